@@ -1,0 +1,59 @@
+# Build helpers shared by every folder. Each source folder is one static library named after its
+# path (engine/core -> rw_engine_core); each tests/ folder is one test program.
+
+set(RW_WARNINGS -Wall -Wextra -Werror)
+
+# Adds every child folder of DIR (recursively) that has a CMakeLists.txt.
+function(rw_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    set(path ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child})
+    if(IS_DIRECTORY ${path})
+      if(EXISTS ${path}/CMakeLists.txt)
+        add_subdirectory(${dir}/${child})
+      else()
+        rw_add_subdirectories(${dir}/${child})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# rw_library(NAME DEPS dep...) : a static library of every .cpp in the current folder.
+function(rw_library name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${RW_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# rw_test(NAME DEPS dep... [LABELS threads]) : a GoogleTest program of every .cpp in the folder.
+function(rw_test name)
+  cmake_parse_arguments(A "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${RW_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "RW_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
+  if(A_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")
+    if("threads" IN_LIST A_LABELS)
+      add_dependencies(rw_thread_tests ${name})
+    endif()
+  endif()
+endfunction()
+
+# rw_bench(NAME DEPS dep...) : a Google Benchmark program of every .cpp in the folder.
+function(rw_bench name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${RW_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -1,0 +1,54 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace rw {
+namespace {
+std::mutex gMutex;
+std::vector<std::string> gCapture;
+bool gEcho = true;
+constexpr size_t kMaxCapture = 100000;  // a long headless run never drains; keep memory bounded
+
+void Write(const char* level, std::string_view line) {
+    std::lock_guard lock(gMutex);
+    if (gEcho) std::fprintf(stderr, "%s%.*s\n", level, static_cast<int>(line.size()), line.data());
+    if (gCapture.size() >= kMaxCapture) gCapture.erase(gCapture.begin(), gCapture.begin() + kMaxCapture / 2);
+    gCapture.emplace_back(line);
+}
+}  // namespace
+
+void Log::Info(std::string_view line) { Write("", line); }
+void Log::Warning(std::string_view line) { Write("warning: ", line); }
+void Log::Error(std::string_view line) { Write("error: ", line); }
+
+std::vector<std::string> Log::Drain() {
+    std::lock_guard lock(gMutex);
+    std::vector<std::string> out;
+    out.swap(gCapture);
+    return out;
+}
+
+std::vector<std::string> Log::Peek() {
+    std::lock_guard lock(gMutex);
+    return gCapture;
+}
+
+bool Log::Contains(std::string_view part) {
+    std::lock_guard lock(gMutex);
+    for (const auto& l : gCapture)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void Log::Clear() {
+    std::lock_guard lock(gMutex);
+    gCapture.clear();
+}
+
+void Log::SetEcho(bool echo) {
+    std::lock_guard lock(gMutex);
+    gEcho = echo;
+}
+
+}  // namespace rw

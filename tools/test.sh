@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds and runs every test: a plain build, then AddressSanitizer + UndefinedBehaviorSanitizer,
+# then ThreadSanitizer for the tests that involve threads.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+bash tools/install-deps.sh
+jobs=$(nproc)
+
+configure() { # dir sanitize
+  cmake -S . -B "$1" -G Ninja -DRW_SANITIZE="$2" -DCMAKE_BUILD_TYPE="$3" >/dev/null
+}
+run_suite() { # dir [ctest args]
+  local dir=$1; shift
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600 "$@")
+}
+
+echo "== plain build"
+configure build "" RelWithDebInfo
+run_suite build
+
+echo "== address and undefined-behaviour sanitizers"
+configure build-asan "address,undefined" Debug
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  run_suite build-asan
+
+echo "== thread sanitizer (tests labelled threads)"
+configure build-tsan "thread" Debug
+cmake --build build-tsan -j "$jobs" --target rw_thread_tests
+(cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" --timeout 600 -L threads)

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/visual/Mesh.h"
+
+namespace rw {
+
+class MeshRenderer : public Component {
+    RW_COMPONENT(MeshRenderer)
+public:
+    std::shared_ptr<const Mesh> mesh;
+    Material material;
+    bool blobShadow = false;  // a soft dark disc under the object on the ground
+    // Pose hint for procedural figures (e.g. "flap", "dead", "run"); the renderer interprets it.
+    std::string pose;
+    float poseTime = 0;  // seconds into the pose, for looping motions
+};
+
+}  // namespace rw

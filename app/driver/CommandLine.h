@@ -1,0 +1,35 @@
+#pragma once
+// The game's command-line flags.
+//   --headless        run without a window, replying to script commands
+//   --prefs FILE      the settings file (default: the user's data folder)
+//   --seed N          seed of the random numbers (0..4294967295), for repeatable runs
+//   --script FILE     read commands from FILE instead of standard input
+//   --help            print the flags and the commands, then exit
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rw {
+
+class CommandLine {
+public:
+    // Never fails: a bad flag or a missing value is reported in error().
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static CommandLine Parse(int argc, const char* const* argv);
+
+    bool headless = false;
+    bool help = false;
+    std::optional<std::string> prefsPath;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> scriptPath;
+
+    // Empty when the arguments were good.
+    const std::string& error() const { return error_; }
+    static std::string Usage();
+
+private:
+    std::string error_;
+};
+
+}  // namespace rw

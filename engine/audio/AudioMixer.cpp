@@ -1,0 +1,50 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
+namespace rw {
+
+AudioMixer::AudioMixer(int sampleRate) : sampleRate_(sampleRate) {
+    assert(sampleRate >= AudioClip::kMinSampleRate && sampleRate <= AudioClip::kMaxSampleRate &&
+           "mixer sample rate must be 8000 to 192000 Hz");
+}
+
+AudioMixer::~AudioMixer() {
+    for (AudioSource* s : sources_) {
+        s->Stop();
+        s->mixer_ = nullptr;
+    }
+}
+
+AudioMixer& AudioMixer::Current() {
+    static AudioMixer mixer;
+    return mixer;
+}
+
+void AudioMixer::Attach(AudioSource* source) { sources_.push_back(source); }
+
+void AudioMixer::Detach(AudioSource* source) {
+    auto it = std::find(sources_.begin(), sources_.end(), source);
+    assert(it != sources_.end() && "source detached from a mixer it never joined");
+    if (it != sources_.end()) sources_.erase(it);
+}
+
+void AudioMixer::Record(AudioPlay play) {
+    if (playLog_.size() >= kPlayLogLimit) playLog_.pop_front();
+    playLog_.push_back(std::move(play));
+}
+
+void AudioMixer::Render(std::span<float> out) {
+    assert(out.size() % 2 == 0 && "stereo output needs an even number of samples");
+    std::fill(out.begin(), out.end(), 0.0f);
+    const int frames = static_cast<int>(out.size() / 2);
+    for (AudioSource* s : sources_) s->MixInto(out.data(), frames, sampleRate_);
+    for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+    framesRendered_ += frames;
+}
+
+}  // namespace rw

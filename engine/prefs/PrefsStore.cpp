@@ -1,0 +1,424 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/PrefsCheckpointer.h"
+
+namespace fs = std::filesystem;
+
+namespace rw {
+
+// Statements live as long as the connection; the store finalizes them before closing it.
+struct PrefsStatements {
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+
+    ~PrefsStatements() {
+        sqlite3_finalize(get);
+        sqlite3_finalize(put);
+        sqlite3_finalize(del);
+    }
+};
+
+namespace {
+
+// The value column has no declared type, so SQLite keeps what is bound; the kind column says
+// which of our three kinds it is (a NaN float is stored by SQLite as NULL).
+constexpr int kInt = 0, kFloat = 1, kString = 2;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+    " WITHOUT ROWID";
+constexpr int kBusyMs = 2000;  // another instance of the game mid-write
+
+enum class Health { Good, Damaged, Unwritable };
+
+struct Attempt {
+    Health health = Health::Good;
+    std::string reason;
+    sqlite3* db = nullptr;
+    std::unique_ptr<PrefsStatements> stmts;
+};
+
+void Close(sqlite3*& db) {
+    sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+// Damage is what we may move aside; anything else (locked, no permission, I/O) leaves the file
+// alone, because a healthy file must never be shelved for a passing condition.
+Health Classify(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT: return Health::Damaged;
+        default: return Health::Unwritable;
+    }
+}
+
+Attempt Fail(Attempt& a, int rc, const char* what) {
+    a.health = Classify(rc);
+    a.reason = std::string(what) + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(rc));
+    a.stmts.reset();
+    Close(a.db);
+    return std::move(a);
+}
+
+// First column of the first row of `sql` as text ("" when no row); *rc gets SQLite's status.
+std::string QueryText(sqlite3* db, const char* sql, int* rc) {
+    sqlite3_stmt* st = nullptr;
+    *rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    std::string out;
+    if (*rc == SQLITE_OK) {
+        *rc = sqlite3_step(st);
+        if (*rc == SQLITE_ROW) {
+            auto* t = sqlite3_column_text(st, 0);
+            if (t) out.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, 0));
+            *rc = SQLITE_OK;
+        } else if (*rc == SQLITE_DONE) {
+            *rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+bool Prepare(sqlite3* db, PrefsStatements& s) {
+    return sqlite3_prepare_v3(db, "SELECT kind, value FROM prefs WHERE key = ?1", -1,
+                              SQLITE_PREPARE_PERSISTENT, &s.get, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                              SQLITE_PREPARE_PERSISTENT, &s.put, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.del,
+                              nullptr) == SQLITE_OK;
+}
+
+// Schema and statements on an open connection; shared by file and memory stores.
+Attempt Finish(Attempt a) {
+    int rc = sqlite3_exec(a.db, kSchema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Fail(a, rc, "create table");
+    a.stmts = std::make_unique<PrefsStatements>();
+    if (!Prepare(a.db, *a.stmts)) {
+        // A database that is sound but not shaped like ours (some other file passed as --prefs).
+        a.health = Health::Damaged;
+        a.reason = std::string("not a settings file: ") + sqlite3_errmsg(a.db);
+        a.stmts.reset();
+        Close(a.db);
+    }
+    return a;
+}
+
+Attempt TryOpen(const fs::path& path) {
+    Attempt a;
+    int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return Fail(a, rc, "open");
+    sqlite3_busy_timeout(a.db, kBusyMs);
+    if (sqlite3_db_readonly(a.db, "main") == 1) return Fail(a, SQLITE_READONLY, "open");
+    std::string mode = QueryText(a.db, "PRAGMA journal_mode=WAL", &rc);
+    if (rc != SQLITE_OK) return Fail(a, rc, "journal mode");
+    if (mode != "wal") {
+        Close(a.db);
+        return {Health::Unwritable, "the file system refused WAL mode", nullptr, nullptr};
+    }
+    rc = sqlite3_exec(a.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_wal_autocheckpoint(a.db, 0);
+    if (rc != SQLITE_OK) return Fail(a, rc, "settings");
+    std::string check = QueryText(a.db, "PRAGMA integrity_check(1)", &rc);
+    if (rc != SQLITE_OK) return Fail(a, rc, "integrity check");
+    if (check != "ok") {
+        Close(a.db);
+        // SQLite's report spans lines ("*** in database main ***\nPage 3: ..."); a log entry must not.
+        const std::string banner = "*** in database main ***\n";
+        if (check.starts_with(banner)) check.erase(0, banner.size());
+        std::replace(check.begin(), check.end(), '\n', ' ');
+        return {Health::Damaged, "integrity check: " + check, nullptr, nullptr};
+    }
+    return Finish(std::move(a));
+}
+
+fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
+    fs::path out = p;
+    out += suffix;
+    return out;
+}
+
+// Moves the damaged file (and its WAL, which belongs with it) to the first free FILE.damaged[.N].
+bool MoveAside(const fs::path& path, fs::path* aside, std::string* why) {
+    std::error_code ec;
+    *aside = WithSuffix(path, ".damaged");
+    for (int n = 1; fs::exists(*aside, ec) || fs::exists(WithSuffix(*aside, "-wal"), ec); ++n)
+        *aside = WithSuffix(path, ".damaged." + std::to_string(n));
+    fs::rename(path, *aside, ec);
+    if (ec) {
+        *why = "cannot move it aside: " + ec.message();
+        return false;
+    }
+    if (fs::exists(WithSuffix(path, "-wal"), ec)) fs::rename(WithSuffix(path, "-wal"), WithSuffix(*aside, "-wal"), ec);
+    fs::remove(WithSuffix(path, "-shm"), ec);  // derived from the WAL; rebuilt on open
+    return true;
+}
+
+// Copies the sound backup `bak` into a new file at `path`. False with `why` when there is none.
+bool RestoreFromBackup(const fs::path& bak, const fs::path& path, std::string* why) {
+    std::error_code ec;
+    if (!fs::exists(bak, ec)) {
+        *why = "there is no backup";
+        return false;
+    }
+    sqlite3* src = nullptr;
+    int rc = sqlite3_open_v2(bak.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string check = rc == SQLITE_OK ? QueryText(src, "PRAGMA integrity_check(1)", &rc) : "";
+    PrefsStatements probe;  // the backup must be one of ours, not just any sound database
+    if (rc != SQLITE_OK || check != "ok" ||
+        sqlite3_prepare_v2(src, "SELECT key, kind, value FROM prefs", -1, &probe.get, nullptr) != SQLITE_OK) {
+        *why = "the backup " + bak.string() + " is damaged too";
+        Close(src);
+        return false;
+    }
+    sqlite3* dst = nullptr;
+    rc = sqlite3_open_v2(path.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        if (b) {
+            sqlite3_backup_step(b, -1);
+            rc = sqlite3_backup_finish(b);
+        } else {
+            rc = sqlite3_errcode(dst);
+        }
+    }
+    if (rc != SQLITE_OK) *why = std::string("copying the backup failed: ") + sqlite3_errstr(rc);
+    sqlite3_finalize(probe.get);
+    probe.get = nullptr;  // before closing its connection
+    Close(src);
+    Close(dst);
+    return rc == SQLITE_OK;
+}
+
+// Snapshot of a sound store to FILE.bak, through a temporary file so that a crash during the copy
+// leaves the previous backup whole. The backup is a plain rollback-journal file: one file, no WAL.
+bool WriteBackup(sqlite3* db, const fs::path& bak, std::string* why) {
+    fs::path tmp = WithSuffix(bak, ".tmp");
+    std::error_code ec;
+    fs::remove(tmp, ec);
+    fs::remove(WithSuffix(tmp, "-journal"), ec);
+    sqlite3* dst = nullptr;
+    int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", db, "main");
+        if (b) {
+            sqlite3_backup_step(b, -1);
+            rc = sqlite3_backup_finish(b);
+        } else {
+            rc = sqlite3_errcode(dst);
+        }
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) *why = dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc);
+    Close(dst);
+    if (rc == SQLITE_OK) {
+        fs::rename(tmp, bak, ec);
+        if (ec) *why = ec.message();
+    }
+    if (rc != SQLITE_OK || ec) fs::remove(tmp, ec);
+    return rc == SQLITE_OK && !ec;
+}
+
+void Bind(sqlite3_stmt* st, int index, std::string_view text) {
+    // SQLITE_STATIC: the text outlives the step that reads it. A null pointer would bind NULL, not "".
+    sqlite3_bind_text64(st, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
+    Attempt a;
+    int rc = sqlite3_open_v2(":memory:", &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) a = Finish(std::move(a));
+    if (!a.db) {
+        // Only out of memory gets here, and then nothing else will run either.
+        Log::Error("prefs: cannot create an in-memory store: " + std::string(sqlite3_errstr(rc)));
+        std::abort();
+    }
+    return std::unique_ptr<PrefsStore>(new PrefsStore(a.db, std::move(a.stmts), {}, PrefsSource::Memory));
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
+    auto inMemory = [&](const std::string& why) {
+        Log::Warning("prefs: cannot keep settings at " + (path.empty() ? std::string("(no location)") : path.string()) +
+                     " (" + why + "); they are kept in memory for this run only");
+        auto store = OpenInMemory();
+        store->source_ = PrefsSource::MemoryFallback;
+        return store;
+    };
+    if (path.empty()) return inMemory("no location: HOME is not set");
+
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (ec) return inMemory("cannot create folder " + path.parent_path().string() + ": " + ec.message());
+
+    const fs::path bak = WithSuffix(path, ".bak");
+    Attempt a;
+    // An empty file is what SQLite takes for a new database; next to a backup it is a truncation.
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec && fs::exists(bak, ec) &&
+        !fs::exists(WithSuffix(path, "-wal"), ec))
+        a = {Health::Damaged, "the file is empty", nullptr, nullptr};
+    else
+        a = TryOpen(path);
+
+    PrefsSource source = PrefsSource::File;
+    if (a.health == Health::Damaged) {
+        fs::path aside;
+        std::string why;
+        if (!MoveAside(path, &aside, &why)) return inMemory(a.reason + "; " + why);
+        bool restored = RestoreFromBackup(bak, path, &why);
+        std::string damage = a.reason;
+        a = TryOpen(path);
+        if (a.health != Health::Good) return inMemory(damage + "; reopening failed: " + a.reason);
+        source = restored ? PrefsSource::RestoredFromBackup : PrefsSource::FreshAfterDamage;
+        Log::Warning("prefs: " + path.string() + " was damaged (" + damage + "); kept it as " + aside.string() +
+                     (restored ? " and restored the settings from " + bak.string()
+                               : " and started fresh, because " + why));
+    } else if (a.health == Health::Unwritable) {
+        return inMemory(a.reason);
+    }
+
+    std::string why;
+    if (!WriteBackup(a.db, bak, &why)) Log::Warning("prefs: cannot write backup " + bak.string() + ": " + why);
+    auto store = std::unique_ptr<PrefsStore>(new PrefsStore(a.db, std::move(a.stmts), path, source));
+    store->checkpointer_ = std::make_unique<PrefsCheckpointer>(path);
+    return store;
+}
+
+fs::path PrefsStore::DefaultPath() {
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "reedwater" / "prefs.db";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "reedwater" / "prefs.db";
+    return {};
+}
+
+PrefsStore::PrefsStore(sqlite3* db, std::unique_ptr<PrefsStatements> stmts, fs::path path, PrefsSource source)
+    : db_(db), stmts_(std::move(stmts)), path_(std::move(path)), source_(source) {}
+
+PrefsStore::~PrefsStore() {
+    // The checkpoint connection goes first, so closing ours (the last) folds the WAL in.
+    checkpointer_.reset();
+    stmts_.reset();
+    sqlite3_close_v2(db_);
+}
+
+uint64_t PrefsStore::checkpoints() const { return checkpointer_ ? checkpointer_->checkpoints() : 0; }
+
+bool PrefsStore::Check(int rc, std::string_view what) const {
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        failing_ = false;
+        return true;
+    }
+    if (!failing_)
+        Log::Error("prefs: " + std::string(what) + " failed: " + sqlite3_errmsg(db_) +
+                   (path_.empty() ? std::string() : " (" + path_.string() + ")"));
+    failing_ = true;
+    return false;
+}
+
+bool PrefsStore::Seek(std::string_view key) const {
+    sqlite3_stmt* st = stmts_->get;
+    sqlite3_reset(st);
+    Bind(st, 1, key);
+    int rc = sqlite3_step(st);
+    Check(rc, "read");
+    return rc == SQLITE_ROW;
+}
+
+bool PrefsStore::Commit(sqlite3_stmt* st, std::string_view what) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (!Check(rc, what)) return false;
+    if (checkpointer_) checkpointer_->NoteWrite();
+    return true;
+}
+
+int PrefsStore::GetInt(std::string_view key, int def) const {
+    int out = def;
+    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kInt &&
+        sqlite3_column_type(stmts_->get, 1) == SQLITE_INTEGER) {
+        sqlite3_int64 v = sqlite3_column_int64(stmts_->get, 1);
+        // Only a hand-edited file holds more than 32 bits; treat it as a value of another kind.
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) out = static_cast<int>(v);
+    }
+    sqlite3_reset(stmts_->get);
+    return out;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float def) const {
+    float out = def;
+    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kFloat) {
+        switch (sqlite3_column_type(stmts_->get, 1)) {
+            case SQLITE_FLOAT: out = static_cast<float>(sqlite3_column_double(stmts_->get, 1)); break;
+            case SQLITE_NULL: out = std::numeric_limits<float>::quiet_NaN(); break;
+            default: break;
+        }
+    }
+    sqlite3_reset(stmts_->get);
+    return out;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view def) const {
+    std::string out(def);
+    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kString &&
+        sqlite3_column_type(stmts_->get, 1) == SQLITE_TEXT) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmts_->get, 1));
+        out.assign(text, static_cast<size_t>(sqlite3_column_bytes(stmts_->get, 1)));
+    }
+    sqlite3_reset(stmts_->get);
+    return out;
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+    bool found = Seek(key);
+    sqlite3_reset(stmts_->get);
+    return found;
+}
+
+bool PrefsStore::SetInt(std::string_view key, int value) {
+    Bind(stmts_->put, 1, key);
+    sqlite3_bind_int(stmts_->put, 2, kInt);
+    sqlite3_bind_int(stmts_->put, 3, value);
+    return Commit(stmts_->put, "write");
+}
+
+bool PrefsStore::SetFloat(std::string_view key, float value) {
+    Bind(stmts_->put, 1, key);
+    sqlite3_bind_int(stmts_->put, 2, kFloat);
+    if (std::isnan(value))
+        sqlite3_bind_null(stmts_->put, 3);
+    else
+        sqlite3_bind_double(stmts_->put, 3, value);
+    return Commit(stmts_->put, "write");
+}
+
+bool PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Bind(stmts_->put, 1, key);
+    sqlite3_bind_int(stmts_->put, 2, kString);
+    Bind(stmts_->put, 3, value);
+    return Commit(stmts_->put, "write");
+}
+
+bool PrefsStore::DeleteKey(std::string_view key) {
+    Bind(stmts_->del, 1, key);
+    return Commit(stmts_->del, "delete");
+}
+
+}  // namespace rw

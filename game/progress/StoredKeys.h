@@ -1,0 +1,44 @@
+#pragma once
+// The table of every stored setting: key (or key prefix), value type and the default a reader passes
+// when the key is missing. Readers go to the store directly; this table is where the defaults are
+// written down once.
+#include <span>
+#include <string_view>
+
+namespace rw {
+
+enum class PrefType { Int, Float, String };
+
+// How the stored key is formed from `key`.
+enum class KeyForm {
+    Fixed,            // `key` itself
+    PlusIndex,        // `key` + decimal index (PrefKey::WithIndex)
+    PlusAchievement,  // `key` + an Achievements name (PrefKey::WithName)
+};
+
+struct StoredKey {
+    std::string_view key;
+    KeyForm form;
+    PrefType type;
+    // False for keys that are only tested for presence or only written; the defaults are then unused.
+    bool hasDefault;
+    int intDefault;
+    float floatDefault;
+    std::string_view stringDefault;
+};
+
+class StoredKeys {
+public:
+    StoredKeys() = delete;
+
+    static constexpr float MusicDefault = 0.5f;  // volume, 0..1
+    static constexpr float SoundDefault = 1.0f;  // volume, 0..1
+    static constexpr std::string_view PlayerNameDefault = "Player";
+
+    // Every stored key and key family, in the order of the settings table.
+    static std::span<const StoredKey> All();
+    // The row whose key or prefix is exactly `key`; nullptr when there is none.
+    static const StoredKey* Find(std::string_view key);
+};
+
+}  // namespace rw

@@ -1,0 +1,49 @@
+#include "app/driver/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace rw {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryFlagInEitherForm) {
+    CommandLine cl = CommandLine::Parse({"--headless", "--prefs", "/tmp/p.db", "--seed=42", "--script", "demo.txt"});
+    EXPECT_EQ(cl.error(), "");
+    EXPECT_TRUE(cl.headless);
+    EXPECT_FALSE(cl.help);
+    EXPECT_EQ(cl.prefsPath, "/tmp/p.db");
+    EXPECT_EQ(cl.seed, 42u);
+    EXPECT_EQ(cl.scriptPath, "demo.txt");
+}
+
+TEST(CommandLineTest, NothingGivenMeansWindowedDefaults) {
+    CommandLine cl = CommandLine::Parse(std::vector<std::string>{});
+    EXPECT_EQ(cl.error(), "");
+    EXPECT_FALSE(cl.headless);
+    EXPECT_FALSE(cl.prefsPath || cl.seed || cl.scriptPath);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class CommandLineBadTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineBadTest, NamesWhatIsWrong) {
+    EXPECT_EQ(CommandLine::Parse(GetParam().args).error(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLineBadTest,
+    testing::Values(BadCase{{"--headles"}, "unknown argument \"--headles\""},
+                    BadCase{{"--headless", "extra"}, "unknown argument \"extra\""},
+                    BadCase{{"--prefs"}, "--prefs needs a value"},
+                    BadCase{{"--prefs="}, "--prefs needs a file name"},
+                    BadCase{{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
+                    BadCase{{"--seed", "4294967296"},
+                            "--seed needs a whole number from 0 to 4294967295, not \"4294967296\""},
+                    BadCase{{"--seed", "12abc"}, "--seed needs a whole number from 0 to 4294967295, not \"12abc\""},
+                    BadCase{{"--headless=yes"}, "--headless takes no value"}));
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,262 @@
+#include "app/driver/HeadlessDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+
+namespace rw {
+namespace {
+
+class HeadlessDriverTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Prefs::OpenInMemory();
+        Log::SetEcho(false);
+        Log::Clear();
+    }
+    void TearDown() override {
+        Time::SetTimeScale(1);
+        Runtime::Reset();
+        Prefs::Close();
+        Log::Clear();
+        Log::SetEcho(true);
+    }
+    // The status line of one command.
+    std::string Reply(std::string_view line) {
+        auto reply = driver.ExecuteLine(line);
+        return reply ? reply->StatusLine() : "<no reply>";
+    }
+    // Everything the driver writes for a script, and its exit status.
+    std::pair<std::string, int> RunScript(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        int status = driver.Run(in, out);
+        return {out.str(), status};
+    }
+    HeadlessDriver driver;
+};
+
+TEST_F(HeadlessDriverTest, RepliesOneLinePerCommandAndNoneToBlanksOrComments) {
+    auto [out, status] = RunScript("# set-up\n\nframes 2\n   \ntime\n  # done\nquit\n");
+    EXPECT_EQ(out, "ok\nok 0.033333335 0.033333335 1\nok\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(HeadlessDriverTest, QuitStopsReadingTheScript) {
+    auto [out, status] = RunScript("quit\nsetpref AFTER int 1\nbogus\n");
+    EXPECT_EQ(out, "ok\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(Prefs::HasKey("AFTER"));
+}
+
+struct ExitCase {
+    const char* script;
+    int status;
+};
+
+class HeadlessDriverExitTest : public HeadlessDriverTest, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(HeadlessDriverExitTest, ExitsOneWhenAnyCommandErred) {
+    EXPECT_EQ(RunScript(GetParam().script).second, GetParam().status) << GetParam().script;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HeadlessDriverExitTest,
+                         testing::Values(ExitCase{"", 0}, ExitCase{"frames 1", 0}, ExitCase{"frames 1\nquit\n", 0},
+                                         ExitCase{"frames x\nframes 1\n", 1}, ExitCase{"bogus\nquit\n", 1},
+                                         ExitCase{"quit\nbogus\n", 0}, ExitCase{"press \"open\n", 1},
+                                         ExitCase{"# only a comment\n", 0}));
+
+TEST_F(HeadlessDriverTest, BadArgumentsGetTheUsage) {
+    EXPECT_EQ(Reply("frames"), "error: usage: frames N");
+    EXPECT_EQ(Reply("frames -1"), "error: usage: frames N");
+    EXPECT_EQ(Reply("frames 1 2"), "error: usage: frames N");
+    EXPECT_EQ(Reply("seconds soon"), "error: usage: seconds S");
+    EXPECT_EQ(Reply("seconds inf"), "error: usage: seconds S");
+    EXPECT_EQ(Reply("setpref K bool 1"), "error: usage: setpref KEY int|float|string VALUE");
+    EXPECT_EQ(Reply("pref"), "error: usage: pref KEY");
+    EXPECT_EQ(Reply("bogus 1"), "error: unknown command: bogus");
+    EXPECT_EQ(Time::frameCount(), 0);
+}
+
+struct SecondsCase {
+    float timeScale;
+    const char* seconds;
+    int frames;
+    const char* timeAfter;
+};
+
+class HeadlessDriverSecondsTest : public HeadlessDriverTest, public testing::WithParamInterface<SecondsCase> {};
+
+TEST_P(HeadlessDriverSecondsTest, AdvancesWholeFramesUntilTheGameTimePassed) {
+    Time::SetTimeScale(GetParam().timeScale);
+    EXPECT_EQ(Reply(std::string("seconds ") + GetParam().seconds), "ok");
+    EXPECT_EQ(Time::frameCount(), GetParam().frames);
+    EXPECT_EQ(Reply("time"), GetParam().timeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, HeadlessDriverSecondsTest,
+    testing::Values(SecondsCase{1, "1", 60, "ok 1 1 1"}, SecondsCase{1, "0.5", 30, "ok 0.5 0.5 1"},
+                    SecondsCase{1, "0.01", 1, "ok 0.016666668 0.016666668 1"}, SecondsCase{1, "0", 0, "ok 0 0 1"},
+                    SecondsCase{0.5f, "1", 120, "ok 1 2 0.5"},
+                    // Paused: real seconds count, so the driver moves on while game time stands still.
+                    SecondsCase{0, "2", 120, "ok 0 2 0"}));
+
+TEST_F(HeadlessDriverTest, PrefRepliesWithKindAndShortestValue) {
+    EXPECT_EQ(Reply("pref MUSIC_VALUE"), "ok missing");
+    EXPECT_EQ(Reply("setpref MUSIC_VALUE float 0.3"), "ok");
+    EXPECT_EQ(Reply("pref MUSIC_VALUE"), "ok float 0.3");
+    EXPECT_EQ(Prefs::GetFloat("MUSIC_VALUE", 1), 0.3f);
+    EXPECT_EQ(Reply("setpref WEAPONS_LOCK2 int  -7 "), "ok");
+    EXPECT_EQ(Reply("pref WEAPONS_LOCK2"), "ok int -7");
+    EXPECT_EQ(Reply("setpref ZERO int 0"), "ok");
+    EXPECT_EQ(Reply("pref ZERO"), "ok int 0");
+    EXPECT_EQ(Reply("setpref EMPTY string"), "ok");
+    EXPECT_EQ(Reply("pref EMPTY"), "ok string ");
+}
+
+TEST_F(HeadlessDriverTest, StringValueIsTheRestOfTheLineAndKeysMayBeQuoted) {
+    EXPECT_EQ(Reply("setpref \"odd key; 'x'\" string   Anna \"the\" Hunter  "), "ok");
+    EXPECT_EQ(Prefs::GetString("odd key; 'x'", ""), "Anna \"the\" Hunter  ");
+    EXPECT_EQ(Reply("pref \"odd key; 'x'\""), "ok string Anna \"the\" Hunter  ");
+}
+
+TEST_F(HeadlessDriverTest, AWriteReplacesTheKindOfTheValue) {
+    Reply("setpref K int 5");
+    Reply("setpref K string five");
+    EXPECT_EQ(Reply("pref K"), "ok string five");
+    Reply("setpref K float 5");
+    EXPECT_EQ(Reply("pref K"), "ok float 5");
+}
+
+TEST_F(HeadlessDriverTest, ControlCharactersInAStoredStringStayOnOneLine) {
+    Prefs::SetString("PLAYER_NAME", "two\nlines\tand\x01");
+    EXPECT_EQ(Reply("pref PLAYER_NAME"), "ok string two\\nlines\\tand\\x01");
+}
+
+TEST_F(HeadlessDriverTest, RejectsValuesThatAreNotOfTheNamedKind) {
+    for (const char* line : {"setpref K int 1.5", "setpref K int", "setpref K int 99999999999", "setpref K float nan",
+                             "setpref K float 1e39", "setpref K float"}) {
+        std::string reply = Reply(line);
+        EXPECT_EQ(reply.rfind("error: setpref: not a", 0), 0u) << line << " -> " << reply;
+    }
+    EXPECT_FALSE(Prefs::HasKey("K"));
+}
+
+TEST_F(HeadlessDriverTest, DelprefRemovesTheKey) {
+    Prefs::SetInt("LanguageSelected", 0);
+    EXPECT_EQ(Reply("delpref LanguageSelected"), "ok");
+    EXPECT_EQ(Reply("pref LanguageSelected"), "ok missing");
+    EXPECT_EQ(Reply("delpref NEVER_THERE"), "ok");
+}
+
+TEST_F(HeadlessDriverTest, LogShowsTheLinesSinceTheLastLog) {
+    Log::Info("first");
+    Log::Warning("second");
+    auto reply = driver.ExecuteLine("log");
+    ASSERT_TRUE(reply.has_value());
+    ASSERT_EQ(reply->linesBefore().size(), 2u);
+    EXPECT_NE(reply->linesBefore()[0].find("first"), std::string::npos);
+    EXPECT_EQ(reply->linesBefore()[0].rfind("log ", 0), 0u);
+    EXPECT_NE(reply->linesBefore()[1].find("second"), std::string::npos);
+    EXPECT_EQ(reply->StatusLine(), "ok 2");
+    EXPECT_EQ(Reply("log"), "ok 0");
+}
+
+TEST_F(HeadlessDriverTest, LaterCommandsPlugInWithQuotedArgumentsAndCannotCrashTheRun) {
+    std::vector<std::string> pressed;
+    driver.commands().Add("press", "press CONTROL", [&](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return driver.commands().UsageError("press");
+        pressed.push_back(cmd.arg(0));
+        return DriverReply::Ok();
+    });
+    driver.commands().Add("explode", "explode", [](const DriverCommand&) -> DriverReply {
+        throw std::runtime_error("no such scene");
+    });
+    auto [out, status] = RunScript("press \"Throw Grenade\"\npress\nexplode\nframes 1\n");
+    EXPECT_EQ(out, "ok\nerror: usage: press CONTROL\nerror: explode: no such scene\nok\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Throw Grenade"}));
+}
+
+// Main() as the executable runs it, without the fixture's store.
+class HeadlessDriverMainTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::path(testing::TempDir()) /
+              ("reedwater_driver_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Log::SetEcho(false);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        Log::SetEcho(true);
+    }
+    int Main(std::vector<std::string> args, const std::string& input = "") {
+        std::istringstream in(input);
+        out.str("");
+        err.str("");
+        return HeadlessDriver::Main(CommandLine::Parse(args), in, out, err);
+    }
+    std::filesystem::path dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(HeadlessDriverMainTest, PrefsFileKeepsWritesBetweenRuns) {
+    const std::string prefs = (dir / "prefs.db").string();
+    EXPECT_EQ(Main({"--headless", "--prefs", prefs}, "setpref PLAYER_NAME string Anna\n"), 0);
+    EXPECT_EQ(Main({"--headless", "--prefs", prefs}, "pref PLAYER_NAME\n"), 0);
+    EXPECT_EQ(out.str(), "ok string Anna\n");
+}
+
+TEST_F(HeadlessDriverMainTest, ScriptFileIsReadInsteadOfTheInput) {
+    const std::filesystem::path script = dir / "script.txt";
+    std::ofstream(script) << "# demo\nframes 3\ntime\n";
+    EXPECT_EQ(Main({"--headless", "--prefs", (dir / "p.db").string(), "--script", script.string()}, "bogus\n"), 0);
+    EXPECT_EQ(out.str(), "ok\nok 0.05 0.05 1\n");
+}
+
+TEST_F(HeadlessDriverMainTest, FailsClearlyOnAMissingScriptOrABadFlag) {
+    EXPECT_EQ(Main({"--headless", "--script", (dir / "absent.txt").string()}), 1);
+    EXPECT_NE(err.str().find("cannot open script"), std::string::npos) << err.str();
+    EXPECT_EQ(Main({"--headless", "--sed", "1"}), 2);
+    EXPECT_NE(err.str().find("unknown argument \"--sed\""), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("usage: reedwater"), std::string::npos);
+}
+
+TEST_F(HeadlessDriverMainTest, WithoutHeadlessItSaysSoAndRunsHeadless) {
+    EXPECT_EQ(Main({"--prefs", (dir / "p.db").string()}, "frames 1\n"), 0);
+    EXPECT_NE(err.str().find("window is not built yet"), std::string::npos);
+    EXPECT_EQ(out.str(), "ok\n");
+}
+
+TEST_F(HeadlessDriverMainTest, SeedMakesTheRandomNumbersRepeat) {
+    auto firstAfter = [&](const char* seed) {
+        EXPECT_EQ(Main({"--headless", "--prefs", (dir / "p.db").string(), "--seed", seed}), 0);
+        return std::vector<int>{Random::Range(0, 1000000), Random::Range(0, 1000000), Random::Range(0, 1000000)};
+    };
+    std::vector<int> a = firstAfter("7");
+    EXPECT_EQ(firstAfter("7"), a);
+    EXPECT_NE(firstAfter("8"), a);
+}
+
+TEST_F(HeadlessDriverMainTest, HelpListsTheFlagsAndTheCommands) {
+    EXPECT_EQ(Main({"--help"}), 0);
+    for (const char* part : {"--headless", "--prefs FILE", "--seed N", "--script FILE", "frames N", "seconds S",
+                             "setpref KEY int|float|string VALUE", "delpref KEY", "quit"})
+        EXPECT_NE(out.str().find(part), std::string::npos) << part;
+}
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,48 @@
+#pragma once
+// What the device offers the game: its identifier, opening an address in the browser or store,
+// and the internet-reachability state. Main thread only unless a function says otherwise.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace rw {
+
+// The device's internet-reachability state. Callers that only ask "online?" compare against
+// NotReachable.
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// Settings of the platform layer, read once at start from data/services.json ("platform").
+struct PlatformSettings {
+    std::string applicationIdentifier = "com.reedwater.hunting";
+    std::string opener = "xdg-open";       // program that opens an address; found on PATH
+    std::string probeHost = "example.com";  // reachability probe: a TCP connect to host:port
+    int probePort = 80;                     // [1, 65535]
+    double probeTimeoutSeconds = 3.0;       // real seconds, > 0
+};
+
+class Application {
+public:
+    // Reads the "platform" object of a services file. Throws rw::DataError naming file, line and
+    // field when it is malformed; missing fields keep their defaults.
+    static PlatformSettings LoadSettings(const std::string& path);
+    // Installs settings; call before the first use of the reachability checker.
+    static void Configure(const PlatformSettings& settings);
+    static const PlatformSettings& settings();
+
+    static const std::string& identifier();
+
+    // True for http://, https:// and market:// addresses with no spaces or control characters;
+    // everything else (file:, javascript:, option-like text, empty) is refused.
+    static bool IsOpenableAddress(std::string_view url);
+    // Opens `url` with the system's opener, started with an argument list and no shell, detached
+    // from the game. Returns false, with a log line, for a refused address or a failed start.
+    static bool OpenURL(const std::string& url);
+    // Replaces the system opener (tests, the Android bridge). The handler only sees addresses that
+    // passed IsOpenableAddress. An empty function restores the system opener.
+    static void SetUrlHandler(std::function<bool(const std::string&)> handler);
+
+    // The last state the shared reachability checker knows (see ReachabilityChecker).
+    static NetworkReachability internetReachability();
+};
+
+}  // namespace rw

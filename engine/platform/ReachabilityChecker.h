@@ -1,0 +1,56 @@
+#pragma once
+// The internet-reachability checker: a background probe (a TCP connect to an address from the
+// settings) whose last answer is read at once, never waited for. Start flags can force the answer:
+// --offline forces no reachability, --online forces it on (the local ad network needs no network).
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/WorkerThread.h"
+
+namespace rw {
+
+enum class ReachabilityForce { None, Offline, Online };
+
+class ReachabilityChecker {
+public:
+    struct Probe {
+        std::string host;
+        int port = 80;                // [1, 65535]
+        double timeoutSeconds = 3.0;  // real seconds, > 0
+    };
+
+    explicit ReachabilityChecker(Probe probe);
+    ~ReachabilityChecker() = default;
+
+    // The process's checker, built from Application::settings() on first use. Main thread.
+    static ReachabilityChecker& Shared();
+
+    // Starts a probe on the checker's own thread and returns at once. With `force` false nothing
+    // starts while a probe is still running; with `force` true a new probe is queued after it.
+    // Does nothing while the answer is forced.
+    void Refresh(bool force);
+    // The last known answer (false until the first probe ends). Any thread.
+    bool isInternetAvailable() const;
+    NetworkReachability reachability() const;
+
+    void SetForced(ReachabilityForce force);
+    ReachabilityForce forced() const { return forced_.load(); }
+    // Probes started so far (tests and diagnostics). Any thread.
+    uint32_t probesStarted() const { return probesStarted_.load(); }
+    // Blocks until the probes already started have answered. Tests and start-up only.
+    void WaitForProbes() { worker_.WaitIdle(); }
+
+private:
+    void RunProbe();
+
+    Probe probe_;
+    std::atomic<bool> available_{false};
+    std::atomic<int> pending_{0};  // probes posted and not yet answered
+    std::atomic<ReachabilityForce> forced_{ReachabilityForce::None};
+    std::atomic<uint32_t> probesStarted_{0};
+    WorkerThread worker_;  // last: it stops before the fields its tasks touch go away
+};
+
+}  // namespace rw

@@ -53,6 +53,44 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.seed = DriverText::ParseUnsigned(*v);
                 if (!cl.seed) fail("--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"");
             }
+        } else if (flag == "--offline" || flag == "--online") {
+            noValue();
+            (flag == "--offline" ? cl.offline : cl.online) = true;
+            if (cl.offline && cl.online) fail("--offline and --online exclude each other");
+        } else if (flag == "--ads") {
+            if (auto v = value()) {
+                if (v->empty()) fail("--ads needs a file name");
+                cl.adsPath = *v;
+            }
+        } else if (flag == "--env") {
+            if (auto v = value()) cl.env = *v;
+        } else if (flag == "--fullscreen") {
+            noValue();
+            cl.fullscreen = true;
+        } else if (flag == "--mode" || flag == "--level" || flag == "--weapon" || flag == "--width" ||
+                   flag == "--height" || flag == "--fps") {
+            if (auto v = value()) {
+                auto n = DriverText::ParseUnsigned(*v);
+                // Ranges: modes 0-3, weapon numbers 1-10 (index + 1), window sides and caps sensible.
+                struct Range { const char* name; unsigned lo, hi; };
+                static const Range ranges[] = {{"--mode", 0, 3},     {"--level", 0, 99},     {"--weapon", 1, 10},
+                                               {"--width", 320, 7680}, {"--height", 240, 4320}, {"--fps", 10, 500}};
+                const Range* r = nullptr;
+                for (auto& x : ranges)
+                    if (flag == x.name) r = &x;
+                if (!n || *n < r->lo || *n > r->hi) {
+                    fail(flag + " needs a whole number from " + std::to_string(r->lo) + " to " + std::to_string(r->hi) +
+                         ", not \"" + *v + "\"");
+                } else {
+                    int value = static_cast<int>(*n);
+                    if (flag == "--mode") cl.mode = value;
+                    else if (flag == "--level") cl.level = value;
+                    else if (flag == "--weapon") cl.weapon = value;
+                    else if (flag == "--width") cl.width = value;
+                    else if (flag == "--height") cl.height = value;
+                    else cl.fps = value;
+                }
+            }
         } else {
             fail("unknown argument \"" + args[i] + "\"");
         }
@@ -61,11 +99,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine::Usage() {
-    return "usage: reedwater [--headless] [--prefs FILE] [--seed N] [--script FILE]\n"
+    return "usage: reedwater [--headless] [--prefs FILE] [--seed N] [--script FILE] [options]\n"
            "  --headless     run without a window: read commands, reply one line each\n"
            "  --prefs FILE   settings file (default: $XDG_DATA_HOME/reedwater/prefs.db)\n"
            "  --seed N       seed the random numbers (0..4294967295) for a repeatable run\n"
            "  --script FILE  read commands from FILE instead of standard input\n"
+           "  --offline      the game sees no internet connection\n"
+           "  --online       the game sees an internet connection without probing for one\n"
+           "  --ads FILE     ad network fill file (default data/ads/fill.json)\n"
+           "  --mode M       start in mode M: 0 tutorial, 1 duck, 2 birds, 3 deer hunting\n"
+           "  --level L      start at level L of the mode (0-based)\n"
+           "  --weapon W     weapon number W (1-10: weapon index + 1)\n"
+           "  --env NAME     window: show the environment NAME with a free camera\n"
+           "  --width W      window width in pixels (default 1280)\n"
+           "  --height H     window height in pixels (default 720)\n"
+           "  --fullscreen   start in full screen (F11 toggles)\n"
+           "  --fps N        frame-rate cap (default 60)\n"
            "  --help         show this text\n";
 }
 

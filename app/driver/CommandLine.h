@@ -4,6 +4,11 @@
 //   --prefs FILE      the settings file (default: the user's data folder)
 //   --seed N          seed of the random numbers (0..4294967295), for repeatable runs
 //   --script FILE     read commands from FILE instead of standard input
+//   --offline/--online  force the reachability the ad network and the gate see
+//   --ads FILE        the ad network's fill file (default data/ads/fill.json)
+//   --mode M --level L --weapon W   the level to start in (selection state), until the menu exists
+//   --env NAME        window only: show one environment scene with a free camera
+//   --width W --height H --fullscreen --fps N   window size, full screen, frame-rate cap
 //   --help            print the flags and the commands, then exit
 #include <cstdint>
 #include <optional>
@@ -23,6 +28,13 @@ public:
     std::optional<std::string> prefsPath;
     std::optional<uint32_t> seed;
     std::optional<std::string> scriptPath;
+    bool offline = false;
+    bool online = false;
+    std::optional<std::string> adsPath;
+    std::optional<int> mode, level, weapon;
+    std::optional<std::string> env;
+    int width = 1280, height = 720, fps = 60;
+    bool fullscreen = false;
 
     // Empty when the arguments were good.
     const std::string& error() const { return error_; }

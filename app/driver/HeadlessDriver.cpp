@@ -1,5 +1,8 @@
 #include "app/driver/HeadlessDriver.h"
 
+#include "app/driver/ServiceCommands.h"
+#include "content/boot/GameBoot.h"
+
 #include <bit>
 #include <fstream>
 #include <iostream>
@@ -32,7 +35,10 @@ DriverReply DescribePref(std::string_view key) {
 
 }  // namespace
 
-HeadlessDriver::HeadlessDriver() { AddBuiltInCommands(); }
+HeadlessDriver::HeadlessDriver() {
+    AddBuiltInCommands();
+    AddServiceCommands(commands_);
+}
 
 void HeadlessDriver::AddBuiltInCommands() {
     CommandRegistry& c = commands_;
@@ -158,14 +164,21 @@ int HeadlessDriver::Main(const CommandLine& options, std::istream& in, std::ostr
             return 1;
         }
     }
-    if (options.seed) Random::InitState(*options.seed);
-    if (options.prefsPath) Prefs::Open(*options.prefsPath);
-    else Prefs::Open(PrefsStore::DefaultPath());
+    BootOptions boot;
+    boot.prefsPath = options.prefsPath;
+    boot.seed = options.seed;
+    boot.offline = options.offline;
+    boot.online = options.online;
+    boot.headless = true;
+    boot.adsPath = options.adsPath;
+    boot.mode = options.mode;
+    boot.level = options.level;
+    boot.weapon = options.weapon;
+    if (!GameBoot::Start(boot, err)) return 2;
 
     HeadlessDriver driver;
     int status = driver.Run(options.scriptPath ? static_cast<std::istream&>(script) : in, out);
-    Runtime::Reset();
-    Prefs::Close();
+    GameBoot::Shutdown();
     return status;
 }
 

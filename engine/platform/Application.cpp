@@ -1,5 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +107,21 @@ PlatformSettings Application::LoadSettings(const std::string& path) {
 void Application::Configure(const PlatformSettings& settings) { Settings() = settings; }
 const PlatformSettings& Application::settings() { return Settings(); }
 const std::string& Application::identifier() { return Settings().applicationIdentifier; }
+
+std::string Application::DataPath(std::string_view relative) {
+    static const std::string dir = [] {
+        namespace fs = std::filesystem;
+        if (const char* env = std::getenv("RW_DATA_DIR"); env && *env) return std::string(env);
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        if (!ec) {
+            for (fs::path d = exe.parent_path(); !d.empty() && d != d.root_path(); d = d.parent_path())
+                if (fs::is_regular_file(d / "data" / "services.json", ec)) return (d / "data").string();
+        }
+        return std::string("data");
+    }();
+    return dir + "/" + std::string(relative);
+}
 
 bool Application::IsOpenableAddress(std::string_view url) {
     size_t schemeLength = 0;

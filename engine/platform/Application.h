@@ -31,6 +31,10 @@ public:
 
     static const std::string& identifier();
 
+    // A file under the game's data folder: $RW_DATA_DIR when set, else the data/ folder beside the
+    // build folder that holds the executable, else ./data.
+    static std::string DataPath(std::string_view relative);
+
     // True for http://, https:// and market:// addresses with no spaces or control characters;
     // everything else (file:, javascript:, option-like text, empty) is refused.
     static bool IsOpenableAddress(std::string_view url);

@@ -2,14 +2,26 @@
 
 #include <cassert>
 
+#include "engine/platform/ServiceClock.h"
+
 namespace rw {
 
 WorkerThread::WorkerThread(std::string name) : name_(std::move(name)), state_(std::make_shared<State>()) {
     thread_ = std::thread(&WorkerThread::Run, state_);
+    std::shared_ptr<State> s = state_;
+    ServiceClock::Register(this, [s] { WakeState(*s); }, [s] { WaitIdleState(*s); });
+}
+
+void WorkerThread::Wake() { WakeState(*state_); }
+
+void WorkerThread::WakeState(State& s) {
+    { std::lock_guard lock(s.mutex); }  // a waiter between its check and its wait sees the notify
+    s.wake.notify_all();
 }
 
 WorkerThread::~WorkerThread() {
-    std::multimap<std::pair<Clock::time_point, uint64_t>, std::function<void()>> dropped;
+    ServiceClock::Unregister(this);
+    std::multimap<std::pair<Due, uint64_t>, std::function<void()>> dropped;
     {
         std::lock_guard lock(state_->mutex);
         state_->stop = true;
@@ -27,7 +39,7 @@ WorkerThread::~WorkerThread() {
 void WorkerThread::Post(std::function<void()> task, double delaySeconds) {
     assert(task && "WorkerThread::Post: empty task");
     if (delaySeconds < 0) delaySeconds = 0;
-    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
+    Due due = ServiceClock::now() + delaySeconds;
     // Held locally: once the task is queued it may run and destroy this worker before we notify.
     std::shared_ptr<State> state = state_;
     {
@@ -40,10 +52,13 @@ void WorkerThread::Post(std::function<void()> task, double delaySeconds) {
 
 void WorkerThread::WaitIdle() {
     assert(!IsCurrentThread() && "WorkerThread::WaitIdle called from its own worker");
-    State& s = *state_;
+    WaitIdleState(*state_);
+}
+
+void WorkerThread::WaitIdleState(State& s) {
     std::unique_lock lock(s.mutex);
     s.idle.wait(lock, [&s] {
-        return s.stop || (!s.running && (s.tasks.empty() || s.tasks.begin()->first.first > Clock::now()));
+        return s.stop || (!s.running && (s.tasks.empty() || s.tasks.begin()->first.first > ServiceClock::now()));
     });
 }
 
@@ -56,10 +71,12 @@ void WorkerThread::Run(std::shared_ptr<State> state) {
             s.wake.wait(lock);
             continue;
         }
-        auto due = s.tasks.begin()->first.first;
-        if (due > Clock::now()) {
+        Due due = s.tasks.begin()->first.first;
+        double now = ServiceClock::now();
+        if (due > now) {
             s.idle.notify_all();
-            s.wake.wait_until(lock, due);
+            if (ServiceClock::driven()) s.wake.wait(lock);  // Advance wakes us
+            else s.wake.wait_for(lock, std::chrono::duration<double>(due - now));
             continue;
         }
         auto task = std::move(s.tasks.begin()->second);

@@ -26,29 +26,34 @@ public:
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
-    // Runs `task` on the worker after `delaySeconds` of real time (>= 0). Any thread may post,
+    // Runs `task` on the worker after `delaySeconds` of service time (>= 0; real time unless a
+    // headless run drives the ServiceClock). Any thread may post,
     // the worker's own tasks included. Posting after Stop drops the task.
     void Post(std::function<void()> task, double delaySeconds = 0.0);
     // Blocks the caller until every task already due has run (tests and shutdown paths).
     // Must not be called from the worker itself.
     void WaitIdle();
     bool IsCurrentThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    // Re-reads the clock (ServiceClock calls it when driven time moves).
+    void Wake();
     const std::string& name() const { return name_; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Due = double;  // ServiceClock seconds
     // Shared with the thread, so that a task that drops the last owner of this worker (and so
     // destroys it from its own thread) leaves the thread a valid state to finish on.
     struct State {
         std::mutex mutex;
         std::condition_variable wake;
         std::condition_variable idle;
-        std::multimap<std::pair<Clock::time_point, uint64_t>, std::function<void()>> tasks;
+        std::multimap<std::pair<Due, uint64_t>, std::function<void()>> tasks;
         uint64_t nextSeq = 0;
         bool running = false;  // a task is executing right now
         bool stop = false;
     };
     static void Run(std::shared_ptr<State> state);
+    static void WakeState(State& s);
+    static void WaitIdleState(State& s);
 
     std::string name_;
     std::shared_ptr<State> state_;

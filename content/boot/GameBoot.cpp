@@ -1,0 +1,146 @@
+#include "content/boot/GameBoot.h"
+
+#include <memory>
+#include <ostream>
+
+#include "content/boot/SceneRegistry.h"
+#include "engine/core/DeferActivation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ReachabilityChecker.h"
+#include "engine/platform/ServiceClock.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/services/AdsManagerCustom.h"
+#include "game/services/MainThreadQueue.h"
+#include "kits/ads/AdNetwork.h"
+#include "kits/analytics/AnalyticsSettings.h"
+#include "kits/analytics/ProgressionAnalytics.h"
+
+namespace rw {
+namespace {
+struct BootState {
+    std::unique_ptr<PhysicsWorld> physics;
+    std::shared_ptr<ads::AdNetwork> network;
+    Runtime::HookId clockHook = 0;
+    bool started = false;
+};
+BootState& state() {
+    static BootState s;
+    return s;
+}
+
+// The ad manager's scene values, which a designer would set in the editor; the remote
+// configuration may replace the unit ids later.
+struct AdsSettings {
+    bool isTestMode = true, isChildDirected = false;
+    std::string bannerId, RectangleBannerId, interId, rewardedId, appOpenId;
+};
+AdsSettings gAds;
+
+AdsSettings LoadAdsSettings(const std::string& path) {
+    Json root = Json::ParseFile(path);
+    AdsSettings a;
+    if (const Json* j = root.find("ads")) {
+        a.isTestMode = j->getBool("isTestMode", a.isTestMode);
+        a.isChildDirected = j->getBool("isChildDirected", a.isChildDirected);
+        a.bannerId = j->getString("bannerId", "");
+        a.RectangleBannerId = j->getString("RectangleBannerId", "");
+        a.interId = j->getString("interId", "");
+        a.rewardedId = j->getString("rewardedId", "");
+        a.appOpenId = j->getString("appOpenId", "");
+    }
+    return a;
+}
+
+// The objects that live for the whole run, on one root that survives scene loads.
+void CreateServices() {
+    DeferActivation defer;
+    GameObject* root = GameObject::Create("Services");
+    GameObject::DontDestroyOnLoad(root);
+    root->AddComponent<MainThreadQueue>();
+    GameObject* cover = GameObject::Create("AdloadingPanel", root);
+    cover->SetActive(false);
+    auto* ads = root->AddComponent<AdsManagerCustom>();
+    ads->AdloadingPanel = cover;
+    ads->isTestMode = gAds.isTestMode;
+    ads->isChildDirected = gAds.isChildDirected;
+    ads->bannerId = gAds.bannerId;
+    ads->RectangleBannerId = gAds.RectangleBannerId;
+    ads->interId = gAds.interId;
+    ads->rewardedId = gAds.rewardedId;
+    ads->appOpenId = gAds.appOpenId;
+}
+}  // namespace
+
+bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
+    BootState& s = state();
+    if (s.started) Shutdown();
+    if (o.seed) Random::InitState(*o.seed);
+    if (o.headless) {
+        // The services answer in simulated time, and each frame waits for what is due.
+        ServiceClock::Drive();
+        s.clockHook = Runtime::AddHook(FramePhase::FrameEnd, [] { ServiceClock::Advance(Time::unscaledDeltaTime()); });
+    }
+    if (o.prefsPath) Prefs::Open(*o.prefsPath);
+    else Prefs::Open(PrefsStore::DefaultPath());
+
+    try {
+        std::string services = Application::DataPath("services.json");
+        Application::Configure(Application::LoadSettings(services));
+        analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
+        gAds = LoadAdsSettings(services);
+        s.network = ads::AdNetwork::Create(ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
+        RegisterScenes();  // content reads its data files here, so bad data stops the run now
+    } catch (const DataError& e) {
+        err << "reedwater: " << e.what() << "\n";
+        Prefs::Close();
+        s.network.reset();
+        return false;
+    }
+
+    ReachabilityChecker& reach = ReachabilityChecker::Shared();
+    if (o.offline) reach.SetForced(ReachabilityForce::Offline);
+    else if (o.online || o.headless) reach.SetForced(ReachabilityForce::Online);  // headless: deterministic, no probe
+    else reach.Refresh(false);
+
+    s.network->SetFocusHook(AdsManagerCustom::FocusHook());
+    ads::AdNetwork::InstallShared(s.network);
+    s.physics = std::make_unique<PhysicsWorld>();
+
+    if (o.mode) MainMenuController::SelectedMode = *o.mode;
+    if (o.level) MainMenuController::SelectedLevel = *o.level;
+    if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
+
+    CreateServices();
+    // Until the consent step exists, start the ad network as consent that allows ads would.
+    if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->init_Ads();
+    if (SceneManager::IsRegistered(o.firstScene)) SceneManager::LoadScene(o.firstScene);
+    s.started = true;
+    return true;
+}
+
+void GameBoot::Shutdown() {
+    BootState& s = state();
+    if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->UseNetwork(nullptr);
+    ads::AdNetwork::InstallShared(nullptr);
+    Runtime::Reset();  // scene objects first: they may still talk to the world and the network
+    s.physics.reset();
+    s.network.reset();
+    if (s.clockHook) Runtime::RemoveHook(s.clockHook);
+    s.clockHook = 0;
+    ServiceClock::UseRealTime();
+    Prefs::Close();
+    s.started = false;
+}
+
+bool GameBoot::started() { return state().started; }
+
+}  // namespace rw

@@ -1,0 +1,29 @@
+#pragma once
+// Start-up and shut-down of a run, shared by the window and the headless driver: the settings
+// store, the data files, the services that live for the whole run (job queue, ad manager, ad
+// network, analytics, reachability, physics world) and the scenes content registers.
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace rw {
+
+struct BootOptions {
+    std::optional<std::string> prefsPath;  // default: the user's data folder
+    std::optional<uint32_t> seed;
+    bool offline = false, online = false;  // forced reachability; headless runs never probe
+    bool headless = true;
+    std::optional<std::string> adsPath;    // default: data/ads/fill.json
+    std::optional<int> mode, level, weapon;
+    std::string firstScene = "GamePlay";   // loaded when registered; otherwise the run starts empty
+};
+
+class GameBoot {
+public:
+    // Returns false after writing one line to `err` when a data file is bad; the run must stop.
+    static bool Start(const BootOptions& options, std::ostream& err);
+    static void Shutdown();
+    static bool started();
+};
+
+}  // namespace rw

@@ -112,6 +112,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     else reach.Refresh(false);
 
     s.network->SetFocusHook(AdsManagerCustom::FocusHook());
+    s.network->SetOnlineCheck([] { return ReachabilityChecker::Shared().isInternetAvailable(); });
     ads::AdNetwork::InstallShared(s.network);
     s.physics = std::make_unique<PhysicsWorld>();
 

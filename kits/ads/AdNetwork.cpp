@@ -78,6 +78,7 @@ RequestConfiguration AdNetwork::requestConfiguration() const {
 }
 
 std::optional<AdError> AdNetwork::CheckUnit(AdFormat format, const std::string& unitId) const {
+    if (onlineCheck_ && !onlineCheck_()) return AdError{"Network error: no internet connection."};
     if (unitId.empty()) return AdError{"Ad unit id is empty."};
     auto testFormat = TestUnitFormat(unitId);
     if (!testFormat) return std::nullopt;

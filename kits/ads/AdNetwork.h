@@ -69,6 +69,9 @@ public:
     // Installed by the app: the game's pause listener, as for an app losing and regaining focus.
     // Set it before the first show.
     void SetFocusHook(std::function<void(bool hasFocus)> hook);
+    // Asked on the caller's thread at each load: with no connection a load fails as a real
+    // network's would. Unset: always online.
+    void SetOnlineCheck(std::function<bool()> online) { onlineCheck_ = std::move(online); }
 
     // A copy of what the renderer draws now. Any thread.
     FullScreenLayer layer() const;
@@ -100,6 +103,7 @@ private:
     void EndShow(const std::shared_ptr<Show>& show, bool byPlayer);
     void Post(std::function<void()> task, double delaySeconds) { worker_.Post(std::move(task), delaySeconds); }
 
+    std::function<bool()> onlineCheck_;  // set before the first load; read on the caller's thread
     const AdFill fill_;
     ConsentService consent_;
     mutable std::mutex mutex_;  // guards the fields below; never held while a listener runs

@@ -194,6 +194,10 @@ void World::stopRoutinesOf(Component* c) {
         if (e->owner == c) e->stopped = true;
 }
 
+namespace {
+constexpr double kWaitSlack = 1e-6;  // seconds
+}  // namespace
+
 void World::resumeDue(bool endOfFrame) {
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -206,8 +210,9 @@ void World::resumeDue(bool endOfFrame) {
         bool due = false;
         switch (e->wait.kind) {
             case WaitKind::None: due = !endOfFrame; break;
-            case WaitKind::GameSeconds: due = !endOfFrame && Time::timeAsDouble() >= e->wait.until; break;
-            case WaitKind::RealSeconds: due = !endOfFrame && Time::unscaledTimeAsDouble() >= e->wait.until; break;
+            // The slack keeps a sum of 1/60 s frames from landing a hair short of a 0.05 s wait.
+            case WaitKind::GameSeconds: due = !endOfFrame && Time::timeAsDouble() + kWaitSlack >= e->wait.until; break;
+            case WaitKind::RealSeconds: due = !endOfFrame && Time::unscaledTimeAsDouble() + kWaitSlack >= e->wait.until; break;
             case WaitKind::NextFrame: due = !endOfFrame && Time::frameCount() > e->wait.frame; break;
             case WaitKind::Until: due = !endOfFrame && e->wait.condition && e->wait.condition(); break;
             case WaitKind::EndOfFrame: due = endOfFrame; break;
@@ -241,7 +246,7 @@ bool World::isScheduled(const Component* owner, const std::string& name) const {
 }
 
 void World::runScheduled() {
-    double now = Time::timeAsDouble();
+    double now = Time::timeAsDouble() + kWaitSlack;
     size_t n = scheduled_.size();
     for (size_t i = 0; i < n; ++i) {
         ScheduledCall& s = scheduled_[i];

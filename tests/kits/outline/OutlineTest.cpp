@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "kits/outline/Outline.h"
+
+namespace rw::test {
+namespace {
+
+TEST(OutlineTest, VisibleOnlyWhileEnabledOnAnActiveObjectWithInk) {
+    Runtime::Reset();
+    SceneManager::CreateScene("Test");
+    GameObject* deer = GameObject::Create("deer");
+    auto* o = deer->AddComponent<Outline>();
+    EXPECT_TRUE(o->visible());
+    o->setEnabled(false);
+    EXPECT_FALSE(o->visible());
+    o->setEnabled(true);
+    deer->SetActive(false);
+    EXPECT_FALSE(o->visible());
+    deer->SetActive(true);
+    o->width = 0;
+    EXPECT_FALSE(o->visible());
+    Runtime::Reset();
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,5 +1,6 @@
 #include "app/driver/HeadlessDriver.h"
 
+#include "app/driver/InputCommands.h"
 #include "app/driver/ServiceCommands.h"
 #include "content/boot/GameBoot.h"
 
@@ -38,6 +39,7 @@ DriverReply DescribePref(std::string_view key) {
 HeadlessDriver::HeadlessDriver() {
     AddBuiltInCommands();
     AddServiceCommands(commands_);
+    AddInputCommands(commands_);
 }
 
 void HeadlessDriver::AddBuiltInCommands() {

@@ -175,16 +175,16 @@ TEST_F(HeadlessDriverTest, LogShowsTheLinesSinceTheLastLog) {
 
 TEST_F(HeadlessDriverTest, LaterCommandsPlugInWithQuotedArgumentsAndCannotCrashTheRun) {
     std::vector<std::string> pressed;
-    driver.commands().Add("press", "press CONTROL", [&](const DriverCommand& cmd) {
-        if (cmd.argCount() != 1) return driver.commands().UsageError("press");
+    driver.commands().Add("tap", "tap CONTROL", [&](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return driver.commands().UsageError("tap");
         pressed.push_back(cmd.arg(0));
         return DriverReply::Ok();
     });
     driver.commands().Add("explode", "explode", [](const DriverCommand&) -> DriverReply {
         throw std::runtime_error("no such scene");
     });
-    auto [out, status] = RunScript("press \"Throw Grenade\"\npress\nexplode\nframes 1\n");
-    EXPECT_EQ(out, "ok\nerror: usage: press CONTROL\nerror: explode: no such scene\nok\n");
+    auto [out, status] = RunScript("tap \"Throw Grenade\"\ntap\nexplode\nframes 1\n");
+    EXPECT_EQ(out, "ok\nerror: usage: tap CONTROL\nerror: explode: no such scene\nok\n");
     EXPECT_EQ(status, 1);
     EXPECT_EQ(pressed, (std::vector<std::string>{"Throw Grenade"}));
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace rw::test {
+
+// An empty scene, frames of 1/60 s, normal time.
+class UtilTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        SceneManager::CreateScene("Test");
+        Log::Clear();
+    }
+    void TearDown() override { Runtime::Reset(); }
+    static int framesFor(float seconds) { return static_cast<int>(seconds * 60 + 0.5f); }
+};
+
+}  // namespace rw::test

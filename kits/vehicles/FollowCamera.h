@@ -1,0 +1,39 @@
+#pragma once
+// Keeps its object (a camera) behind and above a target vehicle. Each LateUpdate, after the vehicle
+// has moved: the camera's heading eases toward the target's heading and its height toward the
+// target's height plus `height`; it then sits `distance` metres behind the target along that eased
+// heading, tilted down by `angle`. Easing is in game time, so a pause holds the camera. The first
+// LateUpdate after it is switched on (or after Snap, or a new target) jumps straight to place.
+// No target (or a destroyed one): the camera stays where it is.
+// Units: metres, degrees, 1/s for the damping rates (higher follows more tightly; 0 never turns).
+#include "engine/core/GameObject.h"
+
+namespace rw {
+
+class FollowCamera : public Component {
+    RW_COMPONENT(FollowCamera)
+public:
+    Handle<GameObject> target;
+    float distance = 6;         // metres behind the target, along the ground, >= 0
+    float height = 2.5f;        // metres above the target's origin
+    float angle = 10;           // degrees the camera looks down, [-89, 89]
+    float heightDamping = 2;    // 1/s, >= 0
+    float rotationDamping = 3;  // 1/s, >= 0
+
+    // Puts the camera in place at the next LateUpdate with no easing.
+    void Snap() { snap_ = true; }
+    void SetTarget(GameObject* newTarget) {
+        target = newTarget;
+        snap_ = true;
+    }
+
+    void OnEnable() override { snap_ = true; }
+    void LateUpdate() override;
+
+private:
+    bool snap_ = true;
+    float yaw_ = 0;     // degrees
+    float height_ = 0;  // world metres
+};
+
+}  // namespace rw

@@ -64,15 +64,15 @@ WaitAwaiter WaitForSecondsRealtime(float seconds) {
     return {std::move(s)};
 }
 
-WaitAwaiter WaitUntil(std::function<bool()> condition) {
+WaitAwaiter WaitUntilFn(std::function<bool()> condition) {
     WaitSpec s;
     s.kind = WaitKind::Until;
     s.condition = std::move(condition);
     return {std::move(s)};
 }
 
-WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return WaitUntil([c = std::move(condition)] { return !c(); });
+WaitAwaiter WaitWhileFn(std::function<bool()> condition) {
+    return WaitUntilFn([c = std::move(condition)] { return !c(); });
 }
 
 WaitAwaiter NextFrame() {

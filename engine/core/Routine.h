@@ -13,6 +13,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace rw {
@@ -94,9 +95,29 @@ struct WaitAwaiter {
 WaitAwaiter WaitForSeconds(float seconds);
 // Seconds of real time (unscaled; runs on while paused).
 WaitAwaiter WaitForSecondsRealtime(float seconds);
+WaitAwaiter WaitUntilFn(std::function<bool()> condition);
+WaitAwaiter WaitWhileFn(std::function<bool()> condition);
+
+// A lambda written inside `co_await WaitUntil(...)` must capture only by reference or pointer
+// (`[this]`, `[&target]`): GCC 12 destroys a capturing lambda temporary of a co_await expression
+// twice, so a captured Handle or string would be freed twice. Locals of a routine live in its
+// frame, so capturing them by reference is safe. Named callables (lvalues) are copied and are safe.
+template <class F>
+void CheckWaitCondition() {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "capture by reference or pointer in a co_await WaitUntil/WaitWhile lambda (see Routine.h)");
+}
 // Resumes in the first frame in which `condition` is true (checked once per frame).
-WaitAwaiter WaitUntil(std::function<bool()> condition);
-WaitAwaiter WaitWhile(std::function<bool()> condition);
+template <class F>
+WaitAwaiter WaitUntil(F&& condition) {
+    CheckWaitCondition<F>();
+    return WaitUntilFn(std::function<bool()>(std::forward<F>(condition)));
+}
+template <class F>
+WaitAwaiter WaitWhile(F&& condition) {
+    CheckWaitCondition<F>();
+    return WaitWhileFn(std::function<bool()>(std::forward<F>(condition)));
+}
 // Resumes in the next frame, after Update.
 WaitAwaiter NextFrame();
 // Resumes at the end of this frame, after drawing.

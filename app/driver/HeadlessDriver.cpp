@@ -1,6 +1,7 @@
 #include "app/driver/HeadlessDriver.h"
 
 #include "app/driver/InputCommands.h"
+#include "app/driver/PlayerCommands.h"
 #include "app/driver/ServiceCommands.h"
 #include "content/boot/GameBoot.h"
 
@@ -40,6 +41,7 @@ HeadlessDriver::HeadlessDriver() {
     AddBuiltInCommands();
     AddServiceCommands(commands_);
     AddInputCommands(commands_);
+    AddPlayerCommands(commands_);
 }
 
 void HeadlessDriver::AddBuiltInCommands() {

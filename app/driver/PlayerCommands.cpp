@@ -1,0 +1,77 @@
+#include "app/driver/PlayerCommands.h"
+
+#include <limits>
+#include <string>
+
+#include "app/driver/DriverText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "kits/fps/Fps.h"
+
+namespace rw {
+namespace {
+
+void Nearest(GameObject* g, const std::string& name, Vector3 from, GameObject*& best, float& bestDistance) {
+    if (!g->activeInHierarchy()) return;
+    if (g->name() == name) {
+        float d = Vector3::Distance(g->transform().position(), from);
+        if (d < bestDistance) {
+            best = g;
+            bestDistance = d;
+        }
+    }
+    for (auto& child : g->children()) Nearest(child.get(), name, from, best, bestDistance);
+}
+
+const char* StatusName(FpsWeapon::FireStatus s) {
+    switch (s) {
+        case FpsWeapon::FireStatus::Fired: return "fired";
+        case FpsWeapon::FireStatus::NotReady: return "not-ready";
+        case FpsWeapon::FireStatus::Reloading: return "reloading";
+        case FpsWeapon::FireStatus::Empty: return "empty";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void AddPlayerCommands(CommandRegistry& c) {
+    c.Add("aim", "aim NAME", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("aim");
+        PlayerWeapons* set = PlayerWeapons::Active();
+        GameObject* view = set ? set->view.get() : nullptr;
+        FpsLook* look = view ? view->GetComponent<FpsLook>() : nullptr;
+        if (!look) return DriverReply::Error("no player in the level");
+        Vector3 eye = view->transform().position();
+        GameObject* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::infinity();
+        for (Scene* s : SceneManager::loadedScenes())
+            for (GameObject* root : s->rootObjects()) Nearest(root, cmd.arg(0), eye, best, bestDistance);
+        if (!best) return DriverReply::Error("no active object named " + cmd.arg(0));
+        look->AimAt(best->transform().position());
+        return DriverReply::Ok(best->path() + " " + DriverText::Float(bestDistance));
+    });
+    c.Add("fire", "fire", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 0) return c.UsageError("fire");
+        PlayerWeapons* set = PlayerWeapons::Active();
+        FpsWeapon* w = set ? set->currentWeapon() : nullptr;
+        if (!w) return DriverReply::Error("no weapon in hand");
+        FpsWeapon::FireResult r = w->Fire();
+        return DriverReply::Ok(std::string(StatusName(r.status)) + " rays " + std::to_string(r.rays) + " hits " +
+                               std::to_string(r.hits));
+    });
+    c.Add("weapon", "weapon", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 0) return c.UsageError("weapon");
+        PlayerWeapons* set = PlayerWeapons::Active();
+        FpsWeapon* w = set ? set->currentWeapon() : nullptr;
+        if (!w) return DriverReply::Error("no weapon in hand");
+        std::string line = "slot " + std::to_string(set->currentSlot()) + " bullets " + std::to_string(w->bulletsLeft) +
+                           "/" + std::to_string(w->bulletsPerMag) + " ammo " + std::to_string(w->ammo);
+        if (w->isZoomed()) line += " zoomed";
+        if (w->isReloading()) line += " reloading";
+        return DriverReply::Ok(line);
+    });
+}
+
+}  // namespace rw

@@ -1,0 +1,107 @@
+#include "content/player/PlayerControlsLayout.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/core/DeferActivation.h"
+#include "engine/input/TouchControls.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/field/InputControl.h"
+
+namespace rw {
+namespace {
+
+RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform* rt = RectTransform::CreateElement(name, parent);
+    rt->SetAnchor(anchor);
+    rt->anchoredPosition = position;
+    rt->SetSize(size);
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->color = {1, 1, 1, 0.35f};
+    return rt;
+}
+
+TouchButton* Button(const std::string& name, const std::string& control, GameObject* parent, Vector2 position,
+                    float size = 150) {
+    RectTransform* rt = Element(name, parent, {1, 0}, position, {size, size});
+    auto* b = rt->gameObject()->AddComponent<TouchButton>();
+    b->buttonName = control;
+    return b;
+}
+
+}  // namespace
+
+GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input) {
+    DeferActivation defer;
+    GameObject* root = GameObject::Create("PlayerControls", parent);
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->sortingOrder = 5;
+
+    // Drawn first, so the buttons over it take their touches.
+    RectTransform* look = Element("LookArea", root, {0.5f, 0}, {0, 0}, {960, 1080});
+    look->pivot = {0, 0};
+    look->gameObject()->GetComponent<Image>()->color = Color::clear();
+    look->gameObject()->AddComponent<TouchPad>();
+
+    RectTransform* stick = Element("MoveStick", root, {0, 0}, {260, 260}, {320, 320});
+    auto* joystick = stick->gameObject()->AddComponent<TouchJoystick>();
+    RectTransform* knob = Element("Knob", stick->gameObject(), {0.5f, 0.5f}, {0, 0}, {120, 120});
+    knob->gameObject()->GetComponent<Image>()->raycastTarget = false;
+    joystick->knob = knob;
+    // The stick is already analog; easing it again would blur the dead zone.
+    for (const char* axis : {"Joystick Move X", "Joystick Move Y"})
+        Input::SetAxisRate(axis, std::numeric_limits<float>::infinity());
+
+    Button("Fire", "Fire", root, {-200, 260}, 200);
+    Button("Zoom", "Zoom", root, {-420, 200});
+    Button("Reload", "Reload", root, {-200, 500});
+    Button("Jump", "Jump", root, {-420, 420});
+    Button("Sprint", "Sprint", root, {-640, 160});
+    Button("SwitchWeapon", "Select Next Weapon", root, {-200, 720});
+    TouchButton* caller = Button("BirdCaller", "Throw Grenade", root, {-640, 380});
+    if (input) {
+        Handle<InputControl> target(input);
+        caller->onDown.AddListener([target] {
+            if (InputControl* i = target.get()) i->Flute(true);
+        });
+        caller->onUp.AddListener([target] {
+            if (InputControl* i = target.get()) i->Flute(false);
+        });
+    }
+    return root;
+}
+
+InputBindings PlayerControlsLayout::DesktopBindings() {
+    InputBindings b;
+    const char* const moves[][2] = {{"W", "Forward"}, {"Up", "Forward"},   {"S", "Back"},  {"Down", "Back"},
+                                    {"A", "Left"},    {"Left", "Left"},    {"D", "Right"}, {"Right", "Right"}};
+    for (auto& m : moves) b.AddButton(m[0], m[1]);
+    b.AddAxis("Mouse X", "Mouse X", 0.1f);
+    b.AddAxis("Mouse Y", "Mouse Y", 0.1f);
+    b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
+    const char* const buttons[][2] = {
+        {"Mouse Left", "Fire"},      {"Mouse Right", "Zoom"},       {"Space", "Jump"},
+        {"Left Shift", "Sprint"},    {"C", "Crouch"},               {"Left Ctrl", "Crouch"},
+        {"R", "Reload"},             {"F", "Melee Attack"},         {"Q", "Throw Grenade"},
+        {"E", "Use"},                {"Escape", "Pause"},           {"Tab", "Select Next Weapon"},
+        {"Gamepad A", "Jump"},       {"Gamepad B", "Crouch"},       {"Gamepad X", "Reload"},
+        {"Gamepad Y", "Select Next Weapon"}, {"Gamepad Left Shoulder", "Throw Grenade"},
+        {"Gamepad Right Shoulder", "Melee Attack"}, {"Gamepad Left Stick", "Sprint"},
+        {"Gamepad Start", "Pause"}};
+    for (auto& p : buttons) b.AddButton(p[0], p[1]);
+    for (int n = 0; n <= 9; ++n) b.AddButton(std::to_string(n), "Select Weapon " + std::to_string(n));
+    const char* const axes[][2] = {{"Gamepad Left Stick X", "Joystick Move X"},
+                                   {"Gamepad Left Stick Y", "Joystick Move Y"},
+                                   {"Gamepad Right Stick X", "Joystick Look X"},
+                                   {"Gamepad Right Stick Y", "Joystick Look Y"},
+                                   {"Gamepad Right Trigger", "Xbox R Trigger"},
+                                   {"Gamepad Left Trigger", "Xbox L Trigger"},
+                                   {"Gamepad Dpad X", "Xbox Dpad X"},
+                                   {"Gamepad Dpad Y", "Xbox Dpad Y"}};
+    for (auto& a : axes) b.AddAxis(a[0], a[1], 1);
+    return b;
+}
+
+}  // namespace rw

@@ -1,0 +1,23 @@
+#pragma once
+// The on-screen controls of the player, as interface objects on their own canvas: the movement
+// stick (lower left), the look area (right half, drag to look), and the buttons fire, zoom, sprint,
+// jump, reload, weapon switch and the bird caller (which also holds "Throw Grenade" and calls
+// InputControl::Flute on press and release). On desktop the mouse drives them as a finger does;
+// DesktopBindings maps keyboard, mouse and gamepad onto the same named controls.
+#include "engine/core/GameObject.h"
+#include "engine/input/InputBindings.h"
+
+namespace rw {
+
+class InputControl;
+
+class PlayerControlsLayout {
+public:
+    // A canvas object named "PlayerControls" under `parent` (or a root). `input` may be null (the
+    // bird caller then only holds its control).
+    static GameObject* Build(GameObject* parent, InputControl* input);
+    // WASD / arrows, mouse look, wheel, left button fire, right button zoom, and a gamepad.
+    static InputBindings DesktopBindings();
+};
+
+}  // namespace rw

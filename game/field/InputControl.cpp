@@ -1,0 +1,135 @@
+#include "game/field/InputControl.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "game/progress/PrefKey.h"
+
+namespace rw {
+
+void InputControl::Start() { player_ = gameObject()->GetComponent<FpsPlayer>(); }
+
+float InputControl::AccelerateInput(float input) const {
+    return input * 0.125f * (std::fabs(input) * 8) * Time::smoothDeltaTime() * 60;
+}
+
+Vector2 InputControl::DeadZone(Vector2 v) const {
+    float m = v.magnitude();
+    if (m < deadzone) return {};
+    return v.normalized() * ((m - deadzone) / (1 - deadzone));
+}
+
+void InputControl::readDpad(float axis, bool& posHold, bool& negHold, bool& posPress, bool& negPress,
+                            bool& posState, bool& negState) {
+    if (axis > 0) {
+        posHold = true;
+        negHold = false;
+        negState = false;
+        // Cleared too, so a flip straight from one side to the other never leaves a stale press.
+        negPress = false;
+        posPress = !posState;
+        posState = true;
+    } else if (axis < 0) {
+        negHold = true;
+        posHold = false;
+        posState = false;
+        posPress = false;
+        negPress = !negState;
+        negState = true;
+    } else {
+        posHold = negHold = posPress = negPress = posState = negState = false;
+    }
+}
+
+void InputControl::Update() {
+    FpsPlayer* p = player_.get();
+    if (!p || p->isRestarting()) {
+        fireHold = false;
+        return;
+    }
+
+    leftHold = Input::GetButton("Left");
+    rightHold = Input::GetButton("Right");
+    forwardHold = Input::GetButton("Forward");
+    backHold = Input::GetButton("Back");
+    moveXButton = leftHold && !rightHold ? -1.0f : (rightHold && !leftHold ? 1.0f : 0.0f);
+    moveYButton = forwardHold && !backHold ? 1.0f : (backHold && !forwardHold ? -1.0f : 0.0f);
+
+    moveInput = DeadZone({Input::GetAxis("Joystick Move X"), Input::GetAxis("Joystick Move Y")});
+    lookInput = DeadZone({AccelerateInput(Input::GetAxis("Joystick Look X")),
+                          AccelerateInput(Input::GetAxis("Joystick Look Y"))});
+    moveX = Mathf::Clamp(moveXButton + moveInput.x, -1, 1);
+    moveY = Mathf::Clamp(moveYButton + moveInput.y, -1, 1);
+    lookX = Input::GetAxisRaw("Mouse X") + lookInput.x;
+    lookY = Input::GetAxisRaw("Mouse Y") + lookInput.y;
+
+    fireHold = Input::GetAxisRaw("Xbox R Trigger") > 0.1f || Input::GetButton("Fire");
+    zoomHold = Input::GetAxisRaw("Xbox L Trigger") > 0.1f || Input::GetButton("Zoom");
+
+    readDpad(Input::GetAxisRaw("Xbox Dpad X"), xboxDpadRightHold, xboxDpadLeftHold, xboxDpadRightPress,
+             xboxDpadLeftPress, xbdpRstate, xbdpLstate);
+    readDpad(Input::GetAxisRaw("Xbox Dpad Y"), xboxDpadUpHold, xboxDpadDownHold, xboxDpadUpPress,
+             xboxDpadDownPress, xbdpUstate, xbdpDstate);
+
+    mouseWheel = Input::GetAxis("Mouse Scroll Wheel");
+
+    firePress = Input::GetButtonDown("Fire");
+    zoomPress = Input::GetButtonDown("Zoom");
+    reloadPress = Input::GetButtonDown("Reload");
+    fireModePress = Input::GetButtonDown("Fire Mode");
+    jumpHold = Input::GetButton("Jump");
+    jumpPress = Input::GetButtonDown("Jump");
+    crouchHold = Input::GetButton("Crouch");
+    proneHold = Input::GetButton("Prone");
+    sprintHold = Input::GetButton("Sprint");
+    leanLeftHold = Input::GetButton("Lean Left");
+    leanRightHold = Input::GetButton("Lean Right");
+    useHold = Input::GetButton("Use");
+    usePress = Input::GetButtonDown("Use");
+    usePressUp = Input::GetButtonUp("Use");
+    toggleCameraHold = Input::GetButton("Toggle Camera");
+    toggleCameraDown = Input::GetButtonDown("Toggle Camera");
+    meleePress = Input::GetButtonDown("Melee Attack");
+    flashlightPress = Input::GetButtonDown("Toggle Flashlight");
+    holsterPress = Input::GetButtonDown("Holster Weapon");
+    dropPress = Input::GetButtonDown("Drop Weapon");
+    bulletTimePress = Input::GetButtonDown("Bullet Time");
+    deadzonePress = Input::GetButtonDown("Toggle Deadzone Aiming");
+    helpPress = Input::GetButtonDown("Help");
+    menuPress = Input::GetButtonDown("Main Menu");
+    pausePress = Input::GetButtonDown("Pause");
+    selectNextPress = Input::GetButtonDown("Select Next Weapon");
+    selectPrevPress = Input::GetButtonDown("Select Previous Weapon");
+    selectGrenPress = Input::GetButtonDown("Select Next Grenade");
+    bool* weap[10] = {&selectWeap0Press, &selectWeap1Press, &selectWeap2Press, &selectWeap3Press, &selectWeap4Press,
+                      &selectWeap5Press, &selectWeap6Press, &selectWeap7Press, &selectWeap8Press, &selectWeap9Press};
+    static const char* const kWeapNames[10] = {"Select Weapon 0", "Select Weapon 1", "Select Weapon 2",
+                                               "Select Weapon 3", "Select Weapon 4", "Select Weapon 5",
+                                               "Select Weapon 6", "Select Weapon 7", "Select Weapon 8",
+                                               "Select Weapon 9"};
+    for (int i = 0; i < 10; ++i) *weap[i] = Input::GetButtonDown(kWeapNames[i]);
+}
+
+void InputControl::Flute(bool Val) {
+    if (!Val) {
+        StartRoutine(fluiteFalse(3));
+        return;
+    }
+    StopAllRoutines();
+    grenadeHold = true;
+    if (hooks.LandAll) hooks.LandAll();
+    if (hooks.FluitBtnPress) hooks.FluitBtnPress();
+}
+
+Routine InputControl::fluiteFalse(float delay) {
+    co_await WaitForSeconds(delay);
+    grenadeHold = false;
+    if (Prefs::GetInt(PrefKey::FluitHelpComming, 0) == 0) {
+        Prefs::SetInt(PrefKey::FluitHelpComming, 1);
+        if (hooks.ShowHelpText) hooks.ShowHelpText();
+    }
+}
+
+}  // namespace rw

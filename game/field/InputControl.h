@@ -1,0 +1,50 @@
+#pragma once
+// The player's input: reads the named controls once per frame into the kit's input fields (see
+// FpsInput), shaping the sticks with a radial dead zone, and carries the bird caller (Flute).
+// Lives on the player object, next to the kit's FpsPlayer.
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "kits/fps/FpsInput.h"
+#include "kits/fps/FpsPlayer.h"
+
+namespace rw {
+
+class InputControl : public FpsInput {
+    RW_COMPONENT(InputControl)
+
+public:
+    // What the bird caller asks of the level controller and the HUD. Whoever owns those installs
+    // the hooks and clears them when its scene ends; an empty hook is skipped.
+    struct CallerHooks {
+        std::function<void()> LandAll;        // level controller: call the flocks down
+        std::function<void()> FluitBtnPress;  // HUD: first-press hint done
+        std::function<void()> ShowHelpText;   // HUD: activate the first HelpingText entry
+    };
+    static inline CallerHooks hooks;
+
+    // Bird caller on (true) or off after a 3-second tail (false); a new press within the tail keeps
+    // it on.
+    void Flute(bool Val);
+
+    void Start() override;
+    void Update() override;
+    void RemapReferences(const CloneMap& map) override { player_ = map.Remap(player_); }
+
+    Vector2 moveInputValue() const { return moveInput; }
+    Vector2 lookInputValue() const { return lookInput; }
+
+private:
+    Routine fluiteFalse(float delay);
+    // input x 0.125 x (|input| x 8) x smoothed frame time x 60: squares the stick for fine aim.
+    float AccelerateInput(float input) const;
+    Vector2 DeadZone(Vector2 v) const;
+    void readDpad(float axis, bool& posHold, bool& negHold, bool& posPress, bool& negPress, bool& posState,
+                  bool& negState);
+
+    Vector2 moveInput, lookInput;
+    bool xbdpLstate = false, xbdpRstate = false, xbdpUstate = false, xbdpDstate = false;
+    Handle<FpsPlayer> player_;
+};
+
+}  // namespace rw

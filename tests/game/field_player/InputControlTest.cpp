@@ -1,0 +1,207 @@
+// The player's input script over the named controls, one frame at 1/60 s.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/DeferActivation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "game/field/InputControl.h"
+
+namespace rw {
+namespace {
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Input::Reset();
+        Log::SetEcho(false);
+        Time::SetTimeScale(1);
+        Prefs::OpenInMemory();
+        SceneManager::CreateScene("InputTest");
+        DeferActivation defer;
+        GameObject* g = GameObject::Create("Player");
+        g->AddComponent<FpsPlayer>();
+        input_ = g->AddComponent<InputControl>();
+        for (const char* axis : {"Joystick Move X", "Joystick Move Y", "Joystick Look X", "Joystick Look Y"})
+            Input::SetAxisRate(axis, std::numeric_limits<float>::infinity());
+    }
+    void TearDown() override {
+        Runtime::Reset();
+        Input::Reset();
+        Prefs::Close();
+        InputControl::hooks = {};
+        Log::SetEcho(true);
+    }
+    InputControl* input_ = nullptr;
+};
+
+TEST_F(Controls, MoveStickRadialDeadZone) {
+    struct Case {
+        float x, y, expectX, expectY;
+    };
+    const Case cases[] = {{0.19f, 0, 0, 0}, {0, -0.19f, 0, 0}, {1, 0, 1, 0}, {0.6f, 0, 0.5f, 0}, {0, -0.6f, 0, -0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        Input::SetScriptAxis("Joystick Move X", c.x);
+        Input::SetScriptAxis("Joystick Move Y", c.y);
+        Runtime::Frame();
+        EXPECT_NEAR(input_->moveX, c.expectX, 1e-5f);
+        EXPECT_NEAR(input_->moveY, c.expectY, 1e-5f);
+    }
+}
+
+TEST_F(Controls, LookStickIsSquaredThenDeadZonedAtSixtyFrames) {
+    Runtime::Frames(300);  // the smoothed frame time settles on 1/60
+    ASSERT_NEAR(Time::smoothDeltaTime() * 60, 1, 1e-3f);
+    struct Case {
+        float deflection, expected;
+    };
+    const Case cases[] = {{1, 1}, {0.5f, (0.5f * 0.5f - 0.2f) / 0.8f}, {-1, -1}, {0.44f, 0}};  // 0.44 < sqrt(0.2)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deflection);
+        Input::SetScriptAxis("Joystick Look X", c.deflection);
+        Runtime::Frame();
+        EXPECT_NEAR(input_->lookInputValue().x, c.expected, 2e-3f);
+        EXPECT_NEAR(input_->lookX, c.expected, 2e-3f);  // no mouse motion added
+    }
+}
+
+TEST_F(Controls, DirectionButtons) {
+    struct Case {
+        bool left, right, forward, back;
+        float x, y;
+    };
+    const Case cases[] = {{true, false, false, false, -1, 0}, {false, true, false, false, 1, 0},
+                          {true, true, false, false, 0, 0},   {false, false, true, true, 0, 0},
+                          {false, false, true, false, 0, 1},  {false, false, false, true, 0, -1}};
+    for (const Case& c : cases) {
+        Input::SetButton("Left", Input::kScript, c.left);
+        Input::SetButton("Right", Input::kScript, c.right);
+        Input::SetButton("Forward", Input::kScript, c.forward);
+        Input::SetButton("Back", Input::kScript, c.back);
+        Runtime::Frame();
+        EXPECT_EQ(input_->moveXButton, c.x);
+        EXPECT_EQ(input_->moveYButton, c.y);
+        EXPECT_EQ(input_->moveX, c.x);
+    }
+}
+
+TEST_F(Controls, TriggersFireAndZoomAboveOneTenth) {
+    struct Case {
+        float value;
+        bool on;
+    };
+    for (Case c : {Case{0.1f, false}, Case{0.11f, true}, Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.value);
+        Input::SetScriptAxis("Xbox R Trigger", c.value);
+        Input::SetScriptAxis("Xbox L Trigger", c.value);
+        Runtime::Frame();
+        EXPECT_EQ(input_->fireHold, c.on);
+        EXPECT_EQ(input_->zoomHold, c.on);
+    }
+}
+
+TEST_F(Controls, ButtonsReadHeldPressedAndReleased) {
+    Input::Press("Fire");
+    Input::Press("Use");
+    Input::Press("Select Weapon 0");
+    Runtime::Frame();
+    EXPECT_TRUE(input_->fireHold);
+    EXPECT_TRUE(input_->firePress);
+    EXPECT_TRUE(input_->usePress);
+    EXPECT_TRUE(input_->selectWeap0Press);
+    Runtime::Frame();
+    EXPECT_TRUE(input_->fireHold);
+    EXPECT_FALSE(input_->firePress);
+    EXPECT_TRUE(input_->useHold);
+    Input::Release("Use");
+    Runtime::Frame();
+    EXPECT_TRUE(input_->usePressUp);
+    EXPECT_FALSE(input_->useHold);
+}
+
+TEST_F(Controls, DpadPressesOnlyOnTheFirstFrame) {
+    struct Step {
+        float x;
+        bool rightHold, rightPress, leftHold, leftPress;
+    };
+    const Step steps[] = {{1, true, true, false, false},   {1, true, false, false, false},
+                          {-1, false, false, true, true},  {1, true, true, false, false},
+                          {0, false, false, false, false}, {1, true, true, false, false}};
+    for (const Step& s : steps) {
+        Input::SetScriptAxis("Xbox Dpad X", s.x);
+        Runtime::Frame();
+        EXPECT_EQ(input_->xboxDpadRightHold, s.rightHold);
+        EXPECT_EQ(input_->xboxDpadRightPress, s.rightPress);
+        EXPECT_EQ(input_->xboxDpadLeftHold, s.leftHold);
+        EXPECT_EQ(input_->xboxDpadLeftPress, s.leftPress);
+    }
+}
+
+TEST_F(Controls, ARestartingLevelDropsFireAndReadsNothingElse) {
+    Input::Press("Fire");
+    Input::Press("Forward");
+    Runtime::Frame();
+    input_->gameObject()->GetComponent<FpsPlayer>()->SetRestarting(true);
+    Input::Release("Forward");
+    Runtime::Frame();
+    EXPECT_FALSE(input_->fireHold);
+    EXPECT_TRUE(input_->forwardHold);  // last frame's value, unread
+}
+
+class Caller : public Controls {
+protected:
+    void SetUp() override {
+        Controls::SetUp();
+        InputControl::hooks.LandAll = [this] { ++landAll_; };
+        InputControl::hooks.FluitBtnPress = [this] { ++pressHints_; };
+        InputControl::hooks.ShowHelpText = [this] { ++helpShown_; };
+        Runtime::Frame();
+    }
+    int landAll_ = 0, pressHints_ = 0, helpShown_ = 0;
+};
+
+TEST_F(Caller, PressAgainWithinTheTailKeepsItOn) {
+    input_->Flute(true);
+    EXPECT_TRUE(input_->grenadeHold);
+    input_->Flute(false);
+    Runtime::Frames(120);  // 2 s
+    EXPECT_TRUE(input_->grenadeHold);
+    input_->Flute(true);
+    input_->Flute(false);
+    Runtime::Frames(150);  // 4.5 s after the first release, 2.5 s after the last
+    EXPECT_TRUE(input_->grenadeHold);
+    EXPECT_EQ(Prefs::GetInt("FUIT_HELP_COMMING", 0), 0);
+    Runtime::Frames(40);   // past 3 s after the last release
+    EXPECT_FALSE(input_->grenadeHold);
+    EXPECT_EQ(Prefs::GetInt("FUIT_HELP_COMMING", 0), 1);
+    EXPECT_EQ(landAll_, 2);
+    EXPECT_EQ(pressHints_, 2);
+}
+
+TEST_F(Caller, FirstReleaseShowsTheHelpOnce) {
+    for (int round = 0; round < 3; ++round) {
+        input_->Flute(true);
+        input_->Flute(false);
+        Runtime::Frames(190);
+    }
+    EXPECT_EQ(helpShown_, 1);
+    EXPECT_EQ(Prefs::GetInt("FUIT_HELP_COMMING", 0), 1);
+}
+
+TEST_F(Caller, WithoutHooksItStillHolds) {
+    InputControl::hooks = {};
+    input_->Flute(true);
+    EXPECT_TRUE(input_->grenadeHold);
+}
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,173 @@
+// The player rig as the gameplay scene builds it, its on-screen controls and its driver commands.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/driver/CommandRegistry.h"
+#include "app/driver/PlayerCommands.h"
+#include "content/player/PlayerControlsLayout.h"
+#include "content/player/PlayerRig.h"
+#include "engine/core/DeferActivation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchButton.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/PointerHandler.h"
+#include "game/field/InputControl.h"
+#include "game/frontend/MainMenuController.h"
+#include "kits/fps/Fps.h"
+
+namespace rw {
+namespace {
+
+class Rig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Input::Reset();
+        Log::SetEcho(false);
+        Prefs::OpenInMemory();
+        SceneManager::CreateScene("RigTest");
+        world_ = std::make_unique<PhysicsWorld>();
+        const char* dir = std::getenv("RW_DATA_DIR");
+        catalogue_ = WeaponCatalogue::Load(std::string(dir ? dir : "data") + "/weapons.json");
+        MainMenuController::selectWeapon = 1;
+        commands_ = CommandRegistry();
+        AddPlayerCommands(commands_);
+    }
+    void TearDown() override {
+        Runtime::Reset();
+        Input::Reset();
+        world_.reset();
+        Prefs::Close();
+        MainMenuController::selectWeapon = 1;
+        InputControl::hooks = {};
+        Log::SetEcho(true);
+    }
+    GameObject* BuildLevel() {
+        DeferActivation defer;
+        GameObject* ground = GameObject::Create("Ground");
+        ground->transform().SetPosition({0, -0.5f, 0});
+        ground->AddComponent<BoxCollider>()->setSize({100, 1, 100});
+        return PlayerRig::Create(catalogue_, {0, 0.05f, 0});
+    }
+    std::string Run(const std::string& line) {
+        std::string error;
+        auto cmd = DriverCommand::Parse(line, error);
+        return commands_.Execute(*cmd).StatusLine();
+    }
+
+    std::unique_ptr<PhysicsWorld> world_;
+    std::vector<WeaponStats> catalogue_;
+    CommandRegistry commands_;
+};
+
+TEST_F(Rig, TheChosenWeaponIsInHandWhenOwned) {
+    struct Case {
+        int selectWeapon;
+        bool unlocked;
+        int expectedSlot;
+    };
+    for (Case c : {Case{1, false, 1}, Case{8, true, 8}, Case{8, false, 0}}) {
+        SCOPED_TRACE(c.selectWeapon);
+        TearDown();
+        SetUp();
+        MainMenuController::selectWeapon = c.selectWeapon;
+        if (c.unlocked) Prefs::SetInt("WEAPONS_LOCK" + std::to_string(c.selectWeapon - 1), 1);
+        BuildLevel();
+        Runtime::Frame();
+        PlayerWeapons* set = PlayerWeapons::Active();
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->currentSlot(), c.expectedSlot);
+        EXPECT_EQ(set->currentWeapon()->catalogueIndex, c.expectedSlot == 0 ? 0 : c.expectedSlot - 1);
+    }
+}
+
+TEST_F(Rig, DriverAimsFiresAndReportsTheWeapon) {
+    BuildLevel();
+    GameObject* duck = nullptr;
+    {
+        DeferActivation defer;
+        for (float z : {25.0f, 12.0f}) {
+            duck = GameObject::Create("Duck");
+            duck->transform().SetPosition({6, 3, z});
+            duck->setLayer(13);
+            duck->AddComponent<SphereCollider>();
+        }
+    }
+    Handle<GameObject> nearDuck(duck);
+    int hits = 0;
+    Runtime::Frames(2);
+    PlayerWeapons::Active()->onHit = [&](const RaycastHit& h, FpsWeapon&) { hits += h.gameObject == nearDuck ? 1 : 0; };
+    EXPECT_EQ(Run("aim Nobody"), "error: no active object named Nobody");
+    EXPECT_EQ(Run("aim Duck").rfind("ok Duck ", 0), 0u);
+    Runtime::Frames(2);
+    EXPECT_EQ(Run("fire"), "ok fired rays 1 hits 1");
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(Run("fire"), "ok not-ready rays 0 hits 0");  // within the fire rate
+    EXPECT_EQ(Run("weapon"), "ok slot 1 bullets 7/8 ammo 64");
+}
+
+TEST_F(Rig, ACopyOfTheTemplateIsWiredToItself) {
+    GameObject* copy = nullptr;
+    {
+        DeferActivation defer;
+        GameObject* tmpl = PlayerRig::CreateTemplate(catalogue_);
+        copy = GameObject::CreateFrom(*tmpl, {3, 0.05f, 3}, Quaternion::identity());
+    }
+    Runtime::Frame();
+    auto* set = copy->GetComponentInChildren<PlayerWeapons>();
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->input.get(), copy->GetComponent<FpsInput>());
+    EXPECT_EQ(set->currentWeapon()->gameObject()->parent(), set->gameObject());
+    EXPECT_EQ(copy->GetComponent<FpsWalker>()->view.get(), copy->transform().Find("Camera")->gameObject());
+}
+
+TEST_F(Rig, OnScreenControlsFeedTheNamedControlsAndTheCaller) {
+    GameObject* player = BuildLevel();
+    GameObject* controls = PlayerControlsLayout::Build(nullptr, player->GetComponent<InputControl>());
+    Runtime::Frame();
+    int landings = 0;
+    InputControl::hooks.LandAll = [&] { ++landings; };
+    auto* caller = controls->transform().Find("BirdCaller")->gameObject()->GetComponent<TouchButton>();
+    auto* fire = controls->transform().Find("Fire")->gameObject()->GetComponent<TouchButton>();
+    PointerEvent finger;
+    finger.pointerId = 1;
+    fire->OnPointerDown(finger);
+    caller->OnPointerDown(finger);
+    Runtime::Frame();
+    auto* input = player->GetComponent<InputControl>();
+    EXPECT_TRUE(input->fireHold);
+    EXPECT_TRUE(input->grenadeHold);
+    EXPECT_TRUE(Input::GetButton("Throw Grenade"));
+    EXPECT_EQ(landings, 1);
+    caller->OnPointerUp(finger);
+    fire->OnPointerUp(finger);
+    Runtime::Frames(200);
+    EXPECT_FALSE(input->fireHold);
+    EXPECT_FALSE(input->grenadeHold);
+    for (const char* name : {"MoveStick", "LookArea", "Zoom", "Sprint", "Jump", "Reload", "SwitchWeapon"})
+        EXPECT_NE(controls->transform().Find(name), nullptr) << name;
+}
+
+TEST_F(Rig, DesktopKeysDriveTheSameControls) {
+    Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+    GameObject* player = BuildLevel();
+    Runtime::Frames(10);
+    Input::DeviceButton("W", true);
+    Input::DeviceButton("Mouse Right", true);
+    Input::DeviceButton("3", true);
+    Runtime::Frame();
+    auto* input = player->GetComponent<InputControl>();
+    EXPECT_EQ(input->moveY, 1);
+    EXPECT_TRUE(input->zoomHold);
+    EXPECT_TRUE(input->selectWeap3Press);
+}
+
+}  // namespace
+}  // namespace rw

@@ -15,11 +15,18 @@ struct Registration {
     const WorkerThread* id;
     std::function<void()> wake, waitIdle;
 };
-std::mutex gWorkersMutex;
-std::vector<Registration> gWorkers;
+// Never destroyed: a detached worker may unregister while the process exits.
+struct Registry {
+    std::mutex mutex;
+    std::vector<Registration> workers;
+};
+Registry& registry() {
+    static Registry* r = new Registry;
+    return *r;
+}
 std::vector<Registration> snapshot() {
-    std::lock_guard lock(gWorkersMutex);
-    return gWorkers;
+    std::lock_guard lock(registry().mutex);
+    return registry().workers;
 }
 const auto gStart = std::chrono::steady_clock::now();
 }  // namespace
@@ -52,13 +59,13 @@ void ServiceClock::Advance(double seconds) {
 }
 
 void ServiceClock::Register(const WorkerThread* w, std::function<void()> wake, std::function<void()> waitIdle) {
-    std::lock_guard lock(gWorkersMutex);
-    gWorkers.push_back({w, std::move(wake), std::move(waitIdle)});
+    std::lock_guard lock(registry().mutex);
+    registry().workers.push_back({w, std::move(wake), std::move(waitIdle)});
 }
 
 void ServiceClock::Unregister(const WorkerThread* w) {
-    std::lock_guard lock(gWorkersMutex);
-    std::erase_if(gWorkers, [w](const Registration& r) { return r.id == w; });
+    std::lock_guard lock(registry().mutex);
+    std::erase_if(registry().workers, [w](const Registration& r) { return r.id == w; });
 }
 
 }  // namespace rw

@@ -1,0 +1,86 @@
+// Frame cost of a Duck Hunting level as the level controller plays it: the controller, the HUD and
+// the level object built from data, with 60 birds in three flocks over the landing spots.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/levels/LevelBuilder.h"
+#include "content/levels/LevelTables.h"
+#include "engine/core/DeferActivation.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/Prefs.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "kits/analytics/AnalyticsSettings.h"
+#include "kits/analytics/ProgressionAnalytics.h"
+
+namespace rw {
+namespace {
+
+std::string DataFile(const char* relative) {
+    const char* dir = std::getenv("RW_DATA_DIR");
+    return std::string(dir ? dir : "data") + "/" + relative;
+}
+
+void BuildDuckLevel(int birds) {
+    Runtime::Reset();
+    SceneManager::CreateScene("GamePlay");
+    LevelTables tables = LevelTables::Load(DataFile("levels/levels.json"));
+    LevelRecord record = tables.levels(1)[2];
+    record.birds.flocks.resize(3, record.birds.flocks[0]);
+    for (auto& f : record.birds.flocks) f.count = birds / 3;
+    MainMenuController::SelectedMode = 1;
+    MainMenuController::SelectedLevel = 0;
+    DeferActivation defer;
+    GameObject* hudObject = GameObject::Create("HUD");
+    auto* hud = hudObject->AddComponent<UI_MangerGamePlay>();
+    hud->GeneralCanvas = GameObject::Create("GeneralCanvas", hudObject);
+    hud->playerCanvas = GameObject::Create("playerCanvas", hudObject);
+    hud->ObjectiveBar = GameObject::Create("ObjectiveBar", hudObject);
+    auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    LevelTemplates templates;
+    templates.bird = GameObject::CreateTemplate("Duck");
+    gm->huntingLevelsData = {LevelBuilder::Build(record, "Level0", templates)};
+    gm->PlayerRoot = GameObject::Create("PlayerRoot");
+    gm->Player = GameObject::Create("Player", gm->PlayerRoot.get());
+}
+
+void BM_DuckLevelFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    Prefs::OpenInMemory();
+    analytics::AnalyticsSettings settings;
+    settings.folder = "/tmp/rw-bench-play";
+    analytics::ProgressionAnalytics::Configure(settings);
+    BuildDuckLevel(static_cast<int>(state.range(0)));
+    Runtime::Frame();
+    GameManager::Instance->Init_Mode();
+    Runtime::Frames(60);
+    GameManager::Instance->LandAll();
+    for (auto _ : state) {
+        Runtime::Frame();
+        GameManager::Instance->MissTarget();
+        GameManager::Instance->ScareAll();
+    }
+    state.counters["birds"] = static_cast<double>(state.range(0));
+    Runtime::Reset();
+    Prefs::Close();
+    std::filesystem::remove_all(settings.folder);
+}
+BENCHMARK(BM_DuckLevelFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLevelTables(benchmark::State& state) {
+    const std::string path = DataFile("levels/levels.json");
+    for (auto _ : state) {
+        LevelTables t = LevelTables::Load(path);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_LoadLevelTables)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,155 @@
+#include "content/levels/LevelTables.h"
+
+#include <cassert>
+
+#include "engine/core/Json.h"
+
+namespace rw {
+
+namespace {
+
+LevelMarker readMarker(const Json& j) {
+    LevelMarker m;
+    m.position = j["position"].asVector3();
+    if (const Json* r = j.find("rotation")) m.rotation = r->asVector3();
+    return m;
+}
+
+int readPositive(const Json& j, const char* what) {
+    const int v = j.asInt();
+    if (v < 1) j.fail(std::string(what) + " must be at least 1");
+    return v;
+}
+
+float readPositiveFloat(const Json& j, const char* what) {
+    const float v = j.asFloat();
+    if (!(v > 0)) j.fail(std::string(what) + " must be above 0");
+    return v;
+}
+
+std::vector<Vector3> readPoints(const Json& j) {
+    if (!j.isArray()) j.fail("expected an array of [x, y, z] points");
+    std::vector<Vector3> out;
+    for (const Json& p : j.items()) out.push_back(p.asVector3());
+    return out;
+}
+
+LevelBirds readBirds(const Json& j) {
+    LevelBirds b;
+    b.spawnOnStart = j.getBool("spawnOnStart", true);
+    const Json& flocks = j["flocks"];
+    if (!flocks.isArray() || flocks.size() == 0) flocks.fail("needs at least one flock");
+    for (const Json& f : flocks.items()) {
+        LevelFlock flock;
+        flock.position = f["position"].asVector3();
+        flock.count = readPositive(f["count"], "a flock's bird count");
+        flock.area = f["area"].asVector3();
+        if (!(flock.area.x > 0 && flock.area.y > 0 && flock.area.z > 0)) f["area"].fail("every half-extent must be above 0");
+        b.flocks.push_back(flock);
+    }
+    if (const Json* spots = j.find("landingSpots")) b.landingSpots = readPoints(*spots);
+    return b;
+}
+
+LevelBottles readBottles(const Json& j) {
+    LevelBottles b;
+    if (const Json* s = j.find("speed")) b.speed = readPositiveFloat(*s, "speed");
+    const Json& paths = j["paths"];
+    if (!paths.isArray() || paths.size() == 0) paths.fail("needs at least one path");
+    for (const Json& p : paths.items()) {
+        std::vector<Vector3> points = readPoints(p);
+        if (points.size() < 2) p.fail("a path needs at least 2 points");
+        b.paths.push_back(std::move(points));
+    }
+    return b;
+}
+
+LevelDeer readDeer(const Json& j) {
+    LevelDeer d;
+    d.player = readMarker(j["player"]);
+    const Json& starts = j["starts"];
+    if (!starts.isArray() || starts.size() == 0) starts.fail("needs at least one deer start");
+    for (const Json& s : starts.items()) d.starts.push_back(readMarker(s));
+    const Json& eating = j["eatingPoints"];
+    d.eatingPoints = readPoints(eating);
+    if (d.eatingPoints.size() < d.starts.size())
+        eating.fail("has " + std::to_string(d.eatingPoints.size()) + " drinking places for " +
+                    std::to_string(d.starts.size()) + " deer starts");
+    if (const Json* k = j.find("kinds")) d.kinds = readPositive(*k, "kinds");
+    return d;
+}
+
+LevelRecord readLevel(const Json& j, int mode, size_t index) {
+    LevelRecord r;
+    const Json& level = j["level"];
+    if (level.asInt() != static_cast<int>(index))
+        level.fail("is " + std::to_string(level.asInt()) + " but the record is number " + std::to_string(index) +
+                   " of its table");
+    r.target = readPositive(j["target"], "target");
+    r.objective = j["objective"].asString();
+    if (r.objective.empty()) j["objective"].fail("must not be empty");
+    r.player = readMarker(j["player"]);
+    if (const Json* f = j.find("father")) r.father = readMarker(*f);
+    if (const Json* d = j.find("dog")) r.dog = readMarker(*d);
+    if (const Json* b = j.find("birds")) r.hasBirds = true, r.birds = readBirds(*b);
+    if (const Json* b = j.find("bottles")) r.hasBottles = true, r.bottles = readBottles(*b);
+    if (const Json* b = j.find("boat")) r.hasBoat = true, r.boat = readMarker(*b);
+    if (const Json* d = j.find("deer")) r.hasDeer = true, r.deer = readDeer(*d);
+
+    switch (mode) {
+        case 1:
+            if (!r.hasBirds && !r.hasBottles) j.fail("a Duck Hunting level needs \"birds\" or \"bottles\"");
+            break;
+        case 2:
+            if (!r.hasBirds) j.fail("a Birds Hunting level needs \"birds\"");
+            if (!r.hasBoat) j.fail("a Birds Hunting level needs \"boat\"");
+            break;
+        case 3:
+            if (!r.hasDeer) j.fail("a Deer Hunting level needs \"deer\"");
+            break;
+        default: break;
+    }
+    return r;
+}
+
+}  // namespace
+
+const char* LevelTables::ModeKey(int mode) {
+    static const char* const kKeys[kModes] = {"tutorial", "duckHunting", "birdsHunting", "deerHunting"};
+    assert(mode >= 0 && mode < kModes && "modes are 0-3");
+    return kKeys[mode];
+}
+
+LevelTables LevelTables::Load(const std::string& path) { return read(Json::ParseFile(path)); }
+
+LevelTables LevelTables::Parse(const std::string& text, const std::string& fileName) {
+    return read(Json::Parse(text, fileName));
+}
+
+LevelTables LevelTables::read(const Json& root) {
+    LevelTables t;
+    const Json& modes = root["modes"];
+    for (int m = 0; m < kModes; ++m) {
+        const Json* table = modes.find(ModeKey(m));
+        if (!table) continue;
+        if (!table->isArray()) table->fail("expected an array of levels");
+        for (size_t i = 0; i < table->size(); ++i) t.tables_[m].push_back(readLevel((*table)[i], m, i));
+    }
+    for (const auto& [key, value] : modes.members()) {
+        bool known = false;
+        for (int m = 0; m < kModes; ++m) known = known || key == ModeKey(m);
+        if (!known) value.fail("is not a mode (tutorial, duckHunting, birdsHunting, deerHunting)");
+    }
+    return t;
+}
+
+const std::vector<LevelRecord>& LevelTables::levels(int mode) const {
+    assert(mode >= 0 && mode < kModes && "modes are 0-3");
+    return tables_[mode];
+}
+
+bool LevelTables::has(int mode, int level) const {
+    return mode >= 0 && mode < kModes && level >= 0 && static_cast<size_t>(level) < tables_[mode].size();
+}
+
+}  // namespace rw

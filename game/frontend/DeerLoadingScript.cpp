@@ -1,0 +1,43 @@
+#include "game/frontend/DeerLoadingScript.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/play/GameManager.h"
+
+namespace rw {
+
+std::string DeerLoadingScript::EnvironmentFor(int mode, const std::string& fallback) {
+    switch (mode) {
+        case 0:
+        case 1: return "DuckEnv";
+        case 2: return "BirdEnv";
+        case 3: return "DeerHunting";
+        default: return fallback;
+    }
+}
+
+void DeerLoadingScript::OnEnable() {
+    SceneName = EnvironmentFor(MainMenuController::SelectedMode, SceneName);
+    StartRoutine(StartLoad());
+}
+
+Routine DeerLoadingScript::StartLoad() {
+    std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(SceneName, LoadSceneMode::Additive);
+    co_await WaitUntil([&op] { return op->isDone(); });
+    if (Scene* env = SceneManager::GetSceneByName(SceneName))
+        SceneManager::SetActiveScene(env);
+    else
+        Log::Warning("DeerLoadingScript: " + SceneName + " is not loaded; the active scene stays");
+    if (GameManager* gm = GameManager::Instance.get()) {
+        if (MainMenuController::SelectedMode == 3)
+            gm->DeerHuntingLevelinit();
+        else
+            gm->Init_Mode();
+    }
+    gameObject()->SetActive(false);
+}
+
+}  // namespace rw

@@ -1,0 +1,38 @@
+#include "game/frontend/Loading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/services/AdsManagerCustom.h"
+
+namespace rw {
+
+void Loading::OnEnable() {
+    if (AdsManagerCustom::instance) AdsManagerCustom::instance->HideBanner();
+}
+
+void Loading::LoadScene(const std::string& name) {
+    // A paused level leaves the time scale at 0, which would hold the wait for ever.
+    Time::SetTimeScale(1);
+    StartRoutine(loadAfterWait(name));
+}
+
+Routine Loading::loadAfterWait(std::string name) {
+    co_await WaitForSeconds(kWaitSeconds);
+    async = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
+}
+
+int Loading::ProgressPercent(float progress) {
+    const double p = std::clamp(static_cast<double>(progress) / 0.9, 0.0, 1.0);
+    // The small bias keeps float steps such as 0.45f (just under 0.45) from truncating to 49.
+    return static_cast<int>(std::floor(p * 100.0 + 1e-4));
+}
+
+void Loading::Update() {
+    if (!async || async->isDone()) return;
+    if (LoadingText) LoadingText->text = std::to_string(ProgressPercent(async->progress())) + "%";
+}
+
+}  // namespace rw

@@ -1,0 +1,160 @@
+#pragma once
+// The level controller of the gameplay scene: picks the level of the chosen mode and level, dresses
+// the scene, places the player and the companions, counts kills toward the target, plays praise and
+// miss reactions, frightens and calls in the quarry, runs the deer kill camera, and ends the level in
+// exactly one of completion or failure. Every script of the scene reaches it through `Instance`.
+//
+// Main thread only. Every wait is in game seconds (it holds while the time scale is 0) unless noted.
+// Fields marked "editor" are set by the scene builder and never written here.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "game/play/LevelData.h"
+#include "game/progress/Achievements.h"
+
+namespace rw {
+
+class AudioSource;
+class CutSceneScript;
+class FlockController;
+class LandingSpotController;
+struct SkyMaterial;
+
+class GameManager : public Component {
+    RW_COMPONENT(GameManager)
+
+public:
+    static inline Handle<GameManager> Instance;
+
+    std::vector<LevelData> AllLevelsData;      // editor: Tutorial mode, by SelectedLevel
+    std::vector<LevelData> huntingLevelsData;  // editor: Duck Hunting mode
+    std::vector<LevelData> ThirdModeLevel;     // editor: Birds Hunting mode
+    std::vector<LevelData> DeerModeLevel;      // editor: Deer Hunting mode
+    LevelData CurrentLevel;
+    Handle<GameObject> PlayerRoot;     // editor: the whole rig, switched as a unit
+    Handle<GameObject> Player;         // editor: the body moved to the start marker
+    Handle<GameObject> Jeep;           // editor
+    Handle<GameObject> JetSki;         // editor
+    Handle<GameObject> BigBoat;        // editor
+    Handle<GameObject> playerWeapons;  // editor: the object carrying the player kit's weapon set
+    Handle<GameObject> CarCamera, JetskiCamera, PlayerCamera;  // editor
+    Handle<GameObject> Dog, father, Friend;                    // editor
+    Handle<GameObject> Animals_Root;                           // editor
+    // editor: 0 tutorial opening, 2 end of tutorial level 4, 5 boat arrival, 6 end of a Duck
+    // Hunting level, 7 car arrival.
+    std::vector<Handle<GameObject>> CutScenes;
+    int EnemiesKilledCounter = 0;
+    Handle<LandingSpotController> _landingSpotController;  // set by the level's bird marker; may be absent
+    Handle<FlockController> DuckFlockController;           // set by the level's bird marker; may be absent
+    Handle<CutSceneScript> CurrentCutSceneScript;          // set by the cut-scene when it starts
+    Handle<AudioSource> BgMusicAudioSource;                // editor: ignores the listener volume
+    Handle<AudioSource> MainAudioSource;                   // editor: one-shot effects
+    AudioClipPtr BgJungle, BgCar, BgJetski, BgLake;        // editor
+    AudioClipPtr LevelCompleteAudio, LevelFailedaudio;     // editor
+    std::vector<AudioClipPtr> ShotSounds;                  // editor: praise, one after every second kill
+    std::vector<AudioClipPtr> MissShotSound;               // editor
+    std::vector<AudioClipPtr> CallingBirdSound;            // editor: per Birds Hunting level
+    Handle<AudioSource> CallingSource;                     // editor: never started here
+    std::vector<std::shared_ptr<const SkyMaterial>> skybox;  // editor: [0] Tutorial/Duck, [1] Birds/Deer
+    Handle<GameObject> timeline, EffectBullet, PlayerWeaponRoot, BulletSpawnPoint;  // editor
+    Handle<GameObject> Enemy, hitPoint;  // last animal struck on its body, and the struck part
+    Vector3 enemytemp;                   // world point of that hit, metres
+    Handle<GameObject> LookCamera;       // editor: the deer kill camera
+    bool landCalOnce = false;   // the caller control is held and has landed the birds
+    int badegeTemp = 0;         // kills since the last badge, 0 or 1
+    bool completed = false;     // the kill target has been reached
+    bool ExitVehicalCutscene = false;
+    bool failed = false;
+    bool LevelCompleted = false;
+    int totalReward = 0;        // shown on the completion panel
+    bool CaScare = true;        // a scare may be started
+    bool misshotdelay = false;  // a miss reaction is running
+    bool ishitTarget = false;   // a praise reaction is running; suppresses the miss sound
+
+    // Calls into parts wired in by the scene builder (player kit, deer, bottles,
+    // cut-scenes, vehicles, the device). Each may be empty; an empty one is skipped.
+    enum class VehicleCall { EnterCar, ExitCar, EnterJetSki, ExitJetSki };
+    struct Hooks {
+        std::function<void()> vibrate;
+        std::function<void(int slot)> giveWeapon;                 // own the slot's weapon, switch to it
+        std::function<void(GameObject& deer)> scareDeer;          // the deer's Scare
+        std::function<bool()> spawnNextBottle;                    // false when the scene has no spawner
+        std::function<void(CutSceneScript&)> skipCutScene;
+        std::function<void(VehicleCall)> vehicle;                 // the car's / jet ski's enter and exit
+    };
+    static inline Hooks hooks;
+
+    // Slots of the player's weapon set: slot s holds weapon index s - 1; 0..10.
+    static constexpr int kWeaponSlots = 11;
+    static constexpr float kScareRearmSeconds = 5;
+    static constexpr float kTargetToEndSeconds = 3;
+    static constexpr float kLookCameraSeconds = 3;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Init_Mode();
+    void LevelInitialize();
+    void DeerHuntingLevelinit();
+    void EnemyKilled();
+    void RemoveEnemyFroList(GameObject* deer, Vector3 startPosition, Vector3 destination);
+    // `marker`: the dead deer's own transform.
+    void ActiveLookCamera(Transform& marker);
+    void MissTarget();
+    void ScareAll();
+    void scareDeer();
+    void LandAll();
+    void setWeapon(int slot);
+    void EnterInCar();
+    void ExitCar();
+    void EnterJetSki();
+    void ExitJetSki();
+    void CompleteCutscen();
+    void SkipCutsceneBtn();
+    void CutSceneLevelComplete();
+    // Routines; start them on this component. `delay`: game seconds before the sequence runs.
+    Routine LevelComplete(float delay);
+    Routine LevelFailed(float delay);
+
+    // The weapon set-up rule the player kit runs when the rig first starts. `owned[s]` holds the scene
+    // setting of slot s on entry; slots 3..10 are replaced by the stored unlocks. Returns the slot to
+    // switch to: `selectWeapon` when that slot is owned, else 0 (logged either way).
+    static int SetUpWeapons(std::vector<bool>& owned, int selectWeapon);
+
+    // The achievement a kill in `mode` counts toward: Duck and Birds Hunting kills are birds shot
+    // down, Deer Hunting kills are sniper kills, Tutorial kills count toward none.
+    static std::optional<Achievements> KillAchievement(int mode);
+    // Level tables by mode, and the event name prefixes; out-of-range modes give null / "".
+    const std::vector<LevelData>* LevelTable(int mode) const;
+    static std::string LevelStartEventName(int mode, int level);
+    static std::string LevelEndEventName(int mode, int level, bool completedLevel);
+    // Both analytics services, as every level event is sent.
+    static void SendLevelEvent(const std::string& name);
+
+private:
+    Routine DeActivePlayerAfterDelay();
+    Routine shotPlay();
+    Routine misshotPlay();
+    Routine scareRearm();
+    Routine lookCameraShot();
+    Routine completeCutscenAfter(float delay);
+    void RecordProgress();
+    void endLevelCommon();
+    void showScore();
+    void playMusic(const AudioClipPtr& clip);
+    static void installFlockHooks();
+    static AudioClipPtr pick(const std::vector<AudioClipPtr>& clips);
+};
+
+}  // namespace rw

@@ -1,0 +1,287 @@
+#include "game/play/UI_MangerGamePlay.h"
+
+#include <climits>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "game/frontend/Loading.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/play/GameManager.h"
+#include "game/progress/PrefKey.h"
+#include "game/services/AdsManagerCustom.h"
+#include "game/services/MainThreadQueue.h"
+#include "game/util/SingleCharacotrDisplay.h"
+
+namespace rw {
+
+namespace {
+
+using Sel = MainMenuController;
+
+}  // namespace
+
+void UI_MangerGamePlay::SetActive(const Handle<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void UI_MangerGamePlay::SetText(const Handle<Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+std::string UI_MangerGamePlay::ScoreLine(int kills, int target) {
+    return std::to_string(kills) + " / " + std::to_string(target);
+}
+
+int UI_MangerGamePlay::SaturatingAdd(int a, int b) {
+    long long sum = static_cast<long long>(a) + b;
+    if (sum > INT_MAX) return INT_MAX;
+    if (sum < INT_MIN) return INT_MIN;
+    return static_cast<int>(sum);
+}
+
+void UI_MangerGamePlay::AddToBalance(std::string_view key, int amount) {
+    const int before = Prefs::GetInt(key, 0);
+    const int after = SaturatingAdd(before, amount);
+    if (after != static_cast<long long>(before) + amount)
+        Log::Warning(std::string(key) + " is at its limit; the addition was capped");
+    Prefs::SetInt(key, after);
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------------
+
+void UI_MangerGamePlay::Awake() { Instance = this; }
+
+void UI_MangerGamePlay::Start() {
+    const int level = Sel::SelectedLevel;
+    if (Prefs::GetInt(PrefKey::FluitHelp, 0) == 0 && Sel::SelectedMode == 1 && level != 4 && level != 9) {
+        SetActive(FluitBtnHelp, true);
+        if (BeepButton && FluitBtnHelp) {
+            BeepButton->SetParent(FluitBtnHelp.get());
+            if (BeepButton->transform().childCount() > 0)
+                BeepButton->transform().GetChild(0)->gameObject()->SetActive(true);
+        }
+    }
+}
+
+void UI_MangerGamePlay::OnDisable() { StopAllRoutines(); }
+
+void UI_MangerGamePlay::OnDestroy() {
+    if (Instance.get() == this) Instance.reset();
+}
+
+// ---- caller help --------------------------------------------------------------------------------
+
+void UI_MangerGamePlay::FluitBtnPress() {
+    if (Prefs::GetInt(PrefKey::FluitHelp, 0) != 0) return;
+    SetActive(FluitBtnHelp, false);
+    if (BeepButton) {
+        if (BeepButton->transform().childCount() > 0)
+            BeepButton->transform().GetChild(0)->gameObject()->SetActive(false);
+        if (FluitBtnHelp) BeepButton->SetParent(FluitBtnHelp->parent());
+    }
+    Prefs::SetInt(PrefKey::FluitHelp, 1);
+}
+
+Routine UI_MangerGamePlay::DisAbleHelpPopUP(float delay) {
+    // May run on another component (the landing controller): hold this one by handle.
+    Handle<UI_MangerGamePlay> self = this;
+    co_await WaitForSeconds(delay);
+    if (!self) co_return;
+    for (auto& line : self->HelpingText) SetActive(line, false);
+}
+
+// ---- objective and tutorial weapon panel --------------------------------------------------------
+
+void UI_MangerGamePlay::ShowObjective(const std::string& text) {
+    SetActive(playerCanvas, false);
+    SetActive(ObjectiveBar, true);
+    if (ObjectiveText) ObjectiveText->StartObjectieText(text);
+    objectiveClose_ = StartRoutine(closeObjectiveAfter(kObjectiveSeconds));
+}
+
+Routine UI_MangerGamePlay::closeObjectiveAfter(float delay) {
+    co_await WaitForSeconds(delay);
+    closeObjective();
+}
+
+void UI_MangerGamePlay::ObjectiveOkBtn() {
+    StopAllRoutines();
+    closeObjective();
+}
+
+void UI_MangerGamePlay::closeObjective() {
+    SetActive(ObjectiveBar, false);
+    const int mode = Sel::SelectedMode;
+    if (mode == 2)
+        SetActive(jetSkiCanvas, true);
+    else if (mode == 3)
+        SetActive(deerHunting_PlayerCanvas, true);
+    else
+        SetActive(playerCanvas, true);
+    if (mode == 0) StartRoutine(weaponPanelAfter(1));
+}
+
+Routine UI_MangerGamePlay::weaponPanelAfter(float delay) {
+    co_await WaitForSeconds(delay);
+    const int level = Sel::SelectedLevel;
+    if (level >= 1 && level <= 4) ShowWeaponPanel(level - 1);
+}
+
+void UI_MangerGamePlay::ShowWeaponPanel(int index) {
+    weaponIndex = index;
+    SetActive(WeaponChangePanel, true);
+    if (index >= 0 && static_cast<size_t>(index) < weaponsImages.size()) SetActive(weaponsImages[index], true);
+}
+
+void UI_MangerGamePlay::okBtn_WeaponPanel() {
+    SetActive(WeaponChangePanel, false);
+    if (GameManager::Instance) GameManager::Instance->setWeapon(weaponIndex + 2);
+}
+
+// ---- canvases, volumes, scope -------------------------------------------------------------------
+
+void UI_MangerGamePlay::DisableAllCanvas() {
+    SetActive(playerCanvas, false);
+    SetActive(jetSkiCanvas, false);
+    SetActive(RccCanvas, false);
+    SetActive(GeneralCanvas, false);
+}
+
+void UI_MangerGamePlay::OnMusicSliderValueChange() {
+    if (!MusicSldider) return;
+    const float v = MusicSldider->value();
+    if (GameManager::Instance && GameManager::Instance->BgMusicAudioSource)
+        GameManager::Instance->BgMusicAudioSource->volume = v;
+    Prefs::SetFloat(PrefKey::MusicValue, v);
+}
+
+void UI_MangerGamePlay::OnSoundSliderValueChange() {
+    if (!SoundSlider) return;
+    const float v = SoundSlider->value();
+    if (GameManager::Instance && GameManager::Instance->MainAudioSource)
+        GameManager::Instance->MainAudioSource->volume = v;
+    Prefs::SetFloat(PrefKey::SoundValue, v);
+}
+
+void UI_MangerGamePlay::PlayScopeSound() {
+    if (auto* source = gameObject()->GetComponent<AudioSource>()) source->PlayOneShot(ScopeSound);
+}
+
+// ---- pause and leaving --------------------------------------------------------------------------
+
+void UI_MangerGamePlay::showInterstitial() {
+    if (AdsManagerCustom::instance) AdsManagerCustom::instance->ShowAdmobInterstitial();
+}
+
+void UI_MangerGamePlay::Pause() {
+    GameManager* gm = GameManager::Instance.get();
+    if (gm && gm->CallingSource) gm->CallingSource->Pause();
+    showInterstitial();
+    Time::SetTimeScale(0);
+    SetActive(PausePanel, true);
+}
+
+void UI_MangerGamePlay::Resume() {
+    Time::SetTimeScale(1);
+    SetActive(PausePanel, false);
+    GameManager* gm = GameManager::Instance.get();
+    if (gm && gm->CallingSource) gm->CallingSource->UnPause();
+}
+
+void UI_MangerGamePlay::leaveTo(std::string_view scene) {
+    SetActive(loading, true);
+    Loading* loader = loading ? loading->GetComponent<Loading>() : nullptr;
+    if (!loader) {
+        Log::Error("UI_MangerGamePlay: no loading screen to load " + std::string(scene));
+        return;
+    }
+    loader->LoadScene(std::string(scene));
+}
+
+void UI_MangerGamePlay::home() {
+    Time::SetTimeScale(1);
+    showInterstitial();
+    leaveTo(PrefKey::MainMenuSceneName);
+}
+
+void UI_MangerGamePlay::Restart() {
+    Time::SetTimeScale(1);
+    showInterstitial();
+    leaveTo(PrefKey::GamePlaySceneName);
+}
+
+void UI_MangerGamePlay::SniperWeaponSeletionClick() {
+    Time::SetTimeScale(1);
+    Sel::IsSelection = true;
+    showInterstitial();
+    leaveTo(PrefKey::MainMenuSceneName);
+}
+
+void UI_MangerGamePlay::Next() {
+    Time::SetTimeScale(1);
+    const bool finished = (Sel::SelectedMode == 0 && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
+    if (finished) {
+        Sel::isModeCompleted = true;
+        home();
+        return;
+    }
+    Sel::SelectedLevel += 1;
+    SetActive(loading, true);
+    showInterstitial();
+    leaveTo(PrefKey::GamePlaySceneName);
+}
+
+// ---- rewards ------------------------------------------------------------------------------------
+
+void UI_MangerGamePlay::SetCompleteRewardsText(int L_Reward, int App_Reward, int Acc_reward, int t_reward) {
+    SetText(LevelReward, std::to_string(L_Reward));
+    SetText(ApreciationReward, std::to_string(App_Reward));
+    SetText(AccuracyReward, std::to_string(Acc_reward));
+    SetText(TotalReward, std::to_string(t_reward));
+    AddToBalance(PrefKey::TotalCoins, SaturatingAdd(L_Reward, Acc_reward));
+    AddToBalance(PrefKey::TotalDiamonds, App_Reward);
+}
+
+Routine UI_MangerGamePlay::ActiveStar() {
+    if (Stars.size() > 0) SetActive(Stars[0], true);
+    co_await WaitForSecondsRealtime(1);
+    if (Stars.size() > 1) SetActive(Stars[1], true);
+    co_await WaitForSecondsRealtime(1);
+    if (Stars.size() > 2) SetActive(Stars[2], true);
+}
+
+void UI_MangerGamePlay::DoubleRewadBtn() {
+    AdsManagerCustom* ads = AdsManagerCustom::instance.get();
+    if (!ads || !ads->isAdmobRewardedVideoAvailable()) {
+        SetActive(NoVideoAvailable, true);
+        return;
+    }
+    // The reward runs on the network's thread: it may only queue, and must not touch this object.
+    ads->ShowRewardedAdmobPriority([self = Handle<UI_MangerGamePlay>(this)] { queueDoubleReward(self); });
+}
+
+void UI_MangerGamePlay::DoubleReward() { queueDoubleReward(Handle<UI_MangerGamePlay>(this)); }
+
+void UI_MangerGamePlay::queueDoubleReward(Handle<UI_MangerGamePlay> hud) {
+    MainThreadQueue* queue = MainThreadQueue::wkr.load();
+    if (!queue) {
+        Log::Error("UI_MangerGamePlay: no main-thread queue; the double reward is lost");
+        return;
+    }
+    queue->AddJob([hud] {
+        if (hud) hud->grantDoubleReward();
+    });
+}
+
+void UI_MangerGamePlay::grantDoubleReward() {
+    level_reward = SaturatingAdd(level_reward, kDoubleRewardBonus);
+    GameManager* gm = GameManager::Instance.get();
+    if (gm) gm->totalReward = SaturatingAdd(gm->totalReward, kDoubleRewardBonus);
+    SetText(LevelReward, std::to_string(level_reward));
+    if (gm) SetText(TotalReward, std::to_string(gm->totalReward));
+    AddToBalance(PrefKey::TotalCoins, kDoubleRewardBonus);
+}
+
+}  // namespace rw

@@ -1,0 +1,116 @@
+#pragma once
+// The gameplay scene's interface controller: control canvases, objective bar, pause, completion and
+// failure panels, tutorial weapon panel, caller hint and help lines, scopes, badges, stars, volume
+// sliders, and the buttons that leave the level through the loading screen. Every script of the
+// scene reaches it through `Instance`. Main thread; waits are game seconds unless noted.
+// The scene builder binds the buttons to the handlers below and each slider's onValueChanged to its
+// handler.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace rw {
+
+class SingleCharacotrDisplay;
+
+class UI_MangerGamePlay : public Component {
+    RW_COMPONENT(UI_MangerGamePlay)
+
+public:
+    static inline Handle<UI_MangerGamePlay> Instance;
+
+    Handle<GameObject> playerCanvas;              // on-foot controls
+    Handle<GameObject> deerHunting_PlayerCanvas;  // Deer Hunting controls
+    Handle<GameObject> RccCanvas;                 // car controls
+    Handle<GameObject> jetSkiCanvas;              // jet-ski and boat-ride controls
+    Handle<GameObject> GeneralCanvas;             // level number, score, panels
+    Handle<GameObject> CutSceneCanvas;
+    Handle<GameObject> PausePanel, CompletePanel, FailedPanel;
+    Handle<GameObject> PlayerJoystick, PlayerJoystick_Deer, SprintBtn, BeepButton;
+    Handle<GameObject> WeaponChangePanel;
+    std::vector<Handle<GameObject>> weaponsImages;  // tutorial weapons 0..3
+    Handle<Text> LevelReward, AccuracyReward, ApreciationReward, TotalReward;
+    Handle<Text> LevelNo, Score;
+    Handle<Slider> MusicSldider, SoundSlider;  // 0..1
+    std::vector<Handle<GameObject>> Badges;
+    Handle<GameObject> FluitBtnHelp;
+    Handle<GameObject> ObjectiveBar;
+    Handle<SingleCharacotrDisplay> ObjectiveText;
+    std::vector<Handle<GameObject>> HelpingText;  // [0] after the first call, [1] at the first scare
+    std::vector<Handle<GameObject>> Stars;        // 3
+    Handle<GameObject> loading;                   // loading screen carrying a Loading
+    Handle<GameObject> sniperScope_deer, SniperScope_Duck;
+    Handle<GameObject> SniperNotification;
+    AudioClipPtr ScopeSound;  // played on this object's own AudioSource
+    Handle<GameObject> DeerStartingImage;
+    Handle<GameObject> NoVideoAvailable;
+    int weaponIndex = 0;       // tutorial weapon offered, 0..3
+    int level_reward = 2000;   // shown on the completion panel
+
+    static constexpr int kLevelReward = 2000;
+    static constexpr int kAccuracyPerKill = 200;     // coins
+    static constexpr int kAppreciationPerKill = 5;   // diamonds
+    static constexpr int kDoubleRewardBonus = 2000;  // coins per rewarded video
+    static constexpr float kObjectiveSeconds = 10;
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Buttons.
+    void home();
+    void Restart();
+    void Next();
+    void Pause();
+    void Resume();
+    void SniperWeaponSeletionClick();
+    void ObjectiveOkBtn();
+    void okBtn_WeaponPanel();
+    void DoubleRewadBtn();
+    void OnMusicSliderValueChange();
+    void OnSoundSliderValueChange();
+
+    // Called by the level controller, cut-scenes, vehicles, the caller and the weapon.
+    void ShowObjective(const std::string& text);
+    void DisableAllCanvas();
+    void SetCompleteRewardsText(int L_Reward, int App_Reward, int Acc_reward, int t_reward);
+    Routine ActiveStar();  // real-time waits
+    void ShowWeaponPanel(int index);
+    void FluitBtnPress();
+    Routine DisAbleHelpPopUP(float delay);
+    void PlayScopeSound();
+    // Any thread, while the HUD lives: queues the double-reward grant on the main-thread job queue.
+    void DoubleReward();
+
+    // The level controller's score line, "kills / target".
+    static std::string ScoreLine(int kills, int target);
+    // Adds to a stored 32-bit balance, saturating at the int range instead of wrapping.
+    static void AddToBalance(std::string_view key, int amount);
+    static int SaturatingAdd(int a, int b);
+
+    // Shared by the level controller.
+    static void SetText(const Handle<Text>& label, const std::string& text);
+    static void SetActive(const Handle<GameObject>& object, bool active);
+
+private:
+    Routine closeObjectiveAfter(float delay);
+    void closeObjective();
+    Routine weaponPanelAfter(float delay);
+    static void queueDoubleReward(Handle<UI_MangerGamePlay> hud);
+    void grantDoubleReward();
+    void leaveTo(std::string_view scene);
+    static void showInterstitial();
+    RoutineId objectiveClose_ = 0;
+};
+
+}  // namespace rw

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "content/levels/LevelTables.h"
+#include "engine/core/Json.h"
+
+namespace rw {
+namespace {
+
+TEST(LevelTables, TheShippedTablesHoldEveryRequiredLevel) {
+    const char* dir = std::getenv("RW_DATA_DIR");
+    ASSERT_NE(dir, nullptr);
+    LevelTables t = LevelTables::Load(std::string(dir) + "/levels/levels.json");
+    EXPECT_GE(t.levels(1).size(), 3u);
+    EXPECT_GE(t.levels(2).size(), 2u);
+    EXPECT_GE(t.levels(3).size(), 2u);
+    int bottleLevels = 0;
+    for (const LevelRecord& r : t.levels(1)) bottleLevels += r.hasBottles ? 1 : 0;
+    EXPECT_GE(bottleLevels, 1);
+    for (int m = 1; m < LevelTables::kModes; ++m)
+        for (const LevelRecord& r : t.levels(m)) {
+            EXPECT_GE(r.target, 1);
+            EXPECT_FALSE(r.objective.empty());
+        }
+    EXPECT_TRUE(t.has(3, 1));
+    EXPECT_FALSE(t.has(3, 2));
+    EXPECT_FALSE(t.has(4, 0));
+}
+
+// A Deer Hunting level whose body replaces DEER and a Duck Hunting level whose body replaces DUCK.
+std::string File(const std::string& duck, const std::string& deer) {
+    return std::string(R"({"modes": {
+  "duckHunting": [
+    {"level": 0, "target": 5, "objective": "Ducks", "player": {"position": [0, 0, 0]},
+     )") + duck + R"(}
+  ],
+  "deerHunting": [
+    {"level": 0, "target": 3, "objective": "Deer", "player": {"position": [0, 0, 0]},
+     )" + deer + R"(}
+  ]
+}})";
+}
+
+const std::string kBirds = R"("birds": {"flocks": [{"position": [0, 10, 0], "count": 4, "area": [5, 2, 5]}]})";
+const std::string kDeer =
+    R"("deer": {"player": {"position": [0, 0, 0]}, "starts": [{"position": [1, 0, 1]}, {"position": [2, 0, 2]}],
+     "eatingPoints": [[0, 0, 0], [1, 0, 0]]})";
+
+TEST(LevelTables, AGoodFileReadsEveryField) {
+    LevelTables t = LevelTables::Parse(File(kBirds, kDeer), "levels.json");
+    ASSERT_EQ(t.levels(1).size(), 1u);
+    const LevelRecord& duck = t.levels(1)[0];
+    EXPECT_TRUE(duck.hasBirds);
+    EXPECT_EQ(duck.birds.flocks[0].count, 4);
+    const LevelRecord& deer = t.levels(3)[0];
+    EXPECT_EQ(deer.deer.starts.size(), 2u);
+    EXPECT_EQ(deer.deer.eatingPoints[1], Vector3(1, 0, 0));
+    EXPECT_EQ(deer.target, 3);
+}
+
+TEST(LevelTables, BadDataIsNamedByFileLineAndField) {
+    struct Case { const char* name; std::string text; const char* message; };
+    const Case cases[] = {
+        {"fewer drinking places than deer",
+         File(kBirds, R"("deer": {"player": {"position": [0, 0, 0]}, "starts": [{"position": [1, 0, 1]},
+              {"position": [2, 0, 2]}], "eatingPoints": [[0, 0, 0]]})"),
+         "levels.json:9: field modes.deerHunting[0].deer.eatingPoints: has 1 drinking places for 2 deer starts"},
+        {"zero target",
+         R"({"modes": {"deerHunting": [{"level": 0, "target": 0, "objective": "x", "player": {"position": [0,0,0]}}]}})",
+         "field modes.deerHunting[0].target: target must be at least 1"},
+        {"level out of order",
+         R"({"modes": {"duckHunting": [{"level": 1, "target": 2, "objective": "x", "player": {"position": [0,0,0]}}]}})",
+         "field modes.duckHunting[0].level: is 1 but the record is number 0"},
+        {"duck level with nothing to shoot", File("\"x\": 1", kDeer), "needs \"birds\" or \"bottles\""},
+        {"bottle path of one point", File(R"("bottles": {"paths": [[[0, 1, 0]]]})", kDeer),
+         "bottles.paths[0]: a path needs at least 2 points"},
+        {"empty objective",
+         R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "", "player": {"position": [0,0,0]}}]}})",
+         "objective: must not be empty"},
+        {"unknown mode", R"({"modes": {"duck": []}})", "field modes.duck: is not a mode"},
+        {"missing player", R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x"}]}})",
+         "player"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            LevelTables::Parse(c.text, "levels.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("levels.json:", 0), 0u) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,12 @@
+#include "game/field/AnimationEvents.h"
+
+#include "engine/core/Log.h"
+
+namespace rw {
+
+void AnimationEvents::De_ActiveObject() {
+    Log::Info("Off");
+    gameObject()->SetActive(false);
+}
+
+}  // namespace rw

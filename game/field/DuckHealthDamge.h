@@ -1,0 +1,42 @@
+#pragma once
+// The health of anything the player can shoot: ducks and other birds of the flocks, and deer. A bird
+// that dies falls (it leaves its flock, gets a Rigidbody, is marked DeadDuck) and reports the kill;
+// a deer dies through its DeerCustomAi_Script, and the level's last deer through the slow-motion
+// bullet shot (Detected). Lives on the object whose collider shots strike (the quarry layer).
+// Main thread; waits in game seconds.
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+
+namespace rw {
+
+class DuckHealthDamge : public Component {
+    RW_COMPONENT(DuckHealthDamge)
+
+public:
+    static constexpr float kSlowMotionLead = 2;       // seconds from the killing shot to the bullet
+    static constexpr float kBulletFlight = 5;         // seconds the slow-motion bullet travels
+    static constexpr float kBodyGrowth = 2;           // capsule radius and height factor for that bullet
+
+    float MaxHealth = 100;       // health at start
+    float Current_Health = 100;  // set to MaxHealth at start; may go below 0
+    AudioClipPtr DeadSound;      // played once on the object's AudioSource at death; may be null
+
+    // Damage in health points, >= 0.
+    void getHit(float Damage);
+    // Deer only (nothing on any other object): the ordinary death, and the slow-motion one.
+    void normalDead();
+    void deerDead();
+    Routine Detected();
+
+    // Set when a bird dies; never for deer.
+    bool IsDead() const { return isDead; }
+
+    void Start() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+private:
+    void playDeadSound();
+    bool isDead = false;
+};
+
+}  // namespace rw

@@ -1,0 +1,66 @@
+#include "game/field/FieldHooks.h"
+
+#include "engine/core/Log.h"
+#include "game/field/BottleSpawner.h"
+#include "game/field/DeerCustomAi_Script.h"
+#include "game/field/DuckHealthDamge.h"
+#include "game/field/Hit_Body.h"
+#include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/GameManager.h"
+#include "kits/fps/FpsWeapon.h"
+#include "kits/fps/PlayerWeapons.h"
+
+namespace rw {
+
+void FieldHooks::Install(PlayerWeapons& weapons) {
+    weapons.onHit = &FieldHooks::OnWeaponHit;
+    weapons.onScare = [] {
+        if (GameManager* gm = GameManager::Instance.get()) gm->ScareAll();
+    };
+}
+
+void FieldHooks::InstallLevelHooks() {
+    GameManager::hooks.scareDeer = [](GameObject& deer) {
+        if (auto* ai = deer.GetComponent<DeerCustomAi_Script>()) ai->Scare();
+    };
+    GameManager::hooks.spawnNextBottle = [] {
+        BottleSpawner* spawner = BottleSpawner::Instance.get();
+        if (!spawner) return false;
+        spawner->spawnObject();
+        return true;
+    };
+    DeerHuntingLevelScript::setInitDestination = [](GameObject& deer, Vector3 destination) {
+        if (auto* ai = deer.GetComponent<DeerCustomAi_Script>()) ai->Init_Destination = destination;
+    };
+}
+
+void FieldHooks::ClearLevelHooks() {
+    GameManager::hooks.scareDeer = nullptr;
+    GameManager::hooks.spawnNextBottle = nullptr;
+    DeerHuntingLevelScript::setInitDestination = nullptr;
+}
+
+void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
+    GameObject* struck = hit.gameObject.get();
+    if (!struck) return;
+    const float damage = weapon.HitDamage();
+    GameManager* gm = GameManager::Instance.get();
+    const bool quarry = struck->layer() == kQuarryLayer;
+
+    if (!quarry && !struck->CompareTag("Glass")) {
+        if (gm) gm->MissTarget();
+    }
+    if (!quarry) return;
+    if (auto* body = struck->GetComponent<Hit_Body>()) {
+        if (gm) {
+            gm->Enemy = body->rootObject();
+            gm->enemytemp = hit.point;
+            gm->hitPoint = struck;
+        }
+        body->AnimalDamage(hit, weapon);
+        Log::Info("BULLET HIT WITH ANIMAL BODY");
+    }
+    if (auto* health = struck->GetComponent<DuckHealthDamge>()) health->getHit(damage);
+}
+
+}  // namespace rw

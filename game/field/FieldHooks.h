@@ -1,0 +1,28 @@
+#pragma once
+// Wires the quarry into the parts below it that cannot know it: the player kit's weapon set (the hit
+// handling of every struck ray, and the scare before every ray) and the level controller's calls to
+// deer and bottles. Whoever builds a gameplay scene calls InstallLevelHooks once and Install on the
+// player's weapon set. Main thread.
+#include "engine/physics/RaycastHit.h"
+
+namespace rw {
+
+class FpsWeapon;
+class PlayerWeapons;
+
+class FieldHooks {
+public:
+    static constexpr int kQuarryLayer = 13;  // every shootable animal's struck collider
+
+    // The set's hit hook runs OnWeaponHit; its scare hook asks the level controller to ScareAll.
+    static void Install(PlayerWeapons& weapons);
+    // The level controller's deer scare and bottle spawn, and the deer level's drinking places.
+    static void InstallLevelHooks();
+    static void ClearLevelHooks();
+
+    // One struck ray of a shot, before the kit's own damage and impact effect: a miss unless the
+    // quarry layer or a "Glass" tag was struck; on the quarry, the body hit and the damage.
+    static void OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon);
+};
+
+}  // namespace rw

@@ -1,0 +1,49 @@
+#include "game/field/PlayerTrigger_Script.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "game/play/EnterExitVehical.h"
+#include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "kits/vehicles/CarController.h"
+
+namespace rw {
+
+void PlayerTrigger_Script::OnTriggerEnter(Collider& other) {
+    if (!other.isTrigger()) return;
+    GameObject* trigger = other.gameObject();
+    GameManager* gm = GameManager::Instance.get();
+    if (trigger->CompareTag("CarTrigger")) {
+        trigger->SetActive(false);
+        if (gm) gm->EnterInCar();
+    } else if (trigger->CompareTag("JetskiTrigger")) {
+        trigger->SetActive(false);
+        if (gm) gm->EnterJetSki();
+    } else if (trigger->CompareTag("ExitVehical")) {
+        endDrive(*trigger);
+    }
+}
+
+void PlayerTrigger_Script::endDrive(GameObject& trigger) {
+    trigger.SetActive(false);
+    GameManager* gm = GameManager::Instance.get();
+    if (gm) UI_MangerGamePlay::SetActive(gm->PlayerRoot, false);
+    if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) ui->DisableAllCanvas();
+    if (gm) {
+        UI_MangerGamePlay::SetActive(gm->father, false);
+        UI_MangerGamePlay::SetActive(gm->Dog, false);
+        if (static_cast<size_t>(kDriveEndCutScene) < gm->CutScenes.size())
+            UI_MangerGamePlay::SetActive(gm->CutScenes[kDriveEndCutScene], true);
+    }
+    if (auto* vehicle = gameObject()->GetComponent<EnterExitVehical>()) vehicle->CarObjectsAction(false);
+    if (auto* car = gameObject()->GetComponent<CarController>()) car->StopEngine();
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->setIsKinematic(true);
+    if (!gm) return;
+    UI_MangerGamePlay::SetActive(gm->CarCamera, false);
+    if (gm->BgMusicAudioSource) {
+        gm->BgMusicAudioSource->clip = gm->BgJungle;
+        gm->BgMusicAudioSource->Play();
+    }
+}
+
+}  // namespace rw

@@ -1,0 +1,97 @@
+#include "game/play/EnterExitVehical.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "kits/fps/FpsPlayer.h"
+
+namespace rw {
+
+namespace {
+
+void setActive(const Handle<GameObject>& g, bool on) { UI_MangerGamePlay::SetActive(g, on); }
+
+EnterExitVehical* vehicleOf(const Handle<GameObject>& g) { return g ? g->GetComponent<EnterExitVehical>() : nullptr; }
+
+}  // namespace
+
+void EnterExitVehical::InstallVehicleHook() {
+    GameManager::hooks.vehicle = [](GameManager::VehicleCall call) {
+        GameManager* gm = GameManager::Instance.get();
+        if (!gm) return;
+        using Call = GameManager::VehicleCall;
+        EnterExitVehical* v = vehicleOf(call == Call::EnterCar || call == Call::ExitCar ? gm->Jeep : gm->JetSki);
+        if (!v) return;
+        switch (call) {
+            case Call::EnterCar: v->EnterVehical(); break;
+            case Call::EnterJetSki: v->Enterjetski(); break;
+            case Call::ExitCar:
+            case Call::ExitJetSki: v->ExitVehical(); break;
+        }
+    };
+}
+
+void EnterExitVehical::Awake() { InstallVehicleHook(); }
+
+void EnterExitVehical::enter(bool jetski) {
+    GameManager* gm = GameManager::Instance.get();
+    if (gm) {
+        setActive(gm->PlayerRoot, false);
+        setActive(gm->Dog, false);
+        setActive(gm->father, false);
+    }
+    if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) {
+        setActive(ui->playerCanvas, false);
+        setActive(jetski ? ui->jetSkiCanvas : ui->RccCanvas, true);
+    }
+    if (gm) setActive(jetski ? gm->JetskiCamera : gm->CarCamera, true);
+    CarObjectsAction(true);
+}
+
+void EnterExitVehical::EnterVehical() { enter(false); }
+
+void EnterExitVehical::Enterjetski() { enter(true); }
+
+void EnterExitVehical::CarObjectsAction(bool on) {
+    for (const Handle<GameObject>& g : CarObjects) setActive(g, on);
+}
+
+void EnterExitVehical::ExitVehical() {
+    GameManager* gm = GameManager::Instance.get();
+    if (gm) {
+        setActive(gm->PlayerRoot, true);
+        if (PlayerPos) {
+            FpsPlayer* player = gm->Player ? gm->Player->GetComponent<FpsPlayer>() : nullptr;
+            if (!player && gm->PlayerRoot) player = gm->PlayerRoot->GetComponentInChildren<FpsPlayer>();
+            if (player)
+                player->Teleport(PlayerPos->transform());
+            else if (gm->Player)  // a rig without the player kit still has to leave the car
+                gm->Player->transform().SetPosition(PlayerPos->transform().position());
+        }
+        auto place = [](const Handle<GameObject>& who, const Handle<GameObject>& marker) {
+            if (who && marker)
+                who->transform().SetPositionAndRotation(marker->transform().position(), marker->transform().rotation());
+        };
+        place(gm->father, FatherPos);
+        place(gm->Dog, DogPos);
+        setActive(gm->CarCamera, false);
+        setActive(gm->Dog, true);
+        setActive(gm->father, true);
+    }
+    if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) {
+        setActive(ui->playerCanvas, true);
+        setActive(ui->GeneralCanvas, true);
+        setActive(ui->RccCanvas, false);
+        setActive(ui->jetSkiCanvas, false);
+    }
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->setIsKinematic(true);
+}
+
+void EnterExitVehical::RemapReferences(const CloneMap& map) {
+    PlayerPos = map.Remap(PlayerPos);
+    DogPos = map.Remap(DogPos);
+    FatherPos = map.Remap(FatherPos);
+    for (auto& g : CarObjects) g = map.Remap(g);
+}
+
+}  // namespace rw

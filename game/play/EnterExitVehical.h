@@ -1,0 +1,40 @@
+#pragma once
+// On each vehicle (car, jet ski, boat): the game's steps around driving. Entering hides the player
+// rig and the companions and swaps the on-foot controls and camera for the vehicle's; leaving puts
+// the player, the father and the dog at this vehicle's markers and freezes the vehicle where it
+// stopped (its Rigidbody turns kinematic). Driving itself is the vehicle kit's.
+//
+// Markers are scene objects whose world pose is used (metres, degrees). The first one awoken routes
+// the level controller's vehicle calls (EnterInCar, ExitCar, EnterJetSki, ExitJetSki) to the
+// EnterExitVehical of `GameManager::Jeep` / `JetSki`. Main thread.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace rw {
+
+class EnterExitVehical : public Component {
+    RW_COMPONENT(EnterExitVehical)
+public:
+    Handle<GameObject> PlayerPos;  // where the player is put on leaving (position)
+    Handle<GameObject> DogPos;     // position and rotation of the dog on leaving
+    Handle<GameObject> FatherPos;  // position and rotation of the father on leaving
+    std::vector<Handle<GameObject>> CarObjects;  // parts switched on while the vehicle is in use
+
+    void EnterVehical();  // car controls and car camera
+    void Enterjetski();   // jet-ski controls and jet-ski camera
+    void ExitVehical();
+    void CarObjectsAction(bool on);
+
+    void Awake() override;
+    void RemapReferences(const CloneMap& map) override;
+
+    // Routes GameManager::hooks.vehicle to the Jeep's and the JetSki's EnterExitVehical.
+    static void InstallVehicleHook();
+
+private:
+    void enter(bool jetski);
+};
+
+}  // namespace rw

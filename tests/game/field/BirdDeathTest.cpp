@@ -1,0 +1,99 @@
+// A shot bird: leaves its flock, falls, is marked, and lands on ground or water.
+#include "tests/game/field/FieldScene.h"
+
+#include "game/field/DeadDuck.h"
+#include "kits/flock/Flock.h"
+
+namespace rw::test {
+namespace {
+
+class BirdDeath : public FieldScene {
+protected:
+    void SetUp() override {
+        FieldScene::SetUp();
+        MakeLevel(1, 10);
+        gm->LevelInitialize();
+        Runtime::Frame();
+    }
+};
+
+TEST_F(BirdDeath, AKilledBirdLeavesItsFlockFallsAndIsMarked) {
+    GameObject* flockObject = Obj("Flock");
+    flockObject->transform().SetPosition({0, 12, 20});
+    auto* flock = flockObject->AddComponent<FlockController>();
+    flock->childAmount = 0;
+    GameObject* bird = Bird({0, 12, 20}, flockObject);
+    bird->AddComponent<FlockMember>();
+    GameObject* other = Bird({2, 12, 20}, flockObject);
+    other->AddComponent<FlockMember>();
+    Runtime::Frame();
+    ASSERT_EQ(flock->memberCount(), 2);
+
+    Shoot(bird->transform().position());
+    EXPECT_EQ(gm->EnemiesKilledCounter, 1);
+    EXPECT_TRUE(bird->GetComponentInChildren<Animation>()->IsPlaying("falling"));
+    EXPECT_EQ(Played("quack"), 1);
+    ASSERT_NE(bird->GetComponent<DeadDuck>(), nullptr);
+    ASSERT_NE(bird->GetComponent<Rigidbody>(), nullptr);
+    EXPECT_TRUE(bird->GetComponent<Rigidbody>()->useGravity());
+    Runtime::Frame();
+    EXPECT_EQ(flock->memberCount(), 1);
+    EXPECT_EQ(bird->GetComponent<FlockMember>(), nullptr);
+    EXPECT_EQ(other->GetComponent<DeadDuck>(), nullptr);
+
+    Seconds(3);
+    EXPECT_LT(bird->transform().position().y, 1.0f);
+    EXPECT_EQ(bird->GetComponentInChildren<Animation>()->clipName(), "FallingToHitTheFloor");
+    // The flock goes on flying its other bird; the dead one lies where it fell.
+    EXPECT_EQ(other->GetComponent<DeadDuck>(), nullptr);
+    EXPECT_EQ(flock->memberCount(), 1);
+}
+
+TEST_F(BirdDeath, ABirdFallingOntoWaterPlaysTheLandingClipOnFirstContact) {
+    GameObject* water = Obj("Lake");
+    water->setTag("Water");
+    water->setLayer(4);
+    water->transform().SetPosition({0, 0.6f, 20});
+    water->AddComponent<BoxCollider>()->setSize({10, 0.2f, 10});
+    GameObject* bird = Bird({0, 8, 20});
+    Runtime::Frame();
+
+    Shoot(bird->transform().position());
+    auto* clips = bird->GetComponentInChildren<Animation>();
+    ASSERT_TRUE(clips->IsPlaying("falling"));
+    int frames = 0;
+    while (clips->clipName() == "falling" && frames < 300) {
+        Runtime::Frame();
+        ++frames;
+    }
+    EXPECT_EQ(clips->clipName(), "FallingToHitTheFloor");
+    // It lies on the water surface, not on the ground below it.
+    EXPECT_GT(bird->transform().position().y, 0.6f);
+}
+
+TEST_F(BirdDeath, ABirdWithoutClipsOrSourceStillCounts) {
+    GameObject* bird = Obj("Bare");
+    bird->transform().SetPosition({0, 5, 10});
+    bird->setLayer(FieldHooks::kQuarryLayer);
+    bird->AddComponent<SphereCollider>()->setRadius(0.3f);
+    bird->AddComponent<DuckHealthDamge>();
+    Runtime::Frame();
+    Shoot(bird->transform().position());
+    EXPECT_EQ(gm->EnemiesKilledCounter, 1);
+    EXPECT_NE(bird->GetComponent<DeadDuck>(), nullptr);
+}
+
+TEST_F(BirdDeath, ContactWithOtherSurfacesPlaysNothing) {
+    GameObject* roof = Obj("Roof");
+    roof->transform().SetPosition({0, 3, 10});
+    roof->AddComponent<BoxCollider>()->setSize({4, 0.2f, 4});
+    GameObject* bird = Bird({0, 6, 10});
+    Runtime::Frame();
+    Shoot(bird->transform().position());
+    Seconds(2);
+    EXPECT_GT(bird->transform().position().y, 3.0f);
+    EXPECT_EQ(bird->GetComponentInChildren<Animation>()->clipName(), "falling");
+}
+
+}  // namespace
+}  // namespace rw::test

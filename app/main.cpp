@@ -1,9 +1,16 @@
-// The game's executable. Until the window exists every run is headless.
+// The game's executable: the desktop window, or with --headless the script driver.
 #include <iostream>
 
 #include "app/driver/CommandLine.h"
 #include "app/driver/HeadlessDriver.h"
+#include "app/window/WindowApp.h"
 
 int main(int argc, char** argv) {
-    return rw::HeadlessDriver::Main(rw::CommandLine::Parse(argc, argv), std::cin, std::cout, std::cerr);
+    rw::CommandLine options = rw::CommandLine::Parse(argc, argv);
+    if (options.help && options.error().empty()) {
+        rw::WindowApp::PrintHelp(std::cout);
+        return 0;
+    }
+    if (options.headless) return rw::HeadlessDriver::Main(options, std::cin, std::cout, std::cerr);
+    return rw::WindowApp::Main(options, std::cout, std::cerr);
 }

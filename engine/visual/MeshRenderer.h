@@ -13,6 +13,9 @@ public:
     std::shared_ptr<const Mesh> mesh;
     Material material;
     bool blobShadow = false;  // a soft dark disc under the object on the ground
+    // Never moves, turns or changes mesh after its scene is built: the renderer merges it with the
+    // other static meshes of the same material into one draw.
+    bool isStatic = false;
     // Pose hint for procedural figures (e.g. "flap", "dead", "run"); the renderer interprets it.
     std::string pose;
     float poseTime = 0;  // seconds into the pose, for looping motions

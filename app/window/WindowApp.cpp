@@ -1,0 +1,260 @@
+#include "app/window/WindowApp.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/driver/DriverText.h"
+#include "app/driver/HeadlessDriver.h"
+#include "app/window/AppFocus.h"
+#include "app/window/FreeCamera.h"
+#include "app/window/GameWindow.h"
+#include "app/window/SdlAudioOutput.h"
+#include "content/art/SoundArt.h"
+#include "content/boot/GameBoot.h"
+#include "content/env/EnvironmentScenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/services/AdsManagerCustom.h"
+#include "render/gles/Renderer.h"
+#include "render/gles/Screenshot.h"
+#include "engine/visual/Camera.h"
+
+namespace rw {
+
+namespace {
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Lines of a --script file, handed out one command at a time between frames.
+class ScriptRunner {
+public:
+    ScriptRunner(HeadlessDriver& driver, std::ostream& out) : driver_(driver), out_(out) {}
+    void Load(std::istream& in) {
+        for (std::string line; std::getline(in, line);) lines_.push_back(line);
+    }
+    bool active() const { return next_ < lines_.size() || waiting(); }
+    bool waiting() const { return framesLeft_ > 0 || secondsLeft_ > 1e-9; }
+
+    // Before a frame: runs commands until one asks to wait or the script ends.
+    void Step() {
+        while (!waiting() && next_ < lines_.size() && !driver_.quitRequested()) {
+            const std::string& line = lines_[next_++];
+            std::string error;
+            auto cmd = DriverCommand::Parse(line, error);
+            if (!cmd) {
+                if (!error.empty()) reply(DriverReply::Error(error));
+                continue;
+            }
+            if (cmd->name() == "frames" || cmd->name() == "seconds") {
+                auto n = cmd->argCount() == 1 ? DriverText::ParseDouble(cmd->arg(0)) : std::nullopt;
+                if (!n || *n < 0 || (cmd->name() == "frames" && *n != static_cast<int>(*n))) {
+                    reply(driver_.commands().UsageError(cmd->name()));
+                    continue;
+                }
+                if (cmd->name() == "frames") framesLeft_ = static_cast<int>(*n);
+                else secondsLeft_ = *n;
+                pendingReply_ = true;
+                if (!waiting()) finishWait();
+                continue;
+            }
+            reply(driver_.commands().Execute(*cmd));
+        }
+    }
+    // After a frame: counts it against the wait, as the headless driver counts game time.
+    void FrameDone(double gameSeconds, double realSeconds) {
+        if (framesLeft_ > 0) --framesLeft_;
+        if (secondsLeft_ > 0) secondsLeft_ -= gameSeconds > 0 ? gameSeconds : realSeconds;
+        if (pendingReply_ && !waiting()) finishWait();
+    }
+    bool anyError() const { return anyError_; }
+
+private:
+    void finishWait() {
+        framesLeft_ = 0;
+        secondsLeft_ = 0;
+        pendingReply_ = false;
+        reply(DriverReply::Ok());
+    }
+    void reply(const DriverReply& r) {
+        if (!r.ok()) anyError_ = true;
+        for (const std::string& before : r.linesBefore()) out_ << before << '\n';
+        out_ << r.StatusLine() << std::endl;
+    }
+    HeadlessDriver& driver_;
+    std::ostream& out_;
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    int framesLeft_ = 0;
+    double secondsLeft_ = 0;
+    bool pendingReply_ = false;
+    bool anyError_ = false;
+};
+
+// The look-around rig of --env: the preview camera flies, the lake music plays.
+void AddEnvPreview(const std::string& env) {
+    EnvironmentScenes::AddPreview(EnvironmentScenes::DataOf(env));
+    if (GameObject* cam = GameObject::Find("PreviewCamera")) {
+        cam->AddComponent<FreeCamera>();
+        auto* music = cam->AddComponent<AudioSource>();
+        music->clip = SoundArt::Get(env == "DuckEnv" ? "MusicLake" : "MusicJungle");
+        music->loop = true;
+        music->volume = 0.5f;
+        music->ignoreListenerVolume = true;
+        music->Play();
+    }
+}
+}  // namespace
+
+void WindowApp::AddWindowCommands(CommandRegistry& c, std::function<std::string(const std::string&)> capture,
+                                  std::function<std::string()> stats) {
+    c.Add("drawstats", "drawstats", [&c, stats](const DriverCommand& cmd) {
+        if (cmd.argCount() != 0) return c.UsageError("drawstats");
+        return DriverReply::Ok(stats());
+    });
+    c.Add("screenshot", "screenshot FILE", [&c, capture](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1 || cmd.arg(0).empty()) return c.UsageError("screenshot");
+        std::string error = capture(cmd.arg(0));
+        return error.empty() ? DriverReply::Ok(cmd.arg(0)) : DriverReply::Error("screenshot: " + error);
+    });
+}
+
+void WindowApp::PrintHelp(std::ostream& out) {
+    out << CommandLine::Usage()
+        << "\nWith no --headless the game opens a window (F11: full screen). --script FILE runs there too.\n"
+        << "\nscript commands, one a line (replies: ok, ok VALUE, error: MESSAGE):\n";
+    HeadlessDriver driver;
+    AddWindowCommands(driver.commands(), [](const std::string&) { return std::string(); }, [] { return std::string(); });
+    for (const std::string& usage : driver.commands().Usages())
+        out << "  " << usage << (usage.rfind("screenshot", 0) == 0 || usage == "drawstats" ? "   (window only)" : "") << '\n';
+}
+
+int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    if (!options.error().empty()) {
+        err << "reedwater: " << options.error() << '\n' << CommandLine::Usage();
+        return 2;
+    }
+    std::string why;
+    if (!GameWindow::DisplayAvailable(why)) {
+        err << "reedwater: no display to open a window on (" << why
+            << "); run under xvfb-run -s \"-screen 0 1280x720x24\", or use --headless\n";
+        return 2;
+    }
+    std::ifstream script;
+    if (options.scriptPath) {
+        script.open(*options.scriptPath);
+        if (!script) {
+            err << "reedwater: cannot open script " << *options.scriptPath << '\n';
+            return 1;
+        }
+    }
+
+    try {
+        EnvironmentScenes::Register();
+    } catch (const DataError& e) {
+        err << "reedwater: " << e.what() << '\n';
+        return 2;
+    }
+    BootOptions boot;
+    boot.prefsPath = options.prefsPath;
+    boot.seed = options.seed;
+    boot.offline = options.offline;
+    boot.online = options.online;
+    boot.headless = false;
+    boot.adsPath = options.adsPath;
+    boot.mode = options.mode;
+    boot.level = options.level;
+    boot.weapon = options.weapon;
+    // Until the gameplay scene exists, a plain start shows the duck lake.
+    std::string env = options.env.value_or("");
+    if (env.empty() && !SceneManager::IsRegistered(boot.firstScene)) env = "DuckEnv";
+    if (!env.empty()) {
+        if (!SceneManager::IsRegistered(env)) {
+            err << "reedwater: --env " << env << ": no such environment (DuckEnv, BirdEnv, DeerHunting)\n";
+            return 2;
+        }
+        boot.firstScene = env;
+    }
+
+    auto startClock = std::chrono::steady_clock::now();
+    GameWindow window;
+    if (!window.Open({options.width, options.height, options.fullscreen, true})) {
+        err << "reedwater: the window could not be opened (see the log above)\n";
+        return 2;
+    }
+    Renderer renderer;
+    if (!renderer.Init(kFontPath)) {
+        err << "reedwater: the renderer could not start (see the log above)\n";
+        return 2;
+    }
+    if (!GameBoot::Start(boot, err)) return 2;
+    int focusId = AppFocus::Add(AdsManagerCustom::FocusHook());
+
+    SdlAudioOutput audio(AudioMixer::Current());
+    audio.Open();
+    int drawHook = Runtime::AddHook(FramePhase::Draw, [&] { renderer.Render(window.pixelWidth(), window.pixelHeight()); });
+
+    HeadlessDriver driver;
+    AddWindowCommands(driver.commands(), [&](const std::string& path) -> std::string {
+        // The back buffer is undefined after a swap, so draw the current state again and read it.
+        renderer.Render(window.pixelWidth(), window.pixelHeight());
+        auto pixels = renderer.ReadPixels(window.pixelWidth(), window.pixelHeight());
+        if (!Screenshot::WritePng(path, window.pixelWidth(), window.pixelHeight(), pixels))
+            return "cannot write " + path;
+        return {};
+    }, [&] {
+        const SceneBatcher& b = renderer.batcher();
+        return "drawCalls=" + std::to_string(renderer.lastDrawCalls()) + " renderers=" + std::to_string(b.rendererCount()) +
+               " static=" + std::to_string(b.staticBatches().size()) + " groups=" + std::to_string(b.groups().size()) +
+               " camera=" + (Camera::main() ? Camera::main()->gameObject()->name() : std::string("none"));
+    });
+    ScriptRunner runner(driver, out);
+    if (options.scriptPath) runner.Load(script);
+
+    bool previewAdded = env.empty();
+    bool firstFrame = true;
+    auto last = std::chrono::steady_clock::now();
+    while (window.Pump() && !driver.quitRequested()) {
+        auto now = std::chrono::steady_clock::now();
+        double real = std::min(0.25, std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (!previewAdded && SceneManager::GetSceneByName(env)) {
+            AddEnvPreview(env);
+            previewAdded = true;
+        }
+        if (GameObject* cam = GameObject::Find("PreviewCamera"))
+            if (auto* fc = cam->GetComponent<FreeCamera>()) fc->input = window.look();
+        if (previewAdded) runner.Step();
+        if (driver.quitRequested()) break;
+
+        const double game0 = Time::timeAsDouble(), real0 = Time::unscaledTimeAsDouble();
+        Runtime::Frame(runner.active() ? Runtime::kHeadlessFrame : real);
+        audio.TopUp();
+        window.Swap();
+        if (firstFrame) {
+            firstFrame = false;
+            Log::Info("window: first frame drawn " +
+                      std::to_string(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startClock).count()) +
+                      " ms after start");
+        }
+        if (previewAdded) runner.FrameDone(Time::timeAsDouble() - game0, Time::unscaledTimeAsDouble() - real0);
+
+        // The cap: menus and a paused game need fewer frames.
+        int cap = Time::timeScale() == 0 ? std::min(options.fps, 30) : options.fps;
+        auto budget = std::chrono::duration<double>(1.0 / cap);
+        auto spent = std::chrono::steady_clock::now() - now;
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+
+    Runtime::RemoveHook(drawHook);
+    AppFocus::Remove(focusId);
+    GameBoot::Shutdown();
+    return runner.anyError() ? 1 : 0;
+}
+
+}  // namespace rw

@@ -1,0 +1,33 @@
+#pragma once
+// app/window, the public face: the desktop game. Opens the window, boots the run (GameBoot), and runs
+// the frame loop: events, script step, Runtime::Frame (which draws in its Draw phase), sound top-up,
+// swap, then the frame-rate cap (the --fps value, default 60; 30 while the game is paused).
+//
+// --script FILE runs in the window too, with the driver's commands; `frames N` and `seconds S` wait
+// that many window frames or game seconds, and script runs step the game by the fixed 1/60 s frame
+// so they repeat exactly. The window adds `screenshot FILE` (a PNG of the current frame). Replies go
+// to standard output as the headless driver writes them.
+//
+// Without a display: one line on `err` suggesting xvfb-run or --headless, exit status 2.
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "app/driver/CommandLine.h"
+#include "app/driver/CommandRegistry.h"
+
+namespace rw {
+
+class WindowApp {
+public:
+    static int Main(const CommandLine& options, std::ostream& out, std::ostream& err);
+    // The flags and every script command, the window's included.
+    static void PrintHelp(std::ostream& out);
+    // Adds the window's own commands: `screenshot FILE` (`capture` writes the current frame to a file
+    // and returns an error message, empty on success) and `drawstats` (the renderer's last frame:
+    // draw calls, renderers, batches, camera).
+    static void AddWindowCommands(CommandRegistry& commands, std::function<std::string(const std::string&)> capture,
+                                  std::function<std::string()> stats);
+};
+
+}  // namespace rw

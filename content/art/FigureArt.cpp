@@ -1,0 +1,101 @@
+#include "content/art/FigureArt.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "content/art/AnimalArt.h"
+#include "content/art/PersonArt.h"
+#include "content/art/PropArt.h"
+#include "content/art/VehicleArt.h"
+#include "content/art/WeaponArt.h"
+
+namespace rw {
+
+namespace {
+enum class Kind { Bird, Deer, Dog, Person, None };
+
+Kind KindOf(std::string_view name) {
+    if (name == "Duck" || name == "Bird" || name == "Crow") return Kind::Bird;
+    if (name == "Deer") return Kind::Deer;
+    if (name == "Dog") return Kind::Dog;
+    if (name == "Father" || name == "Friend") return Kind::Person;
+    return Kind::None;
+}
+
+using Key = std::tuple<std::string, std::string, int>;
+std::map<Key, std::shared_ptr<const Mesh>>& cache() {
+    static std::map<Key, std::shared_ptr<const Mesh>> c;
+    return c;
+}
+
+std::shared_ptr<const Mesh> Build(std::string_view name, std::string_view pose, float phase) {
+    switch (KindOf(name)) {
+        case Kind::Bird: return AnimalArt::Bird(name, pose, phase);
+        case Kind::Deer: return AnimalArt::Deer(pose, phase);
+        case Kind::Dog: return AnimalArt::Dog(pose, phase);
+        case Kind::Person: return PersonArt::Person(name, pose, phase);
+        case Kind::None: break;
+    }
+    if (name == "Hands") return PersonArt::Hands();
+    if (name.size() == 7 && name.substr(0, 6) == "Weapon" && name[6] >= '0' && name[6] <= '9')
+        return WeaponArt::Weapon(name[6] - '0');
+    if (name == "Tree") return PropArt::Tree(1);
+    if (name == "Reeds") return PropArt::Reeds(1);
+    if (name == "Rock") return PropArt::Rock(1, 1.0f);
+    if (name == "Bottle") return PropArt::Bottle(0);
+    if (name == "Car") return VehicleArt::Car();
+    if (name == "JetSki") return VehicleArt::JetSki();
+    if (name == "Boat") return VehicleArt::Boat();
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<const Mesh> FigureArt::Get(std::string_view name) {
+    Key key{std::string(name), "", 0};
+    auto& c = cache();
+    if (auto it = c.find(key); it != c.end()) return it->second;
+    auto mesh = Build(name, "", 0);
+    if (mesh) c.emplace(key, mesh);
+    return mesh;
+}
+
+bool FigureArt::IsPosed(std::string_view name) { return KindOf(name) != Kind::None; }
+
+float FigureArt::LoopSeconds(std::string_view name, std::string_view pose) {
+    switch (KindOf(name)) {
+        case Kind::Bird:
+            if (pose == "flap" || pose.empty()) return name == "Duck" ? 0.32f : 0.24f;
+            if (pose == "fall") return 0.8f;
+            return 0;
+        case Kind::Deer:
+        case Kind::Dog:
+            if (pose == "walk") return 1.0f;
+            if (pose == "run") return 0.5f;
+            return 0;
+        case Kind::Person: return pose == "walk" ? 1.1f : 0;
+        case Kind::None: return 0;
+    }
+    return 0;
+}
+
+std::shared_ptr<const Mesh> FigureArt::Posed(std::string_view name, std::string_view pose, float poseTime) {
+    if (!IsPosed(name)) return nullptr;
+    float loop = LoopSeconds(name, pose);
+    int frame = 0;
+    if (loop > 0 && std::isfinite(poseTime)) {
+        float phase = poseTime / loop - std::floor(poseTime / loop);
+        frame = static_cast<int>(phase * kFramesPerLoop) % kFramesPerLoop;
+    }
+    Key key{std::string(name), std::string(pose), frame};
+    auto& c = cache();
+    if (auto it = c.find(key); it != c.end()) return it->second;
+    auto mesh = Build(name, pose, static_cast<float>(frame) / kFramesPerLoop);
+    c.emplace(key, mesh);
+    return mesh;
+}
+
+size_t FigureArt::cachedCount() { return cache().size(); }
+void FigureArt::ClearCache() { cache().clear(); }
+
+}  // namespace rw

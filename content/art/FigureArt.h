@@ -1,0 +1,33 @@
+#pragma once
+// content/art, the public face for the renderer and scene builders: every mesh by name, and posed
+// figures for the `pose` / `poseTime` hints on a MeshRenderer. Posed meshes are cached per pose frame
+// (a loop is cut into a fixed number of frames), so drawing a hundred flapping ducks shares a handful
+// of meshes. Main thread only. See also SoundArt.h for the sounds.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/visual/Mesh.h"
+
+namespace rw {
+
+class FigureArt {
+public:
+    // A mesh by name, in its default pose: "Duck", "Bird", "Crow", "Deer", "Dog", "Father", "Friend",
+    // "Hands", "Weapon0".."Weapon9", "Tree", "Reeds", "Rock", "Bottle", "Car", "JetSki", "Boat".
+    // Null for an unknown name. Shared and cached.
+    static std::shared_ptr<const Mesh> Get(std::string_view name);
+    // True when `name` is a figure with poses (birds, deer, dog, people).
+    static bool IsPosed(std::string_view name);
+    // The figure `name` in `pose` at `poseTime` seconds into it; the default pose for an empty or
+    // unknown pose. Null when `name` is not a posed figure.
+    static std::shared_ptr<const Mesh> Posed(std::string_view name, std::string_view pose, float poseTime);
+    // Seconds one loop of a pose lasts (wing beat, stride); 0 for a still pose.
+    static float LoopSeconds(std::string_view name, std::string_view pose);
+    static constexpr int kFramesPerLoop = 8;
+    // Meshes held by the cache.
+    static size_t cachedCount();
+    static void ClearCache();
+};
+
+}  // namespace rw

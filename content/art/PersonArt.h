@@ -1,0 +1,19 @@
+#pragma once
+// The people: the father and the friend (standing on the origin, facing +Z) and the player's own
+// hands, which sit in the camera's space (metres in front of the eye, +Z forward, Y up).
+#include <memory>
+#include <string_view>
+
+#include "engine/visual/Mesh.h"
+
+namespace rw {
+
+class PersonArt {
+public:
+    // who: "Father" or "Friend". Poses: "idle" (default), "walk", "sit" (in a boat or car).
+    static std::shared_ptr<Mesh> Person(std::string_view who, std::string_view pose, float phase);
+    // Both forearms and hands holding a long gun whose grip is at the origin's right.
+    static std::shared_ptr<Mesh> Hands();
+};
+
+}  // namespace rw

@@ -1,0 +1,23 @@
+#pragma once
+// Scenery and targets, standing on the origin: trees, reeds, rocks and bottles. `seed` picks a
+// variant; the same seed always gives the same shape.
+#include <cstdint>
+#include <memory>
+
+#include "engine/visual/Mesh.h"
+
+namespace rw {
+
+class PropArt {
+public:
+    // A pine (even seeds) or a broadleaf tree (odd seeds), 6-11 m tall.
+    static std::shared_ptr<Mesh> Tree(uint32_t seed);
+    // A clump of reeds with cattails, about 1.6 m tall.
+    static std::shared_ptr<Mesh> Reeds(uint32_t seed);
+    // A boulder about `size` metres across (> 0).
+    static std::shared_ptr<Mesh> Rock(uint32_t seed, float size);
+    // A glass bottle, 0.3 m tall.
+    static std::shared_ptr<Mesh> Bottle(uint32_t seed);
+};
+
+}  // namespace rw

@@ -1,0 +1,233 @@
+#include "content/art/SoundArt.h"
+
+#include <cassert>
+#include <cmath>
+#include <map>
+
+#include "content/art/Synth.h"
+
+namespace rw {
+
+namespace {
+constexpr int kFxRate = 44100;
+constexpr int kMusicRate = 32000;  // music beds are soft and long: a lower rate halves their memory
+using Env = Synth::Envelope;
+
+float Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
+
+AudioClipPtr Make(std::string name, Synth& s, float peak) {
+    s.Normalize(peak);
+    return AudioClip::Create(std::move(name), 1, s.rate(), s.Take());
+}
+
+AudioClipPtr Shot(const std::string& name, float body, float crack, float tail) {
+    Synth s(kFxRate, tail + 0.1f, 11);
+    s.Noise(0, 0.02f, 1.0f, 9000, 0.01f);            // muzzle crack
+    s.Noise(0, tail, crack, 2500, tail * 0.25f);      // blast
+    s.Noise(0.01f, tail, 0.6f, 500, tail * 0.4f);     // rumble rolling over the water
+    s.Tone(0, 0.18f, body, body * 0.4f, 0.9f, Env::Percussive);
+    return Make(name, s, 0.95f);
+}
+
+AudioClipPtr Quack(const std::string& name, int calls, float pitch, float reed) {
+    Synth s(kFxRate, 0.22f * static_cast<float>(calls) + 0.1f, 5);
+    for (int i = 0; i < calls; ++i) {
+        float t = 0.22f * static_cast<float>(i);
+        float f = pitch * (i % 2 ? 0.94f : 1.0f);
+        s.Tone(t, 0.16f, f * 1.15f, f * 0.8f, 0.7f, Env::Swell, reed);
+        s.Tone(t, 0.16f, f * 2.3f, f * 1.7f, 0.25f, Env::Swell, reed);
+        s.Noise(t, 0.16f, 0.12f, 3000, 0.08f, 800);
+    }
+    return Make(name, s, 0.8f);
+}
+
+// A looping bed: `bars` bars of 4 beats at `bpm`, chords from `roots` (one per bar).
+struct Bed {
+    Synth s;
+    float beat;
+    Bed(float bpm, int bars, uint32_t seed) : s(kMusicRate, 4.0f * static_cast<float>(bars) * 60.0f / bpm, seed), beat(60.0f / bpm) {}
+};
+
+AudioClipPtr MusicJungle() {
+    Bed b(104, 4, 21);
+    const int roots[] = {57, 53, 55, 52};
+    const int scale[] = {0, 3, 5, 7, 10, 12, 15};
+    for (int bar = 0; bar < 4; ++bar) {
+        for (int step = 0; step < 8; ++step) {
+            float t = (static_cast<float>(bar) * 4 + static_cast<float>(step) * 0.5f) * b.beat;
+            int n = roots[bar] + 12 + scale[(step * 3 + bar) % 7];
+            if (step % 3 != 2) b.s.Tone(t, 0.35f, Note(n), Note(n), 0.3f, Env::Pluck, 0.15f);
+            b.s.Noise(t, 0.08f, 0.08f, 8000, 0.02f, 4000);  // shaker
+        }
+        for (int beat = 0; beat < 4; ++beat) {
+            float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
+            b.s.Tone(t, 0.25f, 110, 60, beat % 2 ? 0.25f : 0.5f, Env::Percussive);  // hand drum
+        }
+        b.s.Tone(static_cast<float>(bar) * 4 * b.beat, 4 * b.beat, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.2f, Env::Swell);
+    }
+    return Make("MusicJungle", b.s, 0.5f);
+}
+
+AudioClipPtr MusicCar() {
+    Bed b(118, 4, 22);
+    const int roots[] = {45, 45, 48, 43};
+    for (int bar = 0; bar < 4; ++bar) {
+        for (int e = 0; e < 8; ++e) {
+            float t = (static_cast<float>(bar) * 4 + static_cast<float>(e) * 0.5f) * b.beat;
+            int n = roots[bar] + (e % 4 == 3 ? 7 : 0);
+            b.s.Tone(t, b.beat * 0.45f, Note(n), Note(n), 0.45f, Env::Pluck, 0.4f);  // bass
+        }
+        for (int beat = 0; beat < 4; ++beat) {
+            float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
+            b.s.Tone(t, 0.2f, 120, 45, 0.6f, Env::Percussive);  // kick
+            if (beat % 2) b.s.Noise(t, 0.18f, 0.35f, 5000, 0.05f, 1200);  // snare
+            b.s.Noise(t + b.beat * 0.5f, 0.05f, 0.1f, 10000, 0.01f, 6000);  // hat
+        }
+        float t0 = static_cast<float>(bar) * 4 * b.beat;
+        for (int k : {12, 16, 19}) b.s.Tone(t0, 2 * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.2f);
+    }
+    return Make("MusicCar", b.s, 0.5f);
+}
+
+AudioClipPtr MusicJetSki() {
+    Bed b(138, 4, 23);
+    const int roots[] = {50, 53, 48, 55};
+    const int arp[] = {0, 7, 12, 16, 19, 16, 12, 7};
+    for (int bar = 0; bar < 4; ++bar) {
+        for (int s = 0; s < 16; ++s) {
+            float t = (static_cast<float>(bar) * 4 + static_cast<float>(s) * 0.25f) * b.beat;
+            int n = roots[bar] + 12 + arp[s % 8];
+            b.s.Tone(t, b.beat * 0.22f, Note(n), Note(n), 0.22f, Env::Pluck, 0.6f);
+        }
+        for (int beat = 0; beat < 4; ++beat) {
+            float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
+            b.s.Tone(t, 0.18f, 130, 50, 0.6f, Env::Percussive);
+            b.s.Tone(t + b.beat * 0.5f, b.beat * 0.4f, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.35f, Env::Pluck, 0.5f);
+            if (beat % 2) b.s.Noise(t, 0.15f, 0.3f, 6000, 0.04f, 1500);
+        }
+    }
+    return Make("MusicJetSki", b.s, 0.5f);
+}
+
+AudioClipPtr MusicLake() {
+    Bed b(66, 4, 24);
+    const int roots[] = {52, 48, 55, 50};
+    for (int bar = 0; bar < 4; ++bar) {
+        float t0 = static_cast<float>(bar) * 4 * b.beat;
+        for (int k : {0, 7, 12, 16}) b.s.Tone(t0, 4.2f * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.05f);
+        for (int e = 0; e < 4; ++e) {
+            int n = roots[bar] + 24 + (e * 5 + bar * 2) % 12;
+            b.s.Tone(t0 + static_cast<float>(e) * b.beat + 0.1f, 1.2f, Note(n), Note(n), 0.1f, Env::Pluck);
+        }
+    }
+    return Make("MusicLake", b.s, 0.45f);
+}
+
+AudioClipPtr Jingle(const std::string& name, std::initializer_list<int> notes, float step, float last) {
+    Synth s(kFxRate, step * static_cast<float>(notes.size()) + last + 0.2f, 7);
+    float t = 0;
+    size_t i = 0;
+    for (int n : notes) {
+        float len = ++i == notes.size() ? last : step * 1.6f;
+        s.Tone(t, len, Note(n), Note(n), 0.5f, Env::Pluck, 0.3f);
+        s.Tone(t, len, Note(n + 12), Note(n + 12), 0.15f, Env::Pluck);
+        t += step;
+    }
+    return Make(name, s, 0.7f);
+}
+
+AudioClipPtr Build(std::string_view name) {
+    const std::string n(name);
+    if (name == "ShotShotgun") return Shot(n, 90, 1.0f, 0.9f);
+    if (name == "ShotRifle") return Shot(n, 140, 0.8f, 1.1f);
+    if (name == "ShotSniper") return Shot(n, 70, 1.0f, 1.6f);
+    if (name == "Quack") return Quack(n, 3, 420, 0.9f);
+    if (name == "BirdCaller") return Quack(n, 5, 520, 1.4f);
+    if (name == "Reload") {
+        Synth s(kFxRate, 0.7f, 3);
+        for (float t : {0.05f, 0.3f, 0.42f}) {
+            s.Noise(t, 0.04f, 0.8f, 7000, 0.008f, 1500);
+            s.Tone(t, 0.05f, 1800, 1500, 0.3f, Env::Percussive);
+        }
+        return Make(n, s, 0.7f);
+    }
+    if (name == "BirdCall") {
+        Synth s(kFxRate, 0.9f, 4);
+        for (int i = 0; i < 4; ++i) {
+            float t = 0.18f * static_cast<float>(i);
+            s.Tone(t, 0.1f, 3200, 4600 - 300 * static_cast<float>(i), 0.5f, Env::Swell);
+        }
+        return Make(n, s, 0.6f);
+    }
+    if (name == "Deer") {
+        Synth s(kFxRate, 0.8f, 6);
+        s.Tone(0, 0.55f, 380, 250, 0.7f, Env::Swell, 0.7f);
+        s.Noise(0, 0.55f, 0.2f, 1500, 0.3f, 300);
+        return Make(n, s, 0.7f);
+    }
+    if (name == "Dog") {
+        Synth s(kFxRate, 0.6f, 8);
+        for (float t : {0.0f, 0.28f}) {
+            s.Tone(t, 0.13f, 520, 300, 0.7f, Env::Percussive, 1.2f);
+            s.Noise(t, 0.12f, 0.4f, 2500, 0.04f, 400);
+        }
+        return Make(n, s, 0.8f);
+    }
+    if (name == "Splash") {
+        Synth s(kFxRate, 1.0f, 9);
+        s.Noise(0, 0.9f, 1.0f, 3000, 0.25f, 200);
+        for (int i = 0; i < 6; ++i) s.Tone(0.1f + 0.09f * static_cast<float>(i), 0.06f, 500 + 120 * static_cast<float>(i), 1200, 0.2f, Env::Swell);
+        return Make(n, s, 0.8f);
+    }
+    if (name == "Glass") {
+        Synth s(kFxRate, 1.0f, 10);
+        s.Noise(0, 0.15f, 1.0f, 12000, 0.03f, 3000);
+        for (float f : {2350.0f, 3710.0f, 5120.0f, 6900.0f}) s.Tone(0, 0.8f, f, f * 0.98f, 0.2f, Env::Pluck);
+        for (int i = 0; i < 5; ++i) s.Noise(0.15f + 0.1f * static_cast<float>(i), 0.05f, 0.3f, 9000, 0.01f, 4000);  // shards
+        return Make(n, s, 0.8f);
+    }
+    if (name == "Click") {
+        Synth s(kFxRate, 0.06f, 12);
+        s.Tone(0, 0.04f, 2200, 1800, 0.8f, Env::Percussive);
+        s.Noise(0, 0.01f, 0.3f, 8000, 0.003f);
+        return Make(n, s, 0.6f);
+    }
+    if (name == "Reward") return Jingle(n, {72, 76, 79, 84, 88}, 0.08f, 0.6f);
+    if (name == "Complete") return Jingle(n, {67, 72, 76, 79, 76, 79, 84}, 0.13f, 1.0f);
+    if (name == "Failed") return Jingle(n, {67, 63, 60, 55}, 0.25f, 1.0f);
+    if (name == "MusicJungle") return MusicJungle();
+    if (name == "MusicCar") return MusicCar();
+    if (name == "MusicJetSki") return MusicJetSki();
+    if (name == "MusicLake") return MusicLake();
+    return nullptr;
+}
+
+std::map<std::string, AudioClipPtr, std::less<>>& cache() {
+    static std::map<std::string, AudioClipPtr, std::less<>> c;
+    return c;
+}
+}  // namespace
+
+AudioClipPtr SoundArt::Get(std::string_view name) {
+    auto& c = cache();
+    if (auto it = c.find(name); it != c.end()) return it->second;
+    AudioClipPtr clip = Build(name);
+    if (clip) c.emplace(std::string(name), clip);
+    return clip;
+}
+
+AudioClipPtr SoundArt::Shot(int weaponIndex) {
+    assert(weaponIndex >= 0 && weaponIndex < 10 && "weapon index out of range");
+    return Get(weaponIndex <= 3 ? "ShotShotgun" : weaponIndex <= 6 ? "ShotRifle" : "ShotSniper");
+}
+
+const std::vector<std::string>& SoundArt::Names() {
+    static const std::vector<std::string> names = {
+        "ShotShotgun", "ShotRifle", "ShotSniper", "Reload", "Quack", "BirdCall", "BirdCaller", "Deer", "Dog", "Splash",
+        "Glass", "Click", "Reward", "Complete", "Failed", "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"};
+    return names;
+}
+
+void SoundArt::ClearCache() { cache().clear(); }
+
+}  // namespace rw

@@ -1,0 +1,24 @@
+#pragma once
+// content/art, the sounds: every clip the game plays, synthesised by code on first use and cached.
+// Names: "ShotShotgun", "ShotRifle", "ShotSniper", "Reload", "Quack", "BirdCall", "BirdCaller",
+// "Deer", "Dog", "Splash", "Glass", "Click", "Reward", "Complete", "Failed", and the looping music
+// beds "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake". Main thread only.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace rw {
+
+class SoundArt {
+public:
+    // Null for an unknown name.
+    static AudioClipPtr Get(std::string_view name);
+    // The shot of a weapon's class: 0-3 shotguns, 4-6 rifles, 7-9 sniper rifles. index in [0, 10).
+    static AudioClipPtr Shot(int weaponIndex);
+    static const std::vector<std::string>& Names();
+    static void ClearCache();
+};
+
+}  // namespace rw

@@ -1,0 +1,110 @@
+#include "content/env/EnvironmentData.h"
+
+#include "engine/core/Json.h"
+
+namespace rw {
+
+namespace {
+float Ranged(const Json& obj, const std::string& key, float fallback, float lo, float hi) {
+    if (!obj.has(key)) return fallback;
+    float v = obj[key].asFloat();
+    if (!(v >= lo && v <= hi))
+        obj[key].fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return v;
+}
+
+Vector2 AsVector2(const Json& j) {
+    if (!j.isArray() || j.size() != 2) j.fail("must be [x, z]");
+    return {j[0].asFloat(), j[1].asFloat()};
+}
+
+void ReadSky(const Json& j, SkyMaterial& sky) {
+    sky.name = j.getString("name", sky.name);
+    if (j.has("zenith")) sky.zenith = j["zenith"].asColor();
+    if (j.has("horizon")) sky.horizon = j["horizon"].asColor();
+    if (j.has("fog")) sky.fog = j["fog"].asColor();
+    sky.fogDensity = Ranged(j, "fogDensity", sky.fogDensity, 0, 0.1f);
+    if (j.has("sunDirection")) {
+        sky.sunDirection = j["sunDirection"].asVector3().normalized();
+        if (sky.sunDirection.sqrMagnitude() == 0) j["sunDirection"].fail("must not be zero");
+    }
+    if (j.has("sunColor")) sky.sunColor = j["sunColor"].asColor();
+    if (j.has("ambient")) sky.ambient = j["ambient"].asColor();
+}
+}  // namespace
+
+EnvironmentData EnvironmentData::Load(const std::string& path) {
+    Json root = Json::ParseFile(path);
+    EnvironmentData d;
+    d.name = root["name"].asString();
+    int seed = root.getInt("seed", 1);
+    if (seed < 0) root["seed"].fail("must not be negative");
+    d.seed = static_cast<uint32_t>(seed);
+
+    const Json& t = root["terrain"];
+    d.terrain.size = Ranged(t, "size", d.terrain.size, 50, 4000);
+    if (t.has("resolution")) {
+        d.terrain.resolution = t["resolution"].asInt();
+        if (d.terrain.resolution < 8 || d.terrain.resolution > 512) t["resolution"].fail("must be from 8 to 512");
+    }
+    d.terrain.baseHeight = Ranged(t, "baseHeight", d.terrain.baseHeight, 0.2f, 100);
+    d.terrain.hillHeight = Ranged(t, "hillHeight", d.terrain.hillHeight, 0, 200);
+    d.terrain.hillScale = Ranged(t, "hillScale", d.terrain.hillScale, 1, 2000);
+    d.terrain.rimHeight = Ranged(t, "rimHeight", d.terrain.rimHeight, 0, 500);
+    d.terrain.rimStart = Ranged(t, "rimStart", d.terrain.rimStart, 0.05f, 0.99f);
+
+    const Json& w = root["water"];
+    d.water.level = Ranged(w, "level", 0, -100, 100);
+    const std::string shape = w["shape"].asString();
+    if (shape == "river") {
+        d.water.river = true;
+        const Json& p = w["path"];
+        if (!p.isArray() || p.size() < 2) p.fail("must list at least 2 points");
+        for (const Json& pt : p.items()) d.water.path.push_back(AsVector2(pt));
+        d.water.width = Ranged(w, "width", d.water.width, 1, 500);
+    } else if (shape == "lake") {
+        if (w.has("center")) d.water.center = AsVector2(w["center"]);
+        if (w.has("radius")) {
+            d.water.radius = AsVector2(w["radius"]);
+            if (d.water.radius.x <= 0 || d.water.radius.y <= 0) w["radius"].fail("must be positive");
+        }
+        d.water.wobble = Ranged(w, "wobble", d.water.wobble, 0, 0.5f);
+    } else {
+        w["shape"].fail("must be \"lake\" or \"river\"");
+    }
+    d.water.depth = Ranged(w, "depth", d.water.depth, 0.1f, 100);
+    d.water.shore = Ranged(w, "shore", d.water.shore, 0.5f, 200);
+
+    if (const Json* sky = root.find("sky")) ReadSky(*sky, d.sky);
+    d.sky.name = d.sky.name.empty() ? d.name + "Sky" : d.sky.name;
+
+    if (const Json* list = root.find("scatter")) {
+        for (const Json& s : list->items()) {
+            Scatter sc;
+            sc.kind = s["kind"].asString();
+            if (sc.kind != "tree" && sc.kind != "reeds" && sc.kind != "rock")
+                s["kind"].fail("must be \"tree\", \"reeds\" or \"rock\"");
+            sc.count = s["count"].asInt();
+            if (sc.count < 0 || sc.count > 5000) s["count"].fail("must be from 0 to 5000");
+            sc.minWater = s.getFloat("minWater", sc.minWater);
+            sc.maxWater = s.getFloat("maxWater", sc.maxWater);
+            if (sc.maxWater < sc.minWater) s["maxWater"].fail("must not be below minWater");
+            sc.minScale = Ranged(s, "minScale", sc.minScale, 0.05f, 20);
+            sc.maxScale = Ranged(s, "maxScale", sc.maxScale, sc.minScale, 20);
+            d.scatter.push_back(sc);
+        }
+    }
+
+    if (const Json* p = root.find("preview")) {
+        if (p->has("camera")) d.preview.camera = (*p)["camera"].asVector3();
+        if (p->has("lookAt")) d.preview.lookAt = (*p)["lookAt"].asVector3();
+        if (p->has("flockCenter")) d.preview.flockCenter = (*p)["flockCenter"].asVector3();
+        if (p->has("flockArea")) d.preview.flockArea = (*p)["flockArea"].asVector3();
+        d.preview.birds = p->getInt("birds", d.preview.birds);
+        if (d.preview.birds < 0 || d.preview.birds > 2000) (*p)["birds"].fail("must be from 0 to 2000");
+        d.preview.bird = p->getString("bird", d.preview.bird);
+    }
+    return d;
+}
+
+}  // namespace rw

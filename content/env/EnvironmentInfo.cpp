@@ -1,0 +1,10 @@
+#include "content/env/EnvironmentInfo.h"
+
+namespace rw {
+
+EnvironmentInfo* EnvironmentInfo::Find() {
+    GameObject* root = GameObject::Find("Environment");
+    return root ? root->GetComponent<EnvironmentInfo>() : nullptr;
+}
+
+}  // namespace rw

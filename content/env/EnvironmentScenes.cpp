@@ -1,0 +1,199 @@
+#include "content/env/EnvironmentScenes.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "content/art/FigureArt.h"
+#include "content/art/PropArt.h"
+#include "content/env/EnvironmentInfo.h"
+#include "content/env/Terrain.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
+#include "engine/visual/Visual.h"
+#include "kits/flock/FlockController.h"
+
+namespace rw {
+
+namespace {
+std::map<std::string, EnvironmentData>& registry() {
+    static std::map<std::string, EnvironmentData> r;
+    return r;
+}
+
+// Scatter has its own generator so that props land in the same places on every run and machine,
+// whatever the game's random stream is doing.
+struct Dice {
+    uint32_t s;
+    float next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return static_cast<float>(s & 0xffffff) / static_cast<float>(0x1000000);
+    }
+    float range(float lo, float hi) { return lo + (hi - lo) * next(); }
+};
+
+constexpr int kVariants = 6;
+
+GameObject* Prop(GameObject* parent, const char* name, std::shared_ptr<const Mesh> mesh, Vector3 at, float yaw,
+                 float scale, const char* material) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform().SetPosition(at);
+    g->transform().SetRotation(Quaternion::AngleAxis(yaw, Vector3::up()));
+    g->transform().SetLocalScale(Vector3::one() * scale);
+    auto* r = g->AddComponent<MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->material.name = material;
+    r->isStatic = true;
+    return g;
+}
+
+void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root, NavGeometry& nav) {
+    std::vector<std::shared_ptr<const Mesh>> trees, reeds, rocks;
+    for (uint32_t v = 0; v < kVariants; ++v) {
+        trees.push_back(PropArt::Tree(d.seed * 31u + v));
+        reeds.push_back(PropArt::Reeds(d.seed * 17u + v));
+        rocks.push_back(PropArt::Rock(d.seed * 13u + v, 1.0f));
+    }
+    GameObject* groups[3] = {GameObject::Create("Trees", root), GameObject::Create("Reeds", root),
+                             GameObject::Create("Rocks", root)};
+    Dice dice{d.seed * 2654435761u + 1u};
+    const float half = terrain.size() * 0.5f * 0.92f;
+    for (const auto& s : d.scatter) {
+        const int kind = s.kind == "tree" ? 0 : s.kind == "reeds" ? 1 : 2;
+        int placed = 0;
+        // Rejection sampling with a bounded number of tries, so impossible bands finish quickly.
+        for (int tries = 0; placed < s.count && tries < s.count * 60; ++tries) {
+            float x = dice.range(-half, half), z = dice.range(-half, half);
+            float wd = terrain.WaterDistance(x, z);
+            if (wd < s.minWater || wd > s.maxWater) continue;
+            if (kind != 1 && terrain.HeightAt(x, z) < terrain.waterLevel() + 0.2f) continue;
+            if (kind == 0 && terrain.SlopeAt(x, z) > 28) continue;
+            float scale = dice.range(s.minScale, s.maxScale), yaw = dice.range(0, 360);
+            auto variant = static_cast<size_t>(dice.next() * kVariants) % kVariants;
+            Vector3 at{x, terrain.HeightAt(x, z) - 0.1f, z};
+            ++placed;
+            if (kind == 0) {
+                GameObject* g = Prop(groups[0], "Tree", trees[variant], at, yaw, scale, "Props");
+                auto* c = g->AddComponent<BoxCollider>();
+                c->setSize({0.5f, 4, 0.5f});
+                c->setCenter({0, 2, 0});
+                nav.AddObstacleBox(at + Vector3{0, 2 * scale, 0}, Vector3{0.3f, 2, 0.3f} * scale);
+            } else if (kind == 1) {
+                Prop(groups[1], "Reeds", reeds[variant], at, yaw, scale, "Props");
+            } else {
+                GameObject* g = Prop(groups[2], "Rock", rocks[variant], at, yaw, scale, "Props");
+                auto* c = g->AddComponent<BoxCollider>();
+                c->setSize({0.8f, 0.6f, 0.8f});
+                c->setCenter({0, 0.25f, 0});
+                nav.AddObstacleBox(at + Vector3{0, 0.25f * scale, 0}, Vector3{0.4f, 0.35f, 0.4f} * scale,
+                                   Quaternion::AngleAxis(yaw, Vector3::up()));
+            }
+        }
+        if (placed < s.count)
+            Log::Warning(d.name + ": placed " + std::to_string(placed) + " of " + std::to_string(s.count) + " " + s.kind +
+                         " (no more room in the band)");
+    }
+}
+}  // namespace
+
+const std::vector<std::string>& EnvironmentScenes::Names() {
+    static const std::vector<std::string> names = {"DuckEnv", "BirdEnv", "DeerHunting"};
+    return names;
+}
+
+void EnvironmentScenes::Register() {
+    for (const std::string& name : Names()) {
+        std::string path = Application::DataPath("env/" + name + ".json");
+        EnvironmentData data = EnvironmentData::Load(path);
+        if (data.name != name) {
+            Json::ParseFile(path)["name"].fail("must be \"" + name + "\", the scene the file is named for");
+        }
+        registry()[name] = data;
+        SceneManager::Register(name, [name](Scene&) { Build(registry().at(name)); });
+    }
+}
+
+const EnvironmentData& EnvironmentScenes::DataOf(const std::string& name) {
+    auto it = registry().find(name);
+    if (it == registry().end()) throw DataError("no environment named \"" + name + "\" is registered");
+    return it->second;
+}
+
+void EnvironmentScenes::Build(const EnvironmentData& d) {
+    auto terrain = std::make_shared<const Terrain>(d);
+    auto nav = std::make_shared<NavGeometry>();
+
+    GameObject* root = GameObject::Create("Environment");
+    auto* info = root->AddComponent<EnvironmentInfo>();
+    info->terrain = terrain;
+
+    GameObject* ground = GameObject::Create("Terrain", root);
+    ground->setTag("Ground");
+    auto* gr = ground->AddComponent<MeshRenderer>();
+    gr->mesh = terrain->BuildMesh();
+    gr->material.name = "Terrain";
+    gr->isStatic = true;
+    auto collision = terrain->BuildCollisionMesh();
+    ground->AddComponent<MeshCollider>()->setMesh(collision);
+    std::vector<int> indices(collision->indices.begin(), collision->indices.end());
+    nav->AddGround(collision->vertices, indices);
+
+    GameObject* water = GameObject::Create("Water", root);
+    water->setTag("Water");
+    water->setLayer(kWaterLayer);
+    auto surface = terrain->BuildWaterMesh();
+    if (!surface->vertices.empty()) {
+        // A thin slab at the surface: shots that reach the water strike it; the bed lies below.
+        Vector3 lo = surface->boundsMin, hi = surface->boundsMax;
+        Vector3 centre{(lo.x + hi.x) * 0.5f, d.water.level, (lo.z + hi.z) * 0.5f};
+        water->transform().SetPosition(centre);
+        for (auto& v : surface->vertices) v.position -= centre;
+        surface->RecalculateBounds();
+        auto* box = water->AddComponent<BoxCollider>();
+        box->setSize({hi.x - lo.x, 0.1f, hi.z - lo.z});
+        box->setCenter({0, -0.05f, 0});
+    }
+    auto* wr = water->AddComponent<MeshRenderer>();
+    wr->mesh = surface;
+    wr->material.name = "Water";
+    wr->isStatic = true;
+
+    Scatter(d, *terrain, root, *nav);
+    info->navGeometry = nav;
+
+    RenderSettings::skybox = std::make_shared<SkyMaterial>(d.sky);
+    RenderSettings::waterLevel = d.water.level;
+    RenderSettings::hasWater = true;
+}
+
+void EnvironmentScenes::AddPreview(const EnvironmentData& d) {
+    GameObject* cam = GameObject::Create("PreviewCamera");
+    cam->setTag("MainCamera");
+    cam->transform().SetPosition(d.preview.camera);
+    cam->transform().LookAt(d.preview.lookAt);
+    cam->AddComponent<Camera>()->fieldOfView = 60;
+
+    if (d.preview.birds <= 0) return;
+    GameObject* bird = GameObject::CreateTemplate(d.preview.bird + "Template");
+    auto* r = bird->AddComponent<MeshRenderer>();
+    r->mesh = FigureArt::Get(d.preview.bird);
+    if (!r->mesh) {
+        Log::Warning("preview bird \"" + d.preview.bird + "\" has no mesh; using Duck");
+        r->mesh = FigureArt::Get("Duck");
+    }
+    r->blobShadow = true;
+    GameObject* flock = GameObject::Create("PreviewFlock");
+    flock->transform().SetPosition(d.preview.flockCenter);
+    auto* fc = flock->AddComponent<FlockController>();
+    fc->birdTemplate = bird;
+    fc->childAmount = d.preview.birds;
+    fc->roamingArea = d.preview.flockArea;
+}
+
+}  // namespace rw

@@ -1,0 +1,189 @@
+#include "content/env/Terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rw {
+
+namespace {
+float Hash(int x, int z, uint32_t seed) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
+}
+
+float ValueNoise(float x, float z, uint32_t seed) {
+    int xi = static_cast<int>(std::floor(x)), zi = static_cast<int>(std::floor(z));
+    float fx = x - static_cast<float>(xi), fz = z - static_cast<float>(zi);
+    fx = fx * fx * (3 - 2 * fx);
+    fz = fz * fz * (3 - 2 * fz);
+    float a = Hash(xi, zi, seed), b = Hash(xi + 1, zi, seed), c = Hash(xi, zi + 1, seed), d = Hash(xi + 1, zi + 1, seed);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fz;
+}
+
+float Fbm(float x, float z, uint32_t seed) {
+    float sum = 0, amp = 0.5f, freq = 1;
+    for (int o = 0; o < 4; ++o) {
+        sum += amp * ValueNoise(x * freq, z * freq, seed + static_cast<uint32_t>(o) * 101u);
+        amp *= 0.5f;
+        freq *= 2.03f;
+    }
+    return sum / 0.9375f;
+}
+
+float SmoothStep(float a, float b, float x) {
+    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+    Vector2 ab = b - a;
+    float t = ab.sqrMagnitude() > 0 ? std::clamp(Vector2::Dot(p - a, ab) / ab.sqrMagnitude(), 0.0f, 1.0f) : 0;
+    return (p - (a + ab * t)).magnitude();
+}
+
+Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+}  // namespace
+
+Terrain::Terrain(const EnvironmentData& d)
+    : t_(d.terrain), water_(d.water), seed_(d.seed), size_(d.terrain.size), n_(d.terrain.resolution) {
+    heights_.resize(static_cast<size_t>((n_ + 1) * (n_ + 1)));
+    for (int j = 0; j <= n_; ++j)
+        for (int i = 0; i <= n_; ++i) {
+            Vector3 p = gridPoint(i, j);
+            heights_[static_cast<size_t>(j * (n_ + 1) + i)] = shapeHeight(p.x, p.z);
+        }
+}
+
+Vector3 Terrain::gridPoint(int i, int j) const {
+    float step = size_ / static_cast<float>(n_);
+    return {-size_ * 0.5f + static_cast<float>(i) * step, 0, -size_ * 0.5f + static_cast<float>(j) * step};
+}
+
+float Terrain::WaterDistance(float x, float z) const {
+    if (water_.river) {
+        float best = 1e30f;
+        for (size_t k = 0; k + 1 < water_.path.size(); ++k)
+            best = std::min(best, SegmentDistance({x, z}, water_.path[k], water_.path[k + 1]));
+        return best - water_.width * 0.5f;
+    }
+    float dx = (x - water_.center.x) / water_.radius.x, dz = (z - water_.center.y) / water_.radius.y;
+    float angle = std::atan2(dz, dx);
+    float wobble = 1 + water_.wobble * (0.6f * std::sin(3 * angle + static_cast<float>(seed_ % 7)) +
+                                        0.4f * std::sin(5 * angle + static_cast<float>(seed_ % 11)));
+    float q = std::sqrt(dx * dx + dz * dz) / wobble;
+    return (q - 1) * std::min(water_.radius.x, water_.radius.y);
+}
+
+float Terrain::shapeHeight(float x, float z) const {
+    const float level = water_.level;
+    float land = level + t_.baseHeight + t_.hillHeight * (Fbm(x / t_.hillScale, z / t_.hillScale, seed_) - 0.35f);
+    float r = std::max(std::fabs(x), std::fabs(z)) / (size_ * 0.5f);
+    land += t_.rimHeight * SmoothStep(t_.rimStart, 1.0f, r) * (0.6f + 0.4f * Fbm(x / 25, z / 25, seed_ + 7));
+    float d = WaterDistance(x, z);
+    // Flatten the bank so the shore reads as a beach, then drop into the bed.
+    float bank = SmoothStep(0, water_.shore * 2.5f, d);
+    land = level + 0.35f + (std::max(land, level + 0.35f) - level - 0.35f) * bank;
+    float bed = level - water_.depth * SmoothStep(0, water_.shore * 1.5f, -d);
+    float t = SmoothStep(-water_.shore * 0.5f, water_.shore * 0.5f, d);
+    return bed + (land - bed) * t;
+}
+
+float Terrain::HeightAt(float x, float z) const {
+    float step = size_ / static_cast<float>(n_);
+    float fx = std::clamp((x + size_ * 0.5f) / step, 0.0f, static_cast<float>(n_) - 1e-3f);
+    float fz = std::clamp((z + size_ * 0.5f) / step, 0.0f, static_cast<float>(n_) - 1e-3f);
+    int i = static_cast<int>(fx), j = static_cast<int>(fz);
+    float u = fx - static_cast<float>(i), v = fz - static_cast<float>(j);
+    auto h = [&](int a, int b) { return heights_[static_cast<size_t>(b * (n_ + 1) + a)]; };
+    // The same two triangles per cell as the mesh, so objects sit exactly on the drawn ground.
+    if (u + v <= 1) return h(i, j) + (h(i + 1, j) - h(i, j)) * u + (h(i, j + 1) - h(i, j)) * v;
+    return h(i + 1, j + 1) + (h(i, j + 1) - h(i + 1, j + 1)) * (1 - u) + (h(i + 1, j) - h(i + 1, j + 1)) * (1 - v);
+}
+
+float Terrain::SlopeAt(float x, float z) const {
+    const float e = size_ / static_cast<float>(n_);
+    float gx = (HeightAt(x + e, z) - HeightAt(x - e, z)) / (2 * e);
+    float gz = (HeightAt(x, z + e) - HeightAt(x, z - e)) / (2 * e);
+    return std::atan(std::sqrt(gx * gx + gz * gz)) * kRad2Deg;
+}
+
+std::shared_ptr<Mesh> Terrain::BuildMesh() const {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Terrain";
+    const Color sand{0.78f, 0.72f, 0.52f}, mud{0.42f, 0.4f, 0.3f}, grass{0.36f, 0.52f, 0.2f},
+        meadow{0.5f, 0.58f, 0.25f}, forest{0.24f, 0.4f, 0.16f}, dirt{0.45f, 0.38f, 0.27f}, rock{0.5f, 0.49f, 0.46f};
+    const int row = n_ + 1;
+    mesh->vertices.resize(static_cast<size_t>(row * row));
+    const float step = size_ / static_cast<float>(n_);
+    for (int j = 0; j <= n_; ++j)
+        for (int i = 0; i <= n_; ++i) {
+            auto h = [&](int a, int b) {
+                a = std::clamp(a, 0, n_);
+                b = std::clamp(b, 0, n_);
+                return heights_[static_cast<size_t>(b * row + a)];
+            };
+            Vector3 p = gridPoint(i, j);
+            p.y = h(i, j);
+            Vector3 n = Vector3{h(i - 1, j) - h(i + 1, j), 2 * step, h(i, j - 1) - h(i, j + 1)}.normalized();
+            float above = p.y - water_.level;
+            float slope = std::acos(std::clamp(n.y, -1.0f, 1.0f)) * kRad2Deg;
+            float patch = Fbm(p.x / 18, p.z / 18, seed_ + 3);
+            Color c = Mix(grass, meadow, SmoothStep(0.45f, 0.7f, patch));
+            c = Mix(c, forest, SmoothStep(0.35f, 0.2f, patch));
+            c = Mix(c, dirt, SmoothStep(18, 30, slope));
+            c = Mix(c, rock, SmoothStep(30, 42, slope));
+            c = Mix(sand, c, SmoothStep(0.5f, 1.2f, above));
+            c = Mix(mud, c, SmoothStep(-1.5f, 0.1f, above));
+            mesh->vertices[static_cast<size_t>(j * row + i)] = {p, n, c};
+        }
+    mesh->indices.reserve(static_cast<size_t>(n_ * n_ * 6));
+    for (int j = 0; j < n_; ++j)
+        for (int i = 0; i < n_; ++i) {
+            uint32_t a = static_cast<uint32_t>(j * row + i), b = a + static_cast<uint32_t>(row), c = a + 1, d = b + 1;
+            mesh->indices.insert(mesh->indices.end(), {a, b, c, c, b, d});
+        }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Terrain::BuildWaterMesh() const {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Water";
+    const int row = n_ + 1;
+    auto h = [&](int a, int b) { return heights_[static_cast<size_t>(b * row + a)]; };
+    // Only cells that reach under the surface (with a margin so the edge tucks under the bank).
+    std::vector<int> vertexOf(static_cast<size_t>(row * row), -1);
+    auto vertex = [&](int i, int j) {
+        int& slot = vertexOf[static_cast<size_t>(j * row + i)];
+        if (slot < 0) {
+            slot = static_cast<int>(mesh->vertices.size());
+            Vector3 p = gridPoint(i, j);
+            p.y = water_.level;
+            float depth = water_.level - h(i, j);
+            mesh->vertices.push_back({p, Vector3::up(), Color{1, 1, 1, std::clamp(1 - depth / 1.5f, 0.0f, 1.0f)}});
+        }
+        return static_cast<uint32_t>(slot);
+    };
+    for (int j = 0; j < n_; ++j)
+        for (int i = 0; i < n_; ++i) {
+            float lowest = std::min({h(i, j), h(i + 1, j), h(i, j + 1), h(i + 1, j + 1)});
+            if (lowest > water_.level + 0.05f) continue;
+            uint32_t a = vertex(i, j), b = vertex(i, j + 1), c = vertex(i + 1, j), d = vertex(i + 1, j + 1);
+            mesh->indices.insert(mesh->indices.end(), {a, b, c, c, b, d});
+        }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<TriangleMesh> Terrain::BuildCollisionMesh() const {
+    auto tm = std::make_shared<TriangleMesh>();
+    auto drawn = BuildMesh();
+    tm->vertices.reserve(drawn->vertices.size());
+    for (const auto& v : drawn->vertices) tm->vertices.push_back(v.position);
+    tm->indices = drawn->indices;
+    return tm;
+}
+
+}  // namespace rw

@@ -1,0 +1,45 @@
+#pragma once
+// A TrueType font baked into a one-channel atlas with stb_truetype, for interface text. Covers
+// Latin-1 (code points 32-255); other characters draw as '?'. Sizes are pixels of the baked height
+// unless said otherwise. GPU-free: the renderer uploads `atlas()`.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rw {
+
+class Font {
+public:
+    static constexpr int kAtlasSize = 1024;   // pixels per side
+    static constexpr float kBakedHeight = 64;  // pixels
+
+    // Loads and bakes a .ttf file. False, with a log line naming the file, when it cannot.
+    bool Load(const std::string& path);
+    bool loaded() const { return !glyphs_.empty(); }
+
+    struct Glyph {
+        float x0, y0, x1, y1;  // atlas texels
+        float xoff, yoff;      // from the pen to the top-left, pixels (y down)
+        float advance;         // pixels
+    };
+    // The glyph for a code point ('?' when not covered).
+    const Glyph& glyph(uint32_t codepoint) const;
+    float ascent() const { return ascent_; }    // pixels above the baseline
+    float descent() const { return descent_; }  // pixels below the baseline (positive)
+    float lineHeight() const { return ascent_ + descent_ + lineGap_; }
+    // Width of a UTF-8 string at the baked height.
+    float Measure(std::string_view utf8) const;
+
+    const std::vector<uint8_t>& atlas() const { return atlas_; }
+
+    // Next code point of UTF-8 text at `i` (advanced); malformed bytes read as '?'.
+    static uint32_t NextCodepoint(std::string_view s, size_t& i);
+
+private:
+    std::vector<uint8_t> atlas_;
+    std::vector<Glyph> glyphs_;  // code points 32..255
+    float ascent_ = 0, descent_ = 0, lineGap_ = 0;
+};
+
+}  // namespace rw

@@ -1,0 +1,439 @@
+#include "render/gles/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <cstddef>
+#include <unordered_map>
+
+#include "content/art/FigureArt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/visual/Visual.h"
+#include "kits/flock/FlockMember.h"
+#include "render/gles/Font.h"
+#include "render/gles/GlProgram.h"
+#include "render/gles/Mat4.h"
+#include "render/gles/Shaders.h"
+#include "render/gles/UiDrawList.h"
+
+namespace rw {
+
+namespace {
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+    std::weak_ptr<const Mesh> source;
+};
+
+void Upload(GpuMesh& g, const Mesh& m) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(Mesh::Vertex)), m.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(Mesh::Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, color)));
+    glBindVertexArray(0);
+    g.count = static_cast<GLsizei>(m.indices.size());
+}
+
+void Free(GpuMesh& g) {
+    if (g.vao) glDeleteVertexArrays(1, &g.vao);
+    if (g.vbo) glDeleteBuffers(1, &g.vbo);
+    if (g.ibo) glDeleteBuffers(1, &g.ibo);
+    g = {};
+}
+
+void SetColor(const GlProgram& p, const char* name, Color c) { glUniform3f(p.Uniform(name), c.r, c.g, c.b); }
+void SetVec(const GlProgram& p, const char* name, Vector3 v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
+
+// Flock birds get their wing motion from their flight state; each bird is offset in time so a
+// flock does not beat in lockstep.
+std::shared_ptr<const Mesh> ResolvePose(const MeshRenderer& r, const GameObject& g) {
+    if (!r.mesh || !FigureArt::IsPosed(r.mesh->name)) return r.mesh;
+    std::string_view pose = r.pose;
+    float t = r.poseTime;
+    if (pose.empty()) {
+        if (auto* m = g.GetComponent<FlockMember>()) {
+            switch (m->state()) {
+                case FlockMember::State::Landed: pose = "sit"; break;
+                case FlockMember::State::Approaching: pose = "glide"; break;
+                default: pose = "flap"; break;
+            }
+            auto salt = static_cast<float>((reinterpret_cast<uintptr_t>(&g) >> 4) % 97) * 0.137f;
+            t = Time::time() + salt;
+        }
+    }
+    auto posed = FigureArt::Posed(r.mesh->name, pose, t);
+    return posed ? posed : r.mesh;
+}
+
+bool ProbeGround(Vector3 from, Vector3& point, Vector3& normal) {
+    RaycastHit hit;
+    if (!Physics::Raycast(from, Vector3::down(), 60.0f, Physics::kAllLayers, hit)) return false;
+    point = hit.point;
+    normal = hit.normal;
+    return true;
+}
+}  // namespace
+
+struct Renderer::Gpu {
+    GlProgram mesh, sky, water, shadow, sprite, ui;
+    Font font;
+    GLuint atlas = 0;
+    GLuint instanceVbo = 0;
+    GLuint shadowVao = 0, shadowCorners = 0, shadowInstances = 0;
+    GLuint spriteVao = 0, spriteVbo = 0;
+    GLuint uiVao = 0, uiVbo = 0;
+    GLuint emptyVao = 0;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::vector<GpuMesh> staticMeshes;
+    uint64_t staticGeneration = ~uint64_t{0};
+    UiDrawList uiList;
+    int frame = 0;
+
+    GpuMesh& meshFor(const std::shared_ptr<const Mesh>& m) {
+        GpuMesh& g = meshes[m.get()];
+        if (g.vao && g.source.expired()) Free(g);  // the address was reused by a new mesh
+        if (!g.vao) {
+            Upload(g, *m);
+            g.source = m;
+        }
+        return g;
+    }
+    void purge() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (it->second.source.expired()) {
+                Free(it->second);
+                it = meshes.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    ~Gpu() {
+        for (auto& [k, g] : meshes) Free(g);
+        for (auto& g : staticMeshes) Free(g);
+        GLuint buffers[] = {instanceVbo, shadowCorners, shadowInstances, spriteVbo, uiVbo};
+        glDeleteBuffers(5, buffers);
+        GLuint vaos[] = {shadowVao, spriteVao, uiVao, emptyVao};
+        glDeleteVertexArrays(4, vaos);
+        if (atlas) glDeleteTextures(1, &atlas);
+    }
+};
+
+Renderer::Renderer() {
+    batcher_.SetResolver(ResolvePose);
+    batcher_.SetGroundProbe(ProbeGround);
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::Init(const std::string& fontPath) {
+    gpu_ = std::make_unique<Gpu>();
+    Gpu& g = *gpu_;
+    bool ok = g.mesh.Build("mesh", Shaders::kMeshVertex, Shaders::kMeshFragment) &&
+              g.sky.Build("sky", Shaders::kSkyVertex, Shaders::kSkyFragment) &&
+              g.water.Build("water", Shaders::kWaterVertex, Shaders::kWaterFragment) &&
+              g.shadow.Build("shadow", Shaders::kShadowVertex, Shaders::kShadowFragment) &&
+              g.sprite.Build("sprite", Shaders::kSpriteVertex, Shaders::kSpriteFragment) &&
+              g.ui.Build("ui", Shaders::kUiVertex, Shaders::kUiFragment);
+    if (!ok) return false;
+
+    glGenBuffers(1, &g.instanceVbo);
+    glGenVertexArrays(1, &g.emptyVao);
+
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenVertexArrays(1, &g.shadowVao);
+    glGenBuffers(1, &g.shadowCorners);
+    glGenBuffers(1, &g.shadowInstances);
+    glBindVertexArray(g.shadowVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.shadowCorners);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, g.shadowInstances);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(2, 1);
+
+    glGenVertexArrays(1, &g.spriteVao);
+    glGenBuffers(1, &g.spriteVbo);
+    glBindVertexArray(g.spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.spriteVbo);
+    for (int a = 0, off = 0; a < 3; ++a) {
+        const int n = a == 0 ? 3 : a == 1 ? 2 : 4;
+        glEnableVertexAttribArray(static_cast<GLuint>(a));
+        glVertexAttribPointer(static_cast<GLuint>(a), n, GL_FLOAT, GL_FALSE, 9 * sizeof(float),
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(off) * sizeof(float)));
+        off += n;
+    }
+
+    glGenVertexArrays(1, &g.uiVao);
+    glGenBuffers(1, &g.uiVbo);
+    glBindVertexArray(g.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
+    const int sizes[] = {2, 2, 4, 4, 2};
+    for (int a = 0, off = 0; a < 5; ++a) {
+        glEnableVertexAttribArray(static_cast<GLuint>(a));
+        glVertexAttribPointer(static_cast<GLuint>(a), sizes[a], GL_FLOAT, GL_FALSE, sizeof(UiDrawList::Vertex),
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(off) * sizeof(float)));
+        off += sizes[a];
+    }
+    glBindVertexArray(0);
+
+    if (g.font.Load(fontPath)) {
+        glGenTextures(1, &g.atlas);
+        glBindTexture(GL_TEXTURE_2D, g.atlas);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     g.font.atlas().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    return true;
+}
+
+void Renderer::Render(int width, int height) {
+    if (!gpu_) return;
+    Gpu& g = *gpu_;
+    drawCalls_ = 0;
+    glViewport(0, 0, width, height);
+    static const SkyMaterial kDefaultSky;
+    const SkyMaterial& sky = RenderSettings::skybox ? *RenderSettings::skybox : kDefaultSky;
+    glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float time = Time::time();
+
+    Camera* cam = Camera::main();
+    if (cam) {
+        Transform& ct = cam->transform();
+        Vector3 eye = ct.position();
+        Quaternion rot = ct.rotation();
+        float aspect = static_cast<float>(width) / static_cast<float>(height);
+        Mat4 view = Mat4::View(eye, rot);
+        Mat4 proj = Mat4::Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, cam->farClipPlane);
+        Mat4 vp = proj * view;
+        batcher_.Collect(eye);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+
+        auto lit = [&](const GlProgram& p) {
+            p.Use();
+            glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
+            SetVec(p, "uSunDir", sky.sunDirection.normalized());
+            SetColor(p, "uSunColor", sky.sunColor);
+            SetColor(p, "uAmbient", sky.ambient);
+            SetColor(p, "uFogColor", sky.fog);
+            glUniform1f(p.Uniform("uFogDensity"), sky.fogDensity);
+            SetVec(p, "uEye", eye);
+            glUniform1f(p.Uniform("uTime"), time);
+        };
+
+        if (batcher_.staticGeneration() != g.staticGeneration) {
+            for (auto& m : g.staticMeshes) Free(m);
+            g.staticMeshes.clear();
+            for (const auto& b : batcher_.staticBatches()) {
+                GpuMesh m;
+                Upload(m, *b.mesh);
+                g.staticMeshes.push_back(m);
+            }
+            g.staticGeneration = batcher_.staticGeneration();
+        }
+
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
+        glCullFace(GL_BACK);
+        lit(g.mesh);
+        glUniform1f(g.mesh.Uniform("uInflate"), 0);
+        glUniform4f(g.mesh.Uniform("uFlat"), 0, 0, 0, 0);
+        const auto& batches = batcher_.staticBatches();
+        // Static batches: identity rows as constant attributes.
+        for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
+        for (size_t i = 0; i < batches.size(); ++i) {
+            if (batches[i].material == "Water") continue;
+            if (!vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax)) continue;
+            glBindVertexArray(g.staticMeshes[i].vao);
+            for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
+            glVertexAttrib4f(3, 1, 0, 0, 0);
+            glVertexAttrib4f(4, 0, 1, 0, 0);
+            glVertexAttrib4f(5, 0, 0, 1, 0);
+            Color t = batches[i].tint;
+            glVertexAttrib4f(6, t.r, t.g, t.b, t.a);
+            glUniform1f(g.mesh.Uniform("uDetail"), batches[i].material == "Terrain" ? 1.0f : 0.0f);
+            glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls_;
+        }
+        glUniform1f(g.mesh.Uniform("uDetail"), 0);
+
+        // Moving meshes: one instanced draw per (mesh, material); all instances in one buffer.
+        std::vector<SceneBatcher::Instance> all;
+        for (const auto& grp : batcher_.groups()) all.insert(all.end(), grp.instances.begin(), grp.instances.end());
+        for (const auto& o : batcher_.outlines()) all.push_back(o.instance);
+        glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(SceneBatcher::Instance)), all.data(),
+                     GL_STREAM_DRAW);
+        size_t first = 0;
+        auto bindInstances = [&](GpuMesh& m, size_t start) {
+            glBindVertexArray(m.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+            const GLsizei stride = sizeof(SceneBatcher::Instance);
+            for (GLuint a = 3; a <= 6; ++a) {
+                glEnableVertexAttribArray(a);
+                glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<void*>(start * sizeof(SceneBatcher::Instance) + (a - 3) * 16));
+                glVertexAttribDivisor(a, 1);
+            }
+        };
+        for (const auto& grp : batcher_.groups()) {
+            GpuMesh& m = g.meshFor(grp.mesh);
+            bindInstances(m, first);
+            glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(grp.instances.size()));
+            ++drawCalls_;
+            first += grp.instances.size();
+        }
+        // Outlines: the back faces of a shell pushed out by the wanted width in pixels.
+        if (!batcher_.outlines().empty()) {
+            glCullFace(GL_FRONT);
+            const float metresPerPixelPerMetre = 2.0f * std::tan(cam->fieldOfView * kDeg2Rad * 0.5f) / 1080.0f;
+            for (const auto& o : batcher_.outlines()) {
+                GpuMesh& m = g.meshFor(o.mesh);
+                bindInstances(m, first++);
+                glUniform1f(g.mesh.Uniform("uInflate"), o.width * o.distance * metresPerPixelPerMetre);
+                glUniform4f(g.mesh.Uniform("uFlat"), o.color.r, o.color.g, o.color.b, 1);
+                glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
+                ++drawCalls_;
+            }
+            glUniform1f(g.mesh.Uniform("uInflate"), 0);
+            glUniform4f(g.mesh.Uniform("uFlat"), 0, 0, 0, 0);
+            glCullFace(GL_BACK);
+        }
+        glDisable(GL_CULL_FACE);
+
+        // Sky after the opaque meshes: at the far plane, only the pixels nothing covered run its shader.
+        glDepthMask(GL_FALSE);
+        g.sky.Use();
+        Mat4 skyView = Mat4::View({0, 0, 0}, rot);
+        glUniformMatrix4fv(g.sky.Uniform("uInvViewProj"), 1, GL_FALSE, (proj * skyView).Inverse().m);
+        SetVec(g.sky, "uEye", {0, 0, 0});
+        SetColor(g.sky, "uZenith", sky.zenith);
+        SetColor(g.sky, "uHorizon", sky.horizon);
+        SetColor(g.sky, "uFogColor", sky.fog);
+        SetVec(g.sky, "uSunDir", sky.sunDirection.normalized());
+        SetColor(g.sky, "uSunColor", sky.sunColor);
+        glUniform1f(g.sky.Uniform("uTime"), time);
+        glBindVertexArray(g.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++drawCalls_;
+        glDepthMask(GL_TRUE);
+
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        if (!batcher_.shadows().empty()) {
+            std::vector<float> data;
+            for (const auto& s : batcher_.shadows())
+                data.insert(data.end(), {s.center.x, s.center.y, s.center.z, s.radius, s.normal.x, s.normal.y, s.normal.z, s.alpha});
+            g.shadow.Use();
+            glUniformMatrix4fv(g.shadow.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
+            glBindVertexArray(g.shadowVao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.shadowInstances);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batcher_.shadows().size()));
+            ++drawCalls_;
+        }
+        lit(g.water);
+        SetColor(g.water, "uZenith", sky.zenith);
+        SetColor(g.water, "uHorizon", sky.horizon);
+        for (size_t i = 0; i < batches.size(); ++i) {
+            if (batches[i].material != "Water") continue;
+            if (!vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax - Vector3{0, -0.2f, 0})) continue;
+            glBindVertexArray(g.staticMeshes[i].vao);
+            glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
+            ++drawCalls_;
+        }
+        if (!batcher_.sprites().empty()) {
+            Vector3 right = rot * Vector3::right(), up = rot * Vector3::up();
+            std::vector<float> v;
+            v.reserve(batcher_.sprites().size() * 54);
+            for (const auto& s : batcher_.sprites()) {
+                const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+                for (const auto& c : corners) {
+                    Vector3 p = s.position + (right * c[0] + up * c[1]) * (s.size * 0.5f);
+                    v.insert(v.end(), {p.x, p.y, p.z, c[0], c[1], s.color.r, s.color.g, s.color.b, s.color.a});
+                }
+            }
+            g.sprite.Use();
+            glUniformMatrix4fv(g.sprite.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
+            glBindVertexArray(g.spriteVao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.spriteVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 9));
+            ++drawCalls_;
+        }
+        glDepthMask(GL_TRUE);
+    }
+
+    // The interface, over everything, in one draw.
+    g.uiList.Build(g.font.loaded() ? &g.font : nullptr, {static_cast<float>(width), static_cast<float>(height)});
+    const auto& uv = g.uiList.vertices();
+    if (!uv.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        g.ui.Use();
+        glUniformMatrix4fv(g.ui.Uniform("uProj"), 1, GL_FALSE,
+                           Mat4::Ortho(static_cast<float>(width), static_cast<float>(height)).m);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, g.atlas);
+        glUniform1i(g.ui.Uniform("uAtlas"), 0);
+        glBindVertexArray(g.uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uv.size() * sizeof(UiDrawList::Vertex)), uv.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uv.size()));
+        ++drawCalls_;
+        glEnable(GL_DEPTH_TEST);
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    if (++g.frame % 240 == 0) g.purge();
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {
+    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom row first; pictures start at the top.
+    std::vector<uint8_t> out(rows.size());
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(height - 1 - y) * stride), stride,
+                    out.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * stride));
+    for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;  // the window is opaque
+    return out;
+}
+
+}  // namespace rw

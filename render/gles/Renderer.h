@@ -1,0 +1,41 @@
+#pragma once
+// render/, the public face: draws the loaded scenes and their interface with OpenGL ES 3.0, from
+// the scene data of engine/visual and engine/ui. Per frame: sky, static batches (one per material),
+// instanced moving meshes, outlines, blob shadows, water, particles, then every canvas in one draw.
+// Needs a current GL ES 3.0 context for Init, Render and ReadPixels; main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/gles/SceneBatcher.h"
+
+namespace rw {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds the programs and loads the interface font (`fontPath`, a .ttf). False, with a log line,
+    // when a program does not build; a missing font only drops text (logged).
+    bool Init(const std::string& fontPath);
+    // Draws one frame into the bound framebuffer of `width` x `height` pixels (> 0).
+    void Render(int width, int height);
+    // The framebuffer's pixels as RGBA rows, top row first.
+    std::vector<uint8_t> ReadPixels(int width, int height) const;
+
+    // Draw calls issued by the last Render, all passes included.
+    int lastDrawCalls() const { return drawCalls_; }
+    const SceneBatcher& batcher() const { return batcher_; }
+
+private:
+    struct Gpu;
+    std::unique_ptr<Gpu> gpu_;
+    SceneBatcher batcher_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace rw

@@ -1,0 +1,167 @@
+#include "render/gles/SceneBatcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/visual/Visual.h"
+#include "kits/outline/Outline.h"
+
+namespace rw {
+
+namespace {
+SceneBatcher::Instance InstanceOf(const GameObject& g, Color tint) {
+    const Transform& t = g.transform();
+    Quaternion q = t.rotation();
+    Vector3 s = t.lossyScale(), p = t.position();
+    Vector3 cols[3] = {q * Vector3::right() * s.x, q * Vector3::up() * s.y, q * Vector3::forward() * s.z};
+    SceneBatcher::Instance inst{};
+    for (int row = 0; row < 3; ++row) {
+        inst.rows[row * 4 + 0] = cols[0][row];
+        inst.rows[row * 4 + 1] = cols[1][row];
+        inst.rows[row * 4 + 2] = cols[2][row];
+        inst.rows[row * 4 + 3] = p[row];
+    }
+    inst.tint = tint;
+    return inst;
+}
+
+Vector3 Apply(const SceneBatcher::Instance& m, Vector3 v, float w) {
+    return {m.rows[0] * v.x + m.rows[1] * v.y + m.rows[2] * v.z + m.rows[3] * w,
+            m.rows[4] * v.x + m.rows[5] * v.y + m.rows[6] * v.z + m.rows[7] * w,
+            m.rows[8] * v.x + m.rows[9] * v.y + m.rows[10] * v.z + m.rows[11] * w};
+}
+
+}  // namespace
+
+int SceneBatcher::drawCalls() const {
+    return static_cast<int>(static_.size() + groups_.size() + outlines_.size()) + (shadows_.empty() ? 0 : 1) +
+           (sprites_.empty() ? 0 : 1);
+}
+
+void SceneBatcher::Collect(Vector3 eye) {
+    staticSeen_.clear();
+    staticKey_.clear();
+    for (auto& g : groups_) g.instances.clear();
+    shadows_.clear();
+    outlines_.clear();
+    sprites_.clear();
+    renderers_ = 0;
+    for (Scene* s : SceneManager::loadedScenes())
+        for (GameObject* root : s->rootObjects()) visit(*root, eye);
+    std::erase_if(groups_, [](const InstanceGroup& g) { return g.instances.empty(); });
+    if (staticKey_ != lastStaticKey_) {
+        rebuildStatic();
+        lastStaticKey_ = staticKey_;
+    }
+}
+
+void SceneBatcher::visit(const GameObject& g, Vector3 eye) {
+    if (!g.activeInHierarchy()) return;
+    for (const auto& c : g.components()) {
+        if (!c->enabled()) continue;
+        if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
+            if (!r->mesh) continue;
+            ++renderers_;
+            if (r->isStatic) {
+                staticSeen_.push_back(r);
+                staticKey_.push_back(r);
+                staticKey_.push_back(r->mesh.get());
+            } else {
+                addInstance(*r, g);
+            }
+        } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+            for (const auto& p : ps->particles()) {
+                float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
+                Color col = ps->color;
+                col.a *= std::clamp(1.0f - life, 0.0f, 1.0f);
+                sprites_.push_back({p.position, ps->size * (1.0f + 0.5f * life), col});
+            }
+        } else if (auto* o = dynamic_cast<const Outline*>(c.get())) {
+            if (!o->visible()) continue;
+            for (const MeshRenderer* mr : g.GetComponentsInChildren<MeshRenderer>()) {
+                if (!mr->enabled() || !mr->mesh) continue;
+                const GameObject& owner = *mr->gameObject();
+                auto mesh = resolver_ ? resolver_(*mr, owner) : mr->mesh;
+                if (!mesh) continue;
+                float dist = std::max(0.1f, Vector3::Distance(eye, owner.transform().position()));
+                outlines_.push_back({mesh, InstanceOf(owner, Color::white()), o->color, o->width, dist});
+            }
+        }
+    }
+    for (const auto& child : g.children()) visit(*child, eye);
+}
+
+void SceneBatcher::addInstance(const MeshRenderer& r, const GameObject& g) {
+    auto mesh = resolver_ ? resolver_(r, g) : r.mesh;
+    if (!mesh) return;
+    auto it = std::find_if(groups_.begin(), groups_.end(), [&](const InstanceGroup& x) {
+        return x.mesh == mesh && x.material == r.material.name;
+    });
+    if (it == groups_.end()) {
+        groups_.push_back({mesh, r.material.name, {}});
+        it = groups_.end() - 1;
+    }
+    it->instances.push_back(InstanceOf(g, r.material.tint));
+    if (r.blobShadow && probe_) {
+        Vector3 point, normal;
+        Vector3 at = g.transform().position();
+        if (probe_(at + Vector3{0, 0.3f, 0}, point, normal)) {
+            float height = std::max(0.0f, at.y - point.y);
+            float size = std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z) *
+                         g.transform().lossyScale().x;
+            float fade = std::clamp(1.0f - height / 30.0f, 0.0f, 1.0f);
+            if (fade > 0) shadows_.push_back({point, normal, std::max(0.15f, size * 0.45f), 0.45f * fade});
+        }
+    }
+}
+
+void SceneBatcher::rebuildStatic() {
+    ++staticGeneration_;
+    static_.clear();
+    // Triangles go to the chunk of the ground square their centre lies in, so the renderer can skip
+    // chunks outside the view: the vertex work of a big merged mesh is what a software GPU pays for.
+    std::map<std::tuple<std::string, float, float, float, float, int, int>, size_t> slot;
+    std::vector<int64_t> remap;
+    for (const MeshRenderer* r : staticSeen_) {
+        const Color t = r->material.tint;
+        const Mesh& src = *r->mesh;
+        Instance world = InstanceOf(*r->gameObject(), t);
+        std::vector<Mesh::Vertex> moved(src.vertices.size());
+        for (size_t i = 0; i < src.vertices.size(); ++i) {
+            const auto& v = src.vertices[i];
+            moved[i] = {Apply(world, v.position, 1), Apply(world, v.normal, 0).normalized(), v.color};
+        }
+        // remap[v] holds (batch << 32 | new index) of the last batch vertex v went to.
+        remap.assign(src.vertices.size(), -1);
+        for (size_t k = 0; k + 2 < src.indices.size(); k += 3) {
+            const uint32_t tri[3] = {src.indices[k], src.indices[k + 1], src.indices[k + 2]};
+            Vector3 c = (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f;
+            auto cx = static_cast<int>(std::floor(c.x / kChunkSize)), cz = static_cast<int>(std::floor(c.z / kChunkSize));
+            auto key = std::make_tuple(r->material.name, t.r, t.g, t.b, t.a, cx, cz);
+            auto [it, fresh] = slot.try_emplace(key, static_.size());
+            if (fresh) {
+                auto m = std::make_shared<Mesh>();
+                m->name = r->material.name;
+                static_.push_back({r->material.name, t, m});
+            }
+            const auto batch = static_cast<int64_t>(it->second);
+            Mesh& out = *static_[it->second].mesh;
+            for (uint32_t v : tri) {
+                int64_t& m = remap[v];
+                if (m < 0 || (m >> 32) != batch) {
+                    m = (batch << 32) | static_cast<int64_t>(out.vertices.size());
+                    out.vertices.push_back(moved[v]);
+                }
+                out.indices.push_back(static_cast<uint32_t>(m & 0xffffffff));
+            }
+        }
+    }
+    for (auto& b : static_) b.mesh->RecalculateBounds();
+}
+
+}  // namespace rw

@@ -1,0 +1,102 @@
+#pragma once
+// Turns the loaded scenes into a few draws, with no GPU in sight (so it is tested headless):
+//  - static MeshRenderers are merged per material and ground chunk into world-space meshes, rebuilt
+//    only when the set of static renderers changes;
+//  - moving ones are grouped per (mesh, material) into instance lists, so a flock is one draw per
+//    pose frame;
+//  - blob shadows, outlines and particles are gathered for their own single draws.
+// Posed figures are resolved to a mesh per pose frame through the resolver the renderer installs.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/visual/Mesh.h"
+
+namespace rw {
+
+class GameObject;
+class MeshRenderer;
+
+class SceneBatcher {
+public:
+    // Static batches are cut into square chunks of this many metres, so the view can skip chunks.
+    static constexpr float kChunkSize = 110;
+
+    struct Instance {
+        float rows[12];  // world matrix, first three rows (row-major 3x4)
+        Color tint;
+    };
+    struct StaticBatch {
+        std::string material;
+        Color tint;
+        std::shared_ptr<Mesh> mesh;  // world space
+    };
+    struct InstanceGroup {
+        std::shared_ptr<const Mesh> mesh;
+        std::string material;
+        std::vector<Instance> instances;
+    };
+    struct Shadow {
+        Vector3 center, normal;
+        float radius = 0.5f;  // metres
+        float alpha = 0.4f;   // [0, 1]
+    };
+    struct OutlineDraw {
+        std::shared_ptr<const Mesh> mesh;
+        Instance instance;
+        Color color;
+        float width = 2;  // pixels at 1080 lines
+        float distance = 1;  // metres from the camera, to turn pixels into metres
+    };
+    struct Sprite {
+        Vector3 position;
+        float size;  // metres
+        Color color;
+    };
+
+    // The mesh to draw for a renderer (posed figures); default: the renderer's own mesh.
+    using Resolver = std::function<std::shared_ptr<const Mesh>(const MeshRenderer&, const GameObject&)>;
+    // Ground under a point: false when there is none within reach.
+    using GroundProbe = std::function<bool(Vector3 from, Vector3& point, Vector3& normal)>;
+
+    void SetResolver(Resolver r) { resolver_ = std::move(r); }
+    void SetGroundProbe(GroundProbe p) { probe_ = std::move(p); }
+
+    // Walks every loaded scene. `eye` is the camera position, for outline widths.
+    void Collect(Vector3 eye);
+
+    const std::vector<StaticBatch>& staticBatches() const { return static_; }
+    // Incremented each time the static batches were rebuilt.
+    uint64_t staticGeneration() const { return staticGeneration_; }
+    const std::vector<InstanceGroup>& groups() const { return groups_; }
+    const std::vector<Shadow>& shadows() const { return shadows_; }
+    const std::vector<OutlineDraw>& outlines() const { return outlines_; }
+    const std::vector<Sprite>& sprites() const { return sprites_; }
+    // Renderers seen in the last Collect, static and moving.
+    int rendererCount() const { return renderers_; }
+    // Draw calls the scene part of a frame costs: one per batch, group and outline, one for all
+    // shadows and one for all particles.
+    int drawCalls() const;
+
+private:
+    void visit(const GameObject& g, Vector3 eye);
+    void addInstance(const MeshRenderer& r, const GameObject& g);
+    void rebuildStatic();
+
+    Resolver resolver_;
+    GroundProbe probe_;
+    std::vector<const MeshRenderer*> staticSeen_;
+    std::vector<const void*> staticKey_, lastStaticKey_;
+    std::vector<StaticBatch> static_;
+    uint64_t staticGeneration_ = 0;
+    std::vector<InstanceGroup> groups_;
+    std::vector<Shadow> shadows_;
+    std::vector<OutlineDraw> outlines_;
+    std::vector<Sprite> sprites_;
+    int renderers_ = 0;
+};
+
+}  // namespace rw

@@ -1,0 +1,186 @@
+#include "render/gles/Shaders.h"
+
+namespace rw {
+
+#define RW_GLSL(...) "#version 300 es\nprecision highp float;\n" #__VA_ARGS__
+#define RW_GLSL_LIT(...)                                                                           \
+    "#version 300 es\nprecision highp float;\n"                                                     \
+    "uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uAmbient; uniform vec3 uFogColor;\n" \
+    "uniform float uFogDensity; uniform vec3 uEye; uniform float uTime;\n" #__VA_ARGS__
+
+const char* const Shaders::kMeshVertex = RW_GLSL(
+    layout(location = 0) in vec3 aPos; layout(location = 1) in vec3 aNormal; layout(location = 2) in vec4 aColor;
+    layout(location = 3) in vec4 iRow0; layout(location = 4) in vec4 iRow1; layout(location = 5) in vec4 iRow2;
+    layout(location = 6) in vec4 iTint;
+    uniform mat4 uViewProj; uniform float uInflate;
+    out vec3 vNormal; out vec4 vColor; out vec3 vWorld;
+    void main() {
+        vec4 p = vec4(aPos, 1.0);
+        vec3 n = normalize(vec3(dot(iRow0.xyz, aNormal), dot(iRow1.xyz, aNormal), dot(iRow2.xyz, aNormal)));
+        vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p)) + n * uInflate;
+        vWorld = w; vNormal = n; vColor = aColor * iTint;
+        gl_Position = uViewProj * vec4(w, 1.0);
+    });
+
+// Programs with the shared lighting uniforms: sun, ambient, fog, eye and time.
+const char* const Shaders::kMeshFragment = RW_GLSL_LIT(
+    uniform float uDetail; uniform vec4 uFlat;
+    in vec3 vNormal; in vec4 vColor; in vec3 vWorld;
+    out vec4 outColor;
+    float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+    float noise(vec2 p) {
+        vec2 i = floor(p), f = fract(p); f = f * f * (3.0 - 2.0 * f);
+        return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
+    }
+    void main() {
+        if (uFlat.a > 0.0) { outColor = uFlat; return; }
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 albedo = vColor.rgb;
+        if (uDetail > 0.0) {
+            // Ground detail: blotches at two scales so grass does not look painted on.
+            float d = noise(vWorld.xz * 0.35) * 0.6 + noise(vWorld.xz * 2.1) * 0.4;
+            albedo *= mix(1.0, 0.82 + 0.36 * d, uDetail);
+        }
+        float diffuse = max(dot(n, -uSunDir), 0.0);
+        vec3 hemi = uAmbient * (0.75 + 0.25 * n.y);
+        vec3 c = albedo * (hemi + uSunColor * diffuse * 0.85);
+        float dist = length(vWorld - uEye);
+        float fog = exp(-uFogDensity * dist);
+        outColor = vec4(mix(uFogColor, c, fog), vColor.a);
+    });
+
+const char* const Shaders::kSkyVertex = RW_GLSL(
+    out vec2 vNdc;
+    void main() {
+        vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+        vNdc = p; gl_Position = vec4(p, 0.9999, 1.0);
+    });
+
+const char* const Shaders::kSkyFragment = RW_GLSL(
+    uniform mat4 uInvViewProj; uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uFogColor;
+    uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uEye; uniform float uTime;
+    in vec2 vNdc; out vec4 outColor;
+    float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+    float noise(vec2 p) {
+        vec2 i = floor(p), f = fract(p); f = f * f * (3.0 - 2.0 * f);
+        return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
+    }
+    void main() {
+        vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+        vec3 dir = normalize(far.xyz / far.w - uEye);
+        float up = clamp(dir.y, 0.0, 1.0);
+        vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
+        if (dir.y < 0.0) c = mix(uHorizon, uFogColor, clamp(-dir.y * 6.0, 0.0, 1.0));
+        // Soft drifting clouds on a dome.
+        if (dir.y > 0.02) {
+            vec2 uv = dir.xz / (dir.y + 0.15) * 2.0 + vec2(uTime * 0.01, 0.0);
+            float n = noise(uv) * 0.55 + noise(uv * 2.3) * 0.3 + noise(uv * 5.1) * 0.15;
+            float cloud = smoothstep(0.55, 0.8, n) * smoothstep(0.02, 0.25, dir.y);
+            c = mix(c, vec3(1.0, 1.0, 0.98), cloud * 0.75);
+        }
+        float s = max(dot(dir, -uSunDir), 0.0);
+        c += uSunColor * (pow(s, 900.0) * 3.0 + pow(s, 12.0) * 0.18);
+        outColor = vec4(c, 1.0);
+    });
+
+const char* const Shaders::kWaterVertex = RW_GLSL(
+    layout(location = 0) in vec3 aPos; layout(location = 2) in vec4 aColor;
+    uniform mat4 uViewProj; uniform float uTime;
+    out vec3 vWorld; out float vShore;
+    void main() {
+        vec3 w = aPos;
+        w.y += 0.05 * sin(w.x * 0.35 + uTime * 1.3) + 0.04 * sin(w.z * 0.5 + uTime * 1.7);
+        vWorld = w; vShore = aColor.a;
+        gl_Position = uViewProj * vec4(w, 1.0);
+    });
+
+const char* const Shaders::kWaterFragment = RW_GLSL_LIT(
+    uniform vec3 uZenith; uniform vec3 uHorizon;
+    in vec3 vWorld; in float vShore; out vec4 outColor;
+    void main() {
+        vec2 p = vWorld.xz;
+        float t = uTime;
+        // Ripples as a sum of travelling waves; their slopes bend the normal.
+        vec2 g = vec2(0.0);
+        g += vec2(0.35, 0.0) * cos(p.x * 0.35 + t * 1.3) * 0.05;
+        g += vec2(0.0, 0.5) * cos(p.y * 0.5 + t * 1.7) * 0.04;
+        g += vec2(1.3, 0.9) * cos(dot(p, vec2(1.3, 0.9)) + t * 2.3) * 0.02;
+        g += vec2(-1.1, 1.9) * cos(dot(p, vec2(-1.1, 1.9)) + t * 2.9) * 0.015;
+        vec3 n = normalize(vec3(-g.x, 1.0, -g.y));
+        vec3 v = normalize(uEye - vWorld);
+        float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+        vec3 r = reflect(-v, n);
+        vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.55));
+        vec3 deep = vec3(0.05, 0.2, 0.27), shallow = vec3(0.2, 0.42, 0.38);
+        vec3 c = mix(deep, shallow, vShore);
+        c = mix(c, sky, 0.25 + 0.6 * fresnel);
+        float spec = pow(max(dot(r, -uSunDir), 0.0), 120.0);
+        c += uSunColor * spec * 1.2;
+        float foam = smoothstep(0.82, 1.0, vShore + 0.08 * sin(p.x * 0.8 + p.y * 0.6 + t * 2.0));
+        c = mix(c, vec3(0.92, 0.95, 0.95), foam * 0.6);
+        float fog = exp(-uFogDensity * length(vWorld - uEye));
+        outColor = vec4(mix(uFogColor, c, fog), mix(0.78, 0.95, fresnel) * (1.0 - 0.5 * vShore * vShore) + foam * 0.3);
+    });
+
+const char* const Shaders::kShadowVertex = RW_GLSL(
+    layout(location = 0) in vec2 aCorner;
+    layout(location = 1) in vec4 iCenter;  // xyz, radius
+    layout(location = 2) in vec4 iNormal;  // xyz, alpha
+    uniform mat4 uViewProj;
+    out vec2 vUv; out float vAlpha;
+    void main() {
+        vec3 n = normalize(iNormal.xyz);
+        vec3 t = normalize(cross(n, abs(n.x) < 0.9 ? vec3(1, 0, 0) : vec3(0, 0, 1)));
+        vec3 b = cross(n, t);
+        vec3 w = iCenter.xyz + n * 0.04 + (t * aCorner.x + b * aCorner.y) * iCenter.w;
+        vUv = aCorner; vAlpha = iNormal.w;
+        gl_Position = uViewProj * vec4(w, 1.0);
+    });
+
+const char* const Shaders::kShadowFragment = RW_GLSL(
+    in vec2 vUv; in float vAlpha; out vec4 outColor;
+    void main() {
+        float d = length(vUv);
+        outColor = vec4(0.0, 0.0, 0.0, vAlpha * (1.0 - smoothstep(0.35, 1.0, d)));
+    });
+
+const char* const Shaders::kSpriteVertex = RW_GLSL(
+    layout(location = 0) in vec3 aPos; layout(location = 1) in vec2 aUv; layout(location = 2) in vec4 aColor;
+    uniform mat4 uViewProj;
+    out vec2 vUv; out vec4 vColor;
+    void main() { vUv = aUv; vColor = aColor; gl_Position = uViewProj * vec4(aPos, 1.0); });
+
+const char* const Shaders::kSpriteFragment = RW_GLSL(
+    in vec2 vUv; in vec4 vColor; out vec4 outColor;
+    void main() {
+        float d = length(vUv);
+        if (d > 1.0) discard;
+        outColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.6, 1.0, d)));
+    });
+
+const char* const Shaders::kUiVertex = RW_GLSL(
+    layout(location = 0) in vec2 aPos; layout(location = 1) in vec2 aUv; layout(location = 2) in vec4 aColor;
+    layout(location = 3) in vec4 aShape;  // local xy, half size xy
+    layout(location = 4) in vec2 aExtra;  // radius, textured
+    uniform mat4 uProj;
+    out vec2 vUv; out vec4 vColor; out vec4 vShape; out vec2 vExtra;
+    void main() { vUv = aUv; vColor = aColor; vShape = aShape; vExtra = aExtra; gl_Position = uProj * vec4(aPos, 0.0, 1.0); });
+
+const char* const Shaders::kUiFragment = RW_GLSL(
+    uniform sampler2D uAtlas;
+    in vec2 vUv; in vec4 vColor; in vec4 vShape; in vec2 vExtra; out vec4 outColor;
+    void main() {
+        if (vExtra.y > 0.5) {
+            float a = texture(uAtlas, vUv).r;
+            outColor = vec4(vColor.rgb, vColor.a * a);
+            return;
+        }
+        // Rounded box distance, anti-aliased over one pixel.
+        float r = vExtra.x;
+        vec2 q = abs(vShape.xy) - vShape.zw + vec2(r);
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        outColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+    });
+
+}  // namespace rw

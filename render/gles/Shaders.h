@@ -1,0 +1,22 @@
+#pragma once
+// The GLSL ES 3.00 sources of the renderer's programs (the same text runs on Android).
+namespace rw {
+
+struct Shaders {
+    // Lit, fogged, vertex-coloured meshes; per-instance world rows at attributes 3-5 and tint at 6.
+    // uInflate > 0 pushes vertices along their normals and paints uFlat: the outline shell.
+    static const char* const kMeshVertex;
+    static const char* const kMeshFragment;
+    static const char* const kSkyVertex;
+    static const char* const kSkyFragment;
+    static const char* const kWaterVertex;
+    static const char* const kWaterFragment;
+    static const char* const kShadowVertex;
+    static const char* const kShadowFragment;
+    static const char* const kSpriteVertex;
+    static const char* const kSpriteFragment;
+    static const char* const kUiVertex;
+    static const char* const kUiFragment;
+};
+
+}  // namespace rw

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "content/env/EnvironmentInfo.h"
+#include "content/env/EnvironmentScenes.h"
+#include "content/env/Terrain.h"
+#include "engine/core/Json.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/visual/Visual.h"
+
+namespace rw {
+namespace {
+
+struct EnvFixture : ::testing::Test {
+    std::unique_ptr<PhysicsWorld> physics = std::make_unique<PhysicsWorld>();
+    void SetUp() override { EnvironmentScenes::Register(); }
+    void TearDown() override { Runtime::Reset(); }
+    void Load(const std::string& name) {
+        SceneManager::LoadScene(name);
+        Runtime::Frame();
+        ASSERT_TRUE(SceneManager::GetSceneByName(name)) << name;
+    }
+};
+
+TEST_F(EnvFixture, EachEnvironmentHasGroundWaterAndScenery) {
+    for (const std::string& name : EnvironmentScenes::Names()) {
+        Load(name);
+        GameObject* terrain = GameObject::Find("Terrain");
+        ASSERT_TRUE(terrain) << name;
+        EXPECT_TRUE(terrain->CompareTag("Ground"));
+        EXPECT_TRUE(terrain->GetComponent<MeshCollider>());
+        GameObject* water = GameObject::Find("Water");
+        ASSERT_TRUE(water) << name;
+        EXPECT_TRUE(water->CompareTag("Water"));
+        EXPECT_EQ(water->layer(), EnvironmentScenes::kWaterLayer);
+        EXPECT_TRUE(water->GetComponent<BoxCollider>());
+        EXPECT_GT(GameObject::Find("Trees")->children().size(), 50u) << name;
+        EXPECT_GT(GameObject::Find("Reeds")->children().size(), 20u) << name;
+        auto* info = EnvironmentInfo::Find();
+        ASSERT_TRUE(info && info->navGeometry);
+        EXPECT_GT(info->navGeometry->groundTriangleCount(), 1000);
+        EXPECT_GT(static_cast<int>(info->navGeometry->solids().size()), 50);
+        ASSERT_TRUE(RenderSettings::skybox);
+        EXPECT_TRUE(RenderSettings::hasWater);
+    }
+}
+
+TEST_F(EnvFixture, ShotsFindGroundOnLandAndWaterOverTheLake) {
+    Load("DuckEnv");
+    const auto& d = EnvironmentScenes::DataOf("DuckEnv");
+    Physics::SyncTransforms();
+    struct Case { Vector3 from; const char* tag; };
+    const Case cases[] = {{{d.water.center.x, 50, d.water.center.y}, "Water"}, {{0, 50, -150}, "Ground"}};
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.from, Vector3::down(), 100, Physics::kAllLayers, hit)) << c.tag;
+        EXPECT_TRUE(hit.gameObject->CompareTag(c.tag) || (std::string(c.tag) == "Ground" && hit.gameObject->name() == "Tree"))
+            << "hit " << hit.gameObject->name();
+    }
+}
+
+TEST_F(EnvFixture, TheSameSeedPlacesTheSameProps) {
+    auto positions = [&] {
+        Load("BirdEnv");
+        std::vector<Vector3> out;
+        for (const auto& t : GameObject::Find("Trees")->children()) out.push_back(t->transform().position());
+        Runtime::Reset();
+        return out;
+    };
+    auto a = positions(), b = positions();
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+}
+
+TEST(Terrain, LakeBedLiesUnderTheWaterAndLandAboveIt) {
+    EnvironmentData d;
+    d.water.center = {10, -5};
+    d.water.radius = {50, 30};
+    d.water.level = 1;
+    Terrain t(d);
+    EXPECT_LT(t.WaterDistance(10, -5), 0);
+    EXPECT_LT(t.HeightAt(10, -5), d.water.level - 1);
+    EXPECT_GT(t.WaterDistance(10, 100), 0);
+    EXPECT_GT(t.HeightAt(10, 100), d.water.level);
+    auto mesh = t.BuildMesh(), water = t.BuildWaterMesh();
+    EXPECT_EQ(mesh->vertices.size(), static_cast<size_t>((d.terrain.resolution + 1) * (d.terrain.resolution + 1)));
+    EXPECT_FALSE(water->indices.empty());
+    for (const auto& v : water->vertices) ASSERT_FLOAT_EQ(v.position.y, d.water.level);
+}
+
+TEST(Terrain, RiverRunsAlongItsPath) {
+    EnvironmentData d;
+    d.water.river = true;
+    d.water.path = {{-100, 0}, {100, 0}};
+    d.water.width = 20;
+    Terrain t(d);
+    EXPECT_FLOAT_EQ(t.WaterDistance(0, 0), -10);
+    EXPECT_FLOAT_EQ(t.WaterDistance(0, 30), 20);
+    EXPECT_LT(t.HeightAt(50, 0), 0);
+}
+
+TEST(EnvironmentData, BadFieldsAreNamedWithFileAndLine) {
+    struct Case { const char* water; const char* field; };
+    const Case cases[] = {{R"({"level": 0, "shape": "pond"})", "water.shape"},
+                          {R"({"level": 0, "shape": "lake", "radius": [-4, 3]})", "water.radius"},
+                          {R"({"level": 0, "shape": "river", "path": [[0, 0]]})", "water.path"}};
+    const std::string path = ::testing::TempDir() + "env_bad.json";
+    for (const Case& c : cases) {
+        std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": " << c.water << "\n}\n";
+        try {
+            EnvironmentData::Load(path);
+            ADD_FAILURE() << c.field << " was accepted";
+        } catch (const DataError& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find(path + ":3"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.field), std::string::npos) << what;
+        }
+    }
+    std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace rw

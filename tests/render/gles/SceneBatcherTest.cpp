@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "content/art/FigureArt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/visual/Visual.h"
+#include "kits/outline/Outline.h"
+#include "render/gles/SceneBatcher.h"
+
+namespace rw {
+namespace {
+
+struct BatchFixture : ::testing::Test {
+    SceneBatcher batcher;
+    void SetUp() override { SceneManager::CreateScene("t"); }
+    void TearDown() override { Runtime::Reset(); }
+    MeshRenderer* Add(const char* mesh, Vector3 at, bool isStatic, const char* material = "Props") {
+        GameObject* g = GameObject::Create(mesh);
+        g->transform().SetPosition(at);
+        auto* r = g->AddComponent<MeshRenderer>();
+        r->mesh = FigureArt::Get(mesh);
+        r->material.name = material;
+        r->isStatic = isStatic;
+        return r;
+    }
+};
+
+TEST_F(BatchFixture, StaticMeshesMergePerMaterialAndChunk) {
+    struct Case { int props, ground; bool farApart; size_t batches; };
+    const Case cases[] = {{40, 0, false, 1}, {40, 3, false, 2}, {20, 0, true, 2}};
+    for (const Case& c : cases) {
+        Runtime::Reset();
+        SceneManager::CreateScene("t");
+        for (int i = 0; i < c.props; ++i) {
+            float x = c.farApart && i % 2 ? SceneBatcher::kChunkSize * 3 : 0;
+            Add("Rock", {x + static_cast<float>(i % 5) + 5, 0, static_cast<float>(i / 5) + 5}, true);  // clear of chunk edges
+        }
+        for (int i = 0; i < c.ground; ++i) Add("Rock", {static_cast<float>(i) + 5, 0, 5}, true, "Terrain");
+        batcher.Collect({});
+        EXPECT_EQ(batcher.staticBatches().size(), c.batches) << c.props << "/" << c.ground;
+        size_t vertices = 0;
+        for (const auto& b : batcher.staticBatches()) vertices += b.mesh->vertices.size();
+        EXPECT_EQ(vertices, FigureArt::Get("Rock")->vertices.size() * static_cast<size_t>(c.props + c.ground));
+    }
+}
+
+TEST_F(BatchFixture, StaticBatchesAreRebuiltOnlyWhenTheSetChanges) {
+    Add("Tree", {0, 0, 0}, true);
+    batcher.Collect({});
+    const uint64_t first = batcher.staticGeneration();
+    batcher.Collect({});
+    EXPECT_EQ(batcher.staticGeneration(), first);
+    MeshRenderer* late = Add("Tree", {3, 0, 0}, true);
+    batcher.Collect({});
+    EXPECT_EQ(batcher.staticGeneration(), first + 1);
+    late->gameObject()->SetActive(false);
+    batcher.Collect({});
+    EXPECT_EQ(batcher.staticGeneration(), first + 2);
+}
+
+TEST_F(BatchFixture, AFlockIsOneInstancedDrawPerPoseFrame) {
+    for (int i = 0; i < 60; ++i) {
+        MeshRenderer* r = Add("Duck", {static_cast<float>(i), 10, 0}, false);
+        r->pose = "flap";
+        r->poseTime = 0;
+        r->blobShadow = true;
+    }
+    batcher.SetResolver([](const MeshRenderer& r, const GameObject&) { return FigureArt::Posed(r.mesh->name, r.pose, r.poseTime); });
+    batcher.SetGroundProbe([](Vector3 from, Vector3& p, Vector3& n) {
+        p = {from.x, 0, from.z};
+        n = Vector3::up();
+        return true;
+    });
+    batcher.Collect({});
+    ASSERT_EQ(batcher.groups().size(), 1u);
+    EXPECT_EQ(batcher.groups()[0].instances.size(), 60u);
+    EXPECT_EQ(batcher.shadows().size(), 60u);
+    EXPECT_EQ(batcher.drawCalls(), 2);  // the birds, and every shadow in one
+    EXPECT_FLOAT_EQ(batcher.groups()[0].instances[7].rows[3], 7.0f);  // x translation of the 8th bird
+}
+
+TEST_F(BatchFixture, OutlinesFollowTheirComponent) {
+    MeshRenderer* bottle = Add("Bottle", {0, 1, 4}, false);
+    auto* outline = bottle->gameObject()->AddComponent<Outline>();
+    batcher.Collect({0, 1, 0});
+    ASSERT_EQ(batcher.outlines().size(), 1u);
+    EXPECT_FLOAT_EQ(batcher.outlines()[0].distance, 4.0f);
+    outline->setEnabled(false);
+    batcher.Collect({});
+    EXPECT_TRUE(batcher.outlines().empty());
+}
+
+TEST_F(BatchFixture, ParticlesBecomeSprites) {
+    GameObject* g = GameObject::Create("Feathers");
+    auto* ps = g->AddComponent<ParticleSystem>();
+    ps->Emit(25);
+    batcher.Collect({});
+    EXPECT_EQ(batcher.sprites().size(), 25u);
+    EXPECT_EQ(batcher.drawCalls(), 1);
+}
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "render/gles/Font.h"
+#include "render/gles/UiDrawList.h"
+
+namespace rw {
+namespace {
+
+struct UiFixture : ::testing::Test {
+    GameObject* canvas = nullptr;
+    UiDrawList list;
+    void SetUp() override {
+        SceneManager::CreateScene("ui");
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        EventSystem::Reset();
+        Runtime::Reset();
+    }
+    // A control pinned to the lower-right of the 1920x1080 reference canvas.
+    RectTransform* Control(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {
+        auto* rt = RectTransform::CreateElement(name, parent);
+        rt->SetAnchor({1, 0});
+        rt->anchoredPosition = pos;
+        rt->SetSize(size);
+        rt->gameObject()->AddComponent<Image>()->sprite = "Circle";
+        return rt;
+    }
+    const UiDrawList::Item* ItemOf(const char* name) const {
+        for (const auto& i : list.items())
+            if (i.object->name() == name) return &i;
+        return nullptr;
+    }
+};
+
+TEST_F(UiFixture, AClickOnTheDrawnFireButtonHitsTheFireControl) {
+    RectTransform* fire = Control("Fire", canvas, {-200, 200}, {220, 220});
+    fire->gameObject()->AddComponent<Button>();
+    Control("Jump", canvas, {-450, 160}, {140, 140});
+    list.Build(nullptr, {1280, 720});
+    const UiDrawList::Item* item = ItemOf("Fire");
+    ASSERT_TRUE(item);
+    // 1280x720 shows the 1920x1080 canvas at 2/3: the centre lands 133 px left and 133 px up of the corner.
+    EXPECT_NEAR(item->pixels.center().x, 1280 - 200.0f * 2 / 3, 0.5f);
+    EXPECT_NEAR(item->pixels.center().y, 200.0f * 2 / 3, 0.5f);
+    EXPECT_NEAR(item->pixels.width, 220.0f * 2 / 3, 0.5f);
+    // The drawn list is y-up; the pointer is y-down from the top.
+    Vector2 click{item->pixels.center().x, 720 - item->pixels.center().y};
+    UiHit hit = EventSystem::Raycast(click);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.object->name(), "Fire");
+}
+
+TEST_F(UiFixture, DrawOrderFollowsTheHierarchyAndSkipsHiddenAndClipped) {
+    RectTransform* panel = Control("Panel", canvas, {-500, 500}, {400, 400});
+    panel->clipChildren = true;
+    Control("Inside", panel->gameObject(), {-300, 100}, {50, 50});
+    Control("Outside", panel->gameObject(), {2000, 100}, {50, 50});
+    Control("Hidden", panel->gameObject(), {-300, 200}, {50, 50})->gameObject()->SetActive(false);
+    list.Build(nullptr, {1920, 1080});
+    std::vector<std::string> names;
+    for (const auto& i : list.items()) names.push_back(i.object->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Inside"}));
+}
+
+TEST_F(UiFixture, FilledImagesDrawOnlyTheirFraction) {
+    struct Case { float fill; float width; };
+    const Case cases[] = {{1, 300}, {0.5f, 150}, {0.2f, 60}, {0, 0}};
+    auto* bar = RectTransform::CreateElement("Bar", canvas);
+    bar->SetSize({300, 40});
+    auto* img = bar->gameObject()->AddComponent<Image>();
+    img->type = Image::Type::Filled;
+    for (const Case& c : cases) {
+        img->setFillAmount(c.fill);
+        list.Build(nullptr, {1920, 1080});
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& v : list.vertices()) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+        EXPECT_NEAR(list.vertices().empty() ? 0 : hi - lo, c.width, 0.01f) << c.fill;
+    }
+}
+
+TEST_F(UiFixture, PressedAndDisabledButtonsLookDifferent) {
+    RectTransform* b = Control("Btn", canvas, {-200, 200}, {200, 100});
+    auto* btn = b->gameObject()->AddComponent<Button>();
+    b->gameObject()->GetComponent<Image>()->color = {1, 1, 1, 1};
+    list.Build(nullptr, {1920, 1080});
+    const float normal = list.vertices().at(0).r;
+    btn->interactable = false;
+    list.Build(nullptr, {1920, 1080});
+    EXPECT_LT(list.vertices().at(0).a, 1.0f);
+    EXPECT_EQ(list.vertices().at(0).r, normal);
+}
+
+TEST_F(UiFixture, TextIsLaidOutWithTheRealFont) {
+    Font font;
+    ASSERT_TRUE(font.Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    auto* rt = RectTransform::CreateElement("Score", canvas);
+    rt->SetSize({600, 100});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->text = "3 / 10";
+    t->fontSize = 48;
+    list.Build(&font, {1920, 1080});
+    size_t glyphs = 0;
+    float lo = 1e9f, hi = -1e9f;
+    for (const auto& v : list.vertices())
+        if (v.textured > 0) ++glyphs, lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+    EXPECT_EQ(glyphs, 4u * 6);  // '3', '/', '1', '0': spaces draw nothing
+    EXPECT_NEAR((lo + hi) / 2, 960, 4);  // centred
+    EXPECT_NEAR(hi - lo, font.Measure("3 / 10") * 48 / Font::kBakedHeight, 8);
+}
+
+TEST(Font, DecodesUtf8AndFallsBackForTheUnknown) {
+    struct Case { std::string text; std::vector<uint32_t> cps; };
+    const Case cases[] = {{"Ab", {'A', 'b'}}, {"\xc3\xa9t\xc3\xa9", {0xe9, 't', 0xe9}},
+                          {"\xe2\x82\xac", {0x20ac}}, {"\xc3", {'?'}}, {"\xff" "a", {'?', 'a'}}};
+    for (const Case& c : cases) {
+        std::vector<uint32_t> got;
+        for (size_t i = 0; i < c.text.size();) got.push_back(Font::NextCodepoint(c.text, i));
+        EXPECT_EQ(got, c.cps) << c.text;
+    }
+    Font none;
+    EXPECT_FALSE(none.Load("/nonexistent/font.ttf"));
+}
+
+}  // namespace
+}  // namespace rw

@@ -5,7 +5,4 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target reedwater
-if [ $# -eq 0 ]; then
-  exec ./build/reedwater --headless --script data/demo.txt
-fi
 exec ./build/reedwater "$@"

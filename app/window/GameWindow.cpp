@@ -15,6 +15,7 @@ namespace rw {
 GameWindow::~GameWindow() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -62,6 +63,9 @@ bool GameWindow::Open(const Options& o) {
     }
     if (o.vsync && SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: vsync is not available; the frame cap paces frames");
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
+    // Pads are extras: without the subsystem the game still plays with mouse and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("window: no gamepad support: ") + SDL_GetError());
     refreshSize();
     return true;
 }
@@ -74,6 +78,7 @@ void GameWindow::refreshSize() {
     pixelH_ = std::max(ph, 1);
     pointScale_ = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     Canvas::SetScreenSize({static_cast<float>(pixelW_), static_cast<float>(pixelH_)});
+    input_.SetScreen(pixelW_, pixelH_, pointScale_);
 }
 
 void GameWindow::ToggleFullscreen() {
@@ -83,57 +88,43 @@ void GameWindow::ToggleFullscreen() {
 }
 
 bool GameWindow::Pump() {
-    look_.mouseDx = look_.mouseDy = 0;
     bool open = true;
     SDL_Event e;
-    auto px = [&](float x, float y) { return Vector2{x * pointScale_, y * pointScale_}; };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    EventSystem::CancelAllPointers();
+                    // Keys released while away never arrive: let go of everything now.
+                    input_.ReleaseAll();
                     AppFocus::Notify(false);
                 }
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                     AppFocus::Notify(true);
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!SDL_GameControllerOpen(e.cdevice.which))
+                    Log::Warning(std::string("window: cannot open gamepad: ") + SDL_GetError());
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                input_.Handle(e);
+                if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+                input_.Handle(e);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events
-                if (e.button.button == SDL_BUTTON_LEFT) EventSystem::PointerDown(0, px(e.button.x, e.button.y));
-                if (e.button.button == SDL_BUTTON_RIGHT) lookHeld_ = true;
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                if (e.button.button == SDL_BUTTON_LEFT) EventSystem::PointerUp(0, px(e.button.x, e.button.y));
-                if (e.button.button == SDL_BUTTON_RIGHT) lookHeld_ = false;
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                if (e.motion.state & SDL_BUTTON_LMASK) EventSystem::PointerMove(0, px(e.motion.x, e.motion.y));
-                if (lookHeld_) {
-                    look_.mouseDx += static_cast<float>(e.motion.xrel);
-                    look_.mouseDy += static_cast<float>(e.motion.yrel);
-                }
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                // Finger ids start above the mouse's 0; positions come normalised.
-                int id = 1 + static_cast<int>(e.tfinger.fingerId & 0xffff);
-                Vector2 p{e.tfinger.x * static_cast<float>(pixelW_), e.tfinger.y * static_cast<float>(pixelH_)};
-                if (e.type == SDL_FINGERDOWN) EventSystem::PointerDown(id, p);
-                else if (e.type == SDL_FINGERUP) EventSystem::PointerUp(id, p);
-                else EventSystem::PointerMove(id, p);
-                break;
-            }
-            default: break;
+            default: input_.Handle(e); break;
         }
     }
+    if (input_.looking() != relative_) {
+        relative_ = input_.looking();
+        SDL_SetRelativeMouseMode(relative_ ? SDL_TRUE : SDL_FALSE);
+    }
+    Vector2 motion = input_.TakeLookMotion();
+    look_.mouseDx = motion.x;
+    look_.mouseDy = motion.y;
     const Uint8* k = SDL_GetKeyboardState(nullptr);
     look_.forward = k[SDL_SCANCODE_W] || k[SDL_SCANCODE_UP];
     look_.back = k[SDL_SCANCODE_S] || k[SDL_SCANCODE_DOWN];
@@ -143,6 +134,28 @@ bool GameWindow::Pump() {
     look_.down = k[SDL_SCANCODE_Q] || k[SDL_SCANCODE_LCTRL];
     look_.fast = k[SDL_SCANCODE_LSHIFT] || k[SDL_SCANCODE_RSHIFT];
     return open;
+}
+
+void GameWindow::PushMouse(bool down, bool up, int button, int x, int y) {
+    SDL_Event e{};
+    if (down || up) {
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(window_);
+        e.button.button = static_cast<Uint8>(button);
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+    } else {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window_);
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.xrel = x - mouseX_;
+        e.motion.yrel = y - mouseY_;
+    }
+    mouseX_ = x;
+    mouseY_ = y;
+    SDL_PushEvent(&e);
 }
 
 void GameWindow::Swap() { SDL_GL_SwapWindow(window_); }

@@ -1,8 +1,11 @@
 #pragma once
 // The desktop window: SDL2, landscape, resizable, high-DPI aware, with an OpenGL ES 3.0 context.
-// F11 toggles full screen. The event pump turns mouse and touch into interface pointer events
-// (drawable pixels, top-left origin), focus changes into AppFocus, and keeps the canvas screen size.
+// F11 toggles full screen. The event pump hands keyboard, mouse, touch and gamepads to DesktopInput
+// (named controls and interface pointers), focus changes to AppFocus (and lets go of everything
+// held), and keeps the canvas screen size. Gamepads are opened as they are plugged in.
 #include <string>
+
+#include "render/input/DesktopInput.h"
 
 struct SDL_Window;
 
@@ -33,10 +36,16 @@ public:
     // Drawable size in pixels (larger than the window size on high-DPI screens).
     int pixelWidth() const { return pixelW_; }
     int pixelHeight() const { return pixelH_; }
+    // Drawable pixels per window point.
+    float pointScale() const { return pointScale_; }
+
+    DesktopInput& input() { return input_; }
+    // Queues a mouse event as if the pointer did it (scripts): window points, button 0 for a move.
+    void PushMouse(bool down, bool up, int button, int x, int y);
 
     // Free-look input gathered by the last Pump, for the --env view.
     struct Look {
-        float mouseDx = 0, mouseDy = 0;  // pixels moved while the right button (or left) was held
+        float mouseDx = 0, mouseDy = 0;  // window points moved while looking
         bool forward = false, back = false, left = false, right = false, up = false, down = false, fast = false;
     };
     const Look& look() const { return look_; }
@@ -47,7 +56,9 @@ private:
     void* context_ = nullptr;
     int pixelW_ = 0, pixelH_ = 0;
     float pointScale_ = 1;  // drawable pixels per window point
-    bool lookHeld_ = false;
+    bool relative_ = false;
+    int mouseX_ = 0, mouseY_ = 0;  // last scripted position
+    DesktopInput input_;
     Look look_;
 };
 

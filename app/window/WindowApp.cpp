@@ -1,8 +1,11 @@
 #include "app/window/WindowApp.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/driver/DriverText.h"
@@ -12,6 +15,11 @@
 #include "app/window/GameWindow.h"
 #include "app/window/SdlAudioOutput.h"
 #include "content/art/SoundArt.h"
+#include "content/player/PlayerControlsLayout.h"
+#include "engine/input/Input.h"
+#include "kits/ads/AdNetwork.h"
+#include "render/gles/AdOverlay.h"
+#include "render/gles/UiDrawList.h"
 #include "content/boot/GameBoot.h"
 #include "content/env/EnvironmentScenes.h"
 #include "engine/audio/Audio.h"
@@ -109,6 +117,56 @@ void AddEnvPreview(const std::string& env) {
         music->Play();
     }
 }
+// Where a drawn interface element is, in window points: the topmost image of that name.
+std::optional<Vector2> DrawnElement(const std::string& name, const GameWindow& window) {
+    UiDrawList list;
+    const float w = static_cast<float>(window.pixelWidth()), h = static_cast<float>(window.pixelHeight());
+    list.Build(nullptr, {w, h});
+    std::optional<Vector2> at;
+    for (const auto& item : list.items())
+        if (!item.text && item.object && item.object->name() == name) at = item.pixels.center();
+    if (!at) return std::nullopt;
+    const float k = window.pointScale();
+    return Vector2{at->x / k, (h - at->y) / k};
+}
+
+void AddPointerCommands(CommandRegistry& c, GameWindow& window) {
+    // The mouse as a person moves it: the events go through the window's own queue.
+    c.Add("mouse", "mouse down|up|move X Y|NAME [left|right|middle]", [&c, &window](const DriverCommand& cmd) {
+        if (cmd.argCount() < 2 || cmd.argCount() > 4) return c.UsageError("mouse");
+        const std::string& what = cmd.arg(0);
+        if (what != "down" && what != "up" && what != "move") return c.UsageError("mouse");
+        Vector2 at;
+        size_t next = 2;
+        if (auto x = DriverText::ParseFloat(cmd.arg(1)); x && cmd.argCount() >= 3 && DriverText::ParseFloat(cmd.arg(2))) {
+            at = {*x, *DriverText::ParseFloat(cmd.arg(2))};
+            next = 3;
+        } else if (auto e = DrawnElement(cmd.arg(1), window)) {
+            at = *e;
+        } else {
+            return DriverReply::Error("mouse: nothing named " + cmd.arg(1) + " is drawn");
+        }
+        int button = SDL_BUTTON_LEFT;
+        if (cmd.argCount() > next) {
+            const std::string& b = cmd.arg(next);
+            if (b == "right") button = SDL_BUTTON_RIGHT;
+            else if (b == "middle") button = SDL_BUTTON_MIDDLE;
+            else if (b != "left") return c.UsageError("mouse");
+        }
+        window.PushMouse(what == "down", what == "up", button, static_cast<int>(at.x), static_cast<int>(at.y));
+        return DriverReply::Ok(DriverText::Float(at.x) + " " + DriverText::Float(at.y));
+    });
+    c.Add("tap", "tap NAME", [&c, &window](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("tap");
+        auto at = DrawnElement(cmd.arg(0), window);
+        if (!at) return DriverReply::Error("tap: nothing named " + cmd.arg(0) + " is drawn");
+        const int x = static_cast<int>(at->x), y = static_cast<int>(at->y);
+        window.PushMouse(false, false, 0, x, y);
+        window.PushMouse(true, false, SDL_BUTTON_LEFT, x, y);
+        window.PushMouse(false, true, SDL_BUTTON_LEFT, x, y);
+        return DriverReply::Ok(DriverText::Float(at->x) + " " + DriverText::Float(at->y));
+    });
+}
 }  // namespace
 
 void WindowApp::AddWindowCommands(CommandRegistry& c, std::function<std::string(const std::string&)> capture,
@@ -132,6 +190,8 @@ void WindowApp::PrintHelp(std::ostream& out) {
     AddWindowCommands(driver.commands(), [](const std::string&) { return std::string(); }, [] { return std::string(); });
     for (const std::string& usage : driver.commands().Usages())
         out << "  " << usage << (usage.rfind("screenshot", 0) == 0 || usage == "drawstats" ? "   (window only)" : "") << '\n';
+    out << "  mouse down|up|move X Y|NAME [left|right|middle]   (window only; window points, or a drawn element)\n"
+        << "  tap NAME   (window only: a left click on the drawn element)\n";
 }
 
 int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream& err) {
@@ -170,9 +230,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
     boot.mode = options.mode;
     boot.level = options.level;
     boot.weapon = options.weapon;
-    // Until the gameplay scene exists, a plain start shows the duck lake.
     std::string env = options.env.value_or("");
-    if (env.empty() && !SceneManager::IsRegistered(boot.firstScene)) env = "DuckEnv";
     if (!env.empty()) {
         if (!SceneManager::IsRegistered(env)) {
             err << "reedwater: --env " << env << ": no such environment (DuckEnv, BirdEnv, DeerHunting)\n";
@@ -193,7 +251,22 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         return 2;
     }
     if (!GameBoot::Start(boot, err)) return 2;
+    // Scenes are registered by the boot; without the gameplay scene a plain start shows the duck lake.
+    if (env.empty() && !SceneManager::IsRegistered(boot.firstScene)) {
+        env = "DuckEnv";
+        SceneManager::LoadScene(env);
+    }
     int focusId = AppFocus::Add(AdsManagerCustom::FocusHook());
+    Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+    auto screen = [&] { return Vector2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())}; };
+    // While an ad covers the game it takes every press; only its close button does anything.
+    window.input().takesPress = [&](Vector2 p) {
+        auto network = ads::AdNetwork::Shared();
+        ads::FullScreenLayer layer = network->layer();
+        if (!layer.visible) return false;
+        if (AdOverlay::HitsClose(layer, screen(), p)) network->PressClose();
+        return true;
+    };
 
     SdlAudioOutput audio(AudioMixer::Current());
     audio.Open();
@@ -213,6 +286,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
                " static=" + std::to_string(b.staticBatches().size()) + " groups=" + std::to_string(b.groups().size()) +
                " camera=" + (Camera::main() ? Camera::main()->gameObject()->name() : std::string("none"));
     });
+    AddPointerCommands(driver.commands(), window);
     ScriptRunner runner(driver, out);
     if (options.scriptPath) runner.Load(script);
 
@@ -229,6 +303,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         }
         if (GameObject* cam = GameObject::Find("PreviewCamera"))
             if (auto* fc = cam->GetComponent<FreeCamera>()) fc->input = window.look();
+        ads::AdNetwork::Shared()->SetScreenWidthDp(AdOverlay::ScreenWidthDp(screen()));
         if (previewAdded) runner.Step();
         if (driver.quitRequested()) break;
 
@@ -244,13 +319,15 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         }
         if (previewAdded) runner.FrameDone(Time::timeAsDouble() - game0, Time::unscaledTimeAsDouble() - real0);
 
-        // The cap: menus and a paused game need fewer frames.
+        // The cap: a paused game needs fewer frames, a window in the background fewer still.
         int cap = Time::timeScale() == 0 ? std::min(options.fps, 30) : options.fps;
+        if (!AppFocus::hasFocus()) cap = std::min(cap, 10);
         auto budget = std::chrono::duration<double>(1.0 / cap);
         auto spent = std::chrono::steady_clock::now() - now;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
 
+    window.input().takesPress = nullptr;
     Runtime::RemoveHook(drawHook);
     AppFocus::Remove(focusId);
     GameBoot::Shutdown();

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
@@ -19,6 +20,8 @@
 #include "render/gles/Mat4.h"
 #include "render/gles/Shaders.h"
 #include "render/gles/UiDrawList.h"
+#include "render/gles/AdOverlay.h"
+#include "render/gles/ViewModel.h"
 
 namespace rw {
 
@@ -271,7 +274,14 @@ void Renderer::Render(int width, int height) {
         const auto& batches = batcher_.staticBatches();
         // Static batches: identity rows as constant attributes.
         for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
+        // Near chunks first: what they cover fails the depth test before any shading further out.
+        std::vector<std::pair<float, size_t>> order;
         for (size_t i = 0; i < batches.size(); ++i) {
+            Vector3 c = (batches[i].mesh->boundsMin + batches[i].mesh->boundsMax) * 0.5f;
+            order.emplace_back(Vector3::Distance(c, eye), i);
+        }
+        std::sort(order.begin(), order.end());
+        for (auto [distance, i] : order) {
             if (batches[i].material == "Water") continue;
             if (!vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax)) continue;
             glBindVertexArray(g.staticMeshes[i].vao);
@@ -394,10 +404,34 @@ void Renderer::Render(int width, int height) {
             ++drawCalls_;
         }
         glDepthMask(GL_TRUE);
+
+        // The gun in hand: its own depth and field of view, so it never dips into the bank or
+        // stretches with the zoom.
+        if (auto held = ViewModel::Find(*cam)) {
+            glDisable(GL_BLEND);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            lit(g.mesh);
+            Mat4 near = Mat4::Perspective(ViewModel::kFieldOfView, aspect, 0.02f, 10.0f) * view;
+            glUniformMatrix4fv(g.mesh.Uniform("uViewProj"), 1, GL_FALSE, near.m);
+            const SceneBatcher::Instance pair[2] = {held->at, held->at};
+            glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+            glBufferData(GL_ARRAY_BUFFER, sizeof pair, pair, GL_STREAM_DRAW);
+            glEnable(GL_CULL_FACE);
+            size_t slot = 0;
+            for (const auto& mesh : {held->weapon, held->hands}) {
+                GpuMesh& m = g.meshFor(mesh);
+                bindInstances(m, slot++);
+                glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
+                ++drawCalls_;
+            }
+            glDisable(GL_CULL_FACE);
+        }
     }
 
     // The interface, over everything, in one draw.
-    g.uiList.Build(g.font.loaded() ? &g.font : nullptr, {static_cast<float>(width), static_cast<float>(height)});
+    const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+    g.uiList.Build(g.font.loaded() ? &g.font : nullptr, screen);
+    AdOverlay::Append(g.uiList, screen, AdOverlay::CurrentLayer(), AdOverlay::CurrentBanners());
     const auto& uv = g.uiList.vertices();
     if (!uv.empty()) {
         glDisable(GL_DEPTH_TEST);

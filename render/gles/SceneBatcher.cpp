@@ -1,6 +1,7 @@
 #include "render/gles/SceneBatcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -36,7 +37,39 @@ Vector3 Apply(const SceneBatcher::Instance& m, Vector3 v, float w) {
             m.rows[8] * v.x + m.rows[9] * v.y + m.rows[10] * v.z + m.rows[11] * w};
 }
 
+// Merged by corner: flat-shaded art repeats each corner once per face, which a software GPU pays
+// for vertex by vertex. The normal goes (zero), and the shader takes the face's from the slopes.
+struct Welded {
+    std::vector<Mesh::Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+Welded Weld(const Mesh& m) {
+    auto key = [&](uint32_t i) {
+        const auto& v = m.vertices[i];
+        return std::array<float, 7>{v.position.x, v.position.y, v.position.z, v.color.r, v.color.g, v.color.b, v.color.a};
+    };
+    std::vector<uint32_t> order(m.vertices.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    Welded w;
+    std::vector<uint32_t> to(m.vertices.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k == 0 || key(order[k]) != key(order[k - 1])) {
+            Mesh::Vertex v = m.vertices[order[k]];
+            v.normal = {};
+            w.vertices.push_back(v);
+        }
+        to[order[k]] = static_cast<uint32_t>(w.vertices.size() - 1);
+    }
+    w.indices.reserve(m.indices.size());
+    for (uint32_t i : m.indices) w.indices.push_back(to[i]);
+    return w;
+}
+
 }  // namespace
+
+bool SceneBatcher::Welds(const std::string& material) { return material != "Terrain" && material != "Water"; }
 
 int SceneBatcher::drawCalls() const {
     return static_cast<int>(static_.size() + groups_.size() + outlines_.size()) + (shadows_.empty() ? 0 : 1) +
@@ -127,9 +160,18 @@ void SceneBatcher::rebuildStatic() {
     // chunks outside the view: the vertex work of a big merged mesh is what a software GPU pays for.
     std::map<std::tuple<std::string, float, float, float, float, int, int>, size_t> slot;
     std::vector<int64_t> remap;
+    std::map<const Mesh*, Welded> welded;  // a mesh placed many times is welded once
     for (const MeshRenderer* r : staticSeen_) {
         const Color t = r->material.tint;
-        const Mesh& src = *r->mesh;
+        const Mesh* original = r->mesh.get();
+        Mesh weldedMesh;
+        if (Welds(r->material.name)) {
+            auto it = welded.find(original);
+            if (it == welded.end()) it = welded.emplace(original, Weld(*original)).first;
+            weldedMesh.vertices = it->second.vertices;
+            weldedMesh.indices = it->second.indices;
+        }
+        const Mesh& src = Welds(r->material.name) ? weldedMesh : *original;
         Instance world = InstanceOf(*r->gameObject(), t);
         std::vector<Mesh::Vertex> moved(src.vertices.size());
         for (size_t i = 0; i < src.vertices.size(); ++i) {
@@ -141,7 +183,8 @@ void SceneBatcher::rebuildStatic() {
         for (size_t k = 0; k + 2 < src.indices.size(); k += 3) {
             const uint32_t tri[3] = {src.indices[k], src.indices[k + 1], src.indices[k + 2]};
             Vector3 c = (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f;
-            auto cx = static_cast<int>(std::floor(c.x / kChunkSize)), cz = static_cast<int>(std::floor(c.z / kChunkSize));
+            const float chunk = ChunkSize(r->material.name);
+            auto cx = static_cast<int>(std::floor(c.x / chunk)), cz = static_cast<int>(std::floor(c.z / chunk));
             auto key = std::make_tuple(r->material.name, t.r, t.g, t.b, t.a, cx, cz);
             auto [it, fresh] = slot.try_emplace(key, static_.size());
             if (fresh) {

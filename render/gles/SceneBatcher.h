@@ -1,7 +1,8 @@
 #pragma once
 // Turns the loaded scenes into a few draws, with no GPU in sight (so it is tested headless):
 //  - static MeshRenderers are merged per material and ground chunk into world-space meshes, rebuilt
-//    only when the set of static renderers changes;
+//    only when the set of static renderers changes; their corners are shared between faces (see
+//    Welds), so their vertices carry a zero normal and are shaded by face;
 //  - moving ones are grouped per (mesh, material) into instance lists, so a flock is one draw per
 //    pose frame;
 //  - blob shadows, outlines and particles are gathered for their own single draws.
@@ -22,8 +23,11 @@ class MeshRenderer;
 
 class SceneBatcher {
 public:
-    // Static batches are cut into square chunks of this many metres, so the view can skip chunks.
+    // Static batches are cut into square chunks of this many metres, so the view can skip chunks;
+    // the ground, which has the most triangles, into smaller ones.
     static constexpr float kChunkSize = 110;
+    static constexpr float kGroundChunkSize = 55;
+    static float ChunkSize(const std::string& material) { return material == "Terrain" ? kGroundChunkSize : kChunkSize; }
 
     struct Instance {
         float rows[12];  // world matrix, first three rows (row-major 3x4)
@@ -64,6 +68,9 @@ public:
 
     void SetResolver(Resolver r) { resolver_ = std::move(r); }
     void SetGroundProbe(GroundProbe p) { probe_ = std::move(p); }
+
+    // Whether static meshes of `material` are welded: all but the smooth ground and the water.
+    static bool Welds(const std::string& material);
 
     // Walks every loaded scene. `eye` is the camera position, for outline widths.
     void Collect(Vector3 eye);

@@ -16,7 +16,8 @@ const char* const Shaders::kMeshVertex = RW_GLSL(
     out vec3 vNormal; out vec4 vColor; out vec3 vWorld;
     void main() {
         vec4 p = vec4(aPos, 1.0);
-        vec3 n = normalize(vec3(dot(iRow0.xyz, aNormal), dot(iRow1.xyz, aNormal), dot(iRow2.xyz, aNormal)));
+        vec3 m = vec3(dot(iRow0.xyz, aNormal), dot(iRow1.xyz, aNormal), dot(iRow2.xyz, aNormal));
+        vec3 n = dot(m, m) > 0.0 ? normalize(m) : vec3(0.0);  // zero: welded corners, shaded by face
         vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p)) + n * uInflate;
         vWorld = w; vNormal = n; vColor = aColor * iTint;
         gl_Position = uViewProj * vec4(w, 1.0);
@@ -34,8 +35,15 @@ const char* const Shaders::kMeshFragment = RW_GLSL_LIT(
     }
     void main() {
         if (uFlat.a > 0.0) { outColor = uFlat; return; }
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
+        vec3 n;
+        if (dot(vNormal, vNormal) > 0.25) {
+            n = normalize(vNormal);
+            if (!gl_FrontFacing) n = -n;
+        } else {
+            // Welded corners: the face's own normal, turned towards the eye.
+            n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+            if (dot(n, uEye - vWorld) < 0.0) n = -n;
+        }
         vec3 albedo = vColor.rgb;
         if (uDetail > 0.0) {
             // Ground detail: blotches at two scales so grass does not look painted on.

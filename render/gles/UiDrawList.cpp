@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchJoystick.h"
 #include "render/gles/Font.h"
 
 namespace rw {
@@ -68,15 +70,44 @@ void UiDrawList::visit(const GameObject& g, float scale, const UiRect* clip) {
 }
 
 void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* clip) {
+    if (img.sprite.rfind("scope", 0) == 0) {
+        items_.push_back({img.gameObject(), r, false});
+        scope(img.sprite, r);
+        return;
+    }
     Color c = img.color;
     if (auto* sel = img.gameObject()->GetComponent<Selectable>()) {
         if (!sel->IsInteractable()) c.a *= 0.5f;
         else if (sel->isPressed()) c = {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
     }
+    auto* touch = img.gameObject()->GetComponent<TouchButton>();
+    if (touch && touch->isPressed()) c = {c.r * 0.6f, c.g * 0.75f, c.b * 0.6f, std::min(1.0f, c.a * 1.8f)};
     UiRect seen;
     if (c.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
     items_.push_back({img.gameObject(), r, false});
+    if (img.sprite == "star") {
+        star(r, c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f ? Color{1, 0.8f, 0.2f, c.a} : c);
+        return;
+    }
     float radius = CornerRadius(img, r, scale);
+    // On-screen sticks and buttons are round, and say what they do.
+    const GameObject* parent = img.gameObject()->parent();
+    if (touch || img.gameObject()->GetComponent<TouchJoystick>() || (parent && parent->GetComponent<TouchJoystick>()))
+        radius = std::min(r.width, r.height) * 0.5f;
+    if (touch) {
+        quad(r, Color{0.05f, 0.07f, 0.05f, std::min(0.35f, c.a)}, radius, clip);
+        UiRect inner{r.x + 3 * scale, r.y + 3 * scale, r.width - 6 * scale, r.height - 6 * scale};
+        quad(inner, c, radius - 3 * scale, clip);
+        if (font_) {
+            const std::string caption = ButtonCaption(touch->buttonName);
+            const float k = std::min(r.height * 0.2f, r.width * 0.9f / std::max(1.0f, font_->Measure(caption) / Font::kBakedHeight)) /
+                            Font::kBakedHeight;
+            const float w = font_->Measure(caption) * k;
+            this->line(caption, r.center().x - w * 0.5f, r.center().y + font_->lineHeight() * k * 0.5f, k,
+                       {1, 1, 1, 0.95f}, clip);
+        }
+        return;
+    }
     if (img.type != Image::Type::Filled || img.fillAmount() >= 1) {
         quad(r, c, radius, clip);
         return;
@@ -165,21 +196,146 @@ void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) 
     const int row = t.alignment <= A::UpperRight ? 0 : t.alignment <= A::MiddleRight ? 1 : 2;
     float blockH = lineH * static_cast<float>(lines.size());
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + blockH * 0.5f : r.yMin() + blockH;
-    const Color c = t.color;
-    const float inv = 1.0f / Font::kAtlasSize;
     for (size_t li = 0; li < lines.size(); ++li) {
         const std::string& s = lines[li];
         float w = width(s);
         float pen = col == 0 ? r.xMin() : col == 1 ? r.center().x - w * 0.5f : r.xMax() - w;
-        float baseline = top - static_cast<float>(li) * lineH - font_->ascent() * k;
-        for (size_t i = 0; i < s.size();) {
-            const Font::Glyph& g = font_->glyph(Font::NextCodepoint(s, i));
-            float gw = (g.x1 - g.x0) * k, gh = (g.y1 - g.y0) * k;
-            if (gw > 0 && gh > 0) {
-                UiRect q{pen + g.xoff * k, baseline - (g.yoff * k) - gh, gw, gh};
-                glyph(q, {g.x0 * inv, g.y1 * inv, (g.x1 - g.x0) * inv, (g.y0 - g.y1) * inv}, c, clip);
-            }
-            pen += g.advance * k;
+        this->line(s, pen, top - static_cast<float>(li) * lineH, k, t.color, clip);
+    }
+}
+
+void UiDrawList::line(const std::string& s, float pen, float top, float k, Color c, const UiRect* clip) {
+    const float inv = 1.0f / Font::kAtlasSize;
+    float baseline = top - font_->ascent() * k;
+    for (size_t i = 0; i < s.size();) {
+        const Font::Glyph& g = font_->glyph(Font::NextCodepoint(s, i));
+        float gw = (g.x1 - g.x0) * k, gh = (g.y1 - g.y0) * k;
+        if (gw > 0 && gh > 0) {
+            UiRect q{pen + g.xoff * k, baseline - (g.yoff * k) - gh, gw, gh};
+            glyph(q, {g.x0 * inv, g.y1 * inv, (g.x1 - g.x0) * inv, (g.y0 - g.y1) * inv}, c, clip);
+        }
+        pen += g.advance * k;
+    }
+}
+
+void UiDrawList::AddRect(const std::string& name, UiRect r, Color c, float radius) {
+    if (c.a <= 0) return;
+    items_.push_back({nullptr, r, false, name});
+    quad(r, c, std::min(radius, std::min(r.width, r.height) * 0.5f), nullptr);
+}
+
+void UiDrawList::AddLabel(const std::string& name, UiRect r, const std::string& text, float height, Color c,
+                          Align align) {
+    if (!font_ || text.empty() || c.a <= 0) return;
+    items_.push_back({nullptr, r, true, name});
+    const float k = height / Font::kBakedHeight;
+    const float w = font_->Measure(text) * k, lineH = font_->lineHeight() * k;
+    float pen = align == Align::Left ? r.xMin() : align == Align::Centre ? r.center().x - w * 0.5f : r.xMax() - w;
+    line(text, pen, r.center().y + lineH * 0.5f, k, c, nullptr);
+}
+
+std::string UiDrawList::ButtonCaption(const std::string& control) {
+    static const std::pair<const char*, const char*> short_[] = {
+        {"Select Next Weapon", "Switch"}, {"Throw Grenade", "Caller"}, {"Select Previous Weapon", "Back"}};
+    for (auto [name, caption] : short_)
+        if (control == name) return caption;
+    return control;
+}
+
+void UiDrawList::star(UiRect r, Color c) {
+    const Vector2 ctr = r.center();
+    const float outer = std::min(r.width, r.height) * 0.5f, inner = outer * 0.45f;
+    for (int i = 0; i < 10; ++i) {
+        auto at = [&](int k) {
+            float a = kPi / 2 + kPi * static_cast<float>(k) / 5.0f;
+            float rad = k % 2 == 0 ? outer : inner;
+            return Vector2{ctr.x + std::cos(a) * rad, ctr.y + std::sin(a) * rad};
+        };
+        triangle(ctr, at(i), at(i + 1), c, c, c);
+    }
+}
+
+void UiDrawList::ScopeView(UiRect r, Vector2& centre, float& radius) {
+    centre = r.center();
+    radius = 0.46f * std::min(r.width, r.height);
+}
+
+void UiDrawList::triangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc) {
+    // A huge half size keeps the rounded-box test inside: the colours alone shape it.
+    for (auto [p, col] : {std::pair{a, ca}, std::pair{b, cb}, std::pair{c, cc}})
+        vertices_.push_back({p.x, p.y, 0, 0, col.r, col.g, col.b, col.a, 0, 0, 1e6f, 1e6f, 0, 0});
+}
+
+void UiDrawList::ring(Vector2 ctr, float inner, float outer, Color cin, Color cout, int segments) {
+    for (int i = 0; i < segments; ++i) {
+        float a0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        float a1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+        Vector2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
+        Vector2 i0 = ctr + d0 * inner, i1 = ctr + d1 * inner, o0 = ctr + d0 * outer, o1 = ctr + d1 * outer;
+        triangle(i0, o0, o1, cin, cout, cout);
+        triangle(i0, o1, i1, cin, cout, cin);
+    }
+}
+
+void UiDrawList::scope(const std::string& sprite, UiRect r) {
+    Vector2 ctr;
+    float rad = 0;
+    ScopeView(r, ctr, rad);
+    const Color black{0.01f, 0.01f, 0.012f, 1}, clear{0.01f, 0.01f, 0.012f, 0};
+    const float aa = 1.5f;
+    // The mask: from the view's rim out to the element's edges, one slice per angle step; the four
+    // corner angles are slices of their own so the edges stay straight.
+    std::vector<float> angles;
+    for (int i = 0; i < 96; ++i) angles.push_back(2 * kPi * static_cast<float>(i) / 96.0f);
+    const float hx = r.width * 0.5f, hy = r.height * 0.5f;
+    for (float a : {std::atan2(hy, hx), std::atan2(hy, -hx), std::atan2(-hy, -hx), std::atan2(-hy, hx)})
+        angles.push_back(a < 0 ? a + 2 * kPi : a);
+    std::sort(angles.begin(), angles.end());
+    angles.push_back(angles.front() + 2 * kPi);
+    auto edge = [&](float a) {
+        Vector2 d{std::cos(a), std::sin(a)};
+        float t = std::min(std::fabs(d.x) > 1e-6f ? hx / std::fabs(d.x) : 1e9f, std::fabs(d.y) > 1e-6f ? hy / std::fabs(d.y) : 1e9f);
+        return ctr + d * t;
+    };
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+        float a0 = angles[i], a1 = angles[i + 1];
+        Vector2 i0 = ctr + Vector2{std::cos(a0), std::sin(a0)} * (rad + aa);
+        Vector2 i1 = ctr + Vector2{std::cos(a1), std::sin(a1)} * (rad + aa);
+        triangle(i0, edge(a0), edge(a1), black, black, black);
+        triangle(i0, edge(a1), i1, black, black, black);
+    }
+    ring(ctr, rad - aa, rad + aa, clear, black, 128);
+    // The tube's own shadow just inside the rim.
+    ring(ctr, rad * 0.8f, rad - aa, clear, Color{0.01f, 0.01f, 0.012f, 0.5f}, 96);
+
+    const Color ink{0.03f, 0.03f, 0.03f, 0.92f};
+    const float t = std::max(1.5f, rad * 0.006f);
+    auto bar = [&](float x0, float y0, float x1, float y1) {
+        quad({std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)}, ink, 0, nullptr);
+    };
+    if (sprite == "scope_deer") {
+        // Duplex cross-hairs: thick posts outside, fine lines in the middle, range dots on the fine lines.
+        bar(ctr.x - rad, ctr.y - t * 0.5f, ctr.x + rad, ctr.y + t * 0.5f);
+        bar(ctr.x - t * 0.5f, ctr.y - rad, ctr.x + t * 0.5f, ctr.y + rad);
+        const float post = 4 * t, from = rad * 0.5f;
+        bar(ctr.x - rad, ctr.y - post * 0.5f, ctr.x - from, ctr.y + post * 0.5f);
+        bar(ctr.x + from, ctr.y - post * 0.5f, ctr.x + rad, ctr.y + post * 0.5f);
+        bar(ctr.x - post * 0.5f, ctr.y - rad, ctr.x + post * 0.5f, ctr.y - from);
+        for (int i = 1; i <= 4; ++i) {
+            float d = from * static_cast<float>(i) / 5.0f;
+            for (Vector2 p : {Vector2{ctr.x + d, ctr.y}, Vector2{ctr.x - d, ctr.y}, Vector2{ctr.x, ctr.y - d}})
+                ring(p, 0, t * 1.6f, ink, ink, 12);
+        }
+        ring(ctr, 0, t * 1.4f, Color{0.9f, 0.12f, 0.08f, 1}, Color{0.9f, 0.12f, 0.08f, 1}, 16);
+    } else {
+        // Birds move: a ring to lead them with, a dot and short ticks.
+        const float ringR = rad * 0.3f;
+        ring(ctr, ringR - t * 0.5f, ringR + t * 0.5f, ink, ink, 96);
+        ring(ctr, 0, t * 1.8f, ink, ink, 16);
+        for (Vector2 d : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+            Vector2 a = ctr + d * (ringR + 2 * t), b = ctr + d * (rad * 0.55f);
+            bar(a.x - (d.x == 0 ? t * 0.5f : 0), a.y - (d.y == 0 ? t * 0.5f : 0), b.x + (d.x == 0 ? t * 0.5f : 0),
+                b.y + (d.y == 0 ? t * 0.5f : 0));
         }
     }
 }

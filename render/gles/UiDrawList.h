@@ -4,8 +4,14 @@
 // their rectangle so the shader rounds their corners; text carries atlas coordinates.
 //
 // Sprite names (Image::sprite) choose a shape: "" square; names containing "Circle", "Knob" or
-// "Handle" fully round; anything else a panel with rounded corners. A pressed button darkens, a
-// button that cannot be pressed fades.
+// "Handle" fully round; "star" a five-pointed star (gold unless tinted); anything else a panel with
+// rounded corners. A pressed button darkens, a button that cannot be pressed fades. On-screen sticks
+// and touch buttons are round, and touch buttons carry a caption naming their control. Sprites named "scope..." are a rifle scope over the element's
+// rectangle (dark all round a clear circle, with a reticle: "scope_deer" fine cross-hairs with
+// range marks, any other a ring and dot for birds); their image colour is not used.
+//
+// After Build, Add* put more on top (the ad layer and banners), in screen pixels.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,10 +38,12 @@ public:
     };
     // What was drawn, in order, for tests and the driver: one entry per image or text element.
     struct Item {
-        const GameObject* object;
+        const GameObject* object;  // null for what Add* drew
         UiRect pixels;       // the element's rectangle on screen
         bool text;
+        std::string name = {};  // what Add* drew: its `name` argument
     };
+    enum class Align { Left, Centre, Right };
 
     // Rebuilds the list for a screen of `screen` pixels. A null font skips text.
     void Build(const Font* font, Vector2 screen);
@@ -45,11 +53,26 @@ public:
 
     static float CornerRadius(const Image& image, UiRect pixels, float pixelsPerUnit);
 
+    // A filled rectangle with rounded corners (radius in pixels, 0 square).
+    void AddRect(const std::string& name, UiRect pixels, Color color, float radius = 0);
+    // One line of text, `height` pixels tall, centred vertically in `pixels`. Dropped without a font.
+    void AddLabel(const std::string& name, UiRect pixels, const std::string& text, float height, Color color,
+                  Align align = Align::Centre);
+    // The caption of a touch button for its control: "Fire", "Zoom", "Switch", "Caller", ...
+    static std::string ButtonCaption(const std::string& control);
+    // The scope the sprite names, over `pixels`: the clear view's centre and radius, in pixels.
+    static void ScopeView(UiRect pixels, Vector2& centre, float& radius);
+
 private:
     void visit(const GameObject& g, float scale, const UiRect* clip);
     void image(const Image& img, UiRect r, float scale, const UiRect* clip);
     void text(const Text& t, UiRect r, float scale, const UiRect* clip);
     void quad(UiRect r, Color c, float radius, const UiRect* clip);
+    void triangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);
+    void ring(Vector2 centre, float inner, float outer, Color cin, Color cout, int segments);
+    void scope(const std::string& sprite, UiRect r);
+    void star(UiRect r, Color c);
+    void line(const std::string& s, float x, float top, float k, Color c, const UiRect* clip);
     void glyph(UiRect r, UiRect uv, Color c, const UiRect* clip);
 
     const Font* font_ = nullptr;

@@ -39,9 +39,32 @@ TEST_F(BatchFixture, StaticMeshesMergePerMaterialAndChunk) {
         for (int i = 0; i < c.ground; ++i) Add("Rock", {static_cast<float>(i) + 5, 0, 5}, true, "Terrain");
         batcher.Collect({});
         EXPECT_EQ(batcher.staticBatches().size(), c.batches) << c.props << "/" << c.ground;
-        size_t vertices = 0;
-        for (const auto& b : batcher.staticBatches()) vertices += b.mesh->vertices.size();
-        EXPECT_EQ(vertices, FigureArt::Get("Rock")->vertices.size() * static_cast<size_t>(c.props + c.ground));
+        size_t props = 0, ground = 0, propTriangles = 0;
+        for (const auto& b : batcher.staticBatches()) {
+            (b.material == "Terrain" ? ground : props) += b.mesh->vertices.size();
+            if (b.material != "Terrain") propTriangles += b.mesh->indices.size() / 3;
+        }
+        const Mesh& rock = *FigureArt::Get("Rock");
+        EXPECT_EQ(ground, rock.vertices.size() * static_cast<size_t>(c.ground));  // the ground keeps its normals
+        EXPECT_EQ(propTriangles, rock.indices.size() / 3 * static_cast<size_t>(c.props));
+        // Props share their corners between faces: far fewer vertices than three per triangle.
+        EXPECT_LT(props * 3, rock.vertices.size() * static_cast<size_t>(c.props));
+    }
+}
+
+TEST_F(BatchFixture, WeldedCornersKeepEveryFaceInPlaceAndItsColour) {
+    MeshRenderer* r = Add("Tree", {5, 0, 5}, true);
+    batcher.Collect({});
+    ASSERT_EQ(batcher.staticBatches().size(), 1u);
+    const Mesh& merged = *batcher.staticBatches()[0].mesh;
+    const Mesh& tree = *r->mesh;
+    ASSERT_EQ(merged.indices.size(), tree.indices.size());
+    for (size_t i = 0; i < tree.indices.size(); ++i) {
+        const auto& a = tree.vertices[tree.indices[i]];
+        const auto& b = merged.vertices[merged.indices[i]];
+        EXPECT_LT(Vector3::Distance(a.position + Vector3{5, 0, 5}, b.position), 1e-4f) << i;
+        EXPECT_EQ(a.color.g, b.color.g) << i;
+        EXPECT_EQ(b.normal.sqrMagnitude(), 0) << i;
     }
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+// Where ads stand on screen, and their drawing: the ad network's full-screen layer (title, format,
+// countdown, then a close button) and banners as labelled placeholders of their real size. Sizes
+// come in dp; the window is taken for a phone held landscape, kPhoneHeightDp tall, so a banner
+// covers the share of the screen it would there. Rectangles are screen pixels, origin lower-left,
+// as UiDrawList draws; pointer positions are pixels from the top-left, as windows report them.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/UiRect.h"
+#include "kits/ads/AdTypes.h"
+
+namespace rw {
+
+class UiDrawList;
+
+class AdOverlay {
+public:
+    static constexpr float kPhoneHeightDp = 400;
+
+    struct Banner {
+        ads::AdSize size;  // dp
+        ads::AdPosition position;
+        std::string label;  // "banner", "rectangle"
+    };
+    struct LayerLayout {
+        UiRect screen, card, title, format, countdown, close;
+    };
+
+    // Pixels per dp on a screen of `screen` pixels (> 0).
+    static float PixelsPerDp(Vector2 screen);
+    // The screen's width in dp, for adaptive banners.
+    static int ScreenWidthDp(Vector2 screen);
+    static UiRect BannerRect(ads::AdSize size, ads::AdPosition position, Vector2 screen);
+    static LayerLayout Layout(Vector2 screen);
+    // True when `pointer` (top-left pixels) is on the close button of a layer that shows one.
+    static bool HitsClose(const ads::FullScreenLayer& layer, Vector2 screen, Vector2 pointer);
+
+    // Draws the banners, then the layer (when visible) over everything.
+    static void Append(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer,
+                       const std::vector<Banner>& banners);
+    // What is on screen now: the shared network's layer and the ad manager's banners that show.
+    static ads::FullScreenLayer CurrentLayer();
+    static std::vector<Banner> CurrentBanners();
+};
+
+}  // namespace rw

@@ -1,0 +1,78 @@
+#pragma once
+// render/input, the public face: the desktop's keyboard, mouse, wheel, touch and gamepads turned into
+// the game's input. Keys, mouse buttons, wheel, motion and gamepad go to Input's device table (the
+// bindings decide which named controls they drive); the mouse and fingers go to the interface as
+// pointers, so the on-screen controls work with the mouse as a finger.
+//
+// The mouse has two uses:
+//   finger (default)  the left button is pointer 0 on the interface.
+//   look              while the right button is held, while Left Alt is held, or after a middle click
+//                     (until the next middle click or Escape): motion turns the view ("Mouse X",
+//                     "Mouse Y", window points; right and up positive) and the left button is "Mouse
+//                     Left". The right button is "Mouse Right" only in the last two, since holding it
+//                     is what the first one means.
+// Pointer positions are drawable pixels from the top-left. Main thread only; needs no display.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <SDL_events.h>
+
+#include "engine/core/Math.h"
+
+namespace rw {
+
+class DesktopInput {
+public:
+    // The window's drawable size in pixels (> 0) and drawable pixels per window point (> 0).
+    void SetScreen(int pixelWidth, int pixelHeight, float pixelsPerPoint);
+    // One event from the window's queue. Events this class has no use for are ignored.
+    void Handle(const SDL_Event& e);
+    // Lifts every key, button, stick and pointer held, and leaves look mode (focus went away).
+    void ReleaseAll();
+
+    // Relative mouse motion is wanted (the window hides and holds the cursor).
+    bool looking() const { return rightHeld_ || altHeld_ || locked_; }
+    // Mouse motion since the last call while looking, window points (free-camera views).
+    Vector2 TakeLookMotion();
+
+    // Asked first for every pointer press: true when something over the interface took it (the ad
+    // network's full-screen layer). That pointer's moves and release are then held back too.
+    std::function<bool(Vector2 pixels)> takesPress;
+
+    // The device table's name of a key ("W", "Left Shift", "Space", "7"); empty for keys it does not
+    // name. Positions, not letters: WASD stays where it is on any layout.
+    static std::string_view KeyName(SDL_Scancode key);
+    // "Gamepad A", "Gamepad Left Shoulder", ...; empty for buttons it does not name. The d-pad also
+    // feeds the axes "Gamepad Dpad X" and "Gamepad Dpad Y" (-1, 0, 1; up positive).
+    static std::string_view PadButtonName(SDL_GameControllerButton button);
+    // "Gamepad Left Stick X", ..., "Gamepad Right Trigger"; sticks -1..1 with up positive, triggers 0..1.
+    static std::string_view PadAxisName(SDL_GameControllerAxis axis);
+    static float PadAxisValue(SDL_GameControllerAxis axis, int raw);
+
+private:
+    enum class Grip { None, Pointer, Device, Overlay };
+    Vector2 pixels(float x, float y) const { return {x * pointScale_, y * pointScale_}; }
+    void button(const std::string& name, bool down);
+    void axis(const std::string& name, float value);
+    void mouseButton(const SDL_MouseButtonEvent& b, bool down);
+    void pointerDown(int id, Vector2 p, Grip& grip);
+    void padDpad(SDL_JoystickID pad);
+    int fingerId(SDL_FingerID finger, bool allocate);
+
+    float pointScale_ = 1;
+    int pixelW_ = 1920, pixelH_ = 1080;
+    bool rightHeld_ = false, altHeld_ = false, locked_ = false;
+    bool rightAsDevice_ = false;
+    Grip left_ = Grip::None;
+    Vector2 lookMotion_;
+    std::set<std::string> held_;                  // device buttons down now
+    std::map<std::string, float, std::less<>> axes_;  // device axes away from 0
+    std::map<SDL_JoystickID, int> dpad_;          // bit mask of d-pad directions per pad
+    std::map<SDL_FingerID, int> fingers_;         // SDL finger -> pointer id (>= 1)
+    std::map<int, Grip> fingerGrip_;
+};
+
+}  // namespace rw

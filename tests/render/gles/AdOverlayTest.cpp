@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Ui.h"
+#include "render/gles/AdOverlay.h"
+#include "render/gles/UiDrawList.h"
+
+namespace rw {
+namespace {
+
+const Vector2 kScreen{1280, 720};
+
+ads::FullScreenLayer Layer(bool closeButton) {
+    ads::FullScreenLayer l;
+    l.visible = true;
+    l.title = "Test Ad";
+    l.secondsLeft = closeButton ? 0 : 2.4;
+    l.closeButton = closeButton;
+    return l;
+}
+
+TEST(AdOverlay, TheCloseButtonIsHitOnlyWhereItIsDrawnAndOnlyOnceItIsUp) {
+    UiRect c = AdOverlay::Layout(kScreen).close;
+    const Vector2 centre{c.center().x, kScreen.y - c.center().y};  // pointers count from the top
+    struct Case { Vector2 at; bool up; bool hit; };
+    const Case cases[] = {{centre, true, true},
+                          {centre, false, false},  // still counting down
+                          {{kScreen.x / 2, kScreen.y / 2}, true, false},
+                          {{centre.x, kScreen.y - centre.y}, true, false}};  // mirrored: the bottom corner
+    for (const Case& k : cases)
+        EXPECT_EQ(AdOverlay::HitsClose(Layer(k.up), kScreen, k.at), k.hit) << k.at.x << "," << k.at.y << " " << k.up;
+    ads::FullScreenLayer hidden = Layer(true);
+    hidden.visible = false;
+    EXPECT_FALSE(AdOverlay::HitsClose(hidden, kScreen, centre));
+}
+
+TEST(AdOverlay, BannersKeepTheirShareOfAPhoneScreenAndTheirPlace) {
+    const float k = AdOverlay::PixelsPerDp(kScreen);
+    EXPECT_FLOAT_EQ(k, 720 / AdOverlay::kPhoneHeightDp);
+    UiRect top = AdOverlay::BannerRect({320, 50}, ads::AdPosition::Top, kScreen);
+    EXPECT_FLOAT_EQ(top.width, 320 * k);
+    EXPECT_FLOAT_EQ(top.yMax(), 720);
+    EXPECT_FLOAT_EQ(top.center().x, 640);
+    UiRect rect = AdOverlay::BannerRect(ads::AdSize::MediumRectangle(), ads::AdPosition::BottomLeft, kScreen);
+    EXPECT_FLOAT_EQ(rect.x, 0);
+    EXPECT_FLOAT_EQ(rect.y, 0);
+    EXPECT_FLOAT_EQ(rect.height, 250 * k);
+    // Wider than the screen: clipped to it, never off it.
+    UiRect wide = AdOverlay::BannerRect({5000, 50}, ads::AdPosition::Bottom, kScreen);
+    EXPECT_FLOAT_EQ(wide.width, 1280);
+    EXPECT_FLOAT_EQ(wide.x, 0);
+    EXPECT_EQ(AdOverlay::ScreenWidthDp(kScreen), 711);
+}
+
+TEST(AdOverlay, TheLayerCoversTheScreenWithACountdownThenACloseButton) {
+    auto names = [](const ads::FullScreenLayer& layer) {
+        UiDrawList list;
+        list.Build(nullptr, kScreen);
+        AdOverlay::Append(list, kScreen, layer, {{{320, 50}, ads::AdPosition::Top, "banner"}});
+        std::string out;
+        for (const auto& item : list.items()) out += item.name + " ";
+        return out;
+    };
+    // No font in tests: the shapes are drawn, the labels dropped.
+    EXPECT_EQ(names(Layer(false)), "Banner BannerFace AdLayer AdCard ");
+    EXPECT_EQ(names(Layer(true)), "Banner BannerFace AdLayer AdCard AdClose ");
+    EXPECT_EQ(names({}), "Banner BannerFace ");
+}
+
+TEST(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) {
+    SceneManager::CreateScene("t");
+    Canvas::SetScreenSize(kScreen);
+    RectTransform* root = RectTransform::CreateElement("Overlay", nullptr);
+    root->gameObject()->AddComponent<Canvas>();
+    RectTransform* scope = RectTransform::CreateElement("Scope", root->gameObject());
+    scope->SetAnchors({0, 0}, {1, 1});
+    scope->sizeDelta = {0, 0};
+    auto* img = scope->gameObject()->AddComponent<Image>();
+    img->sprite = "scope_deer";
+    img->color = {0, 0, 0, 0};
+    UiDrawList list;
+    list.Build(nullptr, kScreen);
+    ASSERT_EQ(list.items().size(), 1u);
+    Vector2 centre;
+    float radius = 0;
+    UiDrawList::ScopeView(list.items()[0].pixels, centre, radius);
+    EXPECT_FLOAT_EQ(centre.x, 640);
+    EXPECT_FLOAT_EQ(centre.y, 360);
+    EXPECT_NEAR(radius, 0.46f * 720, 1e-3f);
+    // Every opaque triangle lies outside the clear circle, except the thin reticle through it.
+    int maskInside = 0, mask = 0;
+    const auto& v = list.vertices();
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+        bool opaque = v[i].a > 0.99f && v[i + 1].a > 0.99f && v[i + 2].a > 0.99f && v[i].r < 0.02f;
+        if (!opaque) continue;
+        ++mask;
+        Vector2 c{(v[i].x + v[i + 1].x + v[i + 2].x) / 3, (v[i].y + v[i + 1].y + v[i + 2].y) / 3};
+        if (Vector2::Distance(c, centre) < radius - 2) ++maskInside;
+    }
+    EXPECT_GT(mask, 96);
+    EXPECT_EQ(maskInside, 0);
+    Runtime::Reset();
+}
+
+}  // namespace
+}  // namespace rw

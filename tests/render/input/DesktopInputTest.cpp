@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/player/PlayerControlsLayout.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+#include "render/gles/UiDrawList.h"
+#include "render/input/DesktopInput.h"
+
+namespace rw::test {
+namespace {
+
+SDL_Event Key(SDL_Scancode code, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+SDL_Event Mouse(Uint8 button, bool down, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Motion(int x, int y, int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event PadButton(SDL_GameControllerButton b, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = static_cast<Uint8>(b);
+    return e;
+}
+
+SDL_Event PadAxis(SDL_GameControllerAxis a, int value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(a);
+    e.caxis.value = static_cast<Sint16>(value);
+    return e;
+}
+
+// The player's on-screen controls and desktop bindings on a 1280x720 window.
+class DesktopInputTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        Runtime::Reset();
+        EventSystem::Reset();
+        Input::Reset();
+        SceneManager::CreateScene("Test");
+        Canvas::SetScreenSize({1280, 720});
+        Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+        PlayerControlsLayout::Build(nullptr, nullptr);
+        input.SetScreen(1280, 720, 1);
+        Runtime::Frame();
+    }
+    void TearDown() override {
+        EventSystem::Reset();
+        Runtime::Reset();
+        Input::Reset();
+    }
+    // Centre of the drawn element, in window pixels from the top-left.
+    static Vector2 Drawn(const std::string& name) {
+        UiDrawList list;
+        list.Build(nullptr, {1280, 720});
+        for (const auto& item : list.items())
+            if (item.object->name() == name) return {item.pixels.center().x, 720 - item.pixels.center().y};
+        ADD_FAILURE() << name << " is not drawn";
+        return {};
+    }
+    void Click(Uint8 button, bool down, Vector2 at) {
+        input.Handle(Mouse(button, down, static_cast<int>(at.x), static_cast<int>(at.y)));
+    }
+    DesktopInput input;
+};
+
+TEST_F(DesktopInputTest, KeysDriveTheirNamedControlsWhileHeld) {
+    const std::pair<SDL_Scancode, const char*> cases[] = {
+        {SDL_SCANCODE_W, "Forward"}, {SDL_SCANCODE_LEFT, "Left"},   {SDL_SCANCODE_LSHIFT, "Sprint"},
+        {SDL_SCANCODE_SPACE, "Jump"}, {SDL_SCANCODE_ESCAPE, "Pause"}, {SDL_SCANCODE_TAB, "Select Next Weapon"},
+        {SDL_SCANCODE_3, "Select Weapon 3"}, {SDL_SCANCODE_0, "Select Weapon 0"}, {SDL_SCANCODE_R, "Reload"}};
+    for (auto [code, control] : cases) {
+        SCOPED_TRACE(control);
+        input.Handle(Key(code, true));
+        Runtime::Frame();
+        EXPECT_TRUE(Input::GetButtonDown(control));
+        SDL_Event repeat = Key(code, true);
+        repeat.key.repeat = 1;
+        input.Handle(repeat);
+        input.Handle(Key(code, false));
+        Runtime::Frame();
+        EXPECT_TRUE(Input::GetButtonUp(control));
+        EXPECT_FALSE(Input::GetButton(control));
+    }
+}
+
+TEST_F(DesktopInputTest, AMouseClickOnTheDrawnFireButtonHoldsFireAsAFingerWould) {
+    Vector2 fire = Drawn("Fire");
+    Click(SDL_BUTTON_LEFT, true, fire);
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire"));
+    Click(SDL_BUTTON_LEFT, false, fire);
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButtonUp("Fire"));
+
+    // The same button of the mouse elsewhere is a finger on the look area: no shot.
+    Click(SDL_BUTTON_LEFT, true, {900, 200});
+    input.Handle(Motion(960, 200, 60, 0));
+    Runtime::Frame();
+    EXPECT_FALSE(Input::GetButton("Fire"));
+    EXPECT_GT(Input::GetAxisRaw("Mouse X"), 0);
+    Click(SDL_BUTTON_LEFT, false, {960, 200});
+}
+
+TEST_F(DesktopInputTest, TheMouseDrivesTheStickAndFireButtonsOnAHighDensityScreen) {
+    input.SetScreen(2560, 1440, 2);
+    Canvas::SetScreenSize({2560, 1440});
+    Runtime::Frame();
+    UiDrawList list;
+    list.Build(nullptr, {2560, 1440});
+    Vector2 stick;
+    for (const auto& item : list.items())
+        if (item.object->name() == "MoveStick") stick = {item.pixels.center().x / 2, (1440 - item.pixels.center().y) / 2};
+    Click(SDL_BUTTON_LEFT, true, stick);
+    input.Handle(Motion(static_cast<int>(stick.x), static_cast<int>(stick.y) - 200, 0, -200));
+    Runtime::Frame();
+    EXPECT_NEAR(Input::GetAxisRaw("Joystick Move Y"), 1, 1e-3f);  // pushed to the rim
+    Click(SDL_BUTTON_LEFT, false, stick);
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Joystick Move Y"), 0);
+}
+
+TEST_F(DesktopInputTest, HoldingTheRightButtonLooksAndTheLeftButtonThenFires) {
+    EXPECT_FALSE(input.looking());
+    Click(SDL_BUTTON_RIGHT, true, {640, 360});
+    EXPECT_TRUE(input.looking());
+    input.Handle(Motion(660, 350, 20, -10));
+    Click(SDL_BUTTON_LEFT, true, {660, 350});
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 2.0f);  // 0.1 per point, up positive
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 1.0f);
+    EXPECT_TRUE(Input::GetButtonDown("Fire"));
+    EXPECT_FALSE(Input::GetButton("Zoom"));  // holding the right button is the look, not the zoom
+    Click(SDL_BUTTON_LEFT, false, {660, 350});
+    Click(SDL_BUTTON_RIGHT, false, {660, 350});
+    input.Handle(Motion(700, 350, 40, 0));
+    Runtime::Frame();
+    EXPECT_FALSE(input.looking());
+    EXPECT_FALSE(Input::GetButton("Fire"));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 0);
+}
+
+TEST_F(DesktopInputTest, AMiddleClickLocksTheLookUntilEscapeAndTheButtonsFollowTheBindings) {
+    Click(SDL_BUTTON_MIDDLE, true, {640, 360});
+    Click(SDL_BUTTON_MIDDLE, false, {640, 360});
+    EXPECT_TRUE(input.looking());
+    Click(SDL_BUTTON_RIGHT, true, {640, 360});
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButton("Zoom"));
+    Click(SDL_BUTTON_RIGHT, false, {640, 360});
+    input.Handle(Key(SDL_SCANCODE_ESCAPE, true));
+    Runtime::Frame();
+    EXPECT_FALSE(input.looking());
+    EXPECT_FALSE(Input::GetButton("Zoom"));
+    EXPECT_TRUE(Input::GetButtonDown("Pause"));
+}
+
+TEST_F(DesktopInputTest, TheWheelFeedsTheScrollWheelForOneFrame) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = -1;
+    input.Handle(e);
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Scroll Wheel"), -1);
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Scroll Wheel"), 0);
+}
+
+TEST_F(DesktopInputTest, GamepadSticksTriggersAndButtonsReachTheirControls) {
+    struct Case {
+        SDL_GameControllerAxis axis;
+        int raw;
+        const char* control;
+        float expected;
+    };
+    const Case cases[] = {{SDL_CONTROLLER_AXIS_LEFTX, 32767, "Joystick Move X", 1},
+                          {SDL_CONTROLLER_AXIS_LEFTY, -32768, "Joystick Move Y", 1},  // pushed up
+                          {SDL_CONTROLLER_AXIS_RIGHTX, -16384, "Joystick Look X", -0.5f},
+                          {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, "Xbox R Trigger", 1},
+                          {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 16384, "Xbox L Trigger", 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        input.Handle(PadAxis(c.axis, c.raw));
+        Runtime::Frame();
+        EXPECT_NEAR(Input::GetAxisRaw(c.control), c.expected, 1e-4f);
+    }
+    input.Handle(PadButton(SDL_CONTROLLER_BUTTON_A, true));
+    input.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true));
+    input.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButton("Jump"));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Xbox Dpad Y"), 1);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Xbox Dpad X"), -1);
+
+    SDL_Event pulled{};
+    pulled.type = SDL_CONTROLLERDEVICEREMOVED;
+    input.Handle(pulled);
+    Runtime::Frame();
+    EXPECT_FALSE(Input::GetButton("Jump"));
+    for (const char* control : {"Joystick Move X", "Joystick Move Y", "Xbox R Trigger", "Xbox Dpad X", "Xbox Dpad Y"})
+        EXPECT_FLOAT_EQ(Input::GetAxisRaw(control), 0) << control;
+}
+
+TEST_F(DesktopInputTest, TwoFingersWithLargeIdsWorkTheStickAndFireTogether) {
+    Vector2 fire = Drawn("Fire"), stick = Drawn("MoveStick");
+    input.Handle(Finger(SDL_FINGERDOWN, 0x7fff0001, stick.x / 1280, stick.y / 720));
+    input.Handle(Finger(SDL_FINGERMOTION, 0x7fff0001, (stick.x + 300) / 1280, stick.y / 720));
+    input.Handle(Finger(SDL_FINGERDOWN, 0x10001, fire.x / 1280, fire.y / 720));
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Joystick Move X"), 1);
+    EXPECT_TRUE(Input::GetButton("Fire"));
+    input.Handle(Finger(SDL_FINGERUP, 0x10001, fire.x / 1280, fire.y / 720));
+    Runtime::Frame();
+    EXPECT_FALSE(Input::GetButton("Fire"));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Joystick Move X"), 1);
+}
+
+TEST_F(DesktopInputTest, LosingFocusLetsGoOfKeysSticksPointersAndTheLook) {
+    input.Handle(Key(SDL_SCANCODE_W, true));
+    input.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+    Click(SDL_BUTTON_LEFT, true, Drawn("Fire"));
+    Click(SDL_BUTTON_RIGHT, true, {640, 360});
+    Runtime::Frame();
+    ASSERT_TRUE(Input::GetButton("Forward"));
+    ASSERT_TRUE(Input::GetButton("Fire"));
+    input.ReleaseAll();
+    Runtime::Frame();
+    EXPECT_FALSE(Input::GetButton("Forward"));
+    EXPECT_FALSE(Input::GetButton("Fire"));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Joystick Move X"), 0);
+    EXPECT_FALSE(input.looking());
+    // A key that was down before the focus went comes back up without a stale release.
+    input.Handle(Key(SDL_SCANCODE_W, false));
+    input.Handle(Key(SDL_SCANCODE_W, true));
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Forward"));
+}
+
+TEST_F(DesktopInputTest, APressTheFullScreenLayerTakesNeverReachesTheControls) {
+    int taken = 0;
+    input.takesPress = [&](Vector2) { return ++taken, true; };
+    Vector2 fire = Drawn("Fire");
+    Click(SDL_BUTTON_LEFT, true, fire);
+    Runtime::Frame();
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(Input::GetButton("Fire"));
+    input.takesPress = nullptr;  // the layer went away while the button was down
+    Click(SDL_BUTTON_LEFT, false, fire);
+    Click(SDL_BUTTON_LEFT, true, fire);
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire"));
+}
+
+}  // namespace
+}  // namespace rw::test

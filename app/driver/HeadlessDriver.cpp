@@ -2,6 +2,7 @@
 
 #include "app/driver/InputCommands.h"
 #include "app/driver/PlayerCommands.h"
+#include "app/driver/SceneCommands.h"
 #include "app/driver/ServiceCommands.h"
 #include "content/boot/GameBoot.h"
 
@@ -42,6 +43,7 @@ HeadlessDriver::HeadlessDriver() {
     AddServiceCommands(commands_);
     AddInputCommands(commands_);
     AddPlayerCommands(commands_);
+    AddSceneCommands(commands_);
 }
 
 void HeadlessDriver::AddBuiltInCommands() {

@@ -116,7 +116,8 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     ads::AdNetwork::InstallShared(s.network);
     s.physics = std::make_unique<PhysicsWorld>();
 
-    if (o.mode) MainMenuController::SelectedMode = *o.mode;
+    // Until the menu exists a run starts in a Duck Hunting level unless told otherwise.
+    MainMenuController::SelectedMode = o.mode.value_or(1);
     if (o.level) MainMenuController::SelectedLevel = *o.level;
     if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
 

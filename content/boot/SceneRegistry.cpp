@@ -1,9 +1,14 @@
 #include "content/boot/SceneRegistry.h"
 
+#include "content/env/EnvironmentScenes.h"
+#include "content/gameplay/GamePlayScene.h"
+
 namespace rw {
 
 void RegisterScenes() {
-    // Scene builders are added here as content grows: environments, the gameplay scene, the menu.
+    // The environments first: the gameplay scene reads their water for its failure zones.
+    EnvironmentScenes::Register();
+    GamePlayScene::Register();
 }
 
 }  // namespace rw

@@ -1,0 +1,207 @@
+#include "app/driver/SceneCommands.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/driver/DriverText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/play/GameManager.h"
+
+namespace rw {
+namespace {
+
+using Sel = MainMenuController;
+
+GameObject* FirstNamed(GameObject* g, const std::string& name, bool activeOnly) {
+    if (g->isDestroyQueued() || (activeOnly && !g->activeInHierarchy())) return nullptr;
+    if (g->name() == name) return g;
+    for (auto& child : g->children())
+        if (GameObject* found = FirstNamed(child.get(), name, activeOnly)) return found;
+    return nullptr;
+}
+
+GameObject* Resolve(const std::string& ref) {
+    const std::vector<Scene*> scenes = SceneManager::loadedScenes();
+    if (const size_t slash = ref.find('/'); slash != std::string::npos) {
+        const std::string root = ref.substr(0, slash), rest = ref.substr(slash + 1);
+        for (Scene* s : scenes)
+            for (GameObject* r : s->rootObjects())
+                if (r->name() == root && !r->isDestroyQueued())
+                    if (Transform* t = r->transform().Find(rest)) return t->gameObject();
+        return nullptr;
+    }
+    for (bool activeOnly : {true, false})
+        for (Scene* s : scenes)
+            for (GameObject* r : s->rootObjects())
+                if (GameObject* found = FirstNamed(r, ref, activeOnly)) return found;
+    return nullptr;
+}
+
+std::optional<bool> ParseFlag(const std::string& v) {
+    if (v == "true" || v == "1") return true;
+    if (v == "false" || v == "0") return false;
+    return std::nullopt;
+}
+
+std::string Flag(bool b) { return b ? "true" : "false"; }
+
+// A named value of the selection state or of the level controller.
+struct Field {
+    const char* name;
+    bool flag;
+    std::function<int*(GameManager*)> intAt;
+    std::function<bool*(GameManager*)> flagAt;
+    bool needsLevel;
+};
+
+const std::vector<Field>& Fields() {
+    auto sel = [](const char* n, int* p) { return Field{n, false, [p](GameManager*) { return p; }, nullptr, false}; };
+    auto selFlag = [](const char* n, bool* p) { return Field{n, true, nullptr, [p](GameManager*) { return p; }, false}; };
+    auto gmInt = [](const char* n, int GameManager::*m) {
+        return Field{n, false, [m](GameManager* gm) { return &(gm->*m); }, nullptr, true};
+    };
+    auto gmFlag = [](const char* n, bool GameManager::*m) {
+        return Field{n, true, nullptr, [m](GameManager* gm) { return &(gm->*m); }, true};
+    };
+    static const std::vector<Field> fields = {
+        sel("SelectedMode", &Sel::SelectedMode),
+        sel("SelectedLevel", &Sel::SelectedLevel),
+        sel("selectWeapon", &Sel::selectWeapon),
+        selFlag("isModeCompleted", &Sel::isModeCompleted),
+        selFlag("IsSelection", &Sel::IsSelection),
+        gmInt("GameManager.EnemiesKilledCounter", &GameManager::EnemiesKilledCounter),
+        gmInt("GameManager.badegeTemp", &GameManager::badegeTemp),
+        gmInt("GameManager.totalReward", &GameManager::totalReward),
+        gmFlag("GameManager.landCalOnce", &GameManager::landCalOnce),
+        gmFlag("GameManager.completed", &GameManager::completed),
+        gmFlag("GameManager.ExitVehicalCutscene", &GameManager::ExitVehicalCutscene),
+        gmFlag("GameManager.failed", &GameManager::failed),
+        gmFlag("GameManager.LevelCompleted", &GameManager::LevelCompleted),
+        gmFlag("GameManager.CaScare", &GameManager::CaScare),
+        gmFlag("GameManager.misshotdelay", &GameManager::misshotdelay),
+        gmFlag("GameManager.ishitTarget", &GameManager::ishitTarget),
+    };
+    return fields;
+}
+
+const Field* FindField(const std::string& name) {
+    for (const Field& f : Fields())
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+// The field's storage, or an error message.
+bool Locate(const std::string& name, const Field*& field, GameManager*& gm, std::string& error) {
+    field = FindField(name);
+    if (!field) {
+        error = "no field " + name;
+        return false;
+    }
+    gm = GameManager::Instance.get();
+    if (field->needsLevel && !gm) {
+        error = "no level controller in the loaded scenes";
+        return false;
+    }
+    return true;
+}
+
+DriverReply NotFound(const std::string& ref) { return DriverReply::Error("no object " + ref); }
+
+// The control `T` on a live, working object, or an error reply.
+template <class T>
+std::optional<DriverReply> Usable(const std::string& ref, GameObject*& g, T*& control, const char* kind) {
+    g = Resolve(ref);
+    if (!g) return NotFound(ref);
+    control = g->GetComponent<T>();
+    if (!control) return DriverReply::Error(g->path() + " has no " + kind);
+    if (!g->activeInHierarchy()) return DriverReply::Error(g->path() + " is inactive");
+    if (!control->IsInteractable()) return DriverReply::Error(g->path() + " is not interactable");
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AddSceneCommands(CommandRegistry& c) {
+    c.Add("load", "load SCENE", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("load");
+        if (!SceneManager::IsRegistered(cmd.arg(0))) return DriverReply::Error("no scene " + cmd.arg(0));
+        SceneManager::LoadScene(cmd.arg(0));
+        Runtime::Frame();
+        return DriverReply::Ok();
+    });
+    c.Add("scenes", "scenes", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 0) return c.UsageError("scenes");
+        std::string names;
+        for (Scene* s : SceneManager::loadedScenes()) names += (names.empty() ? "" : " ") + s->name();
+        return DriverReply::Ok(names);
+    });
+    c.Add("get", "get NAME", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("get");
+        const Field* f = nullptr;
+        GameManager* gm = nullptr;
+        std::string error;
+        if (!Locate(cmd.arg(0), f, gm, error)) return DriverReply::Error(error);
+        return DriverReply::Ok(f->flag ? Flag(*f->flagAt(gm)) : std::to_string(*f->intAt(gm)));
+    });
+    c.Add("set", "set NAME VALUE", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 2) return c.UsageError("set");
+        const Field* f = nullptr;
+        GameManager* gm = nullptr;
+        std::string error;
+        if (!Locate(cmd.arg(0), f, gm, error)) return DriverReply::Error(error);
+        if (f->flag) {
+            std::optional<bool> v = ParseFlag(cmd.arg(1));
+            if (!v) return DriverReply::Error("set: " + cmd.arg(0) + " takes true, false, 1 or 0");
+            *f->flagAt(gm) = *v;
+        } else {
+            std::optional<int> v = DriverText::ParseInt(cmd.arg(1));
+            if (!v) return DriverReply::Error("set: not a 32-bit integer: \"" + cmd.arg(1) + "\"");
+            *f->intAt(gm) = *v;
+        }
+        return DriverReply::Ok();
+    });
+    c.Add("active", "active NAME|PATH", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("active");
+        GameObject* g = Resolve(cmd.arg(0));
+        if (!g) return NotFound(cmd.arg(0));
+        return DriverReply::Ok(Flag(g->activeInHierarchy()));
+    });
+    c.Add("text", "text NAME|PATH", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("text");
+        GameObject* g = Resolve(cmd.arg(0));
+        if (!g) return NotFound(cmd.arg(0));
+        Text* t = g->GetComponent<Text>();
+        if (!t) t = g->GetComponentInChildren<Text>(true);
+        if (!t) return DriverReply::Error(g->path() + " has no label");
+        return DriverReply::Ok(t->text);
+    });
+    c.Add("click", "click NAME|PATH", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("click");
+        GameObject* g = nullptr;
+        Button* b = nullptr;
+        if (auto refused = Usable(cmd.arg(0), g, b, "button")) return *refused;
+        b->Click();
+        return DriverReply::Ok();
+    });
+    c.Add("slider", "slider NAME|PATH VALUE", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 2) return c.UsageError("slider");
+        std::optional<float> v = DriverText::ParseFloat(cmd.arg(1));
+        if (!v) return DriverReply::Error("slider: not a finite number: \"" + cmd.arg(1) + "\"");
+        GameObject* g = nullptr;
+        Slider* s = nullptr;
+        if (auto refused = Usable(cmd.arg(0), g, s, "slider")) return *refused;
+        s->SetValue(*v);
+        return DriverReply::Ok(DriverText::Float(s->value()));
+    });
+}
+
+}  // namespace rw

@@ -1,0 +1,16 @@
+#include "content/gameplay/GamePlayData.h"
+
+#include "content/levels/LevelTables.h"
+#include "engine/platform/Application.h"
+
+namespace rw {
+
+GamePlayData GamePlayData::Load() {
+    GamePlayData d;
+    LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
+    for (int mode = 0; mode < LevelTables::kModes; ++mode) d.levels[mode] = tables.levels(mode);
+    d.weapons = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
+    return d;
+}
+
+}  // namespace rw

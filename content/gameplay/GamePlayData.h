@@ -1,0 +1,20 @@
+#pragma once
+// Everything the gameplay scene builder reads from data/, checked when it is read: a bad file throws
+// rw::DataError naming file, line and field, before anything is played.
+#include <array>
+#include <vector>
+
+#include "content/levels/LevelRecord.h"
+#include "kits/fps/WeaponCatalogue.h"
+
+namespace rw {
+
+struct GamePlayData {
+    std::array<std::vector<LevelRecord>, 4> levels;  // by mode: Tutorial, Duck, Birds, Deer Hunting
+    std::vector<WeaponStats> weapons;
+
+    // From the data folder (Application::DataPath).
+    static GamePlayData Load();
+};
+
+}  // namespace rw

@@ -1,0 +1,290 @@
+#include "content/gameplay/GamePlayHud.h"
+
+#include <cassert>
+#include <functional>
+#include <string>
+
+#include "content/gameplay/GamePlaySounds.h"
+#include "content/player/PlayerControlsLayout.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Ui.h"
+#include "game/frontend/Loading.h"
+#include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "game/util/DisablePanel.h"
+#include "game/util/SingleCharacotrDisplay.h"
+
+namespace rw {
+namespace {
+
+using Hud = Handle<UI_MangerGamePlay>;
+
+GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->AddComponent<RectTransform>();
+    g->AddComponent<Canvas>()->sortingOrder = order;
+    g->SetActive(active);
+    return g;
+}
+
+RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform* rt = RectTransform::CreateElement(name, parent);
+    rt->SetAnchor(anchor);
+    rt->anchoredPosition = position;
+    rt->SetSize(size);
+    return rt;
+}
+
+// A full-size panel (stretched over its parent) with a backing colour; `blocks`: it takes the touches.
+GameObject* Panel(const std::string& name, GameObject* parent, Color color, bool active, bool blocks = true) {
+    RectTransform* rt = RectTransform::CreateElement(name, parent);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->sizeDelta = {0, 0};
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->color = color;
+    img->raycastTarget = blocks;
+    rt->gameObject()->SetActive(active);
+    return rt->gameObject();
+}
+
+GameObject* Picture(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                    const std::string& sprite, bool active) {
+    RectTransform* rt = Element(name, parent, anchor, position, size);
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    img->sprite = sprite;
+    img->raycastTarget = false;
+    rt->gameObject()->SetActive(active);
+    return rt->gameObject();
+}
+
+Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 anchor, Vector2 position,
+            Vector2 size, float fontSize = 40) {
+    auto* t = Element(name, parent, anchor, position, size)->gameObject()->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    return t;
+}
+
+Button* MakeButton(const std::string& name, GameObject* parent, const std::string& caption, Vector2 anchor,
+                   Vector2 position, std::function<void()> onClick, Vector2 size = {300, 110}) {
+    RectTransform* rt = Element(name, parent, anchor, position, size);
+    rt->gameObject()->AddComponent<Image>()->color = {0.15f, 0.35f, 0.2f, 0.9f};
+    auto* b = rt->gameObject()->AddComponent<Button>();
+    b->onClick.AddListener(std::move(onClick));
+    Label("Label", rt->gameObject(), caption, {0.5f, 0.5f}, {0, 0}, size, 38);
+    return b;
+}
+
+// Runs `fn` on the HUD while it lives.
+std::function<void()> On(Hud hud, void (UI_MangerGamePlay::*fn)()) {
+    return [hud, fn] {
+        if (UI_MangerGamePlay* h = hud.get()) (h->*fn)();
+    };
+}
+
+Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption, Vector2 position,
+                     std::function<void()> onChange) {
+    RectTransform* rt = Element(name, parent, {0.5f, 0.5f}, position, {600, 50});
+    rt->gameObject()->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.9f};
+    auto* s = rt->gameObject()->AddComponent<Slider>();
+    RectTransform* fill = Element("Fill", rt->gameObject(), {0, 0.5f}, {0, 0}, {0, 50});
+    fill->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    s->fillRect = fill;
+    s->onValueChanged.AddListener([onChange](float) { onChange(); });
+    Label("Caption", rt->gameObject(), caption, {0, 0.5f}, {-170, 0}, {300, 50}, 34);
+    return s;
+}
+
+// A game-time timed hide (held while paused), for what the HUD only ever switches on.
+void HideAfter(GameObject* g, float seconds) { g->AddComponent<DisablePanel>()->disableTime = seconds; }
+
+// One of content/player's control layouts, renamed for the HUD's fields.
+GameObject* Controls(const std::string& name, GameObject* parent, InputControl* input) {
+    GameObject* c = PlayerControlsLayout::Build(parent, input);
+    c->setName(name);
+    return c;
+}
+
+GameObject* Child(GameObject* parent, const std::string& name) {
+    for (auto& c : parent->children())
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+// A control the HUD holds by field: its layout must have it.
+GameObject* Control(GameObject* layout, const std::string& name) {
+    GameObject* g = Child(layout, name);
+    assert(g && "the player controls layout lost a control the HUD holds");
+    return g;
+}
+
+void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
+    hud->LevelNo = Label("LevelNo", general, "1", {0, 1}, {140, -60}, {200, 80}, 48);
+    GameObject* scoreBox = Element("ScoreBox", general, {0.5f, 1}, {0, -60}, {360, 90})->gameObject();
+    scoreBox->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
+    hud->Score = Label("Score", scoreBox, "0 / 0", {0.5f, 0.5f}, {0, 0}, {360, 90}, 48);
+    MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause), {110, 110});
+    for (int i = 0; i < 3; ++i) {
+        GameObject* badge = Picture("Badge" + std::to_string(i), general, {0.5f, 0.7f}, {0, 0}, {420, 160},
+                                    "badge" + std::to_string(i), false);
+        HideAfter(badge, 2);
+        hud->Badges.push_back(badge);
+    }
+
+    GameObject* pause = Panel("PausePanel", general, {0, 0, 0, 0.7f}, false);
+    hud->PausePanel = pause;
+    Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
+    hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170}, On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
+    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70}, On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
+    MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
+    MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
+    MakeButton("Home", pause, "Home", {0.5f, 0.5f}, {330, -240}, On(h, &UI_MangerGamePlay::home));
+
+    GameObject* complete = Panel("CompletePanel", general, {0, 0.05f, 0, 0.8f}, false);
+    hud->CompletePanel = complete;
+    Label("Title", complete, "Level Complete", {0.5f, 0.5f}, {0, 380}, {900, 110}, 72);
+    for (int i = 0; i < 3; ++i)
+        hud->Stars.push_back(Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, {-180.0f + 180 * i, 250},
+                                     {150, 150}, "star", false));
+    const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
+    const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
+    Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};
+    for (int i = 0; i < 4; ++i) {
+        Label(std::string(rewards[i]) + "Caption", complete, captions[i], {0.5f, 0.5f}, {-200, 120.0f - 70 * i}, {400, 60}, 36);
+        *fields[i] = Label(rewards[i], complete, "0", {0.5f, 0.5f}, {200, 120.0f - 70 * i}, {300, 60}, 40);
+    }
+    MakeButton("DoubleReward", complete, "2x Reward", {0.5f, 0.5f}, {0, -210}, On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
+    MakeButton("Home", complete, "Home", {0.5f, 0.5f}, {-360, -360}, On(h, &UI_MangerGamePlay::home));
+    MakeButton("Restart", complete, "Restart", {0.5f, 0.5f}, {0, -360}, On(h, &UI_MangerGamePlay::Restart));
+    MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
+
+    GameObject* failed = Panel("FailedPanel", general, {0.1f, 0, 0, 0.8f}, false);
+    hud->FailedPanel = failed;
+    Label("Title", failed, "Level Failed", {0.5f, 0.5f}, {0, 250}, {900, 110}, 72);
+    MakeButton("Home", failed, "Home", {0.5f, 0.5f}, {-200, -100}, On(h, &UI_MangerGamePlay::home));
+    MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart));
+}
+
+void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
+    GameObject* bar = Element("ObjectiveBar", overlay, {0.5f, 0.75f}, {0, 0}, {1400, 260})->gameObject();
+    bar->AddComponent<Image>()->color = {0, 0, 0, 0.75f};
+    bar->SetActive(false);
+    hud->ObjectiveBar = bar;
+    Text* objective = Label("ObjectiveText", bar, "", {0.5f, 0.5f}, {0, 30}, {1300, 160}, 40);
+    auto* typewriter = objective->gameObject()->AddComponent<SingleCharacotrDisplay>();
+    typewriter->textComponent = objective;
+    typewriter->timeLapse = 0.03f;
+    hud->ObjectiveText = typewriter;
+    MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80});
+
+    const char* help[] = {"Birds are coming! Stay still and wait for them to land.",
+                          "Too soon! Let them settle before you shoot."};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* line = Element("HelpingText" + std::to_string(i), overlay, {0.5f, 0.55f}, {0, 0}, {1200, 90})->gameObject();
+        line->AddComponent<Text>()->text = help[i];
+        line->SetActive(false);
+        hud->HelpingText.push_back(line);
+    }
+    hud->sniperScope_deer = Panel("sniperScope_deer", overlay, {0, 0, 0, 0}, false, false);
+    hud->sniperScope_deer->GetComponent<Image>()->sprite = "scope_deer";
+    hud->SniperScope_Duck = Panel("SniperScope_Duck", overlay, {0, 0, 0, 0}, false, false);
+    hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
+
+    GameObject* sniper = Panel("SniperNotification", overlay, {0, 0, 0, 0.8f}, false);
+    hud->SniperNotification = sniper;
+    Label("Message", sniper, "Deer hunting needs a sniper rifle.", {0.5f, 0.5f}, {0, 120}, {1200, 120}, 52);
+    MakeButton("SniperWeaponSelection", sniper, "Choose a rifle", {0.5f, 0.5f}, {0, -80},
+               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
+
+    GameObject* start = Picture("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, 0}, {900, 500}, "deer_start", false);
+    HideAfter(start, 3);
+    hud->DeerStartingImage = start;
+
+    GameObject* noVideo = Panel("NoVideoAvailable", overlay, {0, 0, 0, 0.7f}, false);
+    Label("Message", noVideo, "No video is available right now.", {0.5f, 0.5f}, {0, 60}, {1200, 110}, 48);
+    HideAfter(noVideo, 2);
+    hud->NoVideoAvailable = noVideo;
+
+    GameObject* weapons = Panel("WeaponChangePanel", overlay, {0, 0, 0, 0.7f}, false);
+    hud->WeaponChangePanel = weapons;
+    for (int i = 0; i < 4; ++i)
+        hud->weaponsImages.push_back(Picture("weaponsImages" + std::to_string(i), weapons, {0.5f, 0.5f}, {0, 100},
+                                             {700, 300}, "weapon" + std::to_string(i + 1), false));
+    MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
+}
+
+}  // namespace
+
+UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
+    GameObject* root = GameObject::Create("HUD", parent);
+    auto* hud = root->AddComponent<UI_MangerGamePlay>();
+    root->AddComponent<AudioSource>()->playOnAwake = false;
+    hud->ScopeSound = GamePlaySounds::Clip("Scope", 0.25f, 900);
+    Hud h(hud);
+
+    GameObject* onFoot = Controls("playerCanvas", root, input);
+    hud->playerCanvas = onFoot;
+    hud->PlayerJoystick = Control(onFoot, "MoveStick");
+    hud->SprintBtn = Control(onFoot, "Sprint");
+    hud->BeepButton = Control(onFoot, "BirdCaller");
+    hud->PlayerJoystick->setName("PlayerJoystick");
+    hud->SprintBtn->setName("SprintBtn");
+    hud->BeepButton->setName("BeepButton");
+    // The hint is the caller's first child, and the caller returns to the hint's parent after its
+    // first press, so the hint sits on the same canvas; it lets touches through to the controls.
+    Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 120}, {120, 120}, "hint_hand", false);
+    GameObject* hint = Panel("FluitBtnHelp", onFoot, {0, 0, 0, 0.35f}, false, false);
+    hud->FluitBtnHelp = hint;
+
+    GameObject* deer = Controls("deerHunting_PlayerCanvas", root, input);
+    deer->SetActive(false);
+    hud->deerHunting_PlayerCanvas = deer;
+    hud->PlayerJoystick_Deer = Control(deer, "MoveStick");
+    hud->PlayerJoystick_Deer->setName("PlayerJoystick_Deer");
+    hud->PlayerJoystick_Deer->SetActive(false);
+    Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
+
+    hud->RccCanvas = CanvasObject("RccCanvas", root, 5, false);
+    hud->jetSkiCanvas = CanvasObject("jetSkiCanvas", root, 5, false);
+
+    GameObject* general = CanvasObject("GeneralCanvas", root, 10, false);
+    hud->GeneralCanvas = general;
+    BuildGeneral(hud, general, h);
+
+    GameObject* cut = CanvasObject("CutSceneCanvas", root, 20, false);
+    hud->CutSceneCanvas = cut;
+    GameObject* box = Element("ConversationBox", cut, {0.5f, 0}, {0, 170}, {1500, 260})->gameObject();
+    box->AddComponent<Image>()->color = {0, 0, 0, 0.7f};
+    box->AddComponent<AudioSource>()->playOnAwake = false;
+    auto* conversation = box->AddComponent<SingleCharacotrDisplay>();
+    conversation->textComponent = Label("Line", box, "", {0.5f, 0.5f}, {90, 0}, {1250, 220}, 40);
+    auto* icon = Element("Icon", box, {0, 0.5f}, {120, 0}, {180, 180})->gameObject()->AddComponent<Image>();
+    icon->raycastTarget = false;
+    conversation->IconImage = icon;
+    conversation->fatherIcon = "icon_father";
+    conversation->PlayerIcon = "icon_player";
+    conversation->AudioSource = box->GetComponent<AudioSource>();
+    box->SetActive(false);
+    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-150, -80}, [] {
+        if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
+    }, {220, 100});
+
+    GameObject* overlay = CanvasObject("OverlayCanvas", root, 30, true);
+    BuildOverlay(hud, overlay, h);
+
+    GameObject* loading = CanvasObject("loading", root, 100, false);
+    loading->AddComponent<Image>()->color = {0.05f, 0.08f, 0.06f, 1};
+    loading->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    auto* loader = loading->AddComponent<Loading>();
+    loader->LoadingText = Label("LoadingText", loading, "0%", {0.5f, 0.3f}, {0, 0}, {400, 100}, 56);
+    hud->loading = loading;
+    return hud;
+}
+
+SingleCharacotrDisplay* GamePlayHud::ConversationBox(const UI_MangerGamePlay& hud) {
+    GameObject* cut = hud.CutSceneCanvas.get();
+    GameObject* box = cut ? Child(cut, "ConversationBox") : nullptr;
+    return box ? box->GetComponent<SingleCharacotrDisplay>() : nullptr;
+}
+
+}  // namespace rw

@@ -1,0 +1,275 @@
+#include "content/gameplay/GamePlayScene.h"
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/art/FigureArt.h"
+#include "content/art/SoundArt.h"
+#include "content/env/EnvironmentScenes.h"
+#include "content/gameplay/EnvironmentHookup.h"
+#include "content/gameplay/GamePlayHud.h"
+#include "content/gameplay/GamePlaySounds.h"
+#include "content/gameplay/GamePlayWiring.h"
+#include "content/gameplay/QuarryTemplates.h"
+#include "content/gameplay/RetrieverCue.h"
+#include "content/levels/LevelBuilder.h"
+#include "content/player/PlayerRig.h"
+#include "content/story/StoryContent.h"
+#include "engine/anim/Anim.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Ui.h"
+#include "engine/visual/Camera.h"
+#include "engine/visual/MeshRenderer.h"
+#include "engine/visual/ParticleSystem.h"
+#include "engine/visual/RenderSettings.h"
+#include "game/field/ApplyDamageToEnemy.h"
+#include "game/field/BottleSpawner.h"
+#include "game/field/Dog_DuckFinder.h"
+#include "game/field/InputControl.h"
+#include "game/frontend/DeerLoadingScript.h"
+#include "game/play/BoatTriggerDestination.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/play/CutSceneScript.h"
+#include "game/play/CutScene_Manager.h"
+#include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/GameManager.h"
+#include "game/play/GameOverScript.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "game/util/DisablePanel.h"
+#include "kits/fps/PlayerWeapons.h"
+#include "kits/waypoints/WaypointPath.h"
+
+namespace rw {
+namespace {
+
+constexpr int kBirdsHuntingLevels = 10;  // one caller clip per level of the mode
+
+AudioSource* Source(const std::string& name, GameObject* parent, bool loop) {
+    auto* s = GameObject::Create(name, parent)->AddComponent<AudioSource>();
+    s->playOnAwake = false;
+    s->loop = loop;
+    return s;
+}
+
+GameObject* Inactive(const std::string& name, GameObject* parent = nullptr) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->SetActive(false);
+    return g;
+}
+
+void Sounds(GameManager* gm, GameObject* g) {
+    gm->BgMusicAudioSource = Source("BgMusic", g, true);
+    gm->MainAudioSource = Source("MainAudio", g, false);
+    gm->CallingSource = Source("Calling", g, true);
+    gm->BgJungle = SoundArt::Get("MusicJungle");
+    gm->BgLake = SoundArt::Get("MusicLake");
+    gm->BgCar = SoundArt::Get("MusicCar");
+    gm->BgJetski = SoundArt::Get("MusicJetSki");
+    gm->LevelCompleteAudio = SoundArt::Get("Complete");
+    gm->LevelFailedaudio = SoundArt::Get("Failed");
+    // The praise and miss voices have no generated sound yet: short stand-in tones.
+    gm->ShotSounds = {GamePlaySounds::Clip("NiceShot", 1, 740), GamePlaySounds::Clip("GreatShot", 1, 830)};
+    gm->MissShotSound = {GamePlaySounds::Clip("Missed", 1, 260), GamePlaySounds::Clip("TryAgain", 1, 290)};
+    gm->CallingBirdSound.assign(kBirdsHuntingLevels, SoundArt::Get("BirdCaller"));
+    auto daylight = std::make_shared<SkyMaterial>();
+    daylight->name = "Lake";
+    auto dusk = std::make_shared<SkyMaterial>();
+    dusk->name = "Woods";
+    dusk->horizon = {0.85f, 0.78f, 0.7f};
+    gm->skybox = {daylight, dusk};
+}
+
+// A person standing in the field: a collider to stand on the ground, a figure to draw.
+GameObject* Person(const std::string& name, bool active) {
+    GameObject* p = GameObject::Create(name);
+    auto* body = p->AddComponent<CapsuleCollider>();
+    body->setRadius(0.35f);
+    body->setHeight(1.8f);
+    body->setCenter({0, 0.9f, 0});
+    auto* mesh = GameObject::Create("Model", p)->AddComponent<MeshRenderer>();
+    mesh->mesh = FigureArt::Get(name == "father" ? "Father" : "Friend");
+    mesh->pose = "idle";
+    mesh->blobShadow = true;
+    p->SetActive(active);
+    return p;
+}
+
+std::shared_ptr<const AnimatorController> Triggers(const std::vector<std::string>& names) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states.push_back({"Idle", "", 1, true, {}});
+    for (const std::string& n : names) {
+        c->states.push_back({n, "", 1, true, {}});
+        c->transitions.push_back({"", n, n, 1, true});
+    }
+    return c;
+}
+
+GameObject* Retriever() {
+    GameObject* d = GameObject::Create("Dog");
+    auto* body = d->AddComponent<CapsuleCollider>();
+    body->setRadius(0.3f);
+    body->setHeight(0.8f);
+    body->setCenter({0, 0.4f, 0});
+    d->AddComponent<Rigidbody>()->setIsKinematic(true);
+    auto* agent = d->AddComponent<NavMeshAgent>();
+    agent->setSpeed(6);
+    agent->setAngularSpeed(540);
+    d->AddComponent<Animator>()->SetController(Triggers({"Swim", "Dry"}));
+    d->AddComponent<Dog_DuckFinder>();
+    d->AddComponent<RetrieverCue>();
+    auto* mesh = GameObject::Create("Model", d)->AddComponent<MeshRenderer>();
+    mesh->mesh = FigureArt::Get("Dog");
+    mesh->pose = "run";
+    mesh->blobShadow = true;
+    return d;
+}
+
+// The slow-motion shot of a level's last deer: the shot camera, the bullet with its trigger, and the
+// kill camera.
+void SlowMotion(GameManager* gm, GameObject* view) {
+    GameObject* shot = Inactive("timeline");
+    shot->AddComponent<Camera>()->depth = 2;
+    gm->timeline = shot;
+    GameObject* spawn = GameObject::Create("BulletSpawnPoint", view);
+    spawn->transform().SetLocalPosition({0, -0.05f, 1.2f});
+    gm->BulletSpawnPoint = spawn;
+    GameObject* bullet = Inactive("EffectBullet");
+    GameObject::Create("Model", bullet)->AddComponent<MeshRenderer>()->pose = "bullet";
+    GameObject* tip = GameObject::Create("BulletTip", bullet);
+    auto* trigger = tip->AddComponent<SphereCollider>();
+    trigger->setRadius(0.1f);
+    trigger->setTrigger(true);
+    tip->AddComponent<Rigidbody>()->setIsKinematic(true);
+    GameObject* impact = GameObject::CreateTemplate("BulletImpact");
+    impact->AddComponent<ParticleSystem>()->lifetime = 1;
+    tip->AddComponent<ApplyDamageToEnemy>()->particles = impact;
+    gm->EffectBullet = bullet;
+    GameObject* look = Inactive("LookCamera");
+    look->AddComponent<Camera>()->depth = 3;
+    gm->LookCamera = look;
+}
+
+void Bottles(const LevelRecord& record, const LevelData& level) {
+    GameObject* object = level.LevelObject.get();
+    auto* spawner = GameObject::Create("BottleSpawner", object)->AddComponent<BottleSpawner>();
+    spawner->Speed = record.bottles.speed;
+    for (auto& child : object->children())
+        if (auto* path = child->GetComponent<WaypointPath>()) spawner->path.push_back(path);
+    spawner->SpawningObject = {QuarryTemplates::Bottle(record.bottles.paths.front().front())};
+}
+
+const char* const kLevelPrefix[] = {"TutorialLevel", "DuckHuntingLevel", "BirdsHuntingLevel", "DeerHuntingLevel"};
+
+void Levels(const GamePlayData& data, GameManager* gm, std::vector<Handle<GameObject>>& groundMarkers) {
+    GameObject* root = GameObject::Create("Levels");
+    LevelTemplates duck{QuarryTemplates::Bird("Duck"), {QuarryTemplates::Deer(0), QuarryTemplates::Deer(1)}};
+    LevelTemplates bird{QuarryTemplates::Bird("Bird"), duck.deer};
+    std::vector<LevelData>* tables[] = {&gm->AllLevelsData, &gm->huntingLevelsData, &gm->ThirdModeLevel,
+                                        &gm->DeerModeLevel};
+    for (int mode = 0; mode < 4; ++mode) {
+        const std::vector<LevelRecord>& records = data.levels[mode];
+        for (size_t i = 0; i < records.size(); ++i) {
+            LevelData d = LevelBuilder::Build(records[i], kLevelPrefix[mode] + std::to_string(i),
+                                              mode == 2 ? bird : duck, root);
+            if (records[i].hasBottles) Bottles(records[i], d);
+            for (auto* m : {&d.playerPos, &d.FatherPos, &d.DogPos}) groundMarkers.push_back(*m);
+            if (auto* deer = d.LevelObject->GetComponent<DeerHuntingLevelScript>()) {
+                groundMarkers.push_back(deer->playerPos);
+                for (auto& m : deer->EnemiesPos) groundMarkers.push_back(m);
+                for (auto& m : deer->EatingPoints) groundMarkers.push_back(m);
+            }
+            tables[mode]->push_back(std::move(d));
+        }
+    }
+}
+
+// The water of a lake environment, where wading in ends the level (the boxes come with the
+// environment). A river environment has none: the boat ride runs on it.
+void FailureZone(int mode, EnvironmentHookup& hookup) {
+    const std::string env = DeerLoadingScript::EnvironmentFor(mode, "");
+    if (env.empty()) return;
+    try {
+        if (EnvironmentScenes::DataOf(env).water.river) return;
+    } catch (const DataError&) {
+        Log::Warning("GamePlay: no environment data for " + env + "; no failure zone");
+        return;
+    }
+    GameObject* zone = GameObject::Create("FailureZone");
+    zone->AddComponent<GameOverScript>();
+    hookup.failureZone = zone;
+}
+
+void Build(const GamePlayData& data, const StoryContent& story) {
+    const int mode = MainMenuController::SelectedMode;
+
+    GameObject* gmObject = GameObject::Create("GameManager");
+    auto* gm = gmObject->AddComponent<GameManager>();
+    Sounds(gm, gmObject);
+
+    // The rig starts where the chosen level will put it: anywhere else it might stand in a failure
+    // zone in the frames before the level is set up.
+    Vector3 feet;
+    const int level = MainMenuController::SelectedLevel;
+    if (mode >= 0 && mode < 4 && level >= 0 && static_cast<size_t>(level) < data.levels[mode].size())
+        feet = data.levels[mode][level].player.position;
+    GameObject* playerRoot = GameObject::Create("PlayerRoot");
+    GameObject* player = PlayerRig::Create(data.weapons, feet);
+    player->SetParent(playerRoot);
+    Transform* camera = player->transform().Find("Camera");
+    assert(camera && "the player rig has no camera");
+    GameObject* view = camera->gameObject();
+    auto* weapons = view->GetComponentInChildren<PlayerWeapons>(true);
+    assert(weapons && "the player rig has no weapon set");
+    gm->PlayerRoot = playerRoot;
+    gm->Player = player;
+    gm->PlayerCamera = view;
+    gm->playerWeapons = weapons->gameObject();
+    gm->PlayerWeaponRoot = weapons->gameObject();
+    SlowMotion(gm, view);
+
+    UI_MangerGamePlay* hud = GamePlayHud::Build(nullptr, player->GetComponent<InputControl>());
+
+    gm->father = Person("father", true);
+    gm->Friend = Person("Friend", true);
+    gm->Dog = Retriever();
+    gm->Jeep = Inactive("Jeep");
+    gm->JetSki = Inactive("JetSki");
+    gm->BigBoat = Inactive("BigBoat");
+    gm->CarCamera = Inactive("CarCamera");
+    gm->JetskiCamera = Inactive("JetskiCamera");
+    gm->CarCamera->AddComponent<Camera>();
+    gm->JetskiCamera->AddComponent<Camera>();
+    gm->Animals_Root = Inactive("Animals_Root");
+
+    auto* hookup = GameObject::Create("EnvironmentHookup")->AddComponent<EnvironmentHookup>();
+    Levels(data, gm, hookup->groundMarkers);
+    StoryObjects told = story.Build(*gm, *hud, mode, level);
+    if (GameObject* volume = told.ride.arrivalVolume)
+        if (auto* arrival = volume->GetComponent<BoatTriggerDestination>())
+            for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos}) hookup->groundMarkers.push_back(*m);
+    FailureZone(mode, *hookup);
+
+    gmObject->AddComponent<GamePlayWiring>()->weapons = weapons;
+    GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>()->SceneName = "DuckEnv";
+}
+
+}  // namespace
+
+void GamePlayScene::Register() { Register(GamePlayData::Load()); }
+
+void GamePlayScene::Register(GamePlayData data) {
+    auto shared = std::make_shared<const GamePlayData>(std::move(data));
+    auto story = std::make_shared<const StoryContent>(StoryContent::Load());
+    story->RequireRides(static_cast<int>(shared->levels[2].size()));
+    SceneManager::Register(kName, [shared, story](Scene&) { Build(*shared, *story); });
+}
+
+}  // namespace rw

@@ -1,0 +1,75 @@
+#include "content/gameplay/GamePlayWiring.h"
+
+#include "game/field/FieldHooks.h"
+#include "game/field/InputControl.h"
+#include "game/field/SmoothMouseLook.h"
+#include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "kits/flock/LandingSpot.h"
+#include "kits/flock/LandingSpotController.h"
+#include "kits/fps/PlayerWeapons.h"
+
+namespace rw {
+namespace {
+
+void Scopes(bool up) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    if (!hud) return;
+    if (up) hud->PlayScopeSound();
+    UI_MangerGamePlay::SetActive(hud->SniperScope_Duck, up);
+    UI_MangerGamePlay::SetActive(hud->sniperScope_deer, up);
+}
+
+}  // namespace
+
+void GamePlayWiring::Awake() {
+    installed_ = this;
+    FieldHooks::InstallLevelHooks();
+    if (PlayerWeapons* set = weapons.get()) {
+        FieldHooks::Install(*set);
+        set->onScopeIn = [](FpsWeapon&) { Scopes(true); };
+        set->onScopeOut = [](FpsWeapon&) { Scopes(false); };
+    }
+    Handle<PlayerWeapons> set = weapons;
+    GameManager::hooks.giveWeapon = [set](int slot) {
+        if (PlayerWeapons* w = set.get()) w->GiveWeapon(slot);
+    };
+    InputControl::hooks.LandAll = [] {
+        GameManager* gm = GameManager::Instance.get();
+        if (!gm) return;
+        gm->LandAll();
+        gm->landCalOnce = true;
+    };
+    InputControl::hooks.FluitBtnPress = [] {
+        if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) hud->FluitBtnPress();
+    };
+    InputControl::hooks.ShowHelpText = [] {
+        UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+        if (hud && !hud->HelpingText.empty()) UI_MangerGamePlay::SetActive(hud->HelpingText[0], true);
+    };
+    SmoothMouseLook::levelStartHook = []() -> const Transform* {
+        GameManager* gm = GameManager::Instance.get();
+        GameObject* marker = gm ? gm->CurrentLevel.playerPos.get() : nullptr;
+        return marker ? &marker->transform() : nullptr;
+    };
+}
+
+void GamePlayWiring::OnDestroy() {
+    // A reload builds the next scene's wiring before this one may be gone: leave its hooks alone.
+    if (installed_.get() != this) return;
+    ClearAll();
+    installed_.reset();
+}
+
+void GamePlayWiring::ClearAll() {
+    FieldHooks::ClearLevelHooks();
+    GameManager::hooks = {};
+    InputControl::hooks = {};
+    SmoothMouseLook::levelStartHook = nullptr;
+    LandingSpotController::defaultFlock = nullptr;
+    LandingSpotController::onScare = nullptr;
+    LandingSpot::controllerProvider = nullptr;
+}
+
+}  // namespace rw

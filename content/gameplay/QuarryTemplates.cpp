@@ -1,0 +1,110 @@
+#include "content/gameplay/QuarryTemplates.h"
+
+#include <memory>
+#include <vector>
+
+#include "content/art/FigureArt.h"
+#include "content/art/SoundArt.h"
+#include "content/gameplay/GamePlaySounds.h"
+#include "engine/anim/Anim.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/visual/MeshRenderer.h"
+#include "engine/visual/ParticleSystem.h"
+#include "game/field/AddDestroyEvent.h"
+#include "game/field/DeerCustomAi_Script.h"
+#include "game/field/DuckHealthDamge.h"
+#include "game/field/FieldHooks.h"
+#include "game/field/Hit_Body.h"
+#include "kits/fps/Breakable.h"
+#include "kits/outline/Outline.h"
+#include "kits/waypoints/WaypointMover.h"
+
+namespace rw {
+namespace {
+
+AudioSource* QuietSource(GameObject* g) {
+    auto* s = g->AddComponent<AudioSource>();
+    s->playOnAwake = false;
+    return s;
+}
+
+// Every trigger the deer behaviour fires, each reachable from any state.
+std::shared_ptr<const AnimatorController> DeerMoves() {
+    auto c = std::make_shared<AnimatorController>();
+    for (const char* s : {"Idle", "Runing", "Walking", "Drinking", "Aimed", "Dead", "Dispersed"}) {
+        AnimatorState state;
+        state.name = s;
+        state.loop = std::string(s) != "Dead";
+        c->states.push_back(state);
+        c->transitions.push_back({"", s, s, 1, true});
+    }
+    c->defaultState = "Idle";
+    return c;
+}
+
+}  // namespace
+
+GameObject* QuarryTemplates::Bird(const std::string& name) {
+    GameObject* b = GameObject::CreateTemplate(name);
+    b->setLayer(FieldHooks::kQuarryLayer);
+    b->AddComponent<SphereCollider>()->setRadius(0.35f);
+    b->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Quack");
+    QuietSource(b);
+    GameObject* model = GameObject::Create("Model", b);
+    model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop}, {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};
+    auto* mesh = model->AddComponent<MeshRenderer>();
+    mesh->mesh = FigureArt::Get(name);
+    mesh->pose = "flap";
+    return b;
+}
+
+GameObject* QuarryTemplates::Deer(int kind) {
+    GameObject* d = GameObject::CreateTemplate("Deer" + std::to_string(kind));
+    const float scale = kind % 2 == 0 ? 1.0f : 1.15f;
+    d->setLayer(FieldHooks::kQuarryLayer);
+    d->setTag("Flesh");
+    auto* body = d->AddComponent<CapsuleCollider>();
+    body->setRadius(0.45f * scale);
+    body->setHeight(1.7f * scale);
+    body->setCenter({0, 0.85f * scale, 0});
+    auto* agent = d->AddComponent<NavMeshAgent>();
+    agent->setAngularSpeed(540);
+    d->AddComponent<Animator>()->SetController(DeerMoves());
+    auto* ai = d->AddComponent<DeerCustomAi_Script>();
+    ai->RunningSpeed = kind % 2 == 0 ? 6.0f : 7.0f;
+    ai->WalkingSpeed = 1.5f;
+    ai->ComingBackForWaterDelay = 20;
+    d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
+    d->AddComponent<Hit_Body>()->hitSounds = {GamePlaySounds::Clip("BodyHit", 0.15f, 90)};
+    QuietSource(d);
+    d->AddComponent<Outline>();
+    GameObject* model = GameObject::Create("Model", d);
+    model->transform().SetLocalScale(Vector3::one() * scale);
+    auto* mesh = model->AddComponent<MeshRenderer>();
+    mesh->mesh = FigureArt::Get("Deer");
+    mesh->pose = "walk";
+    mesh->blobShadow = true;
+    return d;
+}
+
+GameObject* QuarryTemplates::Bottle(Vector3 start) {
+    GameObject* b = GameObject::CreateTemplate("Bottle");
+    b->transform().SetPosition(start);
+    b->setTag("Glass");
+    b->AddComponent<BoxCollider>()->setSize({0.25f, 0.6f, 0.25f});
+    b->AddComponent<WaypointMover>()->loop = false;
+    b->AddComponent<AddDestroyEvent>();
+    auto* breakable = b->AddComponent<Breakable>();
+    auto* shards = GameObject::Create("Shards", b)->AddComponent<ParticleSystem>();
+    shards->lifetime = 0.6f;
+    shards->emissionRate = 30;
+    breakable->breakEffect = shards;
+    QuietSource(b)->clip = SoundArt::Get("Glass");
+    b->AddComponent<Outline>();
+    GameObject::Create("Mesh", b)->AddComponent<MeshRenderer>()->mesh = FigureArt::Get("Bottle");
+    return b;
+}
+
+}  // namespace rw

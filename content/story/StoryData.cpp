@@ -1,0 +1,115 @@
+#include "content/story/StoryData.h"
+
+#include <initializer_list>
+#include <set>
+
+#include "engine/core/Json.h"
+
+namespace rw {
+
+namespace {
+
+// Unknown fields are refused: a misspelt one would silently keep its default.
+void onlyFields(const Json& object, std::initializer_list<const char*> allowed) {
+    if (!object.isObject()) object.fail("expected an object");
+    std::set<std::string> names(allowed.begin(), allowed.end());
+    for (const auto& [key, value] : object.members())
+        if (!names.count(key)) value.fail("unknown field \"" + key + "\"");
+}
+
+float positive(const Json& v) {
+    float f = v.asFloat();
+    if (!(f > 0)) v.fail("must be > 0");
+    return f;
+}
+
+StoryPose pose(const Json& v) {
+    onlyFields(v, {"position", "rotation"});
+    return {v["position"].asVector3(), v.has("rotation") ? v["rotation"].asVector3() : Vector3{}};
+}
+
+StoryBox box(const Json& v) {
+    onlyFields(v, {"position", "rotation", "size"});
+    StoryBox b{v["position"].asVector3(), v.has("rotation") ? v["rotation"].asVector3() : Vector3{},
+               v["size"].asVector3()};
+    if (!(b.size.x > 0 && b.size.y > 0 && b.size.z > 0)) v["size"].fail("every extent must be > 0");
+    return b;
+}
+
+}  // namespace
+
+const BoatRide* StoryData::RideFor(int level) const {
+    for (const BoatRide& r : boatRides)
+        if (r.level == level) return &r;
+    return nullptr;
+}
+
+StoryData StoryData::Load(const std::string& path) { return read(Json::ParseFile(path)); }
+
+StoryData StoryData::Parse(const std::string& text, const std::string& fileName) {
+    return read(Json::Parse(text, fileName));
+}
+
+StoryData StoryData::read(const Json& root) {
+    onlyFields(root, {"conversation", "blackScreenSeconds", "cutScenes", "boat", "jetskiCamera", "boatRides"});
+    StoryData d;
+    const Json& talk = root["conversation"];
+    onlyFields(talk, {"fatherIcon", "playerIcon", "typeSeconds"});
+    d.fatherIcon = talk["fatherIcon"].asString();
+    d.playerIcon = talk["playerIcon"].asString();
+    d.typeSeconds = positive(talk["typeSeconds"]);
+    d.blackScreenSeconds = positive(root["blackScreenSeconds"]);
+
+    std::set<int> indices;
+    for (const Json& c : root["cutScenes"].items()) {
+        onlyFields(c, {"index", "file", "player", "father", "dog"});
+        StoryCutScene s;
+        s.index = c["index"].asInt();
+        if (s.index < 0 || s.index > 7) c["index"].fail("must be 0..7");
+        if (!indices.insert(s.index).second) c["index"].fail("cut-scene " + std::to_string(s.index) + " is given twice");
+        s.file = c["file"].asString();
+        if (s.file.empty() || s.file.find("..") != std::string::npos || s.file.front() == '/')
+            c["file"].fail("must name a file inside data/cutscenes");
+        s.player = pose(c["player"]);
+        s.father = pose(c["father"]);
+        s.dog = pose(c["dog"]);
+        d.cutScenes.push_back(std::move(s));
+    }
+
+    const Json& boat = root["boat"];
+    onlyFields(boat, {"size", "mass", "waterLevel", "maxSpeed"});
+    d.boat.size = boat["size"].asVector3();
+    if (!(d.boat.size.x > 0 && d.boat.size.y > 0 && d.boat.size.z > 0)) boat["size"].fail("every extent must be > 0");
+    d.boat.mass = positive(boat["mass"]);
+    d.boat.waterLevel = boat["waterLevel"].asFloat();
+    d.boat.maxSpeed = positive(boat["maxSpeed"]);
+
+    const Json& cam = root["jetskiCamera"];
+    onlyFields(cam, {"distance", "height", "angle"});
+    d.jetskiCamera.distance = cam["distance"].asFloat();
+    if (d.jetskiCamera.distance < 0) cam["distance"].fail("must be >= 0");
+    d.jetskiCamera.height = cam["height"].asFloat();
+    d.jetskiCamera.angle = cam["angle"].asFloat();
+    if (d.jetskiCamera.angle < -89 || d.jetskiCamera.angle > 89) cam["angle"].fail("must be -89..89");
+
+    std::set<int> levels;
+    for (const Json& r : root["boatRides"].items()) {
+        onlyFields(r, {"level", "start", "checkpoints", "destination", "basin", "shore", "player", "friend", "dog"});
+        BoatRide ride;
+        ride.level = r["level"].asInt();
+        if (ride.level < 0) r["level"].fail("must be >= 0");
+        if (!levels.insert(ride.level).second) r["level"].fail("level " + std::to_string(ride.level) + " has two rides");
+        ride.start = pose(r["start"]);
+        for (const Json& c : r["checkpoints"].items()) ride.checkpoints.push_back(box(c));
+        ride.destination = box(r["destination"]);
+        ride.basin = box(r["basin"]);
+        ride.shore = box(r["shore"]);
+        ride.player = pose(r["player"]);
+        ride.friendPos = pose(r["friend"]);
+        ride.dog = pose(r["dog"]);
+        d.boatRides.push_back(std::move(ride));
+    }
+    return d;
+}
+
+}  // namespace rw

@@ -1,0 +1,145 @@
+// A Deer Hunting level: the sniper's hunt to completion with the slow-motion last shot, the deer's
+// flight and return, replacements, and the notice when no sniper rifle is in hand.
+#include "GamePlayTest.h"
+
+#include "content/gameplay/GamePlayScene.h"
+#include "game/field/DeerCustomAi_Script.h"
+#include "game/play/DeerHuntingLevelScript.h"
+#include "game/progress/PrefKey.h"
+
+namespace rw::test {
+namespace {
+
+constexpr int kSniper = 9;  // weapon index 8: a sniper rifle whose one hit drops a deer
+
+class DeerHunt : public GamePlayTest {
+protected:
+    // The data's first deer level has its drinking places out of sight of its stand in the
+    // DeerHunting terrain (a rise 20 m in front of the stand hides them); these deer come to drink
+    // where the stand sees them.
+    void SetUp() override {
+        GamePlayTest::SetUp();
+        beforeLoad = [] {
+            GamePlayData data = GamePlayData::Load();
+            LevelDeer& deer = data.levels[3][0].deer;
+            deer.starts = {{{-14, 0, -48}, {0, 200, 0}}, {{14, 0, -48}, {0, 160, 0}}};
+            deer.eatingPoints = {{-4, 0, -66}, {4, 0, -66}};
+            GamePlayScene::Register(std::move(data));
+        };
+    }
+
+    void StartDeerLevel(int weapon = kSniper, int storedProgress = 0) {
+        Start(3, 0, weapon, [storedProgress] {
+            Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kSniper - 1), 1);
+            if (storedProgress) Prefs::SetInt(PrefKey::WithIndex(PrefKey::LevelsCompleted, 3), storedProgress);
+        });
+    }
+
+    DeerHuntingLevelScript* Level() const { return gm->CurrentLevel.LevelObject->GetComponent<DeerHuntingLevelScript>(); }
+
+    std::vector<DeerCustomAi_Script*> LiveDeer() const {
+        std::vector<DeerCustomAi_Script*> out;
+        for (auto& d : Level()->enemiesList)
+            if (d)
+                if (auto* ai = d->GetComponent<DeerCustomAi_Script>(); ai && ai->Current_State != Ai_State::Dead)
+                    out.push_back(ai);
+        return out;
+    }
+
+    // One shot at the chest of the first live deer.
+    FpsWeapon::FireResult ShootADeer() {
+        std::vector<DeerCustomAi_Script*> deer = LiveDeer();
+        EXPECT_FALSE(deer.empty());
+        if (deer.empty()) return {};
+        Handle<GameObject> target(deer.front()->gameObject());
+        return AimAndFire([target] { return target ? target->transform().position() + Vector3{0, 0.9f, 0} : Vector3{}; });
+    }
+};
+
+struct ProgressCase {
+    int stored;    // LEVELS_COMPLETED_DUCK3 before the hunt
+    int expected;  // after it
+};
+
+class DeerCompletion : public DeerHunt, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(DeerCompletion, TheLastDeerFallsToTheSlowBulletThenTheLevelPaysAndRecordsOnlyTheNewestLevel) {
+    StartDeerLevel(kSniper, GetParam().stored);
+    ASSERT_EQ(Run("active SniperNotification"), "false");
+    ASSERT_EQ(Level()->enemiesList.size(), 2u);
+    Run("click ObjectiveOk");
+    ASSERT_EQ(Weapons()->currentWeapon()->sniper, true);
+
+    // Two ordinary kills; the first dead deer is replaced, the second is not (3 deer have spawned).
+    for (int k = 1; k <= 2; ++k) {
+        Seconds(1.5f);
+        ASSERT_EQ(ShootADeer().hits, 1);
+        ASSERT_EQ(gm->EnemiesKilledCounter, k);
+        EXPECT_EQ(Run("text Score"), std::to_string(k) + " / 3");
+    }
+    EXPECT_EQ(Level()->currentEnemiesSpwaned, 3);
+    Seconds(1);
+    EXPECT_EQ(LiveDeer().size(), 1u);
+
+    // The last one: the shot freezes it, and the kill counts only after the bullet and the camera.
+    Seconds(1.5f);
+    ASSERT_EQ(ShootADeer().hits, 1);
+    EXPECT_EQ(Run("active timeline"), "true");
+    EXPECT_EQ(Run("active PlayerRoot"), "false");
+    EXPECT_EQ(LiveDeer().front()->Current_State, Ai_State::Aimed);
+    Seconds(2.1f);
+    EXPECT_EQ(Run("active EffectBullet"), "true");
+    ASSERT_GE(Until([&] { return Active(gm->LookCamera); }, 8), 0) << "the bullet never reached the deer";
+    EXPECT_EQ(gm->EnemiesKilledCounter, 2);
+    Seconds(2.9f);
+    EXPECT_EQ(gm->EnemiesKilledCounter, 2);
+    Seconds(0.2f);
+    EXPECT_EQ(gm->EnemiesKilledCounter, 3);
+    EXPECT_FALSE(Active(gm->LookCamera));
+    EXPECT_EQ(Run("active PlayerRoot"), "true");
+
+    ASSERT_GE(Until([&] { return gm->LevelCompleted; }, 4), 0);
+    EXPECT_EQ(Run("text TotalReward"), std::to_string(2000 + 205 * 3));
+    EXPECT_EQ(Prefs::GetInt(PrefKey::TotalCoins, 0), 2000 + 200 * 3);
+    EXPECT_EQ(Prefs::GetInt(PrefKey::TotalDiamonds, 0), 5 * 3);
+    EXPECT_EQ(Prefs::GetInt(PrefKey::WithIndex(PrefKey::LevelsCompleted, 3), 0), GetParam().expected);
+    EXPECT_EQ(Prefs::GetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::Kill20AnimalsInSniperHuntingMode), 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, DeerCompletion,
+                         ::testing::Values(ProgressCase{0, 1},    // the newest level: progress moves on
+                                           ProgressCase{1, 1}));  // an earlier one: it stays
+
+TEST_F(DeerHunt, DeerFleeAtAShotAndComeBackToDrinkAfterTheirDelay) {
+    StartDeerLevel();
+    Run("click ObjectiveOk");
+    Seconds(3);
+    std::vector<DeerCustomAi_Script*> deer = LiveDeer();
+    ASSERT_EQ(deer.size(), 2u);
+    const Vector3 sky = gm->Player->transform().position() + Vector3{0, 80, 20};
+    AimAndFire([sky] { return sky; });
+    Runtime::Frames(2);
+    for (auto* d : deer) {
+        EXPECT_EQ(d->Destination, d->Initial_Pos);
+        EXPECT_EQ(d->Current_State, Ai_State::Runing);
+    }
+    Seconds(deer.front()->ComingBackForWaterDelay - 0.5f);
+    for (auto* d : deer) EXPECT_EQ(d->Destination, d->Initial_Pos);
+    Seconds(1);
+    for (auto* d : deer) EXPECT_EQ(d->Destination, d->Init_Destination);
+}
+
+TEST_F(DeerHunt, WithoutASniperRifleTheNoticeShowsAndNoDeerComes) {
+    StartDeerLevel(7);
+    EXPECT_EQ(Run("active SniperNotification"), "true");
+    EXPECT_EQ(Run("active DeerHuntingLevel0"), "false");
+    Seconds(5);
+    EXPECT_TRUE(Level()->enemiesList.empty());
+    EXPECT_EQ(Level()->currentEnemiesSpwaned, 0);
+    Run("click SniperWeaponSelection");
+    EXPECT_TRUE(Sel::IsSelection);
+    EXPECT_EQ(Run("active loading"), "true");
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,197 @@
+// A Duck Hunting level from load to its end: the hunt through aim and fire, the closing cut-scene,
+// the reward, the caller, the scares, misses, the dog and the failure zone.
+#include "GamePlayTest.h"
+
+#include "content/gameplay/GamePlayScene.h"
+#include "game/field/DeadDuck.h"
+#include "game/field/Dog_DuckFinder.h"
+#include "game/progress/PrefKey.h"
+#include "kits/flock/LandingSpotController.h"
+
+namespace rw::test {
+namespace {
+
+// Weapon 7 is the hunting rifle: one hit brings a duck down.
+constexpr int kRifle = 7;
+void UnlockRifle() { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kRifle - 1), 1); }
+
+class DuckHunt : public GamePlayTest {
+protected:
+    void StartDuckLevel(int level = 0) {
+        Start(1, level, kRifle, UnlockRifle);
+        Run("click ObjectiveOk");
+        ASSERT_EQ(Run("active playerCanvas"), "true");
+    }
+};
+
+TEST_F(DuckHunt, HuntedToItsTargetTheLevelPlaysItsClosingSceneThenCompletesAndPays) {
+    StartDuckLevel();
+    EXPECT_EQ(Run("text LevelNo"), "1");
+    EXPECT_EQ(Run("text Score"), "0 / 5");
+    ASSERT_EQ(Weapons()->currentSlot(), kRifle);
+    int badgesShown = 0;
+    for (int k = 1; k <= 5; ++k) {
+        ShootABird();
+        ASSERT_EQ(gm->EnemiesKilledCounter, k);
+        EXPECT_EQ(Run("text Score"), std::to_string(k) + " / 5");
+        int shown = 0;
+        for (auto& b : hud->Badges) shown += Active(b);
+        // A badge comes with every second kill, and none with the others.
+        EXPECT_EQ(shown, k % 2 == 0 ? 1 : 0) << "kill " << k;
+        badgesShown += shown;
+        if (k < 5) Seconds(2.1f);  // the badge hides itself
+    }
+    EXPECT_EQ(badgesShown, 2);
+    EXPECT_EQ(Prefs::GetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::ShootDown50Birds), 0), 5);
+
+    // The closing cut-scene starts 3 s after the target, and the level completes when it ends.
+    GameObject* scene = gm->CutScenes[GamePlayScene::kDuckLevelEndCutScene].get();
+    Seconds(2.9f);
+    EXPECT_FALSE(scene->activeInHierarchy());
+    Seconds(0.2f);
+    EXPECT_TRUE(scene->activeInHierarchy());
+    EXPECT_EQ(Run("active CutSceneCanvas"), "true");
+    EXPECT_EQ(Run("active PlayerRoot"), "false");
+    EXPECT_FALSE(gm->LevelCompleted);
+    ASSERT_GE(Until([&] { return gm->LevelCompleted; }, 40), 0);
+    EXPECT_EQ(Run("active CompletePanel"), "true");
+    EXPECT_EQ(Run("text TotalReward"), std::to_string(2000 + 205 * 5));
+    EXPECT_EQ(Run("text LevelReward"), "2000");
+    EXPECT_EQ(Prefs::GetInt(PrefKey::TotalCoins, 0), 2000 + 200 * 5);
+    EXPECT_EQ(Prefs::GetInt(PrefKey::TotalDiamonds, 0), 25);
+    EXPECT_EQ(Prefs::GetInt(PrefKey::WithIndex(PrefKey::LevelsCompleted, 1), 0), 1);
+    EXPECT_EQ(Run("get GameManager.LevelCompleted"), "true");
+    EXPECT_EQ(Run("get GameManager.failed"), "false");
+}
+
+TEST_F(DuckHunt, SkipEndsTheClosingSceneOnceASecondAfterTheFirstPress) {
+    StartDuckLevel();
+    gm->EnemiesKilledCounter = 4;  // the last duck of the target is the one that matters here
+    ShootABird();
+    Seconds(3.1f);
+    ASSERT_EQ(Run("active CutSceneCanvas"), "true");
+    Run("click SkipBtn");
+    Seconds(0.5f);
+    Run("click SkipBtn");
+    Seconds(0.4f);
+    EXPECT_FALSE(gm->LevelCompleted);
+    Seconds(0.2f);
+    EXPECT_TRUE(gm->LevelCompleted);
+    EXPECT_EQ(LogCount("CutSceneComplete"), 1);
+    Seconds(3);
+    EXPECT_EQ(LogCount("CutSceneComplete"), 1);
+}
+
+TEST_F(DuckHunt, AMissWithinASecondOfAPraisedKillIsSilentButALaterOneIsHeard) {
+    StartDuckLevel();
+    auto missSounds = [] { return Played("Missed") + Played("TryAgain"); };
+    auto ground = [this] { return gm->Player->transform().position() + Vector3{0, 0, 4}; };
+    ShootABird();
+    Seconds(5);  // past any miss reaction of the first hunt
+    ShootABird();
+    ASSERT_EQ(gm->EnemiesKilledCounter, 2);
+    ASSERT_TRUE(gm->ishitTarget);  // the praise for the second kill is on its way
+    FpsWeapon::FireResult r = AimAndFire(ground);
+    ASSERT_EQ(r.hits, 1);
+    ASSERT_TRUE(gm->ishitTarget) << "the miss came too late to test anything";
+    Seconds(4.5f);
+    EXPECT_EQ(missSounds(), 0);
+    EXPECT_EQ(Played("NiceShot") + Played("GreatShot"), 1);
+
+    AimAndFire(ground);
+    Seconds(1.1f);
+    EXPECT_EQ(missSounds(), 1);
+}
+
+TEST_F(DuckHunt, TheCallerLandsTheBirdsOncePerPressAndWalksThroughItsHints) {
+    StartDuckLevel();
+    GameObject* caller = hud->BeepButton.get();
+    ASSERT_EQ(Run("active FluitBtnHelp"), "true");  // a fresh install shows the caller's hint
+    ASSERT_EQ(caller->parent(), hud->FluitBtnHelp.get());
+    Tap(caller, 30);
+    EXPECT_EQ(LogCount("BirdsPos"), 1);
+    EXPECT_EQ(Run("active FluitBtnHelp"), "false");
+    EXPECT_EQ(caller->parent(), hud->playerCanvas.get());
+    EXPECT_EQ(Prefs::GetInt(PrefKey::FluitHelp, 0), 1);
+    Seconds(3.1f);
+    EXPECT_EQ(Run("active HelpingText0"), "true");
+    Tap(caller, 5);
+    EXPECT_EQ(LogCount("BirdsPos"), 2);
+    // The control alone (a keyboard or the driver) lands them once per press too.
+    Run("press \"Throw Grenade\"");
+    Runtime::Frames(20);
+    Run("release \"Throw Grenade\"");
+    Runtime::Frames(2);
+    EXPECT_EQ(LogCount("BirdsPos"), 3);
+    ASSERT_GE(Until([&] { return gm->_landingSpotController->landedCount() > 0; }, 15), 0) << "no bird ever landed";
+}
+
+TEST_F(DuckHunt, ShotsWithinFiveSecondsOfAScareFrightenNothing) {
+    StartDuckLevel();
+    auto landed = [this] { return gm->_landingSpotController->landedCount(); };
+    auto sky = [this] { return gm->Player->transform().position() + Vector3{0, 100, 30}; };
+    Tap(hud->BeepButton.get());
+    ASSERT_GE(Until([&] { return landed() >= 3; }, 20), 0);
+
+    AimAndFire(sky);  // the scare: every landed bird takes off within 3 s
+    EXPECT_EQ(Run("get GameManager.CaScare"), "false");
+    Seconds(3.2f);
+    EXPECT_EQ(landed(), 0);
+    Tap(hud->BeepButton.get());
+    Seconds(1.5f);  // 4.8 s after the scare
+    const int down = landed();
+    ASSERT_GT(down, 0) << "no bird landed in time for the second shot";
+    AimAndFire(sky);
+    Seconds(3.2f);
+    EXPECT_GE(landed(), down);
+
+    EXPECT_EQ(Run("get GameManager.CaScare"), "true");
+    AimAndFire(sky);
+    Seconds(3.2f);
+    EXPECT_EQ(landed(), 0);
+}
+
+TEST_F(DuckHunt, TheDogWalksToTheNearestBirdDown) {
+    StartDuckLevel();
+    auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();
+    ShootABird();
+    Seconds(0.2f);
+    ShootABird();
+    ASSERT_GE(Until([&] { return dog->target() != nullptr; }, 15), 0) << "the dog never set off";
+    GameObject* nearest = nullptr;
+    for (Scene* s : SceneManager::loadedScenes())
+        for (GameObject* r : s->rootObjects())
+            for (DeadDuck* d : r->GetComponentsInChildren<DeadDuck>())
+                if (!nearest || Vector3::Distance(d->transform().position(), gm->Dog->transform().position()) <
+                                    Vector3::Distance(nearest->transform().position(), gm->Dog->transform().position()))
+                    nearest = d->gameObject();
+    EXPECT_EQ(dog->target(), nearest);
+    auto flat = [](Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); };
+    const float start = flat(gm->Dog->transform().position(), nearest->transform().position());
+    EXPECT_GE(Until([&] { return flat(gm->Dog->transform().position(), nearest->transform().position()) < 1.5f; }, 60), 0)
+        << "the dog stopped " << flat(gm->Dog->transform().position(), nearest->transform().position()) << " m short, from "
+        << start << " m";
+}
+
+TEST_F(DuckHunt, WalkingIntoTheLakeFailsTheLevelOnceAndWritesNothing) {
+    StartDuckLevel();
+    Run("axis \"Joystick Move Y\" 1");
+    ASSERT_GE(Until([&] { return gm->failed; }, 30), 0) << "the player never reached the failure zone";
+    EXPECT_EQ(Run("active FailedPanel"), "true");
+    Seconds(5);  // on through the zone
+    Run("axis \"Joystick Move Y\" -1");
+    Seconds(5);  // out again
+    Run("axis \"Joystick Move Y\" 1");
+    Seconds(5);
+    EXPECT_EQ(Played("Failed"), 1);
+    EXPECT_EQ(EventCount("Duck_Hunting_mode_level_0_failed"), 1);
+    EXPECT_EQ(EventCount("Duck_Hunting_mode_level_0_Completed"), 0);
+    for (std::string key : {std::string(PrefKey::TotalCoins), std::string(PrefKey::TotalDiamonds),
+                            PrefKey::WithIndex(PrefKey::LevelsCompleted, 1),
+                            PrefKey::WithName(PrefKey::Achievement, Achievements::Complete5LevelOfHuntingCampaignMode)})
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    EXPECT_FALSE(gm->LevelCompleted);
+}
+
+}  // namespace
+}  // namespace rw::test

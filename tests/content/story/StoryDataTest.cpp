@@ -1,0 +1,92 @@
+// The story's data files: what the game ships parses, and bad data is refused with file, line and field.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "content/story/CutSceneFile.h"
+#include "content/story/StoryContent.h"
+#include "content/story/StoryData.h"
+#include "engine/core/Json.h"
+
+namespace rw {
+namespace {
+
+std::string DataDir() {
+    const char* dir = std::getenv("RW_DATA_DIR");
+    return dir ? dir : "data";
+}
+
+TEST(StoryData, TheShippedStoryLoadsWithARideForEveryBirdsHuntingLevel) {
+    StoryContent story = StoryContent::Load(DataDir());
+    ASSERT_EQ(story.cutScenes().size(), 2u);
+    EXPECT_NO_THROW(story.RequireRides(2));
+    EXPECT_THROW(story.RequireRides(3), DataError);
+    for (const BoatRide& ride : story.data().boatRides) {
+        SCOPED_TRACE(ride.level);
+        EXPECT_FALSE(ride.checkpoints.empty());
+        // The basin starts at the gate, so a boat that has passed the gate is already in it.
+        Vector3 half = ride.basin.size * 0.5f;
+        Vector3 d = ride.destination.position - ride.basin.position;
+        EXPECT_LE(std::abs(d.x), half.x);
+        EXPECT_LE(std::abs(d.z), half.z);
+    }
+}
+
+TEST(StoryData, BadFieldsAreNamedWithTheirLine) {
+    struct Case { const char* edit; const char* from; const char* to; const char* message; };
+    const std::string good = R"({
+  "conversation": { "fatherIcon": "f", "playerIcon": "p", "typeSeconds": 0.04 },
+  "blackScreenSeconds": 2,
+  "cutScenes": [ { "index": 6, "file": "cutscene6.json",
+    "player": { "position": [0, 0, 0] }, "father": { "position": [1, 0, 0] }, "dog": { "position": [2, 0, 0] } } ],
+  "boat": { "size": [2, 1, 5], "mass": 800, "waterLevel": 0, "maxSpeed": 14 },
+  "jetskiCamera": { "distance": 9, "height": 3, "angle": 12 },
+  "boatRides": []
+})";
+    ASSERT_NO_THROW(StoryData::Parse(good, "story.json"));
+    for (Case c : {Case{"typo", "\"typeSeconds\"", "\"typeSecond\"", "story.json:2: field conversation.typeSecond"},
+                   Case{"zero", "\"mass\": 800", "\"mass\": 0", "story.json:6: field boat.mass: must be > 0"},
+                   Case{"index", "\"index\": 6", "\"index\": 9", "story.json:4: field cutScenes[0].index: must be 0..7"},
+                   Case{"escape", "cutscene6.json", "../../etc/passwd", "story.json:4: field cutScenes[0].file"}}) {
+        SCOPED_TRACE(c.edit);
+        std::string text = good;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        try {
+            StoryData::Parse(text, "story.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(CutSceneFileTest, AStepWithoutItsLineOrAnEndThatWouldSetTheLevelUpAgainIsRefused) {
+    const std::string track = R"("track": { "name": "T", "duration": 4, "end": "CutScene_end",
+        "events": [ { "time": 1, "step": "ShowFatherText" }, { "time": 2, "step": "ExcitedPlayerText" } ] })";
+    struct Case { const char* rest; bool mayStartLevel; const char* message; };
+    for (Case c : {Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true)", false, ""},
+                   Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false)", true, ""},
+                   Case{R"("PlayerText": [], "FatherText": ["b"], "LevelComplete": true)", false,
+                        "field PlayerText: the track speaks 1 player lines, 0 are given"},
+                   Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false)", false,
+                        "field LevelComplete: a cut-scene that neither completes"},
+                   Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false, "NextCutScene": "X")",
+                        false, ""}}) {
+        SCOPED_TRACE(c.rest);
+        std::string text = "{" + track + ", " + c.rest + "}";
+        if (std::string(c.message).empty()) {
+            EXPECT_NO_THROW(CutSceneFile::Parse(text, "c.json", c.mayStartLevel));
+            continue;
+        }
+        try {
+            CutSceneFile::Parse(text, "c.json", c.mayStartLevel);
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rw

@@ -1,0 +1,143 @@
+// Whole levels of the scene with its story: a Duck Hunting level ends with cut-scene 6 and completes;
+// a Birds Hunting level rides the boat to the hunting spot through cut-scene 5 and is hunted to its
+// end. Both are played by their driver scripts in data/scripts.
+#include "StoryScene.h"
+#include "engine/ui/Button.h"
+#include "game/play/CutSceneScript.h"
+#include "game/play/CutScene_Manager.h"
+#include "game/progress/PrefKey.h"
+#include "kits/flock/FlockController.h"
+#include "kits/timeline/TimelinePlayer.h"
+#include "kits/vehicles/BikeController.h"
+
+namespace rw::test {
+namespace {
+
+int Stored(const std::string& key) { return Prefs::GetInt(key, 0); }
+
+TEST_F(StoryScene, TheDuckScriptHuntsLevelZeroToItsTargetThenCutSceneSixPlaysAndTheLevelCompletes) {
+    Play("duck_hunting_0.txt", [&] { Build(1, 0, 7); }, [&](const std::string& comment) {
+        if (comment.rfind("# Five down", 0) == 0) {
+            EXPECT_EQ(gm->EnemiesKilledCounter, 5);
+            EXPECT_FALSE(gm->LevelCompleted);
+        }
+    });
+    EXPECT_EQ(gm->EnemiesKilledCounter, 5);
+    EXPECT_EQ(LogCount("CutSceneComplete"), 1);
+    EXPECT_EQ(LogCount("On"), 1) << "the second skip showed the black screen again";
+    EXPECT_FALSE(gm->CutScenes[6]->parent()->activeSelf());
+    EXPECT_TRUE(gm->LevelCompleted);
+    EXPECT_TRUE(Active(hud->CompletePanel));
+    EXPECT_TRUE(Active(gm->PlayerRoot));
+    EXPECT_FALSE(Active(hud->CutSceneCanvas));
+    EXPECT_EQ(gm->totalReward, 2000 + 205 * 5);
+    EXPECT_EQ(Stored("TOTAL_COINS_DUCK"), 2000 + 200 * 5);
+    EXPECT_EQ(Stored("TOTAL_DIAMONDS_DUCK"), 5 * 5);
+    EXPECT_EQ(Stored("LEVELS_COMPLETED_DUCK1"), 1);
+    EXPECT_EQ(Stored("ACHIEVEMENTComplete5LevelOfHuntingCampaignMode"), 1);
+    EXPECT_EQ(Stored("ACHIEVEMENTShootDown50Birds"), 5);
+    EXPECT_EQ(EventCount("Duck_Hunting_mode_level_0_Completed"), 1);
+}
+
+TEST_F(StoryScene, CutSceneSixTypesEachLineWithItsSpeakersIconAndCompletesAtItsEnd) {
+    Build(1, 0);
+    Seconds(11);
+    for (int i = 0; i < 5; ++i) gm->EnemyKilled();
+    Seconds(3.1f);
+    ASSERT_TRUE(Active(gm->CutScenes[6]));
+    SingleCharacotrDisplay* box = objects.cutScenes.manager->CoversationText.get();
+    ASSERT_NE(box, nullptr);
+    CutSceneScript* scene = objects.cutScenes.scripts.at(6);
+    Seconds(4);  // the father's first line is typed out
+    EXPECT_TRUE(box->gameObject()->activeInHierarchy());
+    EXPECT_EQ(box->textComponent->text, scene->FatherText[0]);
+    EXPECT_EQ(box->IconImage->sprite, story.data().fatherIcon);
+    Seconds(4.5f);
+    EXPECT_EQ(box->textComponent->text, scene->PlayerText[0]);
+    EXPECT_EQ(box->IconImage->sprite, story.data().playerIcon);
+    EXPECT_FALSE(gm->LevelCompleted);
+
+    Seconds(scene->gameObject()->GetComponent<TimelinePlayer>()->track->duration);
+    EXPECT_TRUE(gm->LevelCompleted);
+    EXPECT_EQ(LogCount("CutSceneComplete"), 1);
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+    Seconds(3);
+    EXPECT_FALSE(Active(objects.cutScenes.manager->BlackScreen)) << "the black screen stayed up";
+}
+
+TEST_F(StoryScene, TheSkipButtonPressedTwiceEndsTheCutSceneOnceOneSecondAfterTheFirstPress) {
+    Build(1, 0);
+    Seconds(11);
+    for (int i = 0; i < 5; ++i) gm->EnemyKilled();
+    Seconds(5);
+    Button* skip = objects.cutScenes.skipButton->GetComponent<Button>();
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(objects.cutScenes.skipButton->activeInHierarchy());
+    EXPECT_TRUE(skip->Click());
+    Seconds(0.5f);
+    Input::Press("Skip Cutscene");  // the same button, from a key or the driver
+    Runtime::Frame();
+    Input::Release("Skip Cutscene");
+    EXPECT_EQ(LogCount("On"), 1);
+    Seconds(0.5f - 1.0f / 60 - 0.05f);
+    EXPECT_FALSE(gm->LevelCompleted) << "ended before the second was up";
+    Seconds(0.1f);
+    EXPECT_TRUE(gm->LevelCompleted);
+    Seconds(30);
+    EXPECT_EQ(LogCount("CutSceneComplete"), 1);
+    EXPECT_EQ(EventCount("Duck_Hunting_mode_level_0_Completed"), 1);
+}
+
+TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHuntsTheLevelToItsEnd) {
+    const BoatRide* ride = story.data().RideFor(0);
+    ASSERT_NE(ride, nullptr);
+    bool sawRide = false, sawArrival = false;
+    Play("birds_hunting_0.txt", [&] { Build(2, 0, 7); }, [&](const std::string& comment) {
+        if (comment.rfind("# Full ahead", 0) == 0) {
+            sawRide = true;
+            EXPECT_TRUE(Active(gm->BigBoat));
+            EXPECT_FALSE(Active(gm->PlayerRoot));
+            EXPECT_TRUE(Active(hud->jetSkiCanvas));
+            EXPECT_TRUE(Active(gm->JetskiCamera));
+            EXPECT_LT(Vector3::Distance(gm->BigBoat->transform().position(), ride->start.position), 0.5f);
+        }
+        if (comment.rfind("# The boat is at the destination", 0) == 0) {
+            EXPECT_TRUE(Active(gm->CutScenes[5]));
+            EXPECT_FALSE(Active(hud->jetSkiCanvas));
+            for (GameObject* gate : objects.ride.checkpoints) EXPECT_FALSE(gate->activeSelf()) << gate->name();
+            EXPECT_FALSE(objects.ride.destination->activeSelf());
+            EXPECT_FLOAT_EQ(objects.ride.bike->throttleInput, 0) << "the boat drives on without its controls";
+        }
+        if (comment.rfind("# Each round", 0) == 0) {
+            sawArrival = true;
+            EXPECT_FALSE(gm->CutScenes[5]->activeInHierarchy());
+            EXPECT_TRUE(Active(gm->PlayerRoot));
+            EXPECT_LT(Vector3::Distance(gm->Player->transform().position(), ride->player.position), 0.3f);
+            EXPECT_EQ(gm->Friend->transform().position(), ride->friendPos.position);
+            EXPECT_TRUE(Active(gm->Friend));
+            EXPECT_EQ(gm->Dog->transform().position(), ride->dog.position);
+            EXPECT_TRUE(Active(gm->Dog));
+            EXPECT_FALSE(Active(gm->BigBoat));
+            EXPECT_FALSE(Active(gm->JetskiCamera));
+            EXPECT_TRUE(Active(hud->playerCanvas));
+            EXPECT_TRUE(Active(hud->GeneralCanvas));
+            EXPECT_FALSE(Active(hud->CutSceneCanvas));
+            ASSERT_TRUE(gm->DuckFlockController);
+            EXPECT_TRUE(gm->DuckFlockController->gameObject()->activeInHierarchy());
+            EXPECT_GT(gm->DuckFlockController->memberCount(), 0);
+            EXPECT_FALSE(gm->LevelCompleted);
+        }
+    });
+    EXPECT_TRUE(sawRide && sawArrival);
+    EXPECT_EQ(gm->EnemiesKilledCounter, 6);
+    EXPECT_TRUE(gm->LevelCompleted);
+    EXPECT_TRUE(Active(hud->CompletePanel));
+    EXPECT_EQ(gm->totalReward, 2000 + 205 * 6);
+    EXPECT_EQ(Stored("LEVELS_COMPLETED_DUCK2"), 1);
+    EXPECT_EQ(Stored("ACHIEVEMENTAllLevelOfFriendsHuntingMode"), 1);
+    EXPECT_EQ(EventCount("Birds_Hunting_mode_level_0_Completed"), 1);
+    EXPECT_EQ(LogCount("CutSceneComplete"), 0) << "the arrival completed the level itself";
+}
+
+}  // namespace
+}  // namespace rw::test

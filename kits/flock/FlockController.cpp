@@ -72,6 +72,22 @@ FlockMember* FlockController::NearestFlying(Vector3 worldPoint) const {
 void FlockController::Update() { Step(Time::deltaTime()); }
 
 namespace {
+// Facing along `v` with no roll (yaw about Y, then pitch about X): the special case of LookRotation
+// with the world up, without its matrix round trip. Returns false for a zero vector.
+inline bool FacingRotation(Vector3 v, Quaternion& out) {
+    float h2 = v.x * v.x + v.z * v.z;
+    float len2 = h2 + v.y * v.y;
+    if (len2 < 1e-12f) return false;
+    float h = std::sqrt(h2), len = std::sqrt(len2);
+    float cy = h > 1e-6f ? v.z / h : 1.0f, sy = h > 1e-6f ? v.x / h : 0.0f;  // yaw
+    float cp = h / len, sp = -v.y / len;                                      // pitch, nose down positive
+    float qyw = std::sqrt(std::max(0.0f, (1 + cy) * 0.5f)), qyy = std::copysign(std::sqrt(std::max(0.0f, (1 - cy) * 0.5f)), sy);
+    float qxw = std::sqrt(std::max(0.0f, (1 + cp) * 0.5f)), qxx = std::copysign(std::sqrt(std::max(0.0f, (1 - cp) * 0.5f)), sp);
+    // (0, qyy, 0, qyw) * (qxx, 0, 0, qxw)
+    out = {qyw * qxx, qyy * qxw, -qyy * qxx, qyw * qxw};
+    return true;
+}
+
 inline int cellCoord(float v, float inv) { return static_cast<int>(std::floor(v * inv)); }
 inline uint32_t cellHash(int x, int y, int z) {
     return static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^ static_cast<uint32_t>(z) * 83492791u;
@@ -99,9 +115,11 @@ void FlockController::buildGrid() {
     order_.resize(n);
     sortedPos_.resize(n);
     sortedVel_.resize(n);
+    slotOf_.resize(n);
     for (size_t k = 0; k < n; ++k) {
         int o = cellCount_[bucketOf_[k]]++;
         order_[o] = static_cast<int>(k);
+        slotOf_[k] = o;
         const FlockMember* m = members_[flyingIdx_[k]];
         sortedPos_[o] = m->position_;
         sortedVel_[o] = m->velocity_;
@@ -120,8 +138,10 @@ void FlockController::simulateFlying(float dt) {
     float cs = cellSize(), inv = 1.0f / cs;
     float r2 = neighbourRadius * neighbourRadius;
     float sep2 = separationDistance * separationDistance;
-    for (size_t o = 0; o < order_.size(); ++o) {
-        FlockMember* m = members_[flyingIdx_[order_[o]]];
+    // Birds in member order (their objects lie in memory in creation order); neighbours in grid order.
+    for (size_t k = 0; k < flyingIdx_.size(); ++k) {
+        FlockMember* m = members_[flyingIdx_[k]];
+        const size_t o = static_cast<size_t>(slotOf_[k]);
         Vector3 p = sortedPos_[o];
         Vector3 sep, ali, coh;
         int count = 0, scanned = 0;
@@ -171,7 +191,8 @@ void FlockController::simulateFlying(float dt) {
         m->position_ = p + v * dt;
         Transform& t = m->transform();
         t.SetLocalPosition(m->position_);
-        t.SetLocalRotation(Quaternion::LookRotation(v));
+        Quaternion q;
+        if (FacingRotation(v, q)) t.SetLocalRotation(q);
     }
 }
 
@@ -179,8 +200,10 @@ void FlockController::Step(float dt) {
     if (dt <= 0) return;
     simulateFlying(dt);
     for (FlockMember* m : members_) {
-        if (!m->enabled() || !m->gameObject()->activeInHierarchy()) continue;
         m->stateTime_ += dt;
+        // Flying birds moved above; sitting ones wait for their spot.
+        if (m->state_ == FlockMember::State::Flying || m->state_ == FlockMember::State::Landed) continue;
+        if (!m->enabled() || !m->gameObject()->activeInHierarchy()) continue;
         Transform& t = m->transform();
         switch (m->state_) {
             case FlockMember::State::Flying:

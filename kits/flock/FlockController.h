@@ -23,7 +23,7 @@ public:
     float separationDistance = 1.5f;          // metres
     float separationWeight = 4, alignmentWeight = 1, cohesionWeight = 0.6f, wanderWeight = 1.2f;
     float landingSpeed = 6;                   // metres per second toward a spot
-    int maxNeighbours = 8;                    // neighbours considered per bird, for a steady cost
+    int maxNeighbours = 6;                    // neighbours considered per bird, for a steady cost
 
     // Adds `count` birds now.
     void AddChild(int count);
@@ -49,7 +49,7 @@ private:
     std::vector<FlockMember*> members_;  // kept exact by FlockMember Awake/OnDestroy
     bool spawned_ = false;
     // Spatial grid scratch, reused every frame.
-    std::vector<int> cellStart_, cellCount_, order_, flyingIdx_;
+    std::vector<int> cellStart_, cellCount_, order_, slotOf_, flyingIdx_;
     std::vector<uint32_t> bucketOf_;
     std::vector<Vector3> sortedPos_, sortedVel_;
     uint32_t bucketMask_ = 0;

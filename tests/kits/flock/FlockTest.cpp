@@ -53,6 +53,12 @@ TEST_F(FlockTest, SpawnsItsBirdsAndKeepsThemNearTheArea) {
         EXPECT_LT(std::fabs(local.z), 30.0f);
         EXPECT_EQ(m->state(), FlockMember::State::Flying);
     }
+    // Each bird faces where it flies, level (no roll).
+    for (auto* m : flock->members()) {
+        Vector3 along = (flock->transform().rotation() * m->velocity()).normalized();
+        EXPECT_GT(Vector3::Dot(m->transform().forward(), along), 0.999f);
+        EXPECT_NEAR(m->transform().right().y, 0.0f, 1e-4f);
+    }
     flock->AddChild(20);
     EXPECT_EQ(flock->memberCount(), 32);
 }

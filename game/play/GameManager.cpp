@@ -387,18 +387,6 @@ void GameManager::Update() {
 
 // ---- weapons, vehicles, cut-scenes --------------------------------------------------------------
 
-int GameManager::SetUpWeapons(std::vector<bool>& owned, int selectWeapon) {
-    if (owned.size() < static_cast<size_t>(kWeaponSlots)) owned.resize(kWeaponSlots, false);
-    for (int s = 3; s < kWeaponSlots; ++s)
-        owned[s] = Prefs::GetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, s - 1), 0) == 1;
-    if (selectWeapon >= 0 && selectWeapon < kWeaponSlots && owned[selectWeapon]) {
-        Log::Info("WeaponSelected");
-        return selectWeapon;
-    }
-    Log::Info("WeaponZero");
-    return 0;
-}
-
 void GameManager::setWeapon(int slot) {
     if (hooks.giveWeapon) hooks.giveWeapon(slot);
 }

@@ -127,10 +127,6 @@ public:
     Routine LevelComplete(float delay);
     Routine LevelFailed(float delay);
 
-    // The weapon set-up rule the player kit runs when the rig first starts. `owned[s]` holds the scene
-    // setting of slot s on entry; slots 3..10 are replaced by the stored unlocks. Returns the slot to
-    // switch to: `selectWeapon` when that slot is owned, else 0 (logged either way).
-    static int SetUpWeapons(std::vector<bool>& owned, int selectWeapon);
 
     // The achievement a kill in `mode` counts toward: Duck and Birds Hunting kills are birds shot
     // down, Deer Hunting kills are sniper kills, Tutorial kills count toward none.

@@ -607,30 +607,6 @@ TEST_F(DeerLevelTest, TheKillCameraRunsThreeSecondsThenCountsTheKill) {
 
 // ---- weapons ------------------------------------------------------------------------------------
 
-TEST_F(PlayTest, WeaponSetUpOwnsTheStoredUnlocksAndHandsOverTheChosenSlot) {
-    struct Case { std::vector<int> unlocked; int select; int slot; const char* line; };
-    const Case cases[] = {
-        {{}, 1, 1, "WeaponSelected"},      // slot 1 keeps its scene setting
-        {{7}, 8, 8, "WeaponSelected"},     // weapon 7 unlocked: slot 8
-        {{}, 8, 0, "WeaponZero"},
-        {{2, 9}, 10, 10, "WeaponSelected"},
-        {{}, 11, 0, "WeaponZero"},
-    };
-    for (const Case& c : cases) {
-        Prefs::OpenInMemory();
-        Log::Clear();
-        for (int w : c.unlocked) Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, w), 1);
-        std::vector<bool> owned = {true, true, false};
-        EXPECT_EQ(GameManager::SetUpWeapons(owned, c.select), c.slot);
-        EXPECT_TRUE(Log::Contains(c.line));
-        ASSERT_EQ(owned.size(), 11u);
-        for (int s = 3; s < 11; ++s) {
-            bool expected = std::find(c.unlocked.begin(), c.unlocked.end(), s - 1) != c.unlocked.end();
-            EXPECT_EQ(owned[s], expected) << "slot " << s;
-        }
-    }
-}
-
 TEST_F(PlayTest, TutorialWeaponPanelHandsOutSlotsTwoToFive) {
     Sel::SelectedMode = 0;
     for (int level : {0, 1, 4, 5}) {

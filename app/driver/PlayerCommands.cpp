@@ -7,14 +7,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/field/DeadDuck.h"
+#include "game/field/DuckHealthDamge.h"
 #include "kits/fps/Fps.h"
 
 namespace rw {
 namespace {
 
+// Shot quarry keeps its name while it falls and lies there; a script aiming at "Duck" again wants
+// the next live one.
+bool DeadQuarry(GameObject* g) {
+    if (g->GetComponent<DeadDuck>()) return true;
+    auto* health = g->GetComponent<DuckHealthDamge>();
+    return health && health->IsDead();
+}
+
 void Nearest(GameObject* g, const std::string& name, Vector3 from, GameObject*& best, float& bestDistance) {
     if (!g->activeInHierarchy()) return;
-    if (g->name() == name) {
+    if (g->name() == name && !DeadQuarry(g)) {
         float d = Vector3::Distance(g->transform().position(), from);
         if (d < bestDistance) {
             best = g;

@@ -99,7 +99,10 @@ TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHunt
             EXPECT_FALSE(Active(gm->PlayerRoot));
             EXPECT_TRUE(Active(hud->jetSkiCanvas));
             EXPECT_TRUE(Active(gm->JetskiCamera));
-            EXPECT_LT(Vector3::Distance(gm->BigBoat->transform().position(), ride->start.position), 0.5f);
+            // The hull floats at its own height over the water; the start places it across the river.
+            Vector3 start = ride->start.position;
+            start.y = story.data().boat.waterLevel;
+            EXPECT_LT(Vector3::Distance(gm->BigBoat->transform().position(), start), 0.5f);
         }
         if (comment.rfind("# The boat is at the destination", 0) == 0) {
             EXPECT_TRUE(Active(gm->CutScenes[5]));

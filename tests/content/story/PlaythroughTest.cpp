@@ -1,0 +1,149 @@
+// The level scripts of data/scripts played by the game itself: HeadlessDriver::Main with the real
+// boot and scenes, a fresh settings file, and the flags each script's header names. Each script
+// ends by asking for the completion panel and the stored reward; the replies and the settings file
+// left behind say whether the level was won.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/driver/CommandLine.h"
+#include "app/driver/HeadlessDriver.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "kits/analytics/ProgressionAnalytics.h"
+
+namespace rw::test {
+namespace {
+
+std::string DataDir() {
+    const char* dir = std::getenv("RW_DATA_DIR");
+    return dir ? dir : "data";
+}
+
+struct Playthrough {
+    const char* script;
+    int mode;
+    const char* completedKey;  // the mode's unlock counter, 1 after a first win of level 0
+    int kills;
+    const char* completedEvent;
+};
+
+// Coins and diamonds of a first win: the level's 2000 plus 200 coins and 5 diamonds a kill.
+int Coins(int kills) { return 2000 + 200 * kills; }
+int Diamonds(int kills) { return 5 * kills; }
+
+class LevelScript : public ::testing::TestWithParam<Playthrough> {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("rw-playthrough-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        // The analytics store goes under the user's data folder; keep this run's out of the real one.
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        if (xdg) oldXdg_ = xdg;
+        hadXdg_ = xdg != nullptr;
+        setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+        Log::SetEcho(false);
+        Log::Clear();
+    }
+    void TearDown() override {
+        if (Prefs::IsInstalled()) Prefs::Close();
+        if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+        Log::SetEcho(true);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Runs the script as `reedwater --headless` would; the exit status.
+    int Run(const Playthrough& p) {
+        scriptPath_ = DataDir() + "/scripts/" + p.script;
+        prefsPath_ = (dir_ / "prefs.db").string();
+        std::vector<std::string> args = {"--headless", "--seed",  "7", "--prefs", prefsPath_, "--mode",
+                                         std::to_string(p.mode), "--level", "0", "--weapon", "7",
+                                         "--script", scriptPath_};
+        std::istringstream none;
+        std::ostringstream out, err;
+        int status = HeadlessDriver::Main(CommandLine::Parse(args), none, out, err);
+        err_ = err.str();
+        Pair(out.str());
+        return status;
+    }
+
+    // Each command line of the script with its status line (the scripts ask for no log lines).
+    void Pair(const std::string& output) {
+        std::ifstream script(scriptPath_);
+        std::istringstream replies(output);
+        for (std::string line; std::getline(script, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::string reply;
+            while (std::getline(replies, reply) && reply.rfind("log ", 0) == 0) {}
+            replied_.emplace_back(line, reply);
+        }
+    }
+
+    std::string ReplyTo(const std::string& command) const {
+        for (const auto& [line, reply] : replied_)
+            if (line == command) return reply;
+        ADD_FAILURE() << "the script has no line \"" << command << "\"";
+        return "";
+    }
+
+    static int EventCount(const std::string& event) {
+        std::ifstream in(analytics::ProgressionAnalytics::StorePath());
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += line.find("\"" + event + "\"") != std::string::npos;
+        return n;
+    }
+
+    std::filesystem::path dir_;
+    std::string scriptPath_, prefsPath_, err_, oldXdg_;
+    bool hadXdg_ = false;
+    std::vector<std::pair<std::string, std::string>> replied_;
+};
+
+TEST_P(LevelScript, PlaysFromLoadToCompletionWithEveryCommandAnsweredOk) {
+    const Playthrough& p = GetParam();
+    ASSERT_EQ(Run(p), 0) << err_;
+    ASSERT_FALSE(replied_.empty());
+    for (const auto& [line, reply] : replied_) EXPECT_EQ(reply.rfind("ok", 0), 0u) << line << " -> " << reply;
+    EXPECT_EQ(replied_.back().first, "quit") << "the run ended before the script did";
+
+    EXPECT_EQ(ReplyTo("get GameManager.EnemiesKilledCounter"), "ok " + std::to_string(p.kills));
+    EXPECT_EQ(ReplyTo("get GameManager.LevelCompleted"), "ok true");
+    EXPECT_EQ(ReplyTo("active CompletePanel"), "ok true");
+    EXPECT_EQ(ReplyTo(std::string("pref ") + p.completedKey), "ok int 1");
+
+    // What the run left in its settings file, read back as the next start would.
+    Prefs::Open(prefsPath_);
+    EXPECT_EQ(Prefs::GetInt(p.completedKey, 0), 1);
+    EXPECT_EQ(Prefs::GetInt("TOTAL_COINS_DUCK", 0), Coins(p.kills));
+    EXPECT_EQ(Prefs::GetInt("TOTAL_DIAMONDS_DUCK", 0), Diamonds(p.kills));
+    EXPECT_EQ(EventCount(p.completedEvent), 1);
+}
+
+TEST_P(LevelScript, TheSameSeedPlaysTheSameRun) {
+    const Playthrough& p = GetParam();
+    ASSERT_EQ(Run(p), 0) << err_;
+    const auto first = replied_;
+    replied_.clear();
+    std::filesystem::remove(prefsPath_);
+    ASSERT_EQ(Run(p), 0) << err_;
+    EXPECT_EQ(replied_, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelScript,
+    ::testing::Values(Playthrough{"duck_hunting_0.txt", 1, "LEVELS_COMPLETED_DUCK1", 5, "Duck_Hunting_mode_level_0_Completed"},
+                      Playthrough{"birds_hunting_0.txt", 2, "LEVELS_COMPLETED_DUCK2", 6,
+                                  "Birds_Hunting_mode_level_0_Completed"}),
+    [](const ::testing::TestParamInfo<Playthrough>& info) { return info.param.mode == 1 ? "DuckHunting" : "BirdsHunting"; });
+
+}  // namespace
+}  // namespace rw::test

@@ -33,6 +33,10 @@
 #include "render/gles/Renderer.h"
 #include "render/gles/Screenshot.h"
 #include "engine/visual/Camera.h"
+#include "engine/core/Scene.h"
+#include "game/field/DeadDuck.h"
+#include "game/field/DuckHealthDamge.h"
+#include "render/gles/ScreenPoint.h"
 
 namespace rw {
 
@@ -130,6 +134,28 @@ std::optional<Vector2> DrawnElement(const std::string& name, const GameWindow& w
     return Vector2{at->x / k, (h - at->y) / k};
 }
 
+// The live object of that name nearest the main camera (shot quarry keeps its name; a player looks
+// for the next live one).
+GameObject* NearestLive(const std::string& name, Vector3 from) {
+    GameObject* best = nullptr;
+    float bestDistance = 0;
+    std::function<void(GameObject*)> visit = [&](GameObject* g) {
+        if (!g->activeInHierarchy()) return;
+        auto* health = g->GetComponent<DuckHealthDamge>();
+        if (g->name() == name && !g->GetComponent<DeadDuck>() && !(health && health->IsDead())) {
+            float d = Vector3::Distance(g->transform().position(), from);
+            if (!best || d < bestDistance) {
+                best = g;
+                bestDistance = d;
+            }
+        }
+        for (auto& child : g->children()) visit(child.get());
+    };
+    for (Scene* s : SceneManager::loadedScenes())
+        for (GameObject* root : s->rootObjects()) visit(root);
+    return best;
+}
+
 void AddPointerCommands(CommandRegistry& c, GameWindow& window) {
     // The mouse as a person moves it: the events go through the window's own queue.
     c.Add("mouse", "mouse down|up|move X Y|NAME [left|right|middle]", [&c, &window](const DriverCommand& cmd) {
@@ -155,6 +181,21 @@ void AddPointerCommands(CommandRegistry& c, GameWindow& window) {
         }
         window.PushMouse(what == "down", what == "up", button, static_cast<int>(at.x), static_cast<int>(at.y));
         return DriverReply::Ok(DriverText::Float(at.x) + " " + DriverText::Float(at.y));
+    });
+    // What a player sees: where an object is drawn (window points) and how far the view must turn
+    // to put it under the crosshair (degrees right and up). Scripts of mouse play are written from it.
+    c.Add("where", "where NAME", [&c, &window](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("where");
+        Camera* cam = Camera::main();
+        if (!cam) return DriverReply::Error("where: no camera");
+        GameObject* g = NearestLive(cmd.arg(0), cam->transform().position());
+        if (!g) return DriverReply::Error("where: no live object named " + cmd.arg(0));
+        const Vector3 at = g->transform().position();
+        const Vector2 turn = ScreenPoint::TurnTo(*cam, at);
+        const float k = window.pointScale();
+        auto p = ScreenPoint::Of(*cam, at, window.pixelWidth(), window.pixelHeight());
+        std::string drawn = p ? DriverText::Float(p->x / k) + " " + DriverText::Float(p->y / k) : std::string("off-screen");
+        return DriverReply::Ok(drawn + " right " + DriverText::Float(turn.x) + " up " + DriverText::Float(turn.y) + " " + g->path());
     });
     c.Add("tap", "tap NAME", [&c, &window](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("tap");
@@ -191,7 +232,9 @@ void WindowApp::PrintHelp(std::ostream& out) {
     for (const std::string& usage : driver.commands().Usages())
         out << "  " << usage << (usage.rfind("screenshot", 0) == 0 || usage == "drawstats" ? "   (window only)" : "") << '\n';
     out << "  mouse down|up|move X Y|NAME [left|right|middle]   (window only; window points, or a drawn element)\n"
-        << "  tap NAME   (window only: a left click on the drawn element)\n";
+        << "  tap NAME   (window only: a left click on the drawn element)\n"
+        << "  where NAME   (window only: where the nearest live NAME is drawn, window points, and the turn\n"
+        << "               in degrees right and up that puts it under the crosshair)\n";
 }
 
 int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream& err) {

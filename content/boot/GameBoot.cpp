@@ -133,6 +133,11 @@ void GameBoot::Shutdown() {
     BootState& s = state();
     if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->UseNetwork(nullptr);
     ads::AdNetwork::InstallShared(nullptr);
+    // Jobs still queued (a reward granted in the last frames) run now, while their objects and the
+    // settings store are still there, rather than being dropped.
+    if (MainThreadQueue* q = MainThreadQueue::wkr.load())
+        for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {
+        }
     Runtime::Reset();  // scene objects first: they may still talk to the world and the network
     s.physics.reset();
     s.network.reset();

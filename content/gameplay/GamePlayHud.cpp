@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
+#include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/util/DisablePanel.h"
@@ -18,6 +19,8 @@ namespace rw {
 namespace {
 
 using Hud = Handle<UI_MangerGamePlay>;
+
+constexpr int kDeerHunting = 3;
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
     GameObject* g = GameObject::Create(name, parent);
@@ -196,9 +199,20 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     MakeButton("SniperWeaponSelection", sniper, "Choose a rifle", {0.5f, 0.5f}, {0, -80},
                On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
 
-    GameObject* start = Picture("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, 0}, {900, 500}, "deer_start", false);
-    HideAfter(start, 3);
-    hud->DeerStartingImage = start;
+    // The start card belongs to the deer hunt; other modes have no start card to show.
+    if (MainMenuController::SelectedMode == kDeerHunting) {
+        GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, 0}, {900, 500})->gameObject();
+        auto* card = start->AddComponent<Image>();
+        card->sprite = "panel";
+        card->color = {0.06f, 0.1f, 0.07f, 0.85f};
+        card->raycastTarget = false;
+        Label("Title", start, "Deer Hunting", {0.5f, 0.5f}, {0, 130}, {820, 110}, 72);
+        Label("Message", start, "Deer come down to the water to drink. Keep still, zoom in and wait for a clean shot.",
+              {0.5f, 0.5f}, {0, -60}, {820, 220}, 40);
+        start->SetActive(false);
+        HideAfter(start, 3);
+        hud->DeerStartingImage = start;
+    }
 
     GameObject* noVideo = Panel("NoVideoAvailable", overlay, {0, 0, 0, 0.7f}, false);
     Label("Message", noVideo, "No video is available right now.", {0.5f, 0.5f}, {0, 60}, {1200, 110}, 48);

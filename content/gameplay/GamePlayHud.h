@@ -15,7 +15,8 @@
 //     CutSceneCanvas           ConversationBox (Line, Icon), SkipBtn
 //     OverlayCanvas            ObjectiveBar (ObjectiveText, ObjectiveOk), HelpingText0..1,
 //                              sniperScope_deer, SniperScope_Duck, SniperNotification
-//                              (SniperWeaponSelection), DeerStartingImage, NoVideoAvailable,
+//                              (SniperWeaponSelection), DeerStartingImage (Deer Hunting only: a card
+//                              with Title and Message), NoVideoAvailable,
 //                              WeaponChangePanel (weaponsImages0..3, WeaponPanelOk)
 //     loading                  Loading, LoadingText
 // Canvas units on the 1920x1080 reference canvas.

@@ -3,6 +3,7 @@
 #include "game/field/FieldHooks.h"
 #include "game/field/InputControl.h"
 #include "game/field/SmoothMouseLook.h"
+#include "game/frontend/MainMenuController.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -13,12 +14,17 @@
 namespace rw {
 namespace {
 
+constexpr int kDeerHunting = 3;
+
+// One reticle at a time: the deer scope in the deer hunt, the bird scope everywhere else. Both drawn
+// at once put the bird ring over the deer cross-hairs.
 void Scopes(bool up) {
     UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
     if (!hud) return;
     if (up) hud->PlayScopeSound();
-    UI_MangerGamePlay::SetActive(hud->SniperScope_Duck, up);
-    UI_MangerGamePlay::SetActive(hud->sniperScope_deer, up);
+    const bool deer = MainMenuController::SelectedMode == kDeerHunting;
+    UI_MangerGamePlay::SetActive(hud->SniperScope_Duck, up && !deer);
+    UI_MangerGamePlay::SetActive(hud->sniperScope_deer, up && deer);
 }
 
 }  // namespace

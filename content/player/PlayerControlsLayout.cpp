@@ -82,7 +82,7 @@ InputBindings PlayerControlsLayout::DesktopBindings() {
     b.AddAxis("Mouse Y", "Mouse Y", 0.1f);
     b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
     const char* const buttons[][2] = {
-        {"Mouse Left", "Fire"},      {"Mouse Right", "Zoom"},       {"Space", "Jump"},
+        {"Mouse Left", "Fire"},      {"Mouse Right", "Zoom"},       {"Z", "Zoom"},       {"Space", "Jump"},
         {"Left Shift", "Sprint"},    {"C", "Crouch"},               {"Left Ctrl", "Crouch"},
         {"R", "Reload"},             {"F", "Melee Attack"},         {"Q", "Throw Grenade"},
         {"E", "Use"},                {"Escape", "Pause"},           {"Tab", "Select Next Weapon"},

@@ -221,7 +221,11 @@ void UI_MangerGamePlay::SniperWeaponSeletionClick() {
 
 void UI_MangerGamePlay::Next() {
     Time::SetTimeScale(1);
-    const bool finished = (Sel::SelectedMode == 0 && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
+    bool finished = (Sel::SelectedMode == 0 && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
+    // A mode whose table holds fewer levels ends at its table's last entry: there is no next one to load.
+    if (GameManager* gm = GameManager::Instance.get())
+        if (const std::vector<LevelData>* table = gm->LevelTable(Sel::SelectedMode))
+            finished = finished || Sel::SelectedLevel + 1 >= static_cast<int>(table->size());
     if (finished) {
         Sel::isModeCompleted = true;
         home();

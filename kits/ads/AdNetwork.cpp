@@ -1,20 +1,18 @@
 #include "kits/ads/AdNetwork.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ServiceClock.h"
 
 namespace rw::ads {
-
-using Clock = std::chrono::steady_clock;
 
 // One full-screen ad on screen. `ended` and `rewarded` are guarded by the network's mutex.
 struct AdNetwork::Show {
     std::shared_ptr<FullScreenAd> ad;
     FullScreenEvents events;
     RewardHandler onReward;
-    Clock::time_point countdownEnds;
+    double countdownEnds = 0;  // ServiceClock seconds, the clock the network's answers are timed by
     bool rewarded = false;
     bool ended = false;
 };
@@ -186,8 +184,7 @@ void AdNetwork::StartShow(const std::shared_ptr<FullScreenAd>& ad, FullScreenEve
                 }
                 current_ = show;
                 ++showsStarted_;
-                show->countdownEnds = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                         std::chrono::duration<double>(f.showSeconds));
+                show->countdownEnds = ServiceClock::now() + f.showSeconds;
                 hook = focusHook_;
             }
             if (hook) hook(false);
@@ -237,12 +234,12 @@ FullScreenLayer AdNetwork::layer() const {
     std::lock_guard lock(mutex_);
     FullScreenLayer l;
     if (!current_) return l;
-    auto now = Clock::now();
+    const double now = ServiceClock::now();
     l.visible = true;
     l.format = current_->ad->format();
     l.title = fill_.For(l.format).title;
     l.unitId = current_->ad->unitId();
-    l.secondsLeft = std::max(0.0, std::chrono::duration<double>(current_->countdownEnds - now).count());
+    l.secondsLeft = std::max(0.0, current_->countdownEnds - now);
     l.closeButton = now >= current_->countdownEnds;
     return l;
 }
@@ -251,7 +248,7 @@ bool AdNetwork::PressClose() {
     std::shared_ptr<Show> show;
     {
         std::lock_guard lock(mutex_);
-        if (!current_ || Clock::now() < current_->countdownEnds) return false;
+        if (!current_ || ServiceClock::now() < current_->countdownEnds) return false;
         show = current_;
     }
     // The reward is granted when the countdown ends; a press can only close, never skip it.

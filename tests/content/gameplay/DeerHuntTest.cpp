@@ -2,7 +2,6 @@
 // flight and return, replacements, and the notice when no sniper rifle is in hand.
 #include "GamePlayTest.h"
 
-#include "content/gameplay/GamePlayScene.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/progress/PrefKey.h"
@@ -14,20 +13,6 @@ constexpr int kSniper = 9;  // weapon index 8: a sniper rifle whose one hit drop
 
 class DeerHunt : public GamePlayTest {
 protected:
-    // The data's first deer level has its drinking places out of sight of its stand in the
-    // DeerHunting terrain (a rise 20 m in front of the stand hides them); these deer come to drink
-    // where the stand sees them.
-    void SetUp() override {
-        GamePlayTest::SetUp();
-        beforeLoad = [] {
-            GamePlayData data = GamePlayData::Load();
-            LevelDeer& deer = data.levels[3][0].deer;
-            deer.starts = {{{-14, 0, -48}, {0, 200, 0}}, {{14, 0, -48}, {0, 160, 0}}};
-            deer.eatingPoints = {{-4, 0, -66}, {4, 0, -66}};
-            GamePlayScene::Register(std::move(data));
-        };
-    }
-
     void StartDeerLevel(int weapon = kSniper, int storedProgress = 0) {
         Start(3, 0, weapon, [storedProgress] {
             Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kSniper - 1), 1);

@@ -134,5 +134,17 @@ TEST_F(LevelFlow, NextAfterTheModesLastLevelMarksTheModeCompleted) {
     EXPECT_EQ(Run("active loading"), "true");
 }
 
+TEST_F(LevelFlow, NextAfterTheLastLevelTheTableHoldsMarksTheModeCompletedInsteadOfLoadingNothing) {
+    const int last = static_cast<int>(GamePlayData::Load().levels[1].size()) - 1;
+    ASSERT_GE(last, 0);
+    Start(1, last, kRifle, UnlockRifle);
+    Run("click ObjectiveOk");
+    HuntAndSkip();
+    Run("click Next");
+    EXPECT_TRUE(Sel::isModeCompleted);
+    EXPECT_EQ(Sel::SelectedLevel, last);
+    EXPECT_EQ(Run("active loading"), "true");  // on its way to the menu, not to a level that is not there
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -114,12 +114,16 @@ TEST_F(PlayTest, CallerHintShowsOnlyInDuckHuntingUntilTheFirstPress) {
 // ---- leaving ------------------------------------------------------------------------------------
 
 TEST_F(PlayTest, NextLoadsTheNextLevelOrReturnsToTheMenuAfterTheLast) {
-    struct Case { int mode, level; bool finished; };
-    const Case cases[] = {{0, 4, false}, {0, 5, true}, {1, 8, false}, {1, 9, true}, {3, 9, true}, {2, 3, false}};
+    // `levels`: the mode's table size; a short table ends the mode at its last entry.
+    struct Case { int mode, level, levels; bool finished; };
+    const Case cases[] = {{0, 4, 10, false}, {0, 5, 10, true}, {1, 8, 10, false}, {1, 9, 10, true},
+                          {3, 9, 10, true},  {2, 3, 10, false}, {1, 2, 3, true},   {1, 1, 3, false},
+                          {2, 1, 2, true},   {3, 0, 2, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level));
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level) + " of " + std::to_string(c.levels));
         TearDown();
         SetUp();
+        levelsInTable = c.levels;
         Sel::SelectedMode = c.mode;
         Sel::SelectedLevel = c.level;
         BuildAndStart(Level(5));

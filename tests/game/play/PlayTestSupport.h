@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -162,7 +163,7 @@ protected:
 
         GameObject* gmObject = Obj("GameManager");
         gm = gmObject->AddComponent<GameManager>();
-        std::vector<LevelData> table(MainMenuController::SelectedLevel + 1, level);
+        std::vector<LevelData> table(std::max(MainMenuController::SelectedLevel + 1, levelsInTable), level);
         gm->AllLevelsData = gm->huntingLevelsData = gm->ThirdModeLevel = gm->DeerModeLevel = table;
         gm->PlayerRoot = Obj("PlayerRoot");
         gm->Player = Obj("Player", gm->PlayerRoot.get());
@@ -221,6 +222,7 @@ protected:
 
     GameManager* gm = nullptr;
     UI_MangerGamePlay* hud = nullptr;
+    int levelsInTable = 10;  // each mode's table holds this many levels (more when the selection needs them)
     std::function<void()> beforeAwake;  // last edits of the scene builder, before Awake runs
 
 private:

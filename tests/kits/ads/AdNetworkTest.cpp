@@ -7,6 +7,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ServiceClock.h"
 #include "kits/ads/AdNetwork.h"
 
 using namespace rw::ads;
@@ -303,6 +304,32 @@ TEST(AdNetwork, LayerCountsDownAndOffersCloseOnlyAtTheEnd) {
     EXPECT_GT(l.secondsLeft, 500.0);
     EXPECT_FALSE(l.closeButton);
     EXPECT_FALSE(net->PressClose());
+}
+
+// A headless run drives the service clock from its frames; the countdown must follow it, not the wall.
+TEST(AdNetwork, LayerCountdownFollowsTheDrivenServiceClock) {
+    rw::ServiceClock::Drive();
+    {
+        auto net = Network(R"("interstitial": {"fill": true, "showSeconds": 5, "closeDelaySeconds": 600})");
+        std::shared_ptr<InterstitialAd> ad;
+        net->LoadInterstitial("i", AdRequest{}, [&](std::shared_ptr<InterstitialAd> a, const std::optional<AdError>&) { ad = a; });
+        rw::ServiceClock::Advance(0);
+        ASSERT_TRUE(ad);
+        ad->Show();
+        rw::ServiceClock::Advance(0);
+        ASSERT_TRUE(net->layer().visible);
+        struct Step { double advance, left; bool close; };
+        for (const Step& s : {Step{0, 5, false}, Step{2, 3, false}, Step{2.5, 0.5, false}, Step{0.5, 0, true}}) {
+            rw::ServiceClock::Advance(s.advance);
+            FullScreenLayer l = net->layer();
+            EXPECT_NEAR(l.secondsLeft, s.left, 1e-6) << "after " << s.advance;
+            EXPECT_EQ(l.closeButton, s.close) << "after " << s.advance;
+            EXPECT_EQ(net->PressClose(), s.close) << "after " << s.advance;
+        }
+        rw::ServiceClock::Advance(0);
+        EXPECT_FALSE(net->layer().visible);
+    }
+    rw::ServiceClock::UseRealTime();
 }
 
 TEST(AdNetwork, PlayerClosesTheLayerOnceTheCloseButtonIsUp) {

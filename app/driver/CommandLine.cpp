@@ -98,6 +98,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     return cl;
 }
 
+BootOptions CommandLine::bootOptions(bool headlessRun) const {
+    BootOptions boot;
+    boot.prefsPath = prefsPath;
+    boot.seed = seed;
+    boot.offline = offline;
+    boot.online = online;
+    boot.headless = headlessRun;
+    boot.adsPath = adsPath;
+    boot.mode = mode;
+    boot.level = level;
+    boot.weapon = weapon;
+    return boot;
+}
+
 std::string CommandLine::Usage() {
     return "usage: reedwater [--headless] [--prefs FILE] [--seed N] [--script FILE] [options]\n"
            "  --headless     run without a window: read commands, reply one line each\n"

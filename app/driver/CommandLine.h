@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "content/boot/GameBoot.h"
+
 namespace rw {
 
 class CommandLine {
@@ -35,6 +37,9 @@ public:
     std::optional<std::string> env;
     int width = 1280, height = 720, fps = 60;
     bool fullscreen = false;
+
+    // The start-up settings these flags ask for (`headless`: the run has no window).
+    BootOptions bootOptions(bool headlessRun) const;
 
     // Empty when the arguments were good.
     const std::string& error() const { return error_; }

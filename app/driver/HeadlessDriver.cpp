@@ -170,16 +170,7 @@ int HeadlessDriver::Main(const CommandLine& options, std::istream& in, std::ostr
             return 1;
         }
     }
-    BootOptions boot;
-    boot.prefsPath = options.prefsPath;
-    boot.seed = options.seed;
-    boot.offline = options.offline;
-    boot.online = options.online;
-    boot.headless = true;
-    boot.adsPath = options.adsPath;
-    boot.mode = options.mode;
-    boot.level = options.level;
-    boot.weapon = options.weapon;
+    BootOptions boot = options.bootOptions(true);
     if (!GameBoot::Start(boot, err)) return 2;
 
     HeadlessDriver driver;

@@ -263,16 +263,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         err << "reedwater: " << e.what() << '\n';
         return 2;
     }
-    BootOptions boot;
-    boot.prefsPath = options.prefsPath;
-    boot.seed = options.seed;
-    boot.offline = options.offline;
-    boot.online = options.online;
-    boot.headless = false;
-    boot.adsPath = options.adsPath;
-    boot.mode = options.mode;
-    boot.level = options.level;
-    boot.weapon = options.weapon;
+    BootOptions boot = options.bootOptions(false);
     std::string env = options.env.value_or("");
     if (!env.empty()) {
         if (!SceneManager::IsRegistered(env)) {

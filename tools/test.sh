@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/install-deps.sh
 jobs=$(nproc)
+# Cache hits across clones of the project in other folders (CI builds a fresh clone each time).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 configure() { # dir sanitize
   cmake -S . -B "$1" -G Ninja -DRW_SANITIZE="$2" -DCMAKE_BUILD_TYPE="$3" >/dev/null

@@ -31,11 +31,7 @@ GameObject* CanvasObject(const std::string& name, GameObject* parent, int order,
 }
 
 RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    RectTransform* rt = RectTransform::CreateElement(name, parent);
-    rt->SetAnchor(anchor);
-    rt->anchoredPosition = position;
-    rt->SetSize(size);
-    return rt;
+    return RectTransform::CreateElement(name, parent, anchor, position, size);
 }
 
 // A full-size panel (stretched over its parent) with a backing colour; `blocks`: it takes the touches.

@@ -14,10 +14,7 @@ namespace rw {
 namespace {
 
 RectTransform* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    RectTransform* rt = RectTransform::CreateElement(name, parent);
-    rt->SetAnchor(anchor);
-    rt->anchoredPosition = position;
-    rt->SetSize(size);
+    RectTransform* rt = RectTransform::CreateElement(name, parent, anchor, position, size);
     auto* img = rt->gameObject()->AddComponent<Image>();
     img->color = {1, 1, 1, 0.35f};
     return rt;

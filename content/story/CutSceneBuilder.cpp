@@ -52,11 +52,7 @@ std::shared_ptr<const AnimatorController> moves(const std::string& name, const s
 }
 
 RectTransform* element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    RectTransform* rt = RectTransform::CreateElement(name, parent);
-    rt->SetAnchor(anchor);
-    rt->anchoredPosition = position;
-    rt->SetSize(size);
-    return rt;
+    return RectTransform::CreateElement(name, parent, anchor, position, size);
 }
 
 GameObject* canvas(const std::string& name, int order) {

@@ -139,6 +139,16 @@ struct PhysicsWorld::Impl {
                bodies[id.slot].generation == id.generation;
     }
     BodyId IdOf(uint32_t slot) const { return {slot, bodies[slot].generation}; }
+    // A query's answer in our terms; shared by ray casts and sweeps.
+    void FillHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal, float distance,
+                 RayHit& hit) const {
+        uint32_t slot = uint32_t(object->getUserIndex2());
+        hit.body = IdOf(slot);
+        hit.owner = bodies[slot].owner;
+        hit.point = FromBt(point);
+        hit.normal = FromBt(normal).normalized();
+        hit.distance = distance;
+    }
 
     static btTransform BodyTransform(const PhysicsShape& shape, Vector3 position, Quaternion rotation) {
         Quaternion r = rotation.normalized();
@@ -471,12 +481,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     RayFilter cb(from, to, layerMask, hitTriggers);
     impl_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
-    uint32_t slot = uint32_t(cb.m_collisionObject->getUserIndex2());
-    hit.body = impl_->IdOf(slot);
-    hit.owner = impl_->bodies[slot].owner;
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld).normalized();
-    hit.distance = cb.m_closestHitFraction * length;
+    impl_->FillHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length, hit);
     return true;
 }
 
@@ -495,12 +500,7 @@ bool PhysicsWorld::SweepCapsule(Vector3 p1, Vector3 p2, float radius, Vector3 di
     SweepFilter cb(from.getOrigin(), to.getOrigin(), layerMask, hitTriggers, skip);
     impl_->world.convexSweepTest(&shape, from, to, cb);
     if (!cb.hasHit()) return false;
-    uint32_t slot = uint32_t(cb.m_hitCollisionObject->getUserIndex2());
-    hit.body = impl_->IdOf(slot);
-    hit.owner = impl_->bodies[slot].owner;
-    hit.point = FromBt(cb.m_hitPointWorld);
-    hit.normal = FromBt(cb.m_hitNormalWorld).normalized();
-    hit.distance = cb.m_closestHitFraction * length;
+    impl_->FillHit(cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length, hit);
     return true;
 }
 

@@ -8,6 +8,15 @@ RectTransform* RectTransform::CreateElement(std::string name, GameObject* parent
     return GameObject::Create(std::move(name), parent)->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::CreateElement(std::string name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                            Vector2 size) {
+    RectTransform* rt = CreateElement(std::move(name), parent);
+    rt->SetAnchor(anchor);
+    rt->anchoredPosition = position;
+    rt->SetSize(size);
+    return rt;
+}
+
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject()->parent();
     if (!p || gameObject()->GetComponent<Canvas>()) return nullptr;

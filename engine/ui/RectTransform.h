@@ -35,6 +35,9 @@ public:
 
     // A new active object with a RectTransform under `parent`.
     static RectTransform* CreateElement(std::string name, GameObject* parent);
+    // The same, pinned to one anchor point, at `position` from it, `size` across (canvas units).
+    static RectTransform* CreateElement(std::string name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                        Vector2 size);
 
     void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
     void SetAnchor(Vector2 point) { anchorMin = anchorMax = point; }

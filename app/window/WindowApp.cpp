@@ -11,6 +11,7 @@
 #include "app/driver/DriverText.h"
 #include "app/driver/HeadlessDriver.h"
 #include "app/window/AppFocus.h"
+#include "app/window/FrameTimes.h"
 #include "app/window/FreeCamera.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SdlAudioOutput.h"
@@ -211,7 +212,11 @@ void AddPointerCommands(CommandRegistry& c, GameWindow& window) {
 }  // namespace
 
 void WindowApp::AddWindowCommands(CommandRegistry& c, std::function<std::string(const std::string&)> capture,
-                                  std::function<std::string()> stats) {
+                                  std::function<std::string()> stats, std::function<std::string()> frames) {
+    c.Add("framestats", "framestats", [&c, frames](const DriverCommand& cmd) {
+        if (cmd.argCount() != 0) return c.UsageError("framestats");
+        return DriverReply::Ok(frames());
+    });
     c.Add("drawstats", "drawstats", [&c, stats](const DriverCommand& cmd) {
         if (cmd.argCount() != 0) return c.UsageError("drawstats");
         return DriverReply::Ok(stats());
@@ -228,9 +233,10 @@ void WindowApp::PrintHelp(std::ostream& out) {
         << "\nWith no --headless the game opens a window (F11: full screen). --script FILE runs there too.\n"
         << "\nscript commands, one a line (replies: ok, ok VALUE, error: MESSAGE):\n";
     HeadlessDriver driver;
-    AddWindowCommands(driver.commands(), [](const std::string&) { return std::string(); }, [] { return std::string(); });
+    AddWindowCommands(driver.commands(), [](const std::string&) { return std::string(); }, [] { return std::string(); },
+                      [] { return std::string(); });
     for (const std::string& usage : driver.commands().Usages())
-        out << "  " << usage << (usage.rfind("screenshot", 0) == 0 || usage == "drawstats" ? "   (window only)" : "") << '\n';
+        out << "  " << usage << (usage.rfind("screenshot", 0) == 0 || usage == "drawstats" || usage == "framestats" ? "   (window only)" : "") << '\n';
     out << "  mouse down|up|move X Y|NAME [left|right|middle]   (window only; window points, or a drawn element)\n"
         << "  tap NAME   (window only: a left click on the drawn element)\n"
         << "  where NAME   (window only: where the nearest live NAME is drawn, window points, and the turn\n"
@@ -307,6 +313,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
     int drawHook = Runtime::AddHook(FramePhase::Draw, [&] { renderer.Render(window.pixelWidth(), window.pixelHeight()); });
 
     HeadlessDriver driver;
+    FrameTimes frameTimes;
     AddWindowCommands(driver.commands(), [&](const std::string& path) -> std::string {
         // The back buffer is undefined after a swap, so draw the current state again and read it.
         renderer.Render(window.pixelWidth(), window.pixelHeight());
@@ -316,10 +323,11 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         return {};
     }, [&] {
         const SceneBatcher& b = renderer.batcher();
-        return "drawCalls=" + std::to_string(renderer.lastDrawCalls()) + " renderers=" + std::to_string(b.rendererCount()) +
+        return "drawCalls=" + std::to_string(renderer.lastDrawCalls()) + " triangles=" +
+               std::to_string(renderer.lastTriangles()) + " renderers=" + std::to_string(b.rendererCount()) +
                " static=" + std::to_string(b.staticBatches().size()) + " groups=" + std::to_string(b.groups().size()) +
                " camera=" + (Camera::main() ? Camera::main()->gameObject()->name() : std::string("none"));
-    });
+    }, [&] { return frameTimes.TakeSummary(); });
     AddPointerCommands(driver.commands(), window);
     ScriptRunner runner(driver, out);
     if (options.scriptPath) runner.Load(script);
@@ -345,6 +353,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         Runtime::Frame(runner.active() ? Runtime::kHeadlessFrame : real);
         audio.TopUp();
         window.Swap();
+        frameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count());
         if (firstFrame) {
             firstFrame = false;
             Log::Info("window: first frame drawn " +

@@ -25,9 +25,9 @@ public:
     static void PrintHelp(std::ostream& out);
     // Adds the window's own commands: `screenshot FILE` (`capture` writes the current frame to a file
     // and returns an error message, empty on success) and `drawstats` (the renderer's last frame:
-    // draw calls, renderers, batches, camera).
+    // draw calls, renderers, batches, camera) and `framestats` (frame times since the last call).
     static void AddWindowCommands(CommandRegistry& commands, std::function<std::string(const std::string&)> capture,
-                                  std::function<std::string()> stats);
+                                  std::function<std::string()> stats, std::function<std::string()> frames);
 };
 
 }  // namespace rw

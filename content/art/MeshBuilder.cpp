@@ -88,7 +88,7 @@ void MeshBuilder::Ellipsoid(Vector3 c, Vector3 radii, Color color, int rings, in
     }
 }
 
-void MeshBuilder::Limb(Vector3 a, Vector3 b, float ra, float rb, Color color, int sides) {
+void MeshBuilder::Limb(Vector3 a, Vector3 b, float ra, float rb, Color color, int sides, bool capped) {
     assert(sides >= 3 && "a limb needs at least 3 sides");
     Vector3 axis = (b - a).normalized();
     if (axis.sqrMagnitude() == 0) return;
@@ -107,8 +107,8 @@ void MeshBuilder::Limb(Vector3 a, Vector3 b, float ra, float rb, Color color, in
         if (ra > 0 && rb > 0) Quad(ringA[p], ringB[p], ringB[q], ringA[q], color);
         else if (ra > 0) Triangle(ringA[p], b, ringA[q], color);
         else if (rb > 0) Triangle(a, ringB[p], ringB[q], color);
-        if (ra > 0) Triangle(a, ringA[p], ringA[q], color);
-        if (rb > 0) Triangle(b, ringB[q], ringB[p], color);
+        if (capped && ra > 0) Triangle(a, ringA[p], ringA[q], color);
+        if (capped && rb > 0) Triangle(b, ringB[q], ringB[p], color);
     }
 }
 

@@ -29,8 +29,9 @@ public:
     // corner by a fixed pseudo-random amount from `seed`, for rocks and bushes.
     void Ellipsoid(Vector3 center, Vector3 radii, Color color, int rings = 4, int sides = 6,
                    Quaternion rotation = Quaternion::identity(), float jitter = 0, uint32_t seed = 0);
-    // A tapered cylinder from `a` to `b` with end radii; a zero radius makes a cone point.
-    void Limb(Vector3 a, Vector3 b, float radiusA, float radiusB, Color color, int sides = 6);
+    // A tapered cylinder from `a` to `b` with end radii; a zero radius makes a cone point. Uncapped,
+    // its ends stay open: for ends buried in the ground or in another shape.
+    void Limb(Vector3 a, Vector3 b, float radiusA, float radiusB, Color color, int sides = 6, bool capped = true);
 
     bool empty() const { return mesh_->vertices.empty(); }
     // The finished mesh (bounds computed). The builder is empty afterwards.

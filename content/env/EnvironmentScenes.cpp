@@ -40,25 +40,31 @@ struct Dice {
 
 constexpr int kVariants = 6;
 
-GameObject* Prop(GameObject* parent, const char* name, std::shared_ptr<const Mesh> mesh, Vector3 at, float yaw,
-                 float scale, const char* material) {
+struct PropMeshes {
+    std::shared_ptr<const Mesh> near, far;
+};
+
+GameObject* Prop(GameObject* parent, const char* name, const PropMeshes& mesh, Vector3 at, float yaw, float scale,
+                 const char* material) {
     GameObject* g = GameObject::Create(name, parent);
     g->transform().SetPosition(at);
     g->transform().SetRotation(Quaternion::AngleAxis(yaw, Vector3::up()));
     g->transform().SetLocalScale(Vector3::one() * scale);
     auto* r = g->AddComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
+    r->mesh = mesh.near;
+    r->farMesh = mesh.far;
     r->material.name = material;
     r->isStatic = true;
     return g;
 }
 
 void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root, NavGeometry& nav) {
-    std::vector<std::shared_ptr<const Mesh>> trees, reeds, rocks;
+    using Detail = PropArt::Detail;
+    std::vector<PropMeshes> trees, reeds, rocks;
     for (uint32_t v = 0; v < kVariants; ++v) {
-        trees.push_back(PropArt::Tree(d.seed * 31u + v));
-        reeds.push_back(PropArt::Reeds(d.seed * 17u + v));
-        rocks.push_back(PropArt::Rock(d.seed * 13u + v, 1.0f));
+        trees.push_back({PropArt::Tree(d.seed * 31u + v), PropArt::Tree(d.seed * 31u + v, Detail::Far)});
+        reeds.push_back({PropArt::Reeds(d.seed * 17u + v), PropArt::Reeds(d.seed * 17u + v, Detail::Far)});
+        rocks.push_back({PropArt::Rock(d.seed * 13u + v, 1.0f), PropArt::Rock(d.seed * 13u + v, 1.0f, Detail::Far)});
     }
     GameObject* groups[3] = {GameObject::Create("Trees", root), GameObject::Create("Reeds", root),
                              GameObject::Create("Rocks", root)};

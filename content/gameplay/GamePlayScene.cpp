@@ -65,14 +65,16 @@ GameObject* Inactive(const std::string& name, GameObject* parent = nullptr) {
     return g;
 }
 
-void Sounds(GameManager* gm, GameObject* g) {
+void Sounds(GameManager* gm, GameObject* g, int mode) {
     gm->BgMusicAudioSource = Source("BgMusic", g, true);
     gm->MainAudioSource = Source("MainAudio", g, false);
     gm->CallingSource = Source("Calling", g, true);
-    gm->BgJungle = SoundArt::Get("MusicJungle");
     gm->BgLake = SoundArt::Get("MusicLake");
-    gm->BgCar = SoundArt::Get("MusicCar");
-    gm->BgJetski = SoundArt::Get("MusicJetSki");
+    if (mode == 0) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
+        gm->BgJungle = SoundArt::Get("MusicJungle");
+        gm->BgCar = SoundArt::Get("MusicCar");
+        gm->BgJetski = SoundArt::Get("MusicJetSki");
+    }
     gm->LevelCompleteAudio = SoundArt::Get("Complete");
     gm->LevelFailedaudio = SoundArt::Get("Failed");
     // The praise and miss voices have no generated sound yet: short stand-in tones.
@@ -212,7 +214,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
 
     GameObject* gmObject = GameObject::Create("GameManager");
     auto* gm = gmObject->AddComponent<GameManager>();
-    Sounds(gm, gmObject);
+    Sounds(gm, gmObject, mode);
 
     // The rig starts where the chosen level will put it: anywhere else it might stand in a failure
     // zone in the frames before the level is set up.

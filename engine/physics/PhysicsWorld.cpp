@@ -101,7 +101,15 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btRigidBody> rigid;
     };
 
-    btDefaultCollisionConfiguration config;
+    static btDefaultCollisionConstructionInfo Pools() {
+        // Bullet's default pools (4096 manifolds and algorithms) are megabytes touched up front; a
+        // level has a few hundred touching pairs at most, and past the pool Bullet takes the heap.
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+    btDefaultCollisionConfiguration config{Pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

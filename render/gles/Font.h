@@ -31,7 +31,10 @@ public:
     // Width of a UTF-8 string at the baked height.
     float Measure(std::string_view utf8) const;
 
+    // The baked coverage, kAtlasSize squared bytes; empty after ReleaseAtlas.
     const std::vector<uint8_t>& atlas() const { return atlas_; }
+    // Frees the atlas pixels once a texture holds them; glyphs and metrics stay.
+    void ReleaseAtlas() { atlas_ = {}; }
 
     // Next code point of UTF-8 text at `i` (advanced); malformed bytes read as '?'.
     static uint32_t NextCodepoint(std::string_view s, size_t& i);

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "content/art/FigureArt.h"
 #include "engine/core/GameObject.h"
@@ -95,7 +98,7 @@ bool ProbeGround(Vector3 from, Vector3& point, Vector3& normal) {
 }  // namespace
 
 struct Renderer::Gpu {
-    GlProgram mesh, sky, water, shadow, sprite, ui;
+    GlProgram mesh, ground, props, outline, sky, water, shadow, sprite, ui;
     Font font;
     GLuint atlas = 0;
     GLuint instanceVbo = 0;
@@ -149,7 +152,10 @@ Renderer::~Renderer() = default;
 bool Renderer::Init(const std::string& fontPath) {
     gpu_ = std::make_unique<Gpu>();
     Gpu& g = *gpu_;
-    bool ok = g.mesh.Build("mesh", Shaders::kMeshVertex, Shaders::kMeshFragment) &&
+    bool ok = g.mesh.Build("mesh", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Smooth).c_str()) &&
+              g.ground.Build("ground", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Ground).c_str()) &&
+              g.props.Build("props", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Welded).c_str()) &&
+              g.outline.Build("outline", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Flat).c_str()) &&
               g.sky.Build("sky", Shaders::kSkyVertex, Shaders::kSkyFragment) &&
               g.water.Build("water", Shaders::kWaterVertex, Shaders::kWaterFragment) &&
               g.shadow.Build("shadow", Shaders::kShadowVertex, Shaders::kShadowFragment) &&
@@ -212,6 +218,7 @@ bool Renderer::Init(const std::string& fontPath) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        g.font.ReleaseAtlas();
     }
     return true;
 }
@@ -220,6 +227,7 @@ void Renderer::Render(int width, int height) {
     if (!gpu_) return;
     Gpu& g = *gpu_;
     drawCalls_ = 0;
+    triangles_ = 0;
     glViewport(0, 0, width, height);
     static const SkyMaterial kDefaultSky;
     const SkyMaterial& sky = RenderSettings::skybox ? *RenderSettings::skybox : kDefaultSky;
@@ -263,17 +271,16 @@ void Renderer::Render(int width, int height) {
                 g.staticMeshes.push_back(m);
             }
             g.staticGeneration = batcher_.staticGeneration();
+            batcher_.ReleaseStaticGeometry();  // the GPU has its copy
+#ifdef __GLIBC__
+            malloc_trim(0);  // a new level's build leaves megabytes free in the heap: give them back
+#endif
         }
 
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
         glCullFace(GL_BACK);
-        lit(g.mesh);
-        glUniform1f(g.mesh.Uniform("uInflate"), 0);
-        glUniform4f(g.mesh.Uniform("uFlat"), 0, 0, 0, 0);
         const auto& batches = batcher_.staticBatches();
-        // Static batches: identity rows as constant attributes.
-        for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
         // Near chunks first: what they cover fails the depth test before any shading further out.
         std::vector<std::pair<float, size_t>> order;
         for (size_t i = 0; i < batches.size(); ++i) {
@@ -281,21 +288,28 @@ void Renderer::Render(int width, int height) {
             order.emplace_back(Vector3::Distance(c, eye), i);
         }
         std::sort(order.begin(), order.end());
+        const GlProgram* current = nullptr;
         for (auto [distance, i] : order) {
-            if (batches[i].material == "Water") continue;
+            if (batches[i].material == "Water" || !SceneBatcher::Shows(batches[i], eye, cam->fieldOfView)) continue;
             if (!vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax)) continue;
+            const GlProgram& p = SceneBatcher::Welds(batches[i].material) ? g.props : g.ground;
+            if (&p != current) {
+                lit(p);
+                glUniform1f(p.Uniform("uInflate"), 0);
+                current = &p;
+            }
             glBindVertexArray(g.staticMeshes[i].vao);
+            // Static batches: identity rows as constant attributes.
             for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
             glVertexAttrib4f(3, 1, 0, 0, 0);
             glVertexAttrib4f(4, 0, 1, 0, 0);
             glVertexAttrib4f(5, 0, 0, 1, 0);
             Color t = batches[i].tint;
             glVertexAttrib4f(6, t.r, t.g, t.b, t.a);
-            glUniform1f(g.mesh.Uniform("uDetail"), batches[i].material == "Terrain" ? 1.0f : 0.0f);
             glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
             ++drawCalls_;
+            triangles_ += g.staticMeshes[i].count / 3;
         }
-        glUniform1f(g.mesh.Uniform("uDetail"), 0);
 
         // Moving meshes: one instanced draw per (mesh, material); all instances in one buffer.
         std::vector<SceneBatcher::Instance> all;
@@ -316,28 +330,32 @@ void Renderer::Render(int width, int height) {
                 glVertexAttribDivisor(a, 1);
             }
         };
+        lit(g.mesh);
+        glUniform1f(g.mesh.Uniform("uInflate"), 0);
         for (const auto& grp : batcher_.groups()) {
             GpuMesh& m = g.meshFor(grp.mesh);
             bindInstances(m, first);
             glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(grp.instances.size()));
             ++drawCalls_;
+            triangles_ += static_cast<int64_t>(m.count / 3) * static_cast<int64_t>(grp.instances.size());
             first += grp.instances.size();
         }
         // Outlines: the back faces of a shell pushed out by the wanted width in pixels.
         if (!batcher_.outlines().empty()) {
             glCullFace(GL_FRONT);
+            g.outline.Use();
+            glUniformMatrix4fv(g.outline.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
             const float metresPerPixelPerMetre = 2.0f * std::tan(cam->fieldOfView * kDeg2Rad * 0.5f) / 1080.0f;
             for (const auto& o : batcher_.outlines()) {
                 GpuMesh& m = g.meshFor(o.mesh);
                 bindInstances(m, first++);
-                glUniform1f(g.mesh.Uniform("uInflate"), o.width * o.distance * metresPerPixelPerMetre);
-                glUniform4f(g.mesh.Uniform("uFlat"), o.color.r, o.color.g, o.color.b, 1);
+                glUniform1f(g.outline.Uniform("uInflate"), o.width * o.distance * metresPerPixelPerMetre);
+                glUniform4f(g.outline.Uniform("uFlat"), o.color.r, o.color.g, o.color.b, 1);
                 glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
                 ++drawCalls_;
+                triangles_ += m.count / 3;
             }
-            glUniform1f(g.mesh.Uniform("uInflate"), 0);
-            glUniform4f(g.mesh.Uniform("uFlat"), 0, 0, 0, 0);
             glCullFace(GL_BACK);
         }
         glDisable(GL_CULL_FACE);
@@ -383,6 +401,7 @@ void Renderer::Render(int width, int height) {
             glBindVertexArray(g.staticMeshes[i].vao);
             glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
             ++drawCalls_;
+            triangles_ += g.staticMeshes[i].count / 3;
         }
         if (!batcher_.sprites().empty()) {
             Vector3 right = rot * Vector3::right(), up = rot * Vector3::up();
@@ -423,6 +442,7 @@ void Renderer::Render(int width, int height) {
                 bindInstances(m, slot++);
                 glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
                 ++drawCalls_;
+                triangles_ += m.count / 3;
             }
             glDisable(GL_CULL_FACE);
         }

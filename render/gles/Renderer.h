@@ -29,6 +29,8 @@ public:
 
     // Draw calls issued by the last Render, all passes included.
     int lastDrawCalls() const { return drawCalls_; }
+    // Triangles the last frame sent through the scene draws (static and instanced; not the interface).
+    int64_t lastTriangles() const { return triangles_; }
     const SceneBatcher& batcher() const { return batcher_; }
 
 private:
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<Gpu> gpu_;
     SceneBatcher batcher_;
     int drawCalls_ = 0;
+    int64_t triangles_ = 0;
 };
 
 }  // namespace rw

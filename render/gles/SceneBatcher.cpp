@@ -71,9 +71,27 @@ Welded Weld(const Mesh& m) {
 
 bool SceneBatcher::Welds(const std::string& material) { return material != "Terrain" && material != "Water"; }
 
+bool SceneBatcher::Shows(const StaticBatch& b, Vector3 eye, float fieldOfView) {
+    if (b.detail == Detail::Any) return true;
+    const float x0 = static_cast<float>(b.chunkX) * kChunkSize, z0 = static_cast<float>(b.chunkZ) * kChunkSize;
+    const float dx = std::max({x0 - eye.x, 0.0f, eye.x - x0 - kChunkSize});
+    const float dz = std::max({z0 - eye.z, 0.0f, eye.z - z0 - kChunkSize});
+    // What counts is how big things look: a zoomed view shows far chunks as if they stood nearer.
+    const float zoom = std::tan(30 * kDeg2Rad) / std::tan(std::clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
+    const bool far = std::sqrt(dx * dx + dz * dz) / zoom > kFarDistance;
+    return far == (b.detail == Detail::Far);
+}
+
 int SceneBatcher::drawCalls() const {
     return static_cast<int>(static_.size() + groups_.size() + outlines_.size()) + (shadows_.empty() ? 0 : 1) +
            (sprites_.empty() ? 0 : 1);
+}
+
+void SceneBatcher::ReleaseStaticGeometry() {
+    for (auto& b : static_) {
+        b.mesh->vertices = {};
+        b.mesh->indices = {};
+    }
 }
 
 void SceneBatcher::Collect(Vector3 eye) {
@@ -104,6 +122,7 @@ void SceneBatcher::visit(const GameObject& g, Vector3 eye) {
                 staticSeen_.push_back(r);
                 staticKey_.push_back(r);
                 staticKey_.push_back(r->mesh.get());
+                staticKey_.push_back(r->farMesh.get());
             } else {
                 addInstance(*r, g);
             }
@@ -158,39 +177,41 @@ void SceneBatcher::rebuildStatic() {
     static_.clear();
     // Triangles go to the chunk of the ground square their centre lies in, so the renderer can skip
     // chunks outside the view: the vertex work of a big merged mesh is what a software GPU pays for.
-    std::map<std::tuple<std::string, float, float, float, float, int, int>, size_t> slot;
+    std::map<std::tuple<std::string, float, float, float, float, int, int, Detail>, size_t> slot;
     std::vector<int64_t> remap;
     std::map<const Mesh*, Welded> welded;  // a mesh placed many times is welded once
-    for (const MeshRenderer* r : staticSeen_) {
-        const Color t = r->material.tint;
-        const Mesh* original = r->mesh.get();
+    auto place = [&](const MeshRenderer& r, const Mesh& original, Detail detail) {
+        const Color t = r.material.tint;
         Mesh weldedMesh;
-        if (Welds(r->material.name)) {
-            auto it = welded.find(original);
-            if (it == welded.end()) it = welded.emplace(original, Weld(*original)).first;
+        if (Welds(r.material.name)) {
+            auto it = welded.find(&original);
+            if (it == welded.end()) it = welded.emplace(&original, Weld(original)).first;
             weldedMesh.vertices = it->second.vertices;
             weldedMesh.indices = it->second.indices;
         }
-        const Mesh& src = Welds(r->material.name) ? weldedMesh : *original;
-        Instance world = InstanceOf(*r->gameObject(), t);
+        const Mesh& src = Welds(r.material.name) ? weldedMesh : original;
+        Instance world = InstanceOf(*r.gameObject(), t);
         std::vector<Mesh::Vertex> moved(src.vertices.size());
         for (size_t i = 0; i < src.vertices.size(); ++i) {
             const auto& v = src.vertices[i];
             moved[i] = {Apply(world, v.position, 1), Apply(world, v.normal, 0).normalized(), v.color};
         }
+        // An object with a far mesh goes whole to the chunk its origin stands in, so its two meshes
+        // swap together; the rest (the ground above all) is cut triangle by triangle.
+        const Vector3 origin = r.gameObject()->transform().position();
+        const bool perTriangle = detail == Detail::Any;
         // remap[v] holds (batch << 32 | new index) of the last batch vertex v went to.
         remap.assign(src.vertices.size(), -1);
         for (size_t k = 0; k + 2 < src.indices.size(); k += 3) {
             const uint32_t tri[3] = {src.indices[k], src.indices[k + 1], src.indices[k + 2]};
-            Vector3 c = (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f;
-            const float chunk = ChunkSize(r->material.name);
-            auto cx = static_cast<int>(std::floor(c.x / chunk)), cz = static_cast<int>(std::floor(c.z / chunk));
-            auto key = std::make_tuple(r->material.name, t.r, t.g, t.b, t.a, cx, cz);
+            Vector3 c = perTriangle ? (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f : origin;
+            auto cx = static_cast<int>(std::floor(c.x / kChunkSize)), cz = static_cast<int>(std::floor(c.z / kChunkSize));
+            auto key = std::make_tuple(r.material.name, t.r, t.g, t.b, t.a, cx, cz, detail);
             auto [it, fresh] = slot.try_emplace(key, static_.size());
             if (fresh) {
                 auto m = std::make_shared<Mesh>();
-                m->name = r->material.name;
-                static_.push_back({r->material.name, t, m});
+                m->name = r.material.name;
+                static_.push_back({r.material.name, t, m, detail, cx, cz});
             }
             const auto batch = static_cast<int64_t>(it->second);
             Mesh& out = *static_[it->second].mesh;
@@ -202,6 +223,14 @@ void SceneBatcher::rebuildStatic() {
                 }
                 out.indices.push_back(static_cast<uint32_t>(m & 0xffffffff));
             }
+        }
+    };
+    for (const MeshRenderer* r : staticSeen_) {
+        if (r->farMesh) {
+            place(*r, *r->mesh, Detail::Near);
+            place(*r, *r->farMesh, Detail::Far);
+        } else {
+            place(*r, *r->mesh, Detail::Any);
         }
     }
     for (auto& b : static_) b.mesh->RecalculateBounds();

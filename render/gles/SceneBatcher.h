@@ -2,7 +2,8 @@
 // Turns the loaded scenes into a few draws, with no GPU in sight (so it is tested headless):
 //  - static MeshRenderers are merged per material and ground chunk into world-space meshes, rebuilt
 //    only when the set of static renderers changes; their corners are shared between faces (see
-//    Welds), so their vertices carry a zero normal and are shaded by face;
+//    Welds), so their vertices carry a zero normal and are shaded by face; renderers with a far mesh
+//    go into a near and a far batch of their chunk, and Shows picks one of the two per frame;
 //  - moving ones are grouped per (mesh, material) into instance lists, so a flock is one draw per
 //    pose frame;
 //  - blob shadows, outlines and particles are gathered for their own single draws.
@@ -23,11 +24,14 @@ class MeshRenderer;
 
 class SceneBatcher {
 public:
-    // Static batches are cut into square chunks of this many metres, so the view can skip chunks;
-    // the ground, which has the most triangles, into smaller ones.
-    static constexpr float kChunkSize = 110;
-    static constexpr float kGroundChunkSize = 55;
-    static float ChunkSize(const std::string& material) { return material == "Terrain" ? kGroundChunkSize : kChunkSize; }
+    // Static batches are cut into square chunks of this many metres, so the view can skip chunks and
+    // draw far ones with their cheaper meshes.
+    static constexpr float kChunkSize = 55;
+    // Chunks whose nearest point is further than this (metres, at a 60 degree field of view; a
+    // zoomed view brings them nearer) draw their far meshes.
+    static constexpr float kFarDistance = 60;
+
+    enum class Detail { Any, Near, Far };  // Any: drawn at every distance
 
     struct Instance {
         float rows[12];  // world matrix, first three rows (row-major 3x4)
@@ -37,6 +41,8 @@ public:
         std::string material;
         Color tint;
         std::shared_ptr<Mesh> mesh;  // world space
+        Detail detail = Detail::Any;
+        int chunkX = 0, chunkZ = 0;  // the chunk's square: [chunkX, chunkX + 1) * kChunkSize, same for z
     };
     struct InstanceGroup {
         std::shared_ptr<const Mesh> mesh;
@@ -76,6 +82,11 @@ public:
     void Collect(Vector3 eye);
 
     const std::vector<StaticBatch>& staticBatches() const { return static_; }
+    // Whether `b` is drawn from `eye` with a camera of `fieldOfView` degrees (vertical).
+    static bool Shows(const StaticBatch& b, Vector3 eye, float fieldOfView);
+    // Frees the static batches' vertices and indices, keeping their bounds: for a renderer that has
+    // copied them to the GPU. A rebuild brings them back.
+    void ReleaseStaticGeometry();
     // Incremented each time the static batches were rebuilt.
     uint64_t staticGeneration() const { return staticGeneration_; }
     const std::vector<InstanceGroup>& groups() const { return groups_; }

@@ -3,6 +3,7 @@
 namespace rw {
 
 #define RW_GLSL(...) "#version 300 es\nprecision highp float;\n" #__VA_ARGS__
+#define RW_GLSL_BODY(...) #__VA_ARGS__
 #define RW_GLSL_LIT(...)                                                                           \
     "#version 300 es\nprecision highp float;\n"                                                     \
     "uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uAmbient; uniform vec3 uFogColor;\n" \
@@ -23,40 +24,61 @@ const char* const Shaders::kMeshVertex = RW_GLSL(
         gl_Position = uViewProj * vec4(w, 1.0);
     });
 
-// Programs with the shared lighting uniforms: sun, ambient, fog, eye and time.
-const char* const Shaders::kMeshFragment = RW_GLSL_LIT(
-    uniform float uDetail; uniform vec4 uFlat;
-    in vec3 vNormal; in vec4 vColor; in vec3 vWorld;
-    out vec4 outColor;
-    float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-    float noise(vec2 p) {
-        vec2 i = floor(p), f = fract(p); f = f * f * (3.0 - 2.0 * f);
-        return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
+// The value noise of the ground detail and the clouds, on an integer hash: a software GPU pays
+// dearly for the sine of the usual one-line hash.
+#define RW_GLSL_NOISE                                                                          \
+    "precision highp int;\n"                                                                   \
+    "float hash(vec2 p) {\n"                                                                   \
+    "    uvec2 q = uvec2(ivec2(p));\n"                                                         \
+    "    uint h = q.x * 374761393u + q.y * 668265263u;\n"                                      \
+    "    h = (h ^ (h >> 13u)) * 1274126177u;\n"                                                \
+    "    return float((h ^ (h >> 16u)) & 0xffffffu) * (1.0 / 16777215.0);\n"                   \
+    "}\n"                                                                                      \
+    "float noise(vec2 p) {\n"                                                                  \
+    "    vec2 i = floor(p), f = fract(p); f = f * f * (3.0 - 2.0 * f);\n"                      \
+    "    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);\n" \
+    "}\n"
+
+// One program per kind of surface: a software GPU runs both sides of every branch, so the ground's
+// detail and the welded corners' face normals are only paid where they are drawn.
+std::string Shaders::MeshFragment(MeshShading shading) {
+    std::string s = "#version 300 es\nprecision highp float;\n";
+    switch (shading) {
+        case MeshShading::Smooth: break;
+        case MeshShading::Ground: s += "#define GROUND 1\n"; break;
+        case MeshShading::Welded: s += "#define WELDED 1\n"; break;
+        case MeshShading::Flat: return s + "uniform vec4 uFlat; out vec4 outColor; void main() { outColor = uFlat; }\n";
     }
-    void main() {
-        if (uFlat.a > 0.0) { outColor = uFlat; return; }
-        vec3 n;
-        if (dot(vNormal, vNormal) > 0.25) {
-            n = normalize(vNormal);
-            if (!gl_FrontFacing) n = -n;
-        } else {
-            // Welded corners: the face's own normal, turned towards the eye.
-            n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-            if (dot(n, uEye - vWorld) < 0.0) n = -n;
-        }
-        vec3 albedo = vColor.rgb;
-        if (uDetail > 0.0) {
-            // Ground detail: blotches at two scales so grass does not look painted on.
-            float d = noise(vWorld.xz * 0.35) * 0.6 + noise(vWorld.xz * 2.1) * 0.4;
-            albedo *= mix(1.0, 0.82 + 0.36 * d, uDetail);
-        }
-        float diffuse = max(dot(n, -uSunDir), 0.0);
-        vec3 hemi = uAmbient * (0.75 + 0.25 * n.y);
-        vec3 c = albedo * (hemi + uSunColor * diffuse * 0.85);
-        float dist = length(vWorld - uEye);
-        float fog = exp(-uFogDensity * dist);
-        outColor = vec4(mix(uFogColor, c, fog), vColor.a);
-    });
+    s += "uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uAmbient; uniform vec3 uFogColor;\n"
+         "uniform float uFogDensity; uniform vec3 uEye; uniform float uTime;\n";
+    s += RW_GLSL_NOISE;
+    s += R"(
+in vec3 vNormal; in vec4 vColor; in vec3 vWorld;
+out vec4 outColor;
+void main() {
+#ifdef WELDED
+    // Welded corners carry no normal: the face's own, from the slopes, turned towards the eye.
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (dot(n, uEye - vWorld) < 0.0) n = -n;
+#else
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+#endif
+    vec3 albedo = vColor.rgb;
+#ifdef GROUND
+    // Blotches at two scales so grass does not look painted on.
+    float d = noise(vWorld.xz * 0.35) * 0.6 + noise(vWorld.xz * 2.1) * 0.4;
+    albedo *= 0.82 + 0.36 * d;
+#endif
+    float diffuse = max(dot(n, -uSunDir), 0.0);
+    vec3 hemi = uAmbient * (0.75 + 0.25 * n.y);
+    vec3 c = albedo * (hemi + uSunColor * diffuse * 0.85);
+    float fog = exp(-uFogDensity * length(vWorld - uEye));
+    outColor = vec4(mix(uFogColor, c, fog), vColor.a);
+}
+)";
+    return s;
+}
 
 const char* const Shaders::kSkyVertex = RW_GLSL(
     out vec2 vNdc;
@@ -65,15 +87,10 @@ const char* const Shaders::kSkyVertex = RW_GLSL(
         vNdc = p; gl_Position = vec4(p, 0.9999, 1.0);
     });
 
-const char* const Shaders::kSkyFragment = RW_GLSL(
+const char* const Shaders::kSkyFragment = "#version 300 es\nprecision highp float;\n" RW_GLSL_NOISE RW_GLSL_BODY(
     uniform mat4 uInvViewProj; uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uFogColor;
     uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uEye; uniform float uTime;
     in vec2 vNdc; out vec4 outColor;
-    float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-    float noise(vec2 p) {
-        vec2 i = floor(p), f = fract(p); f = f * f * (3.0 - 2.0 * f);
-        return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-    }
     void main() {
         vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
         vec3 dir = normalize(far.xyz / far.w - uEye);

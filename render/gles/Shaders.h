@@ -1,12 +1,18 @@
 #pragma once
 // The GLSL ES 3.00 sources of the renderer's programs (the same text runs on Android).
+#include <string>
+
 namespace rw {
+
+// How a mesh program shades: by vertex normal; the ground, by normal with noise blotches; welded
+// corners (zero normals), by face; or one flat colour (the outline shell).
+enum class MeshShading { Smooth, Ground, Welded, Flat };
 
 struct Shaders {
     // Lit, fogged, vertex-coloured meshes; per-instance world rows at attributes 3-5 and tint at 6.
     // uInflate > 0 pushes vertices along their normals and paints uFlat: the outline shell.
     static const char* const kMeshVertex;
-    static const char* const kMeshFragment;
+    static std::string MeshFragment(MeshShading shading);
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
     static const char* const kWaterVertex;

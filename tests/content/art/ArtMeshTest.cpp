@@ -7,6 +7,7 @@
 
 #include "content/art/FigureArt.h"
 #include "content/art/MeshBuilder.h"
+#include "content/art/PropArt.h"
 
 namespace rw {
 namespace {
@@ -83,6 +84,30 @@ TEST(ArtMesh, PrimitiveNormalsFaceOutward) {
         const auto& v = m->vertices[m->indices[t]];
         Vector3 c = (v.position + m->vertices[m->indices[t + 1]].position + m->vertices[m->indices[t + 2]].position) / 3.0f;
         EXPECT_GT(Vector3::Dot(v.normal, c - centre), 0) << "triangle " << t / 3;
+    }
+}
+
+// The far scenery swaps in at a distance: it must keep the near one's size and colours, and cost
+// far less.
+TEST(ArtMesh, FarSceneryKeepsTheOutlineWithFewerFaces) {
+    using Detail = PropArt::Detail;
+    for (uint32_t seed = 0; seed < 6; ++seed) {
+        const std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>> pairs[] = {
+            {PropArt::Tree(seed), PropArt::Tree(seed, Detail::Far)},
+            {PropArt::Reeds(seed), PropArt::Reeds(seed, Detail::Far)},
+            {PropArt::Rock(seed, 1), PropArt::Rock(seed, 1, Detail::Far)}};
+        for (const auto& [near, far] : pairs) {
+            const std::string what = near->name + " #" + std::to_string(seed);
+            EXPECT_LT(far->indices.size() * 10, near->indices.size() * 7) << what;
+            const Vector3 size = near->boundsMax - near->boundsMin;
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(far->boundsMax[axis], near->boundsMax[axis], size[axis] * 0.2f) << what << " axis " << axis;
+                EXPECT_NEAR(far->boundsMin[axis], near->boundsMin[axis], size[axis] * 0.2f) << what << " axis " << axis;
+            }
+            std::map<Key, int> colours;
+            for (const auto& v : near->vertices) colours[{v.color.r, v.color.g, v.color.b}] = 0;
+            for (const auto& v : far->vertices) EXPECT_TRUE(colours.count({v.color.r, v.color.g, v.color.b})) << what;
+        }
     }
 }
 

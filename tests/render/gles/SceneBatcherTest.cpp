@@ -68,6 +68,37 @@ TEST_F(BatchFixture, WeldedCornersKeepEveryFaceInPlaceAndItsColour) {
     }
 }
 
+TEST_F(BatchFixture, FarMeshesSwapInByDistanceAndZoom) {
+    MeshRenderer* tree = Add("Tree", {20, 0, 20}, true);
+    tree->farMesh = FigureArt::Get("Rock");
+    Add("Tree", {25, 0, 25}, true);  // no far mesh: drawn at every distance
+    batcher.Collect({});
+    auto drawn = [&](Vector3 eye, float fov) {
+        size_t near = 0, far = 0, any = 0;
+        for (const auto& b : batcher.staticBatches()) {
+            if (!SceneBatcher::Shows(b, eye, fov)) continue;
+            (b.detail == SceneBatcher::Detail::Near ? near : b.detail == SceneBatcher::Detail::Far ? far : any) +=
+                b.mesh->indices.size() / 3;
+        }
+        return std::tuple{near, far, any};
+    };
+    const size_t treeTriangles = tree->mesh->indices.size() / 3, rockTriangles = tree->farMesh->indices.size() / 3;
+    struct Case { Vector3 eye; float fov; size_t near, far; };
+    const Case cases[] = {
+        {{10, 2, 10}, 60, treeTriangles, 0},   // inside the chunk
+        {{-30, 2, 20}, 60, treeTriangles, 0},  // 30 m from the chunk's edge
+        {{-80, 2, 20}, 60, 0, rockTriangles},  // 80 m
+        {{-80, 2, 20}, 15, treeTriangles, 0},  // 80 m through a scope looks like 20 m
+        {{-300, 2, 20}, 15, 0, rockTriangles},
+    };
+    for (const Case& c : cases) {
+        auto [near, far, any] = drawn(c.eye, c.fov);
+        EXPECT_EQ(near, c.near) << c.eye.x << " fov " << c.fov;
+        EXPECT_EQ(far, c.far) << c.eye.x << " fov " << c.fov;
+        EXPECT_EQ(any, treeTriangles) << c.eye.x << " fov " << c.fov;
+    }
+}
+
 TEST_F(BatchFixture, StaticBatchesAreRebuiltOnlyWhenTheSetChanges) {
     Add("Tree", {0, 0, 0}, true);
     batcher.Collect({});

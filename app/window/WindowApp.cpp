@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -280,6 +283,11 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
     }
 
     auto startClock = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+    // The software GPU takes and frees megabytes of vertex data every frame; left to itself the heap
+    // shrinks after each frame and faults the pages back in on the next.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     GameWindow window;
     if (!window.Open({options.width, options.height, options.fullscreen, true})) {
         err << "reedwater: the window could not be opened (see the log above)\n";

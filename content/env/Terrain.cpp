@@ -54,6 +54,60 @@ Terrain::Terrain(const EnvironmentData& d)
             Vector3 p = gridPoint(i, j);
             heights_[static_cast<size_t>(j * (n_ + 1) + i)] = shapeHeight(p.x, p.z);
         }
+    blocks_ = n_ / 2;
+    coarse_.assign(static_cast<size_t>(blocks_ * blocks_), 0);
+    const float cell = size_ / static_cast<float>(n_);
+    for (int bj = 0; bj < blocks_; ++bj)
+        for (int bi = 0; bi < blocks_; ++bi) {
+            Vector3 c = gridPoint(2 * bi + 1, 2 * bj + 1);
+            float r = std::max(std::fabs(c.x), std::fabs(c.z)) / (size_ * 0.5f);
+            // Out on the rim, and well clear of the water, whose shore and bed want every sample.
+            bool coarse = r - 2 * cell / size_ > t_.rimStart && WaterDistance(c.x, c.z) > water_.shore * 3 + 2 * cell;
+            coarse_[static_cast<size_t>(bj * blocks_ + bi)] = coarse ? 1 : 0;
+        }
+}
+
+bool Terrain::CoarseBlock(int bi, int bj) const {
+    if (bi < 0 || bj < 0 || bi >= blocks_ || bj >= blocks_) return false;
+    return coarse_[static_cast<size_t>(bj * blocks_ + bi)] != 0;
+}
+
+void Terrain::blockTriangles(int bi, int bj, std::vector<GridTriangle>& out) const {
+    const int i0 = 2 * bi, j0 = 2 * bj;
+    // Around the block in the cells' winding; an edge's midpoint joins in where the cells beside
+    // are fine, so their extra grid point has a vertex on this side too.
+    auto fineBeside = [&](int di, int dj) {
+        const int ni = bi + di, nj = bj + dj;
+        if (ni < 0 || nj < 0 || 2 * ni >= n_ || 2 * nj >= n_) return false;  // the grid's edge
+        return !CoarseBlock(ni, nj);  // an odd grid's last cells lie past the last block: fine
+    };
+    const bool west = fineBeside(-1, 0), north = fineBeside(0, 1), east = fineBeside(1, 0), south = fineBeside(0, -1);
+    if (!west && !north && !east && !south) {
+        out.push_back({{{i0, j0}, {i0, j0 + 2}, {i0 + 2, j0}}});
+        out.push_back({{{i0 + 2, j0}, {i0, j0 + 2}, {i0 + 2, j0 + 2}}});
+        return;
+    }
+    std::array<int, 2> loop[8];
+    int k = 0;
+    loop[k++] = {i0, j0};
+    if (west) loop[k++] = {i0, j0 + 1};
+    loop[k++] = {i0, j0 + 2};
+    if (north) loop[k++] = {i0 + 1, j0 + 2};
+    loop[k++] = {i0 + 2, j0 + 2};
+    if (east) loop[k++] = {i0 + 2, j0 + 1};
+    loop[k++] = {i0 + 2, j0};
+    if (south) loop[k++] = {i0 + 1, j0};
+    const std::array<int, 2> centre{i0 + 1, j0 + 1};
+    for (int e = 0; e < k; ++e) out.push_back({{centre, loop[e], loop[(e + 1) % k]}});
+}
+
+void Terrain::cellTriangles(int i, int j, std::vector<GridTriangle>& out) const {
+    if (CoarseBlock(i / 2, j / 2)) {
+        blockTriangles(i / 2, j / 2, out);
+        return;
+    }
+    out.push_back({{{i, j}, {i, j + 1}, {i + 1, j}}});
+    out.push_back({{{i + 1, j}, {i, j + 1}, {i + 1, j + 1}}});
 }
 
 Vector3 Terrain::gridPoint(int i, int j) const {
@@ -95,11 +149,27 @@ float Terrain::HeightAt(float x, float z) const {
     float fx = std::clamp((x + size_ * 0.5f) / step, 0.0f, static_cast<float>(n_) - 1e-3f);
     float fz = std::clamp((z + size_ * 0.5f) / step, 0.0f, static_cast<float>(n_) - 1e-3f);
     int i = static_cast<int>(fx), j = static_cast<int>(fz);
-    float u = fx - static_cast<float>(i), v = fz - static_cast<float>(j);
     auto h = [&](int a, int b) { return heights_[static_cast<size_t>(b * (n_ + 1) + a)]; };
-    // The same two triangles per cell as the mesh, so objects sit exactly on the drawn ground.
-    if (u + v <= 1) return h(i, j) + (h(i + 1, j) - h(i, j)) * u + (h(i, j + 1) - h(i, j)) * v;
-    return h(i + 1, j + 1) + (h(i, j + 1) - h(i + 1, j + 1)) * (1 - u) + (h(i + 1, j) - h(i + 1, j + 1)) * (1 - v);
+    // On the drawn triangle under the point, so objects sit exactly on the drawn ground.
+    std::vector<GridTriangle> tris;
+    tris.reserve(8);
+    cellTriangles(i, j, tris);
+    float best = -1e30f, value = h(i, j);
+    for (const GridTriangle& t : tris) {
+        // Barycentric weights in grid units; the triangle with the least negative weight holds the point.
+        auto gx = [&](int v) { return static_cast<float>(t[static_cast<size_t>(v)][0]); };
+        auto gz = [&](int v) { return static_cast<float>(t[static_cast<size_t>(v)][1]); };
+        float d = (gz(1) - gz(2)) * (gx(0) - gx(2)) + (gx(2) - gx(1)) * (gz(0) - gz(2));
+        float w0 = ((gz(1) - gz(2)) * (fx - gx(2)) + (gx(2) - gx(1)) * (fz - gz(2))) / d;
+        float w1 = ((gz(2) - gz(0)) * (fx - gx(2)) + (gx(0) - gx(2)) * (fz - gz(2))) / d;
+        float w2 = 1 - w0 - w1;
+        float worst = std::min({w0, w1, w2});
+        if (worst > best) {
+            best = worst;
+            value = w0 * h(t[0][0], t[0][1]) + w1 * h(t[1][0], t[1][1]) + w2 * h(t[2][0], t[2][1]);
+        }
+    }
+    return value;
 }
 
 float Terrain::SlopeAt(float x, float z) const {
@@ -138,11 +208,15 @@ std::shared_ptr<Mesh> Terrain::BuildMesh() const {
             c = Mix(mud, c, SmoothStep(-1.5f, 0.1f, above));
             mesh->vertices[static_cast<size_t>(j * row + i)] = {p, n, c};
         }
-    mesh->indices.reserve(static_cast<size_t>(n_ * n_ * 6));
+    std::vector<GridTriangle> tris;
     for (int j = 0; j < n_; ++j)
         for (int i = 0; i < n_; ++i) {
-            uint32_t a = static_cast<uint32_t>(j * row + i), b = a + static_cast<uint32_t>(row), c = a + 1, d = b + 1;
-            mesh->indices.insert(mesh->indices.end(), {a, b, c, c, b, d});
+            // A coarse block is emitted once, from its first cell.
+            if (CoarseBlock(i / 2, j / 2) && (i % 2 != 0 || j % 2 != 0)) continue;
+            tris.clear();
+            cellTriangles(i, j, tris);
+            for (const GridTriangle& t : tris)
+                for (const auto& v : t) mesh->indices.push_back(static_cast<uint32_t>(v[1] * row + v[0]));
         }
     mesh->RecalculateBounds();
     return mesh;

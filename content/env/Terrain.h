@@ -2,6 +2,12 @@
 // The ground of an environment: a heightfield shaped by noise hills, a rim of higher hills at the
 // edges and the lake or river bed, with the meshes drawn and collided against. Metres, Y up, centred
 // on the origin. Immutable once made; shared by the scene's objects.
+//
+// The rim hills, far from any water, are seen only from afar: there the mesh takes every other grid
+// line (blocks of 2 x 2 cells), stitched to the fine cells beside them so no crack opens. HeightAt
+// follows the same triangles, so what stands on the ground stands on the drawn ground.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,9 +39,16 @@ public:
     // The ground for the physics world and the navigation bake.
     std::shared_ptr<TriangleMesh> BuildCollisionMesh() const;
 
+    // Whether the 2 x 2 block of cells at block (bi, bj) is drawn coarse; false outside the grid.
+    bool CoarseBlock(int bi, int bj) const;
+
 private:
+    using GridTriangle = std::array<std::array<int, 2>, 3>;  // grid points (i, j), drawn winding
     float shapeHeight(float x, float z) const;
     Vector3 gridPoint(int i, int j) const;
+    // The triangles covering cell (i, j): its own two when fine, else those of its coarse block.
+    void cellTriangles(int i, int j, std::vector<GridTriangle>& out) const;
+    void blockTriangles(int bi, int bj, std::vector<GridTriangle>& out) const;
 
     EnvironmentData::Terrain t_;
     EnvironmentData::Water water_;
@@ -43,6 +56,8 @@ private:
     float size_;
     int n_;                       // cells per side
     std::vector<float> heights_;  // (n+1)^2 samples
+    int blocks_ = 0;              // blocks per side: n / 2
+    std::vector<uint8_t> coarse_;  // blocks_^2 flags
 };
 
 }  // namespace rw

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <fstream>
+#include <map>
 
 #include "content/env/EnvironmentInfo.h"
 #include "content/env/EnvironmentScenes.h"
@@ -101,6 +103,62 @@ TEST(Terrain, RiverRunsAlongItsPath) {
     EXPECT_FLOAT_EQ(t.WaterDistance(0, 0), -10);
     EXPECT_FLOAT_EQ(t.WaterDistance(0, 30), 20);
     EXPECT_LT(t.HeightAt(50, 0), 0);
+}
+
+// The rim is drawn coarse: the ground must still have no cracks, and HeightAt must follow the drawn
+// triangles, or props float and shots hit air. Odd and even grids, a lake and a river.
+TEST(Terrain, CoarseRimStaysWatertightAndUnderfoot) {
+    struct Case { int resolution; bool river; };
+    for (const Case c : {Case{40, false}, Case{41, false}, Case{48, true}}) {
+        EnvironmentData d;
+        d.terrain.size = 400;
+        d.terrain.resolution = c.resolution;
+        d.terrain.rimStart = 0.5f;
+        d.water.center = {0, 0};
+        d.water.radius = {60, 40};
+        d.water.river = c.river;
+        d.water.path = {{-200, -20}, {200, 30}};
+        d.water.width = 20;
+        Terrain t(d);
+        const std::string what = std::to_string(c.resolution) + (c.river ? " river" : " lake");
+        auto mesh = t.BuildMesh();
+        const size_t full = static_cast<size_t>(c.resolution * c.resolution * 2);
+        EXPECT_LT(mesh->indices.size() / 3, full * 3 / 4) << what;  // the rim is most of the ground
+
+        // Every edge inside the square is shared by exactly two triangles running opposite ways.
+        std::map<std::pair<uint32_t, uint32_t>, int> balance;
+        for (size_t k = 0; k < mesh->indices.size(); k += 3)
+            for (int e = 0; e < 3; ++e) {
+                uint32_t a = mesh->indices[k + static_cast<size_t>(e)], b = mesh->indices[k + static_cast<size_t>((e + 1) % 3)];
+                if (a < b) ++balance[{a, b}];
+                else --balance[{b, a}];
+            }
+        const float edge = d.terrain.size * 0.5f - 0.01f;
+        for (const auto& [key, n] : balance) {
+            if (n == 0) continue;
+            Vector3 p = mesh->vertices[key.first].position, q = mesh->vertices[key.second].position;
+            bool border = (std::fabs(p.x) > edge && std::fabs(q.x) > edge) || (std::fabs(p.z) > edge && std::fabs(q.z) > edge);
+            EXPECT_TRUE(border) << what << ": open edge at " << p.x << "," << p.z << " - " << q.x << "," << q.z;
+        }
+
+        // HeightAt against the drawn triangle under the point, found the slow way.
+        for (int s = 0; s < 300; ++s) {
+            float x = -199 + 398 * static_cast<float>((s * 37) % 300) / 300, z = -199 + 398 * static_cast<float>((s * 101) % 293) / 293;
+            float drawn = NAN;
+            for (size_t k = 0; k < mesh->indices.size() && std::isnan(drawn); k += 3) {
+                Vector3 a = mesh->vertices[mesh->indices[k]].position, b = mesh->vertices[mesh->indices[k + 1]].position,
+                        cc = mesh->vertices[mesh->indices[k + 2]].position;
+                float den = (b.z - cc.z) * (a.x - cc.x) + (cc.x - b.x) * (a.z - cc.z);
+                float w0 = ((b.z - cc.z) * (x - cc.x) + (cc.x - b.x) * (z - cc.z)) / den;
+                float w1 = ((cc.z - a.z) * (x - cc.x) + (a.x - cc.x) * (z - cc.z)) / den;
+                if (w0 >= -1e-5f && w1 >= -1e-5f && w0 + w1 <= 1 + 1e-5f) drawn = w0 * a.y + w1 * b.y + (1 - w0 - w1) * cc.y;
+            }
+            ASSERT_FALSE(std::isnan(drawn)) << what << ": no triangle under " << x << "," << z;
+            EXPECT_NEAR(t.HeightAt(x, z), drawn, 1e-3f) << what << " at " << x << "," << z;
+        }
+        // Near the water every cell keeps its own samples.
+        EXPECT_FALSE(t.CoarseBlock(c.resolution / 4, c.resolution / 4)) << what;
+    }
 }
 
 TEST(EnvironmentData, BadFieldsAreNamedWithFileAndLine) {

@@ -165,6 +165,17 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
             if (s.index == index) where = &s;
         if (!where) continue;
         const std::string number = std::to_string(index);
+        GameObject* next = nullptr;
+        if (!file.NextCutScene.empty()) {
+            auto it = named.find(file.NextCutScene);
+            if (it != named.end() && !it->second) continue;  // what it leads to belongs to another mode
+            if (it == named.end()) {
+                Log::Error("cut-scene " + number + ": its NextCutScene \"" + file.NextCutScene +
+                           "\" is not in this scene; the cut-scene is left out");
+                continue;
+            }
+            next = it->second;
+        }
         GameObject* holder = GameObject::Create("CutSceneHolder" + number);
         GameObject* g = GameObject::Create("CutScene" + number, holder);
         g->SetActive(false);
@@ -180,15 +191,7 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         GameObject* camera = GameObject::Create("CutSceneCamera", g);
         camera->setTag("MainCamera");
         camera->AddComponent<Camera>()->depth = 10;
-        if (!file.NextCutScene.empty()) {
-            auto next = named.find(file.NextCutScene);
-            if (next == named.end() || !next->second) {
-                Log::Error("cut-scene " + number + ": its NextCutScene \"" + file.NextCutScene +
-                           "\" is not in this scene; the cut-scene is left out");
-                continue;
-            }
-            script->NextCutScene = next->second;
-        }
+        if (next) script->NextCutScene = next;
         gm.CutScenes[static_cast<size_t>(index)] = g;
         out.scripts[index] = script;
     }

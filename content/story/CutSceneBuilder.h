@@ -9,8 +9,9 @@
 //     CutScene<i>                     off until started (TimelinePlayer, CutSceneScript)
 //       Player, Father, Dog           figures whose animators take every move trigger
 //       CutSceneCamera                the camera the track moves (tag "MainCamera", drawn on top)
-// A cut-scene whose NextCutScene is not among `named` is not filed (logged), so nothing starts a
-// chain that would end nowhere.
+// A cut-scene whose NextCutScene is not among `named` is not built (logged), so nothing starts a
+// chain that would end nowhere; one named with a null object (built by another mode) is left out
+// without a word.
 #include <map>
 #include <string>
 #include <utility>

@@ -37,6 +37,7 @@ void StoryContent::RequireRides(int birdsHuntingLevels) const {
 StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mode, int level) const {
     StoryObjects out;
     std::map<std::string, GameObject*> named;
+    named["BoatArrival"] = nullptr;  // only Birds Hunting rides the boat: elsewhere its cut-scene stays out
     if (mode == kBirdsHunting) {
         const BoatRide* ride = data_.RideFor(level);
         const bool hasLevel = level >= 0 && static_cast<size_t>(level) < gm.ThirdModeLevel.size();

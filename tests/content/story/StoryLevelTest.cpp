@@ -142,5 +142,20 @@ TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHunt
     EXPECT_EQ(LogCount("CutSceneComplete"), 0) << "the arrival completed the level itself";
 }
 
+// Cut-scene 5 ends on the boat's landing, which only Birds Hunting builds: elsewhere it is left out,
+// quietly, and nothing else in the story is.
+class BoatCutScene : public StoryScene, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(BoatCutScene, IsBuiltOnlyWhereTheBoatRides) {
+    const auto [mode, rides] = GetParam();
+    Build(mode, 0);
+    EXPECT_EQ(static_cast<bool>(gm->CutScenes[5]), rides) << "mode " << mode;
+    EXPECT_TRUE(gm->CutScenes[6]) << "mode " << mode;
+    EXPECT_FALSE(Log::Contains("error")) << Log::Peek().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BoatCutScene,
+                         ::testing::Values(std::pair{0, false}, std::pair{1, false}, std::pair{2, true}));
+
 }  // namespace
 }  // namespace rw::test

@@ -19,7 +19,7 @@ Kind KindOf(std::string_view name) {
     if (name == "Duck" || name == "Bird" || name == "Crow") return Kind::Bird;
     if (name == "Deer") return Kind::Deer;
     if (name == "Dog") return Kind::Dog;
-    if (name == "Father" || name == "Friend") return Kind::Person;
+    if (name == "Father" || name == "Friend" || name == "Player") return Kind::Person;
     return Kind::None;
 }
 

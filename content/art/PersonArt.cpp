@@ -8,16 +8,18 @@ namespace rw {
 
 namespace {
 const Color kSkin{0.9f, 0.7f, 0.55f};
+// The player wears what the hands in view wear, under a blaze-orange cap.
+const Color kPlayerJacket{0.3f, 0.38f, 0.22f};
 Quaternion RotX(float d) { return Quaternion::AngleAxis(d, Vector3::right()); }
 }  // namespace
 
 std::shared_ptr<Mesh> PersonArt::Person(std::string_view who, std::string_view pose, float phase) {
-    const bool father = who != "Friend";
-    const Color jacket = father ? Color{0.28f, 0.36f, 0.2f} : Color{0.7f, 0.22f, 0.16f};
-    const Color trousers = father ? Color{0.35f, 0.3f, 0.22f} : Color{0.2f, 0.25f, 0.4f};
-    const Color hat = father ? Color{0.4f, 0.28f, 0.15f} : Color{0.15f, 0.3f, 0.6f};
+    const bool player = who == "Player", father = !player && who != "Friend";
+    const Color jacket = father ? Color{0.28f, 0.36f, 0.2f} : player ? kPlayerJacket : Color{0.7f, 0.22f, 0.16f};
+    const Color trousers = father ? Color{0.35f, 0.3f, 0.22f} : player ? Color{0.3f, 0.26f, 0.2f} : Color{0.2f, 0.25f, 0.4f};
+    const Color hat = father ? Color{0.4f, 0.28f, 0.15f} : player ? Color{0.95f, 0.45f, 0.1f} : Color{0.15f, 0.3f, 0.6f};
     const Color boots{0.2f, 0.14f, 0.1f};
-    MeshBuilder b(father ? "Father" : "Friend");
+    MeshBuilder b(father ? "Father" : player ? "Player" : "Friend");
     const bool walk = pose == "walk", sit = pose == "sit";
     float w = walk ? std::sin(2 * kPi * phase) : 0;
     for (int side : {-1, 1}) {
@@ -52,7 +54,7 @@ std::shared_ptr<Mesh> PersonArt::Person(std::string_view who, std::string_view p
 }
 
 std::shared_ptr<Mesh> PersonArt::Hands() {
-    const Color sleeve{0.3f, 0.38f, 0.22f}, glove{0.35f, 0.25f, 0.16f};
+    const Color sleeve = kPlayerJacket, glove{0.35f, 0.25f, 0.16f};
     MeshBuilder b("Hands");
     // Right hand on the grip, left hand under the fore-end; sleeves come from below the view.
     b.Limb({0.2f, -0.42f, -0.05f}, {0.06f, -0.12f, 0.14f}, 0.06f, 0.045f, sleeve, 7);

@@ -1,6 +1,7 @@
 #pragma once
-// The people: the father and the friend (standing on the origin, facing +Z) and the player's own
-// hands, which sit in the camera's space (metres in front of the eye, +Z forward, Y up).
+// The people: the father, the friend and the player as the cut-scenes show them (standing on the
+// origin, facing +Z), and the player's own hands, which sit in the camera's space (metres in front
+// of the eye, +Z forward, Y up).
 #include <memory>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace rw {
 
 class PersonArt {
 public:
-    // who: "Father" or "Friend". Poses: "idle" (default), "walk", "sit" (in a boat or car).
+    // who: "Father", "Friend" or "Player". Poses: "idle" (default), "walk", "sit" (in a boat or car).
     static std::shared_ptr<Mesh> Person(std::string_view who, std::string_view pose, float phase);
     // Both forearms and hands holding a long gun whose grip is at the origin's right.
     static std::shared_ptr<Mesh> Hands();

@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "content/art/FigureArt.h"
+#include "content/story/CutSceneSpot.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/visual/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/visual/Camera.h"
@@ -113,12 +117,17 @@ GameObject* skipButton(GameObject* cutSceneCanvas, GameManager& gm) {
     return g;
 }
 
+// A figure the track moves, drawn by the art of the same name; the renderer poses it by its
+// animator's state.
 Animator* figure(const std::string& name, GameObject* parent, const StoryPose& pose,
                  const std::shared_ptr<const AnimatorController>& controller) {
     GameObject* g = GameObject::Create(name, parent);
     place(g, pose);
     auto* a = g->AddComponent<Animator>();
     a->SetController(controller);
+    auto* model = GameObject::Create("Model", g)->AddComponent<MeshRenderer>();
+    model->mesh = FigureArt::Get(name);
+    model->blobShadow = true;
     return a;
 }
 
@@ -179,6 +188,7 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         GameObject* holder = GameObject::Create("CutSceneHolder" + number);
         GameObject* g = GameObject::Create("CutScene" + number, holder);
         g->SetActive(false);
+        g->AddComponent<CutSceneSpot>()->anchor = gm.Player;  // first: staged before the track starts
         g->AddComponent<TimelinePlayer>()->track = file.track;
         auto* script = g->AddComponent<CutSceneScript>();
         script->Manager = out.manager;

@@ -160,7 +160,8 @@ void TimelinePlayer::placeCamera() {
     Vector3 p;
     Quaternion r;
     track->CameraPose(static_cast<float>(time_), p, r);
-    camera->transform().SetPositionAndRotation(p, r);
+    // Keys are authored around the player's own object, so a cut-scene can be staged anywhere.
+    camera->transform().SetPositionAndRotation(transform().TransformPoint(p), transform().rotation() * r);
 }
 
 GameObject* TimelinePlayer::resolve(const std::string& name) const {

@@ -13,7 +13,9 @@
 //            that name in another loaded scene; a missing one logs a warning;
 //   triggers handed to the figure-trigger hook the game installs (none installed: logged and
 //            dropped), so this kit needs no animation system of its own.
-// The camera object, if the track has one, is put at the track's pose every Update of a play.
+// The camera object, if the track has one, is put at the track's pose every Update of a play; the
+// pose is taken in this object's space (position, turn and scale), so moving the object moves the
+// whole shot.
 //
 // Callbacks may switch objects on and off, including this one: a play that is stopped from inside
 // a callback fires nothing more.

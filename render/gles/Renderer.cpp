@@ -17,7 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/visual/Visual.h"
-#include "kits/flock/FlockMember.h"
+#include "render/gles/FigurePoser.h"
 #include "render/gles/Font.h"
 #include "render/gles/GlProgram.h"
 #include "render/gles/Mat4.h"
@@ -67,24 +67,10 @@ void Free(GpuMesh& g) {
 void SetColor(const GlProgram& p, const char* name, Color c) { glUniform3f(p.Uniform(name), c.r, c.g, c.b); }
 void SetVec(const GlProgram& p, const char* name, Vector3 v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
 
-// Flock birds get their wing motion from their flight state; each bird is offset in time so a
-// flock does not beat in lockstep.
 std::shared_ptr<const Mesh> ResolvePose(const MeshRenderer& r, const GameObject& g) {
     if (!r.mesh || !FigureArt::IsPosed(r.mesh->name)) return r.mesh;
-    std::string_view pose = r.pose;
-    float t = r.poseTime;
-    if (pose.empty()) {
-        if (auto* m = g.GetComponent<FlockMember>()) {
-            switch (m->state()) {
-                case FlockMember::State::Landed: pose = "sit"; break;
-                case FlockMember::State::Approaching: pose = "glide"; break;
-                default: pose = "flap"; break;
-            }
-            auto salt = static_cast<float>((reinterpret_cast<uintptr_t>(&g) >> 4) % 97) * 0.137f;
-            t = Time::time() + salt;
-        }
-    }
-    auto posed = FigureArt::Posed(r.mesh->name, pose, t);
+    const FigurePoser::Pose pose = FigurePoser::Of(r, g);
+    auto posed = FigureArt::Posed(r.mesh->name, pose.name, pose.time);
     return posed ? posed : r.mesh;
 }
 

@@ -89,6 +89,10 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
         star(r, c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f ? Color{1, 0.8f, 0.2f, c.a} : c);
         return;
     }
+    if (img.sprite == "icon_father" || img.sprite == "icon_player") {
+        portrait(img.sprite == "icon_father", r, c.a, CornerRadius(img, r, scale), clip);
+        return;
+    }
     float radius = CornerRadius(img, r, scale);
     // On-screen sticks and buttons are round, and say what they do.
     const GameObject* parent = img.gameObject()->parent();
@@ -240,6 +244,34 @@ std::string UiDrawList::ButtonCaption(const std::string& control) {
     for (auto [name, caption] : short_)
         if (control == name) return caption;
     return control;
+}
+
+void UiDrawList::portrait(bool father, UiRect r, float alpha, float radius, const UiRect* clip) {
+    // The speaker's head and shoulders, dressed as the figures in the field are.
+    UiRect frame = r;
+    if (clip && !Intersect(r, *clip, frame)) return;
+    auto with = [&](Color c) { return Color{c.r, c.g, c.b, c.a * alpha}; };
+    // x, y from the top left, in parts of the frame; the interface's y runs up.
+    auto part = [&](float x, float y, float w, float h, Color c, float round) {
+        quad({r.x + x * r.width, r.y + (1 - y - h) * r.height, w * r.width, h * r.height}, with(c), round * r.width, &frame);
+    };
+    const Color skin{0.9f, 0.7f, 0.55f}, eyes{0.15f, 0.1f, 0.08f};
+    const Color jacket = father ? Color{0.28f, 0.36f, 0.2f} : Color{0.3f, 0.38f, 0.22f};
+    const Color hat = father ? Color{0.4f, 0.28f, 0.15f} : Color{0.95f, 0.45f, 0.1f};
+    quad(r, with(father ? Color{0.62f, 0.74f, 0.86f} : Color{0.7f, 0.8f, 0.7f}), radius, clip);
+    part(0.12f, 0.74f, 0.76f, 0.5f, jacket, 0.3f);  // shoulders, cut by the frame
+    part(0.43f, 0.6f, 0.14f, 0.18f, skin, 0.02f);   // neck
+    part(0.3f, 0.26f, 0.4f, 0.42f, skin, 0.2f);     // head
+    part(0.39f, 0.42f, 0.05f, 0.05f, eyes, 0.025f);
+    part(0.56f, 0.42f, 0.05f, 0.05f, eyes, 0.025f);
+    if (father) {
+        part(0.41f, 0.54f, 0.18f, 0.04f, {0.55f, 0.5f, 0.48f, 1}, 0.02f);  // moustache
+        part(0.18f, 0.26f, 0.64f, 0.06f, hat, 0.03f);                       // brim
+        part(0.32f, 0.1f, 0.36f, 0.18f, hat, 0.05f);                        // crown
+    } else {
+        part(0.29f, 0.18f, 0.42f, 0.14f, hat, 0.07f);  // cap
+        part(0.5f, 0.28f, 0.3f, 0.045f, hat, 0.02f);   // its peak
+    }
 }
 
 void UiDrawList::star(UiRect r, Color c) {

@@ -47,7 +47,7 @@ void ExpectSound(const Mesh& m, const std::string& what) {
 }
 
 TEST(ArtMesh, EveryNamedMeshIsClosedFiniteAndLit) {
-    for (const char* name : {"Duck", "Bird", "Crow", "Deer", "Dog", "Father", "Friend", "Hands", "Weapon0", "Weapon1",
+    for (const char* name : {"Duck", "Bird", "Crow", "Deer", "Dog", "Father", "Friend", "Player", "Hands", "Weapon0", "Weapon1",
                              "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6", "Weapon7", "Weapon8", "Weapon9", "Tree",
                              "Reeds", "Rock", "Bottle", "Car", "JetSki", "Boat"}) {
         auto m = FigureArt::Get(name);

@@ -1,5 +1,7 @@
 #include "game/field/DuckHealthDamge.h"
 
+#include "game/field/FieldHooks.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -47,6 +49,7 @@ void DuckHealthDamge::getHit(float Damage) {
     if (GameManager* gm = GameManager::Instance.get()) gm->EnemyKilled();
     if (auto* member = gameObject()->GetComponent<FlockMember>()) GameObject::Destroy(member);
     isDead = true;
+    gameObject()->setLayer(FieldHooks::kFallenLayer);
     gameObject()->AddComponent<Rigidbody>();
     gameObject()->AddComponent<DeadDuck>();
 }
@@ -61,6 +64,7 @@ void DuckHealthDamge::normalDead() {
     auto* deer = gameObject()->GetComponent<DeerCustomAi_Script>();
     if (!deer) return;
     playDeadSound();
+    gameObject()->setLayer(FieldHooks::kFallenLayer);
     deer->RoutineDead();
 }
 
@@ -68,6 +72,7 @@ void DuckHealthDamge::deerDead() {
     auto* deer = gameObject()->GetComponent<DeerCustomAi_Script>();
     if (!deer) return;
     playDeadSound();
+    gameObject()->setLayer(FieldHooks::kFallenLayer);
     deer->dead();
 }
 

@@ -14,6 +14,8 @@ namespace rw {
 
 void FieldHooks::Install(PlayerWeapons& weapons) {
     weapons.onHit = &FieldHooks::OnWeaponHit;
+    for (auto& slot : weapons.slots)
+        if (FpsWeapon* w = slot.weapon.get()) w->hitMask &= ~(1u << kFallenLayer);
     weapons.onScare = [] {
         if (GameManager* gm = GameManager::Instance.get()) gm->ScareAll();
     };

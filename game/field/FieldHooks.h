@@ -13,8 +13,12 @@ class PlayerWeapons;
 class FieldHooks {
 public:
     static constexpr int kQuarryLayer = 13;  // every shootable animal's struck collider
+    // Shot quarry: still falls and lies on the ground or the water, no longer stops a shot, so a
+    // dead duck floating in front of a live one does not shield it.
+    static constexpr int kFallenLayer = 14;
 
     // The set's hit hook runs OnWeaponHit; its scare hook asks the level controller to ScareAll.
+    // Every weapon in the set stops seeing the fallen layer.
     static void Install(PlayerWeapons& weapons);
     // The level controller's deer scare and bottle spawn, and the deer level's drinking places.
     static void InstallLevelHooks();

@@ -49,6 +49,31 @@ TEST_F(BirdDeath, AKilledBirdLeavesItsFlockFallsAndIsMarked) {
     EXPECT_EQ(flock->memberCount(), 1);
 }
 
+// Ducks sit in rows on the water: the one shot first must not shield the one behind it.
+TEST_F(BirdDeath, AShotGoesThroughADeadBirdToTheLiveOneBehind) {
+    GameObject* water = Obj("Lake");
+    water->setTag("Water");
+    water->transform().SetPosition({0, 0.5f, 20});
+    water->AddComponent<BoxCollider>()->setSize({20, 1, 30});
+    GameObject* front = Bird({0, 1.3f, 12});
+    GameObject* back = Bird({0, 1.3f, 24});
+    Runtime::Frame();
+    const Vector3 eye = gun.view->transform().position();
+    // Aim along the line through both: the front bird first, then again once it lies on the water.
+    Shoot(front->transform().position());
+    ASSERT_TRUE(front->GetComponent<DuckHealthDamge>()->IsDead());
+    Seconds(2);
+    const Vector3 lying = front->transform().position();
+    const Vector3 behind = eye + (lying - eye).normalized() * Vector3::Distance(eye, back->transform().position());
+    back->transform().SetPosition(behind);
+    Runtime::Frame();
+    Shoot(back->transform().position());
+    EXPECT_TRUE(back->GetComponent<DuckHealthDamge>()->IsDead());
+    EXPECT_EQ(gm->EnemiesKilledCounter, 2);
+    // The dead bird still lies on the water rather than sinking through it.
+    EXPECT_GT(front->transform().position().y, 0.9f);
+}
+
 TEST_F(BirdDeath, ABirdFallingOntoWaterPlaysTheLandingClipOnFirstContact) {
     GameObject* water = Obj("Lake");
     water->setTag("Water");

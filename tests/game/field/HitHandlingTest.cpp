@@ -77,7 +77,8 @@ TEST_P(BirdDamage, DiesOnTheExpectedHitAndCountsOnce) {
         Shoot(bird->transform().position());
         EXPECT_EQ(gm->EnemiesKilledCounter, shot >= c.hitsToDie ? 1 : 0) << "after shot " << shot;
         EXPECT_EQ(health->IsDead(), shot >= c.hitsToDie);
-        EXPECT_FLOAT_EQ(health->Current_Health, 100.0f - c.damage * shot);
+        // Once down, the bird is out of the line of fire: the shot after the kill passes it by.
+        EXPECT_FLOAT_EQ(health->Current_Health, 100.0f - static_cast<float>(c.damage * std::min(shot, c.hitsToDie)));
         Runtime::Frame();
     }
 }

@@ -142,9 +142,13 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     GameObject* complete = Panel("CompletePanel", general, {0, 0.05f, 0, 0.8f}, false);
     hud->CompletePanel = complete;
     Label("Title", complete, "Level Complete", {0.5f, 0.5f}, {0, 380}, {900, 110}, 72);
-    for (int i = 0; i < 3; ++i)
-        hud->Stars.push_back(Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, {-180.0f + 180 * i, 250},
-                                     {150, 150}, "star", false));
+    for (int i = 0; i < 3; ++i) {
+        // A dim slot under each star, so a two-star finish shows the one missed.
+        const Vector2 at{-180.0f + 180 * i, 250};
+        Picture("StarSlot" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", true)
+            ->GetComponent<Image>()->color = {0.1f, 0.12f, 0.1f, 0.55f};
+        hud->Stars.push_back(Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
+    }
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};

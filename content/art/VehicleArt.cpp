@@ -41,15 +41,21 @@ std::shared_ptr<Mesh> VehicleArt::JetSki() {
 }
 
 std::shared_ptr<Mesh> VehicleArt::Boat() {
-    const Color hull{0.72f, 0.2f, 0.15f}, rim{0.95f, 0.95f, 0.9f}, wood{0.55f, 0.38f, 0.2f}, motor{0.15f, 0.15f, 0.17f};
+    const Color hull{0.72f, 0.2f, 0.15f}, rim{0.95f, 0.95f, 0.9f}, wood{0.55f, 0.38f, 0.2f}, floor{0.42f, 0.3f, 0.18f},
+        motor{0.15f, 0.15f, 0.17f};
     MeshBuilder b("Boat");
-    b.Box({0, 0.3f, -0.2f}, {0.85f, 0.3f, 1.9f}, hull);
-    // The bow: a box turned 45 degrees about Y, squashed toward the front.
+    // An open hull: a floor, two sides and a transom, so the seats and whoever sits there show.
+    b.Box({0, 0.05f, -0.2f}, {0.85f, 0.05f, 1.9f}, hull);
+    b.Box({0, 0.12f, -0.2f}, {0.76f, 0.02f, 1.84f}, floor);
+    for (float x : {-0.8f, 0.8f}) b.Box({x, 0.33f, -0.2f}, {0.05f, 0.28f, 1.9f}, hull);
+    b.Box({0, 0.33f, -2.05f}, {0.85f, 0.28f, 0.05f}, hull);
+    // The bow: a box turned 45 degrees about Y, closing the front.
     b.Box({0, 0.3f, 1.65f}, {0.6f, 0.3f, 0.6f}, hull, Quaternion::AngleAxis(45, Vector3::up()));
-    b.Box({0, 0.63f, -0.2f}, {0.88f, 0.04f, 1.92f}, rim);
-    for (float z : {-1.0f, 0.2f, 1.2f}) b.Box({0, 0.55f, z}, {0.8f, 0.04f, 0.15f}, wood);
-    b.Box({0, 0.75f, -2.2f}, {0.16f, 0.25f, 0.22f}, motor);
-    b.Limb({0, 0.5f, -2.25f}, {0, -0.1f, -2.25f}, 0.05f, 0.04f, motor, 5);
+    for (float x : {-0.82f, 0.82f}) b.Box({x, 0.63f, -0.2f}, {0.06f, 0.03f, 1.92f}, rim);
+    b.Box({0, 0.63f, -2.07f}, {0.88f, 0.03f, 0.06f}, rim);
+    for (float z : {-1.3f, 0.2f, 1.1f}) b.Box({0, 0.42f, z}, {0.76f, 0.04f, 0.15f}, wood);
+    b.Box({0, 0.75f, -2.25f}, {0.16f, 0.25f, 0.22f}, motor);
+    b.Limb({0, 0.5f, -2.3f}, {0, -0.1f, -2.3f}, 0.05f, 0.04f, motor, 5);
     return b.Finish();
 }
 

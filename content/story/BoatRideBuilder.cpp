@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "content/art/FigureArt.h"
 #include "content/story/JetSkiControls.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/TouchButton.h"
 #include "engine/physics/Physics.h"
+#include "engine/visual/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -59,6 +61,12 @@ GameObject* boat(GameManager& gm, const StoryData::Boat& hull) {
     auto* body = g->AddComponent<Rigidbody>();
     body->setMass(hull.mass);
     body->setFreezeRotation(true);
+    // The hull as drawn sits a hand's breadth deep: the body floats higher, clear of the water's
+    // hit surface, so it never scrapes it.
+    GameObject* model = GameObject::Create("Model", g);
+    model->transform().SetLocalPosition({0, -hull.size.y * 0.5f - 0.35f, 0});
+    auto* mesh = model->AddComponent<MeshRenderer>();
+    mesh->mesh = FigureArt::Get("Boat");
     return g;
 }
 
@@ -125,6 +133,12 @@ BoatRideObjects BoatRideBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
     out.rider = GameObject::Create("Rider", out.boat);
     out.rider->transform().SetLocalPosition({0, 0.4f, -1.2f});
     out.rider->AddComponent<Animator>()->SetController(riderMoves());
+    // The player at the tiller, seated on the stern thwart of the drawn hull.
+    GameObject* seated = GameObject::Create("Model", out.rider);
+    seated->transform().SetLocalPosition({0, -data.boat.size.y * 0.5f - 0.35f - 0.4f + 0.12f, -0.1f});
+    auto* figure = seated->AddComponent<MeshRenderer>();
+    figure->mesh = FigureArt::Get("Player");
+    figure->pose = "sit";
     auto* vehicle = out.boat->AddComponent<EnterExitVehical>();
     vehicle->CarObjects = {out.rider};
     out.boat->AddComponent<BoatTriggerScript>();

@@ -240,7 +240,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     UI_MangerGamePlay* hud = GamePlayHud::Build(nullptr, player->GetComponent<InputControl>());
 
     gm->father = Person("father", true);
-    gm->Friend = Person("Friend", true);
+    gm->Friend = Person("Friend", false);  // Birds Hunting brings the friend in at the landing
     gm->Dog = Retriever();
     gm->Jeep = Inactive("Jeep");
     gm->JetSki = Inactive("JetSki");

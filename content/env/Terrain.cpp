@@ -72,7 +72,7 @@ bool Terrain::CoarseBlock(int bi, int bj) const {
     return coarse_[static_cast<size_t>(bj * blocks_ + bi)] != 0;
 }
 
-void Terrain::blockTriangles(int bi, int bj, std::vector<GridTriangle>& out) const {
+void Terrain::blockTriangles(int bi, int bj, GridTriangles& out) const {
     const int i0 = 2 * bi, j0 = 2 * bj;
     // Around the block in the cells' winding; an edge's midpoint joins in where the cells beside
     // are fine, so their extra grid point has a vertex on this side too.
@@ -101,13 +101,15 @@ void Terrain::blockTriangles(int bi, int bj, std::vector<GridTriangle>& out) con
     for (int e = 0; e < k; ++e) out.push_back({{centre, loop[e], loop[(e + 1) % k]}});
 }
 
-void Terrain::cellTriangles(int i, int j, std::vector<GridTriangle>& out) const {
+Terrain::GridTriangles Terrain::cellTriangles(int i, int j) const {
+    GridTriangles out;
     if (CoarseBlock(i / 2, j / 2)) {
         blockTriangles(i / 2, j / 2, out);
-        return;
+        return out;
     }
     out.push_back({{{i, j}, {i, j + 1}, {i + 1, j}}});
     out.push_back({{{i + 1, j}, {i, j + 1}, {i + 1, j + 1}}});
+    return out;
 }
 
 Vector3 Terrain::gridPoint(int i, int j) const {
@@ -151,9 +153,7 @@ float Terrain::HeightAt(float x, float z) const {
     int i = static_cast<int>(fx), j = static_cast<int>(fz);
     auto h = [&](int a, int b) { return heights_[static_cast<size_t>(b * (n_ + 1) + a)]; };
     // On the drawn triangle under the point, so objects sit exactly on the drawn ground.
-    std::vector<GridTriangle> tris;
-    tris.reserve(8);
-    cellTriangles(i, j, tris);
+    const GridTriangles tris = cellTriangles(i, j);
     float best = -1e30f, value = h(i, j);
     for (const GridTriangle& t : tris) {
         // Barycentric weights in grid units; the triangle with the least negative weight holds the point.
@@ -208,14 +208,11 @@ std::shared_ptr<Mesh> Terrain::BuildMesh() const {
             c = Mix(mud, c, SmoothStep(-1.5f, 0.1f, above));
             mesh->vertices[static_cast<size_t>(j * row + i)] = {p, n, c};
         }
-    std::vector<GridTriangle> tris;
     for (int j = 0; j < n_; ++j)
         for (int i = 0; i < n_; ++i) {
             // A coarse block is emitted once, from its first cell.
             if (CoarseBlock(i / 2, j / 2) && (i % 2 != 0 || j % 2 != 0)) continue;
-            tris.clear();
-            cellTriangles(i, j, tris);
-            for (const GridTriangle& t : tris)
+            for (const GridTriangle& t : cellTriangles(i, j))
                 for (const auto& v : t) mesh->indices.push_back(static_cast<uint32_t>(v[1] * row + v[0]));
         }
     mesh->RecalculateBounds();

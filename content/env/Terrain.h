@@ -44,11 +44,19 @@ public:
 
 private:
     using GridTriangle = std::array<std::array<int, 2>, 3>;  // grid points (i, j), drawn winding
+    // The triangles over one cell: at most 8, a coarse block stitched on all four sides.
+    struct GridTriangles {
+        std::array<GridTriangle, 8> items;
+        int count = 0;
+        void push_back(const GridTriangle& t) { items[static_cast<size_t>(count++)] = t; }
+        const GridTriangle* begin() const { return items.data(); }
+        const GridTriangle* end() const { return items.data() + count; }
+    };
     float shapeHeight(float x, float z) const;
     Vector3 gridPoint(int i, int j) const;
     // The triangles covering cell (i, j): its own two when fine, else those of its coarse block.
-    void cellTriangles(int i, int j, std::vector<GridTriangle>& out) const;
-    void blockTriangles(int bi, int bj, std::vector<GridTriangle>& out) const;
+    GridTriangles cellTriangles(int i, int j) const;
+    void blockTriangles(int bi, int bj, GridTriangles& out) const;
 
     EnvironmentData::Terrain t_;
     EnvironmentData::Water water_;

@@ -14,6 +14,16 @@ std::vector<Collider*>& Registry() {
     return r;
 }
 
+// The world's hit as the scripts see it: the collider, its object, where and how far.
+void Report(const PhysicsWorld::RayHit& h, RaycastHit& hit) {
+    auto* c = static_cast<Collider*>(h.owner);
+    hit.collider = c;
+    hit.gameObject = c ? c->gameObject() : nullptr;
+    hit.point = h.point;
+    hit.normal = h.normal;
+    hit.distance = h.distance;
+}
+
 }  // namespace
 
 void Physics::Register(Collider* c) {
@@ -38,12 +48,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint
     if (!w) return false;
     PhysicsWorld::RayHit h;
     if (!w->Raycast(origin, direction, maxDistance, layerMask, triggers == TriggerHits::Collide, h)) return false;
-    auto* c = static_cast<Collider*>(h.owner);
-    hit.collider = c;
-    hit.gameObject = c ? c->gameObject() : nullptr;
-    hit.point = h.point;
-    hit.normal = h.normal;
-    hit.distance = h.distance;
+    Report(h, hit);
     return true;
 }
 
@@ -56,12 +61,7 @@ bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 
     if (!w->SweepCapsule(point1, point2, radius, direction, maxDistance, layerMask, triggers == TriggerHits::Collide,
                          skip, h))
         return false;
-    auto* c = static_cast<Collider*>(h.owner);
-    hit.collider = c;
-    hit.gameObject = c ? c->gameObject() : nullptr;
-    hit.point = h.point;
-    hit.normal = h.normal;
-    hit.distance = h.distance;
+    Report(h, hit);
     return true;
 }
 

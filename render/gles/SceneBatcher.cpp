@@ -175,25 +175,25 @@ void SceneBatcher::addInstance(const MeshRenderer& r, const GameObject& g) {
 void SceneBatcher::rebuildStatic() {
     ++staticGeneration_;
     static_.clear();
-    // Triangles go to the chunk of the ground square their centre lies in, so the renderer can skip
-    // chunks outside the view: the vertex work of a big merged mesh is what a software GPU pays for.
+    // Triangles go to a chunk of the ground, so the renderer can skip chunks outside the view: the
+    // vertex work of a big merged mesh is what a software GPU pays for.
     std::map<std::tuple<std::string, float, float, float, float, int, int, Detail>, size_t> slot;
     std::vector<int64_t> remap;
     std::map<const Mesh*, Welded> welded;  // a mesh placed many times is welded once
     auto place = [&](const MeshRenderer& r, const Mesh& original, Detail detail) {
         const Color t = r.material.tint;
-        Mesh weldedMesh;
+        const std::vector<Mesh::Vertex>* vertices = &original.vertices;
+        const std::vector<uint32_t>* indices = &original.indices;
         if (Welds(r.material.name)) {
             auto it = welded.find(&original);
             if (it == welded.end()) it = welded.emplace(&original, Weld(original)).first;
-            weldedMesh.vertices = it->second.vertices;
-            weldedMesh.indices = it->second.indices;
+            vertices = &it->second.vertices;
+            indices = &it->second.indices;
         }
-        const Mesh& src = Welds(r.material.name) ? weldedMesh : original;
         Instance world = InstanceOf(*r.gameObject(), t);
-        std::vector<Mesh::Vertex> moved(src.vertices.size());
-        for (size_t i = 0; i < src.vertices.size(); ++i) {
-            const auto& v = src.vertices[i];
+        std::vector<Mesh::Vertex> moved(vertices->size());
+        for (size_t i = 0; i < vertices->size(); ++i) {
+            const auto& v = (*vertices)[i];
             moved[i] = {Apply(world, v.position, 1), Apply(world, v.normal, 0).normalized(), v.color};
         }
         // An object with a far mesh goes whole to the chunk its origin stands in, so its two meshes
@@ -201,9 +201,9 @@ void SceneBatcher::rebuildStatic() {
         const Vector3 origin = r.gameObject()->transform().position();
         const bool perTriangle = detail == Detail::Any;
         // remap[v] holds (batch << 32 | new index) of the last batch vertex v went to.
-        remap.assign(src.vertices.size(), -1);
-        for (size_t k = 0; k + 2 < src.indices.size(); k += 3) {
-            const uint32_t tri[3] = {src.indices[k], src.indices[k + 1], src.indices[k + 2]};
+        remap.assign(vertices->size(), -1);
+        for (size_t k = 0; k + 2 < indices->size(); k += 3) {
+            const uint32_t tri[3] = {(*indices)[k], (*indices)[k + 1], (*indices)[k + 2]};
             Vector3 c = perTriangle ? (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f : origin;
             auto cx = static_cast<int>(std::floor(c.x / kChunkSize)), cz = static_cast<int>(std::floor(c.z / kChunkSize));
             auto key = std::make_tuple(r.material.name, t.r, t.g, t.b, t.a, cx, cz, detail);

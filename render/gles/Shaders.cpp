@@ -4,10 +4,11 @@ namespace rw {
 
 #define RW_GLSL(...) "#version 300 es\nprecision highp float;\n" #__VA_ARGS__
 #define RW_GLSL_BODY(...) #__VA_ARGS__
-#define RW_GLSL_LIT(...)                                                                           \
-    "#version 300 es\nprecision highp float;\n"                                                     \
+// The lighting uniforms every lit program shares: sun, ambient, fog, eye and time.
+#define RW_GLSL_LIGHTING                                                                           \
     "uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uAmbient; uniform vec3 uFogColor;\n" \
-    "uniform float uFogDensity; uniform vec3 uEye; uniform float uTime;\n" #__VA_ARGS__
+    "uniform float uFogDensity; uniform vec3 uEye; uniform float uTime;\n"
+#define RW_GLSL_LIT(...) "#version 300 es\nprecision highp float;\n" RW_GLSL_LIGHTING #__VA_ARGS__
 
 const char* const Shaders::kMeshVertex = RW_GLSL(
     layout(location = 0) in vec3 aPos; layout(location = 1) in vec3 aNormal; layout(location = 2) in vec4 aColor;
@@ -49,8 +50,7 @@ std::string Shaders::MeshFragment(MeshShading shading) {
         case MeshShading::Welded: s += "#define WELDED 1\n"; break;
         case MeshShading::Flat: return s + "uniform vec4 uFlat; out vec4 outColor; void main() { outColor = uFlat; }\n";
     }
-    s += "uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uAmbient; uniform vec3 uFogColor;\n"
-         "uniform float uFogDensity; uniform vec3 uEye; uniform float uTime;\n";
+    s += RW_GLSL_LIGHTING;
     s += RW_GLSL_NOISE;
     s += R"(
 in vec3 vNormal; in vec4 vColor; in vec3 vWorld;

@@ -13,7 +13,16 @@ float Hash(int x, int z, uint32_t seed) {
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
 }
 
+// Past 2^24 a float has no fraction left, and past int range floor() cannot be converted: far and
+// non-finite positions read the noise of the rim.
+float Bounded(float v) {
+    constexpr float kFar = 16777216.0f;
+    return std::isnan(v) ? 0.0f : std::clamp(v, -kFar, kFar);
+}
+
 float ValueNoise(float x, float z, uint32_t seed) {
+    x = Bounded(x);
+    z = Bounded(z);
     int xi = static_cast<int>(std::floor(x)), zi = static_cast<int>(std::floor(z));
     float fx = x - static_cast<float>(xi), fz = z - static_cast<float>(zi);
     fx = fx * fx * (3 - 2 * fx);
@@ -148,8 +157,9 @@ float Terrain::shapeHeight(float x, float z) const {
 
 float Terrain::HeightAt(float x, float z) const {
     float step = size_ / static_cast<float>(n_);
-    float fx = std::clamp((x + size_ * 0.5f) / step, 0.0f, static_cast<float>(n_) - 1e-3f);
-    float fz = std::clamp((z + size_ * 0.5f) / step, 0.0f, static_cast<float>(n_) - 1e-3f);
+    // Bounded() first: clamp passes a NaN through, and a NaN cell index is undefined behaviour.
+    float fx = std::clamp((Bounded(x) + size_ * 0.5f) / step, 0.0f, static_cast<float>(n_) - 1e-3f);
+    float fz = std::clamp((Bounded(z) + size_ * 0.5f) / step, 0.0f, static_cast<float>(n_) - 1e-3f);
     int i = static_cast<int>(fx), j = static_cast<int>(fz);
     auto h = [&](int a, int b) { return heights_[static_cast<size_t>(b * (n_ + 1) + a)]; };
     // On the drawn triangle under the point, so objects sit exactly on the drawn ground.

@@ -15,9 +15,14 @@ LevelMarker readMarker(const Json& j) {
     return m;
 }
 
-int readPositive(const Json& j, const char* what) {
+// Counts are bounded by what a level can show and simulate at frame rate; past that a value is a
+// typing slip, and taking it would hang the level's start or run the memory out.
+constexpr int kMaxFlockBirds = 500, kMaxDeerKinds = 64, kMaxTarget = 10000;
+
+int readPositive(const Json& j, const char* what, int max) {
     const int v = j.asInt();
     if (v < 1) j.fail(std::string(what) + " must be at least 1");
+    if (v > max) j.fail(std::string(what) + " must be at most " + std::to_string(max));
     return v;
 }
 
@@ -42,7 +47,7 @@ LevelBirds readBirds(const Json& j) {
     for (const Json& f : flocks.items()) {
         LevelFlock flock;
         flock.position = f["position"].asVector3();
-        flock.count = readPositive(f["count"], "a flock's bird count");
+        flock.count = readPositive(f["count"], "a flock's bird count", kMaxFlockBirds);
         flock.area = f["area"].asVector3();
         if (!(flock.area.x > 0 && flock.area.y > 0 && flock.area.z > 0)) f["area"].fail("every half-extent must be above 0");
         b.flocks.push_back(flock);
@@ -75,7 +80,7 @@ LevelDeer readDeer(const Json& j) {
     if (d.eatingPoints.size() < d.starts.size())
         eating.fail("has " + std::to_string(d.eatingPoints.size()) + " drinking places for " +
                     std::to_string(d.starts.size()) + " deer starts");
-    if (const Json* k = j.find("kinds")) d.kinds = readPositive(*k, "kinds");
+    if (const Json* k = j.find("kinds")) d.kinds = readPositive(*k, "kinds", kMaxDeerKinds);
     return d;
 }
 
@@ -85,7 +90,7 @@ LevelRecord readLevel(const Json& j, int mode, size_t index) {
     if (level.asInt() != static_cast<int>(index))
         level.fail("is " + std::to_string(level.asInt()) + " but the record is number " + std::to_string(index) +
                    " of its table");
-    r.target = readPositive(j["target"], "target");
+    r.target = readPositive(j["target"], "target", kMaxTarget);
     r.objective = j["objective"].asString();
     if (r.objective.empty()) j["objective"].fail("must not be empty");
     r.player = readMarker(j["player"]);

@@ -1,9 +1,10 @@
 #include "engine/core/Json.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/BoundedFile.h"
 
 namespace rw {
 
@@ -29,10 +30,23 @@ private:
     size_t i_ = 0;
     int line_ = 1;
     std::shared_ptr<const std::string> file_;
+    int depth_ = 0;
 
     [[noreturn]] void error(const std::string& what) {
         throw DataError(*file_ + ":" + std::to_string(line_) + ": " + what);
     }
+    [[noreturn]] void fieldError(const std::string& path, const std::string& what) {
+        error("field " + (path.empty() ? std::string("(root)") : path) + ": " + what);
+    }
+    // Arrays and objects recurse; a hostile file must not be able to run the stack out.
+    struct Nest {
+        JsonParser& p;
+        Nest(JsonParser& parser, const std::string& path) : p(parser) {
+            if (++p.depth_ > Json::kMaxDepth)
+                p.fieldError(path, "nested more than " + std::to_string(Json::kMaxDepth) + " levels deep");
+        }
+        ~Nest() { --p.depth_; }
+    };
     void skip() {
         while (i_ < s_.size()) {
             char c = s_[i_];
@@ -78,6 +92,7 @@ private:
         }
         Json j = make(Json::Type::Number, path);
         j.number_ = std::strtod(std::string(s_.substr(start, i_ - start)).c_str(), nullptr);
+        if (!std::isfinite(j.number_)) fieldError(path, "number out of range");
         return j;
     }
     static void appendUtf8(std::string& out, uint32_t cp) {
@@ -104,14 +119,52 @@ private:
         }
         return v;
     }
+    // Length of the well-formed UTF-8 sequence at i_ (shortest form, no surrogates, at most
+    // U+10FFFF), 0 when it is not one.
+    size_t utf8Length() const {
+        auto at = [&](size_t k) { return i_ + k < s_.size() ? static_cast<unsigned char>(s_[i_ + k]) : 0u; };
+        const unsigned b0 = at(0);
+        auto cont = [&](size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) { return at(k) >= lo && at(k) <= hi; };
+        if (b0 >= 0xC2 && b0 <= 0xDF) return cont(1) ? 2 : 0;
+        if (b0 >= 0xE0 && b0 <= 0xEF) {
+            const unsigned lo = b0 == 0xE0 ? 0xA0 : 0x80, hi = b0 == 0xED ? 0x9F : 0xBF;
+            return cont(1, lo, hi) && cont(2) ? 3 : 0;
+        }
+        if (b0 >= 0xF0 && b0 <= 0xF4) {
+            const unsigned lo = b0 == 0xF0 ? 0x90 : 0x80, hi = b0 == 0xF4 ? 0x8F : 0xBF;
+            return cont(1, lo, hi) && cont(2) && cont(3) ? 4 : 0;
+        }
+        return 0;
+    }
+    // Texts reach labels, logs and the settings store: a control character there is never meant.
+    // Line breaks and tabs are allowed written as escapes.
+    void checkEscaped(uint32_t cp) {
+        if (cp == 0) error("NUL (\\u0000) in a string");
+        if ((cp < 0x20 && cp != '\n' && cp != '\t') || cp == 0x7f)
+            error("control character (\\u" + hexOf(cp) + ") in a string");
+    }
+    static std::string hexOf(uint32_t cp) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%04x", static_cast<unsigned>(cp));
+        return buf;
+    }
     std::string parseString() {
         ++i_;  // opening quote
         std::string out;
         while (true) {
             if (i_ >= s_.size()) error("unterminated string");
+            const auto u = static_cast<unsigned char>(s_[i_]);
+            if (u >= 0x80) {
+                const size_t n = utf8Length();
+                if (n == 0) error("invalid UTF-8 in a string");
+                out.append(s_.substr(i_, n));
+                i_ += n;
+                continue;
+            }
             char c = s_[i_++];
             if (c == '"') return out;
             if (c == '\n') error("line break inside a string");
+            if (u < 0x20 || u == 0x7f) error("control character (\\u" + hexOf(u) + ") in a string");
             if (c != '\\') { out += c; continue; }
             if (i_ >= s_.size()) error("unterminated string");
             char e = s_[i_++];
@@ -119,18 +172,23 @@ private:
                 case '"': out += '"'; break;
                 case '\\': out += '\\'; break;
                 case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
+                case 'b': checkEscaped('\b'); break;
+                case 'f': checkEscaped('\f'); break;
                 case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
+                case 'r': checkEscaped('\r'); break;
                 case 't': out += '\t'; break;
                 case 'u': {
                     uint32_t cp = hex4();
-                    if (cp >= 0xD800 && cp < 0xDC00 && s_.substr(i_, 2) == "\\u") {
+                    if (cp >= 0xD800 && cp < 0xDC00) {
+                        if (s_.substr(i_, 2) != "\\u") error("unpaired surrogate \\u" + hexOf(cp) + " in a string");
                         i_ += 2;
                         uint32_t lo = hex4();
+                        if (lo < 0xDC00 || lo > 0xDFFF) error("unpaired surrogate \\u" + hexOf(cp) + " in a string");
                         cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                        error("unpaired surrogate \\u" + hexOf(cp) + " in a string");
                     }
+                    checkEscaped(cp);
                     appendUtf8(out, cp);
                     break;
                 }
@@ -139,6 +197,7 @@ private:
         }
     }
     Json parseArray(const std::string& path) {
+        Nest nest(*this, path);
         Json j = make(Json::Type::Array, path);
         ++i_;
         skip();
@@ -154,6 +213,7 @@ private:
         }
     }
     Json parseObject(const std::string& path) {
+        Nest nest(*this, path);
         Json j = make(Json::Type::Object, path);
         ++i_;
         skip();
@@ -183,11 +243,9 @@ Json Json::Parse(std::string_view text, const std::string& fileName) {
 }
 
 Json Json::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path + ": cannot be read");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path);
+    std::string text, why;
+    if (!BoundedFile::Read(path, kMaxFileBytes, &text, &why)) throw DataError(path + ": " + why);
+    return Parse(text, path);
 }
 
 void Json::fail(const std::string& message) const {
@@ -203,10 +261,20 @@ double Json::asNumber() const {
     if (type_ != Type::Number) fail("expected a number");
     return number_;
 }
+float Json::asFloat() const {
+    const double v = asNumber();
+    if (v > FLT_MAX || v < -FLT_MAX) fail("out of range");
+    return static_cast<float>(v);
+}
 int Json::asInt() const {
     double v = asNumber();
     if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0) fail("expected a whole number");
     return static_cast<int>(v);
+}
+int Json::asCount(int max) const {
+    const int v = asInt();
+    if (v < 0 || v > max) fail("must be from 0 to " + std::to_string(max));
+    return v;
 }
 const std::string& Json::asString() const {
     if (type_ != Type::String) fail("expected a string");

@@ -23,9 +23,14 @@ class Json {
 public:
     enum class Type { Null, Bool, Number, String, Array, Object };
 
+    // Limits on what a data file may hold: nesting of arrays and objects, and the file's size.
+    static constexpr int kMaxDepth = 64;
+    static constexpr size_t kMaxFileBytes = 16u << 20;
+
     Json() = default;
     static Json Parse(std::string_view text, const std::string& fileName);
-    static Json ParseFile(const std::string& path);  // throws DataError naming the file
+    // Throws DataError naming the file; refuses what is not a regular file or is over kMaxFileBytes.
+    static Json ParseFile(const std::string& path);
 
     Type type() const { return type_; }
     int line() const { return line_; }
@@ -37,10 +42,12 @@ public:
     bool isArray() const { return type_ == Type::Array; }
 
     // Typed reads of this value; throw DataError naming file, line and field on a wrong type.
+    // Numbers are finite by construction: the reader refuses one that overflows a double.
     bool asBool() const;
     double asNumber() const;
     int asInt() const;  // must be a whole number in 32-bit range
-    float asFloat() const { return static_cast<float>(asNumber()); }
+    float asFloat() const;  // must fit a float
+    int asCount(int max) const;  // a whole number from 0 to `max`
     const std::string& asString() const;
     Vector3 asVector3() const;  // [x, y, z]
     Color asColor() const;      // [r, g, b] or [r, g, b, a], 0..1

@@ -14,6 +14,16 @@ float Ranged(const Json& item, const char* field, float lo, float hi, bool openL
     return f;
 }
 
+// Pellets per shot: each is a ray cast and a hit message, all in one frame.
+constexpr int kMaxProjectiles = 64;
+
+int Between(const Json& item, const char* field, int lo, int hi) {
+    const Json& v = item[field];
+    int i = v.asInt();
+    if (i < lo || i > hi) v.fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return i;
+}
+
 int AtLeast(const Json& item, const char* field, int lo) {
     const Json& v = item[field];
     int i = v.asInt();
@@ -30,7 +40,7 @@ WeaponStats Read(const Json& item, int expectedIndex) {
     s.damage = AtLeast(item, "damage", 0);
     s.meleeDamage = Ranged(item, "meleeDamage", 0, 1e6f);
     s.fireRate = Ranged(item, "fireRate", 0, 60, true);
-    s.projectiles = AtLeast(item, "projectiles", 1);
+    s.projectiles = Between(item, "projectiles", 1, kMaxProjectiles);
     s.spread = Ranged(item, "spread", 0, 45);
     s.range = Ranged(item, "range", 0, 100000, true);
     s.magazine = AtLeast(item, "magazine", 1);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include "content/env/EnvironmentInfo.h"
@@ -94,6 +95,18 @@ TEST(Terrain, LakeBedLiesUnderTheWaterAndLandAboveIt) {
     for (const auto& v : water->vertices) ASSERT_FLOAT_EQ(v.position.y, d.water.level);
 }
 
+TEST(Terrain, FarAndNonFiniteCoordinatesReadTheRim) {
+    EnvironmentData d;
+    Terrain t(d);
+    const float rim = t.HeightAt(1e6f, 0);
+    for (float far : {1e30f, std::numeric_limits<float>::infinity(), 3e38f}) {
+        EXPECT_EQ(t.HeightAt(far, 0), rim) << far;
+        EXPECT_TRUE(std::isfinite(t.HeightAt(-far, far))) << far;
+    }
+    EXPECT_TRUE(std::isfinite(t.HeightAt(std::numeric_limits<float>::quiet_NaN(), 0)));
+    EXPECT_TRUE(std::isfinite(t.SlopeAt(std::numeric_limits<float>::quiet_NaN(), 1e30f)));
+}
+
 TEST(Terrain, RiverRunsAlongItsPath) {
     EnvironmentData d;
     d.water.river = true;
@@ -165,7 +178,9 @@ TEST(EnvironmentData, BadFieldsAreNamedWithFileAndLine) {
     struct Case { const char* water; const char* field; };
     const Case cases[] = {{R"({"level": 0, "shape": "pond"})", "water.shape"},
                           {R"({"level": 0, "shape": "lake", "radius": [-4, 3]})", "water.radius"},
-                          {R"({"level": 0, "shape": "river", "path": [[0, 0]]})", "water.path"}};
+                          {R"({"level": 0, "shape": "river", "path": [[0, 0]]})", "water.path"},
+                          {R"({"level": 1e308, "shape": "lake"})", "water.level"},
+                          {R"({"level": 0, "shape": "lake", "center": [1e999, 0]})", "water.center"}};
     const std::string path = ::testing::TempDir() + "env_bad.json";
     for (const Case& c : cases) {
         std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": " << c.water << "\n}\n";

@@ -82,6 +82,22 @@ TEST(LevelTables, BadDataIsNamedByFileLineAndField) {
         {"unknown mode", R"({"modes": {"duck": []}})", "field modes.duck: is not a mode"},
         {"missing player", R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x"}]}})",
          "player"},
+        {"flock of 2147483647 birds",
+         File(R"("birds": {"flocks": [{"position": [0, 10, 0], "count": 2147483647, "area": [5, 2, 5]}]})", kDeer),
+         "field modes.duckHunting[0].birds.flocks[0].count: a flock's bird count must be at most 500"},
+        {"2147483647 deer kinds",
+         File(kBirds, R"("deer": {"player": {"position": [0, 0, 0]}, "starts": [{"position": [1, 0, 1]}],
+              "eatingPoints": [[0, 0, 0]], "kinds": 2147483647})"),
+         "field modes.deerHunting[0].deer.kinds: kinds must be at most 64"},
+        {"target beyond any level",
+         R"({"modes": {"deerHunting": [{"level": 0, "target": 2147483647, "objective": "x", "player": {"position": [0,0,0]}}]}})",
+         "field modes.deerHunting[0].target: target must be at most 10000"},
+        {"position beyond a float",
+         R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x", "player": {"position": [1e308,0,0]}}]}})",
+         "field modes.duckHunting[0].player.position[0]: out of range"},
+        {"position beyond a double",
+         R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x", "player": {"position": [1e999,0,0]}}]}})",
+         "field modes.duckHunting[0].player.position[0]: number out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -67,6 +67,8 @@ TEST(Catalogue, BadRecordsNameFileLineAndField) {
     const Case cases[] = {
         {"index", "1", ":2:"},           // out of order
         {"projectiles", "0", ":7:"},
+        {"projectiles", "2147483647", ":7:"},  // every pellet is a ray cast in one frame
+        {"recoil", "1e999", ":16:"},
         {"zoomFov", "0", ":13:"},
         {"zoomSensitivity", "1.5", ":14:"},
         {"damage", "\"lots\"", ":4:"},

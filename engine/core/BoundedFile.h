@@ -1,0 +1,18 @@
+#pragma once
+// Reads an outside file whole, within a size limit, refusing anything but a regular file: a FIFO
+// would block for ever and a device such as /dev/zero never ends. Start-up only (data files,
+// scripts); nothing here runs inside the frame loop.
+#include <cstddef>
+#include <string>
+
+namespace rw {
+
+class BoundedFile {
+public:
+    // Fills `out` with the file at `path` and returns true when it is a regular file of at most
+    // `maxBytes` bytes. Otherwise returns false with `why` saying what is wrong, e.g. "is not a
+    // regular file" (no path in it: callers name the file their own way).
+    static bool Read(const std::string& path, size_t maxBytes, std::string* out, std::string* why);
+};
+
+}  // namespace rw

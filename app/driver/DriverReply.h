@@ -26,7 +26,8 @@ public:
 
     // The status line: "ok", "ok VALUE" or "error: MESSAGE".
     std::string StatusLine() const;
-    // Control characters as escapes; everything else, backslashes and non-ASCII bytes included, as is.
+    // Control characters as \n, \r, \t or \xHH and a backslash as \\, so the escaping can be undone;
+    // everything else, non-ASCII bytes included, as is.
     static std::string OneLine(std::string_view text);
 
 private:

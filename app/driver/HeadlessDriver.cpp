@@ -7,11 +7,12 @@
 #include "content/boot/GameBoot.h"
 
 #include <bit>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "app/driver/DriverText.h"
+#include "app/driver/ScriptFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -140,8 +141,11 @@ std::optional<DriverReply> HeadlessDriver::ExecuteLine(std::string_view line) {
 
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
-        std::optional<DriverReply> reply = ExecuteLine(line);
+    bool tooLong = false;
+    while (!quit_ && ScriptFile::NextLine(in, line, tooLong)) {
+        std::optional<DriverReply> reply =
+            tooLong ? std::optional<DriverReply>(DriverReply::Error(ScriptFile::TooLongMessage())) : ExecuteLine(line);
+        if (tooLong) anyError_ = true;
         if (!reply) continue;
         for (const std::string& before : reply->linesBefore()) out << before << '\n';
         // Flushed per reply: a program driving us through a pipe waits for each answer.
@@ -162,13 +166,14 @@ int HeadlessDriver::Main(const CommandLine& options, std::istream& in, std::ostr
     }
     if (!options.headless) err << "reedwater: the window is not built yet; running headless\n";
 
-    std::ifstream script;
+    std::istringstream script;
     if (options.scriptPath) {
-        script.open(*options.scriptPath);
-        if (!script) {
-            err << "reedwater: cannot open script " << *options.scriptPath << '\n';
-            return 1;
+        ScriptFile::Opened opened = ScriptFile::Open(*options.scriptPath);
+        if (opened.status != 0) {
+            err << "reedwater: " << opened.error << '\n';
+            return opened.status;
         }
+        script.str(std::move(opened.text));
     }
     BootOptions boot = options.bootOptions(true);
     if (!GameBoot::Start(boot, err)) return 2;

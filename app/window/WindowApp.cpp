@@ -9,10 +9,12 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "app/driver/DriverText.h"
 #include "app/driver/HeadlessDriver.h"
+#include "app/driver/ScriptFile.h"
 #include "app/window/AppFocus.h"
 #include "app/window/FrameTimes.h"
 #include "app/window/FreeCamera.h"
@@ -257,13 +259,14 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
             << "); run under xvfb-run -s \"-screen 0 1280x720x24\", or use --headless\n";
         return 2;
     }
-    std::ifstream script;
+    std::istringstream script;
     if (options.scriptPath) {
-        script.open(*options.scriptPath);
-        if (!script) {
-            err << "reedwater: cannot open script " << *options.scriptPath << '\n';
-            return 1;
+        ScriptFile::Opened opened = ScriptFile::Open(*options.scriptPath);
+        if (opened.status != 0) {
+            err << "reedwater: " << opened.error << '\n';
+            return opened.status;
         }
+        script.str(std::move(opened.text));
     }
 
     try {

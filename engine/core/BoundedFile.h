@@ -9,10 +9,12 @@ namespace rw {
 
 class BoundedFile {
 public:
-    // Fills `out` with the file at `path` and returns true when it is a regular file of at most
-    // `maxBytes` bytes. Otherwise returns false with `why` saying what is wrong, e.g. "is not a
-    // regular file" (no path in it: callers name the file their own way).
-    static bool Read(const std::string& path, size_t maxBytes, std::string* out, std::string* why);
+    enum class Status { Read, Unreadable, NotRegular, TooLarge };
+
+    // Fills `out` with the file at `path` when it is a regular file of at most `maxBytes` bytes.
+    // Otherwise `out` is empty and `why` says what is wrong, e.g. "is not a regular file" (no path
+    // in it: callers name the file their own way).
+    static Status Read(const std::string& path, size_t maxBytes, std::string* out, std::string* why);
 };
 
 }  // namespace rw

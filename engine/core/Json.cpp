@@ -244,7 +244,7 @@ Json Json::Parse(std::string_view text, const std::string& fileName) {
 
 Json Json::ParseFile(const std::string& path) {
     std::string text, why;
-    if (!BoundedFile::Read(path, kMaxFileBytes, &text, &why)) throw DataError(path + ": " + why);
+    if (BoundedFile::Read(path, kMaxFileBytes, &text, &why) != BoundedFile::Status::Read) throw DataError(path + ": " + why);
     return Parse(text, path);
 }
 

@@ -1,12 +1,15 @@
 #include "app/driver/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "app/driver/DriverReply.h"
+#include "app/driver/ScriptFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -144,6 +147,40 @@ TEST_F(HeadlessDriverTest, ControlCharactersInAStoredStringStayOnOneLine) {
     EXPECT_EQ(Reply("pref PLAYER_NAME"), "ok string two\\nlines\\tand\\x01");
 }
 
+// Undoes DriverReply::OneLine, as a program reading our replies would.
+std::string Unescape(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\\') { out += line[i]; continue; }
+        const char e = line.at(++i);
+        if (e == 'n') out += '\n';
+        else if (e == 'r') out += '\r';
+        else if (e == 't') out += '\t';
+        else if (e == '\\') out += '\\';
+        else if (e == 'x') out += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16)), i += 2;
+        else ADD_FAILURE() << "unknown escape \\" << e << " in " << line;
+    }
+    return out;
+}
+
+TEST_F(HeadlessDriverTest, ReplyEscapesCanBeUndoneEvenForBackslashes) {
+    // "a\\n" (a backslash, then n) and "a\n" (a line break) used to read the same.
+    for (std::string text : {std::string("a\\nb"), std::string("a\nb"), std::string("C:\\x01\\"), std::string("\\\\"),
+                             std::string("tab\there\x01\x7f") + '\0' + "end", std::string("\xC3\xA5 \\t")}) {
+        SCOPED_TRACE(text);
+        const std::string line = DriverReply::OneLine(text);
+        EXPECT_EQ(line.find_first_of("\n\r"), std::string::npos);
+        EXPECT_EQ(Unescape(line), text);
+    }
+    EXPECT_NE(DriverReply::OneLine("a\\nb"), DriverReply::OneLine("a\nb"));
+}
+
+TEST_F(HeadlessDriverTest, AnOverlongInputLineIsAnErrorAndTheNextLineStillRuns) {
+    auto [out, status] = RunScript("time\n" + std::string(200000, 'x') + "\ntime\n");
+    EXPECT_EQ(out, "ok 0 0 1\nerror: line longer than 65536 bytes\nok 0 0 1\n");
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(HeadlessDriverTest, RejectsValuesThatAreNotOfTheNamedKind) {
     for (const char* line : {"setpref K int 1.5", "setpref K int", "setpref K int 99999999999", "setpref K float nan",
                              "setpref K float 1e39", "setpref K float"}) {
@@ -233,6 +270,33 @@ TEST_F(HeadlessDriverMainTest, FailsClearlyOnAMissingScriptOrABadFlag) {
     EXPECT_EQ(Main({"--headless", "--sed", "1"}), 2);
     EXPECT_NE(err.str().find("unknown argument \"--sed\""), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("usage: reedwater"), std::string::npos);
+}
+
+TEST_F(HeadlessDriverMainTest, UnboundedScriptAndAdsInputIsRefusedWithExitTwo) {
+    const std::string fifo = (dir / "fifo").string(), big = (dir / "big.txt").string(),
+                      wide = (dir / "wide.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(big) << std::string(ScriptFile::kMaxBytes + 1, '\n');
+    std::ofstream(wide) << "frames 1\n" << std::string(ScriptFile::kMaxLineBytes + 1, 'x') << "\n";
+    struct Case { std::vector<std::string> flags; std::string message; };
+    const Case cases[] = {
+        {{"--script", dir.string()}, "script " + dir.string() + " is not a regular file"},  // used to run nothing
+        {{"--script", fifo}, "script " + fifo + " is not a regular file"},                    // used to block
+        {{"--script", "/dev/zero"}, "script /dev/zero is not a regular file"},               // used to grow for ever
+        {{"--script", big}, "script " + big + " is larger than 4194304 bytes"},
+        {{"--script", wide}, "script " + wide + ": line 2 is longer than 65536 bytes"},
+        {{"--ads", fifo}, fifo + ": is not a regular file"},
+        {{"--ads", "/dev/zero"}, "/dev/zero: is not a regular file"},
+        {{"--ads", dir.string()}, dir.string() + ": is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = {"--headless", "--prefs", (dir / "p.db").string()};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        EXPECT_EQ(Main(args, "frames 1\n"), 2);
+        EXPECT_EQ(err.str(), "reedwater: " + c.message + "\n");
+        EXPECT_EQ(out.str(), "");
+    }
 }
 
 TEST_F(HeadlessDriverMainTest, WithoutHeadlessItSaysSoAndRunsHeadless) {

@@ -36,7 +36,10 @@ void DuckHealthDamge::getHit(float Damage) {
 
     if (gameObject()->GetComponent<DeerCustomAi_Script>()) {
         GameManager* gm = GameManager::Instance.get();
+        // The other pellets of the same shot strike the frozen deer too; its slow-motion shot starts once.
+        if (slowMotionShot) return;
         if (gm && gm->EnemiesKilledCounter == gm->CurrentLevel.Target - 1) {
+            slowMotionShot = true;
             StartRoutine(Detected());
             return;
         }

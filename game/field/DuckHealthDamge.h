@@ -37,6 +37,7 @@ public:
 private:
     void playDeadSound();
     bool isDead = false;
+    bool slowMotionShot = false;  // a deer's Detected has started; later hits change nothing
 };
 
 }  // namespace rw

@@ -181,7 +181,7 @@ void GameManager::showScore() {
 void GameManager::LevelInitialize() {
     UI_MangerGamePlay* ui = hud();
     const int mode = Sel::SelectedMode, level = Sel::SelectedLevel;
-    if (ui) ui->SetText(ui->LevelNo, std::to_string(level + 1));
+    if (ui) ui->SetText(ui->LevelNo, std::to_string(UI_MangerGamePlay::SaturatingAdd(level, 1)));
     showScore();
 
     placeAt(Player, CurrentLevel.playerPos, false);
@@ -228,7 +228,7 @@ void GameManager::LevelInitialize() {
 
 void GameManager::DeerHuntingLevelinit() {
     UI_MangerGamePlay* ui = hud();
-    if (ui) ui->SetText(ui->LevelNo, std::to_string(Sel::SelectedLevel + 1));
+    if (ui) ui->SetText(ui->LevelNo, std::to_string(UI_MangerGamePlay::SaturatingAdd(Sel::SelectedLevel, 1)));
     showScore();
     placeAt(Player, CurrentLevel.playerPos, false);
     if (ui) {

@@ -225,13 +225,13 @@ void UI_MangerGamePlay::Next() {
     // A mode whose table holds fewer levels ends at its table's last entry: there is no next one to load.
     if (GameManager* gm = GameManager::Instance.get())
         if (const std::vector<LevelData>* table = gm->LevelTable(Sel::SelectedMode))
-            finished = finished || Sel::SelectedLevel + 1 >= static_cast<int>(table->size());
+            finished = finished || SaturatingAdd(Sel::SelectedLevel, 1) >= static_cast<int>(table->size());
     if (finished) {
         Sel::isModeCompleted = true;
         home();
         return;
     }
-    Sel::SelectedLevel += 1;
+    Sel::SelectedLevel = SaturatingAdd(Sel::SelectedLevel, 1);
     SetActive(loading, true);
     showInterstitial();
     leaveTo(PrefKey::GamePlaySceneName);

@@ -351,6 +351,25 @@ TEST_F(SlowMotion, TheLastDeerFallsToTheSlowBulletAndCountsAfterTheKillCamera) {
     EXPECT_FALSE(body);
 }
 
+TEST_F(SlowMotion, AShotgunStartsTheSlowMotionShotOnce) {
+    Build(2);
+    gun.weapon->damage = 200;
+    gun.weapon->projectileCount = 8;
+    gun.weapon->spread = 0;  // every pellet strikes the frozen deer, whose body stays for the bullet
+    gm->EnemiesKilledCounter = 1;
+    Seconds(6);
+    Shoot(Chest(DeerNo(0)));
+    Seconds(2.1f);
+    const auto lines = Log::Peek();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Slow Motion Start") != std::string::npos; }),
+              1);
+    Until([&] { return !gm->EffectBullet->activeSelf(); }, 6);
+    Seconds(3.1f);
+    EXPECT_EQ(gm->EnemiesKilledCounter, 2);
+    EXPECT_TRUE(gm->completed);
+}
+
 TEST_F(SlowMotion, TheBulletIgnoresAnythingNotTaggedFlesh) {
     Build(2);
     gun.weapon->damage = 200;

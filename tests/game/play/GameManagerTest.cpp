@@ -428,6 +428,16 @@ TEST_F(PlayTest, BalancesSaturateInsteadOfWrapping) {
     EXPECT_EQ(UI_MangerGamePlay::SaturatingAdd(40, 2), 42);
 }
 
+TEST_F(PlayTest, LevelCountersSaturateAtTheirTop) {
+    BuildAndStart(Level(5));
+    gm->EnemiesKilledCounter = INT32_MAX;
+    gm->EnemyKilled();
+    EXPECT_EQ(gm->EnemiesKilledCounter, INT32_MAX);
+    EXPECT_EQ(Shown(hud->Score), "2147483647 / 5");
+    gm->StartRoutine(gm->LevelComplete(0));
+    EXPECT_EQ(gm->totalReward, INT32_MAX);
+}
+
 TEST_F(PlayTest, TwoEarnedDoubleRewardsAddTwiceTheBonusThroughTheJobQueue) {
     BuildAndStart(Level(5));
     gm->StartRoutine(gm->LevelComplete(0));

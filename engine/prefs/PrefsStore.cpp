@@ -1,8 +1,13 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -11,10 +16,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsCheckpointer.h"
+#include "engine/prefs/PrefsFileGuard.h"
 
 namespace fs = std::filesystem;
 
 namespace rw {
+
+// One write: a put of one of the three kinds, or a delete.
+struct PrefsWrite {
+    std::string_view key;
+    int kind = 0;
+    bool erase = false;
+    bool null = false;
+    int64_t i = 0;
+    double f = 0;
+    std::string_view s;
+};
 
 // Statements live as long as the connection; the store finalizes them before closing it.
 struct PrefsStatements {
@@ -68,6 +85,8 @@ Health Classify(int rc) {
 Attempt Fail(Attempt& a, int rc, const char* what) {
     a.health = Classify(rc);
     a.reason = std::string(what) + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(rc));
+    // "disk I/O error" hides the system's reason, e.g. "File too large" at a file-size limit.
+    if (a.db && sqlite3_system_errno(a.db) != 0) a.reason += std::string(": ") + std::strerror(sqlite3_system_errno(a.db));
     a.stmts.reset();
     Close(a.db);
     return std::move(a);
@@ -116,15 +135,38 @@ Attempt Finish(Attempt a) {
     return a;
 }
 
+// The reason the system gives for not letting us write at `path`, for the log and the player; ""
+// when permissions and file types do not explain it.
+std::string WhyUnwritable(const fs::path& path) {
+    std::error_code ec;
+    const fs::path wal = fs::path(path.string() + "-wal");
+    if (fs::is_directory(path, ec)) return "it is a folder";
+    if (fs::is_directory(wal, ec)) return "its WAL path " + wal.string() + " is a folder";
+    if (access(path.c_str(), W_OK) != 0 && errno != ENOENT)
+        return std::string("the file cannot be written: ") + std::strerror(errno);
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (access(dir.c_str(), W_OK) != 0) return "its folder " + dir.string() + " cannot be written: " + std::strerror(errno);
+    return "";
+}
+
 Attempt TryOpen(const fs::path& path) {
     Attempt a;
     int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) return Fail(a, rc, "open");
     sqlite3_busy_timeout(a.db, kBusyMs);
-    if (sqlite3_db_readonly(a.db, "main") == 1) return Fail(a, SQLITE_READONLY, "open");
+    if (sqlite3_db_readonly(a.db, "main") == 1) {
+        Close(a.db);
+        const std::string why = WhyUnwritable(path);
+        return {Health::Unwritable, "open: " + (why.empty() ? "the file cannot be written" : why), nullptr, nullptr};
+    }
     std::string mode = QueryText(a.db, "PRAGMA journal_mode=WAL", &rc);
-    if (rc != SQLITE_OK) return Fail(a, rc, "journal mode");
+    if (rc != SQLITE_OK) {
+        Attempt failed = Fail(a, rc, "journal mode");
+        const std::string why = failed.health == Health::Unwritable ? WhyUnwritable(path) : "";
+        if (!why.empty()) failed.reason += " (" + why + ")";
+        return failed;
+    }
     if (mode != "wal") {
         Close(a.db);
         return {Health::Unwritable, "the file system refused WAL mode", nullptr, nullptr};
@@ -206,7 +248,10 @@ bool RestoreFromBackup(const fs::path& bak, const fs::path& path, std::string* w
 // Snapshot of a sound store to FILE.bak, through a temporary file so that a crash during the copy
 // leaves the previous backup whole. The backup is a plain rollback-journal file: one file, no WAL.
 bool WriteBackup(sqlite3* db, const fs::path& bak, std::string* why) {
-    fs::path tmp = WithSuffix(bak, ".tmp");
+    // Named for this process: starts at the same moment each write their own copy, and the renames
+    // leave one of those whole copies as the backup.
+    static std::atomic<int> serial{0};
+    fs::path tmp = WithSuffix(bak, ".tmp." + std::to_string(getpid()) + "." + std::to_string(serial++));
     std::error_code ec;
     fs::remove(tmp, ec);
     fs::remove(WithSuffix(tmp, "-journal"), ec);
@@ -232,6 +277,64 @@ bool WriteBackup(sqlite3* db, const fs::path& bak, std::string* why) {
     return rc == SQLITE_OK && !ec;
 }
 
+// Everything `src` holds, copied into a new in-memory store; no connection when that fails.
+Attempt CopyToMemory(sqlite3* src) {
+    Attempt m;
+    int rc = sqlite3_open_v2(":memory:", &m.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(m.db, "main", src, "main");
+        if (b) {
+            sqlite3_backup_step(b, -1);
+            rc = sqlite3_backup_finish(b);
+        } else {
+            rc = sqlite3_errcode(m.db);
+        }
+    }
+    if (rc != SQLITE_OK) {
+        Close(m.db);
+        return m;
+    }
+    m = Finish(std::move(m));
+    return m;
+}
+
+// The settings of a file we may not write, read without changing it: a plain read-only connection
+// (which reads the WAL too), else an immutable one (for a folder where no -shm can be made).
+Attempt ReadIntoMemory(const fs::path& path) {
+    for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+        sqlite3* src = nullptr;
+        int rc = sqlite3_open_v2(PrefsFileGuard::Uri(path, query).c_str(), &src,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        std::string check = rc == SQLITE_OK ? QueryText(src, "PRAGMA integrity_check(1)", &rc) : "";
+        if (rc == SQLITE_OK && check == "ok") rc = sqlite3_exec(src, "SELECT key, kind, value FROM prefs", nullptr, nullptr, nullptr);
+        Attempt m;
+        if (rc == SQLITE_OK && check == "ok") m = CopyToMemory(src);
+        Close(src);
+        if (m.db) return m;
+    }
+    return {};
+}
+
+// A failure that the next write would meet again: the file cannot take writes any more.
+bool Lasting(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
+}
+
+// A file-size limit sends SIGXFSZ on the write that crosses it, which kills the game with no word;
+// ignored, the write fails with EFBIG and is handled as a full disk.
+void IgnoreFileSizeSignal() {
+    struct sigaction now {};
+    if (sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) signal(SIGXFSZ, SIG_IGN);
+}
+
 void Bind(sqlite3_stmt* st, int index, std::string_view text) {
     // SQLITE_STATIC: the text outlives the step that reads it. A null pointer would bind NULL, not "".
     sqlite3_bind_text64(st, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -253,18 +356,32 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
-    auto inMemory = [&](const std::string& why) {
-        Log::Warning("prefs: cannot keep settings at " + (path.empty() ? std::string("(no location)") : path.string()) +
-                     " (" + why + "); they are kept in memory for this run only");
-        auto store = OpenInMemory();
-        store->source_ = PrefsSource::MemoryFallback;
+    const std::string where = path.empty() ? std::string("(no location)") : path.string();
+    // The file's settings are read when they can be, so the player's progress still shows.
+    auto notSaving = [&](const std::string& why, bool readFile) {
+        Attempt m = readFile ? ReadIntoMemory(path) : Attempt{};
+        const bool read = m.db != nullptr;
+        Log::Warning("prefs: cannot keep settings at " + where + " (" + why + "); " +
+                     (read ? "its settings were read, and changes are" : "they are") +
+                     " kept in memory for this run only");
+        std::unique_ptr<PrefsStore> store;
+        if (read) store.reset(new PrefsStore(m.db, std::move(m.stmts), {}, PrefsSource::ReadOnly));
+        else store = OpenInMemory(), store->source_ = PrefsSource::MemoryFallback;
+        store->problem_ = why;
         return store;
     };
-    if (path.empty()) return inMemory("no location: HOME is not set");
+    if (path.empty()) return notSaving("no location: HOME is not set", false);
 
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    if (ec) return inMemory("cannot create folder " + path.parent_path().string() + ": " + ec.message());
+    if (ec) return notSaving("cannot create folder " + path.parent_path().string() + ": " + ec.message(), false);
+    // Before anything is written beside it: another program's database is not ours to change.
+    if (std::string foreign = PrefsFileGuard::Foreign(path); !foreign.empty())
+        return notSaving("not a settings file: " + foreign + "; it is left untouched", false);
+    IgnoreFileSizeSignal();
+
+    auto guard = std::make_unique<PrefsFileGuard>(path);
+    if (std::string wal = guard->CheckWal(); !wal.empty()) Log::Warning("prefs: " + path.string() + ": " + wal);
 
     const fs::path bak = WithSuffix(path, ".bak");
     Attempt a;
@@ -279,23 +396,28 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
     if (a.health == Health::Damaged) {
         fs::path aside;
         std::string why;
-        if (!MoveAside(path, &aside, &why)) return inMemory(a.reason + "; " + why);
+        if (!MoveAside(path, &aside, &why)) return notSaving(a.reason + "; " + why, false);
         bool restored = RestoreFromBackup(bak, path, &why);
         std::string damage = a.reason;
         a = TryOpen(path);
-        if (a.health != Health::Good) return inMemory(damage + "; reopening failed: " + a.reason);
+        if (a.health != Health::Good) return notSaving(damage + "; reopening failed: " + a.reason, restored);
         source = restored ? PrefsSource::RestoredFromBackup : PrefsSource::FreshAfterDamage;
         Log::Warning("prefs: " + path.string() + " was damaged (" + damage + "); kept it as " + aside.string() +
                      (restored ? " and restored the settings from " + bak.string()
                                : " and started fresh, because " + why));
     } else if (a.health == Health::Unwritable) {
-        return inMemory(a.reason);
+        // SQLite's own words ("unable to open database file") do not say what stood in the way.
+        const std::string why = a.reason.find(" (") == std::string::npos ? WhyUnwritable(path) : "";
+        if (!why.empty() && a.reason.find(why) == std::string::npos) a.reason += " (" + why + ")";
+        return notSaving(a.reason, fs::is_regular_file(path, ec));
     }
 
     std::string why;
     if (!WriteBackup(a.db, bak, &why)) Log::Warning("prefs: cannot write backup " + bak.string() + ": " + why);
     auto store = std::unique_ptr<PrefsStore>(new PrefsStore(a.db, std::move(a.stmts), path, source));
     store->checkpointer_ = std::make_unique<PrefsCheckpointer>(path);
+    guard->Share();
+    store->guard_ = std::move(guard);
     return store;
 }
 
@@ -316,6 +438,7 @@ PrefsStore::~PrefsStore() {
     checkpointer_.reset();
     stmts_.reset();
     sqlite3_close_v2(db_);
+    guard_.reset();  // after the close, so the next start that finds itself alone finds a closed file
 }
 
 uint64_t PrefsStore::checkpoints() const { return checkpointer_ ? checkpointer_->checkpoints() : 0; }
@@ -341,12 +464,47 @@ bool PrefsStore::Seek(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
-bool PrefsStore::Commit(sqlite3_stmt* st, std::string_view what) {
-    int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (!Check(rc, what)) return false;
-    if (checkpointer_) checkpointer_->NoteWrite();
+bool PrefsStore::Write(const PrefsWrite& w) {
+    for (int attempt = 0;; ++attempt) {
+        sqlite3_stmt* st = w.erase ? stmts_->del : stmts_->put;
+        Bind(st, 1, w.key);
+        if (!w.erase) {
+            sqlite3_bind_int(st, 2, w.kind);
+            if (w.null) sqlite3_bind_null(st, 3);
+            else if (w.kind == kInt) sqlite3_bind_int64(st, 3, w.i);
+            else if (w.kind == kFloat) sqlite3_bind_double(st, 3, w.f);
+            else Bind(st, 3, w.s);
+        }
+        const int rc = sqlite3_step(st);
+        std::string error = sqlite3_errmsg(db_);
+        // SQLite's "disk I/O error" hides the system's reason, e.g. "File too large" at a size limit.
+        if (const int sys = sqlite3_system_errno(db_); rc != SQLITE_DONE && sys != 0) error += std::string(": ") + std::strerror(sys);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc == SQLITE_DONE) {
+            failing_ = false;
+            if (checkpointer_) checkpointer_->NoteWrite();
+            return true;
+        }
+        if (attempt == 0 && saving() && Lasting(rc) && SwitchToMemory(error)) continue;
+        return Check(rc, w.erase ? "delete" : "write");
+    }
+}
+
+bool PrefsStore::SwitchToMemory(std::string_view why) {
+    Attempt m = CopyToMemory(db_);
+    if (!m.db) return false;
+    // The file keeps every write it took; only what follows lives in memory.
+    checkpointer_.reset();
+    stmts_.reset();
+    sqlite3_close_v2(db_);
+    db_ = m.db;
+    stmts_ = std::move(m.stmts);
+    problem_ = "writing failed: " + std::string(why);
+    if (const std::string more = WhyUnwritable(path_); !more.empty()) problem_ += " (" + more + ")";
+    Log::Error("prefs: cannot keep settings at " + path_.string() + " (" + problem_ +
+               "); they are kept in memory for the rest of this run");
+    path_.clear();
     return true;
 }
 
@@ -393,32 +551,35 @@ bool PrefsStore::HasKey(std::string_view key) const {
 }
 
 bool PrefsStore::SetInt(std::string_view key, int value) {
-    Bind(stmts_->put, 1, key);
-    sqlite3_bind_int(stmts_->put, 2, kInt);
-    sqlite3_bind_int(stmts_->put, 3, value);
-    return Commit(stmts_->put, "write");
+    PrefsWrite w;
+    w.key = key;
+    w.kind = kInt;
+    w.i = value;
+    return Write(w);
 }
 
 bool PrefsStore::SetFloat(std::string_view key, float value) {
-    Bind(stmts_->put, 1, key);
-    sqlite3_bind_int(stmts_->put, 2, kFloat);
-    if (std::isnan(value))
-        sqlite3_bind_null(stmts_->put, 3);
-    else
-        sqlite3_bind_double(stmts_->put, 3, value);
-    return Commit(stmts_->put, "write");
+    PrefsWrite w;
+    w.key = key;
+    w.kind = kFloat;
+    w.null = std::isnan(value);
+    w.f = value;
+    return Write(w);
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
-    Bind(stmts_->put, 1, key);
-    sqlite3_bind_int(stmts_->put, 2, kString);
-    Bind(stmts_->put, 3, value);
-    return Commit(stmts_->put, "write");
+    PrefsWrite w;
+    w.key = key;
+    w.kind = kString;
+    w.s = value;
+    return Write(w);
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) {
-    Bind(stmts_->del, 1, key);
-    return Commit(stmts_->del, "delete");
+    PrefsWrite w;
+    w.key = key;
+    w.erase = true;
+    return Write(w);
 }
 
 }  // namespace rw

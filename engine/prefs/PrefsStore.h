@@ -12,10 +12,19 @@
 // passive checkpoint (which syncs the WAL, then the database) about once a second of real time when
 // there were writes, and sooner during bursts. The thread touches nothing but its own connection.
 //
-// Recovery at open: the file is integrity-checked; a good file is copied to FILE.bak. A damaged,
+// Recovery at open: the file is integrity-checked; a good file is copied to FILE.bak (through a
+// temporary file of this process's own, so simultaneous starts cannot mix their copies). A damaged,
 // garbage or truncated file is moved aside to FILE.damaged (FILE.damaged.1, ... when taken), and
-// the store is restored from FILE.bak, or starts fresh when the backup is missing or damaged. A
-// location that cannot be written gives an in-memory store. Each case logs exactly one line.
+// the store is restored from FILE.bak, or starts fresh when the backup is missing or damaged. A WAL
+// left deleted, truncated or foreign by a killed run is reported (see PrefsFileGuard.h). Another
+// program's database is refused and left untouched: the store is then empty and in memory.
+//
+// Not saving: when the file cannot be written (read-only file or folder, full disk, a file-size
+// limit, its -wal path taken) the store reads the file's settings into memory, so progress shows,
+// and keeps new writes there for the run; saving() turns false and problem() says why. A write
+// that fails mid-run the same way switches the store to memory with everything it held, and the
+// write is kept there. A file-size limit is a full disk here: SIGXFSZ is ignored once a file
+// store opens, so the write fails instead of killing the game. Each case logs exactly one line.
 //
 // Threads: one store is used from one thread (the main thread). Not copyable or movable.
 #include <cstdint>
@@ -30,14 +39,17 @@ struct sqlite3_stmt;
 namespace rw {
 
 class PrefsCheckpointer;
+class PrefsFileGuard;
 struct PrefsStatements;
+struct PrefsWrite;
 
 // Where the data of an opened store came from.
 enum class PrefsSource {
     File,               // the file at the path, as found (or newly created)
     RestoredFromBackup, // the file was damaged and moved aside; contents are FILE.bak's
     FreshAfterDamage,   // the file was damaged and moved aside; no usable backup, so empty
-    MemoryFallback,     // the location could not be written; in memory, lost at exit
+    MemoryFallback,     // nothing could be read from the location (or it is not ours); in memory
+    ReadOnly,           // the file could not be written; its settings were read into memory
     Memory,             // asked for in memory (tests)
 };
 
@@ -62,9 +74,10 @@ public:
     std::string GetString(std::string_view key, std::string_view def) const;
     bool HasKey(std::string_view key) const;
 
-    // Writes replace the key's value and kind. They return false (and log) when SQLite refused the
-    // write, e.g. the disk is full; the previous value then stays. Keys and strings may hold any
-    // bytes, NUL included.
+    // Writes replace the key's value and kind and return true when it is kept: durably while
+    // saving(), in memory for the run otherwise. False (and a log line) when SQLite refused it even
+    // so (another instance held the file locked too long); the previous value then stays. Keys and
+    // strings may hold any bytes, NUL included.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -72,6 +85,10 @@ public:
     bool DeleteKey(std::string_view key);
 
     PrefsSource source() const { return source_; }
+    // False when settings stopped reaching a file (see "Not saving" above); true for Memory.
+    bool saving() const { return problem_.empty(); }
+    // Why settings are not being saved, for the player and the log; "" while saving().
+    const std::string& problem() const { return problem_; }
     // The database file; empty for in-memory stores.
     const std::filesystem::path& path() const { return path_; }
     // Background checkpoints completed so far; 0 for in-memory stores.
@@ -82,15 +99,19 @@ private:
                PrefsSource source);
     // Binds `key` to the lookup statement and steps it; true when positioned on the key's row.
     bool Seek(std::string_view key) const;
-    // Steps a bound write statement to completion and resets it; false when SQLite refused.
-    bool Commit(sqlite3_stmt* st, std::string_view what);
+    // Binds and steps one write; on a lasting failure moves to memory and writes there.
+    bool Write(const PrefsWrite& w);
     bool Check(int rc, std::string_view what) const;
+    // Moves everything to an in-memory copy after a write the file refused; false when it cannot.
+    bool SwitchToMemory(std::string_view why);
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<PrefsStatements> stmts_;
     std::unique_ptr<PrefsCheckpointer> checkpointer_;
     std::filesystem::path path_;
     PrefsSource source_;
+    std::string problem_;
+    std::unique_ptr<PrefsFileGuard> guard_;
     mutable bool failing_ = false;  // last SQLite call failed; logged once until one succeeds
 };
 

@@ -1,0 +1,137 @@
+#include "engine/prefs/PrefsFileGuard.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace rw {
+namespace {
+
+fs::path WithSuffix(const fs::path& p, const char* suffix) {
+    fs::path out = p;
+    out += suffix;
+    return out;
+}
+
+std::string Head(const fs::path& p, size_t n) {
+    std::ifstream in(p, std::ios::binary);
+    std::string bytes(n, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+uint32_t Native32(const std::string& b, size_t at) {
+    uint32_t v;
+    std::memcpy(&v, b.data() + at, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+std::string PrefsFileGuard::Uri(const fs::path& path, const char* query) {
+    std::string out = "file:";
+    for (unsigned char c : fs::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "?" + query;
+}
+
+PrefsFileGuard::PrefsFileGuard(const fs::path& path) : path_(path) {
+    fd_ = open(WithSuffix(path, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;  // a folder we cannot write; the store will find out and say so
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        alone_ = true;
+        return;
+    }
+    // Another start holds it exclusively for a few milliseconds at most; running stores share it.
+    for (int tries = 0; tries < 200 && flock(fd_, LOCK_SH | LOCK_NB) != 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+PrefsFileGuard::~PrefsFileGuard() {
+    if (fd_ >= 0) close(fd_);  // releases the lock
+}
+
+void PrefsFileGuard::Share() {
+    if (fd_ >= 0 && alone_) flock(fd_, LOCK_SH);
+    alone_ = false;
+}
+
+std::string PrefsFileGuard::CheckWal() {
+    if (!alone_) return "";
+    std::error_code ec;
+    const fs::path wal = WithSuffix(path_, "-wal"), shm = WithSuffix(path_, "-shm");
+    const bool hasWal = fs::is_regular_file(wal, ec), hasShm = fs::is_regular_file(shm, ec);
+    if (!hasShm) return "";  // a clean close removes both; without the index nothing can be compared
+    // The index header: isInit at 12, page size at 14, frames in the WAL at 16, its salts at 32;
+    // after two copies of it, the frames already copied into the database at 96.
+    const std::string index = Head(shm, 100);
+    if (index.size() < 100 || index[12] == 0) return "";
+    const uint32_t frames = Native32(index, 16), backfilled = Native32(index, 96);
+    uint16_t pageField;
+    std::memcpy(&pageField, index.data() + 14, sizeof pageField);
+    const uint64_t page = pageField == 1 ? 65536u : pageField;
+    if (!hasWal) {
+        fs::remove(shm, ec);  // describes a WAL that is gone
+        if (frames <= backfilled) return "";
+        return "its WAL was deleted: " + std::to_string(frames - backfilled) + " page writes not yet in the file are lost";
+    }
+    const std::string header = Head(wal, 32);
+    if (frames > 0 && (header.size() < 32 || std::memcmp(header.data() + 16, index.data() + 32, 8) != 0)) {
+        const fs::path aside = WithSuffix(path_, "-wal.foreign");
+        fs::rename(wal, aside, ec);
+        fs::remove(shm, ec);
+        return "its WAL belongs to another database; kept it as " + aside.string() + " and left it unread";
+    }
+    const uint64_t size = fs::file_size(wal, ec);
+    const uint64_t present = ec || size < 32 ? 0 : (size - 32) / (page + 24);
+    if (std::max<uint64_t>(present, backfilled) < frames)
+        return "its WAL was truncated to " + std::to_string(present) + " of " + std::to_string(frames) +
+               " pages: the writes in the lost part are gone";
+    return "";
+}
+
+std::string PrefsFileGuard::Foreign(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0) return "";
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(Uri(path, "mode=ro&immutable=1").c_str(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                                -1, &st, nullptr);
+    std::string others;
+    int count = 0;
+    while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        // Our file holds one table; a file whose only table is "prefs" is ours in another shape.
+        if (type && name && std::strcmp(type, "table") == 0 && std::strcmp(name, "prefs") == 0) continue;
+        if (count++ < 3) others += (others.empty() ? "" : ", ") + std::string(type ? type : "?") + " " + (name ? name : "?");
+    }
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+    if (count == 0) return "";
+    return "it is another program's database (it holds " + others + (count > 3 ? ", ..." : "") + ")";
+}
+
+}  // namespace rw

@@ -1,0 +1,45 @@
+#pragma once
+// Private to engine/prefs. What the store checks about its file before SQLite touches it:
+//  - which starts are alone: each open store holds a shared lock on FILE.lock; a start that gets it
+//    exclusively knows no other instance is running, so the WAL it finds is no live writer's;
+//  - the WAL left by a killed run: deleted (its -shm index is left without it), truncated (shorter
+//    than the index says) or foreign (its salts are not the ones the index holds). SQLite would
+//    silently drop the writes of the first two and replay another database's pages for the third;
+//  - a foreign database: a sound SQLite file holding tables that are not ours, read through a
+//    read-only, immutable connection, so neither the file nor its folder change.
+#include <filesystem>
+#include <string>
+
+namespace rw {
+
+class PrefsFileGuard {
+public:
+    // Takes the lock on FILE.lock: exclusive when free, else shared. Never blocks for long.
+    explicit PrefsFileGuard(const std::filesystem::path& path);
+    ~PrefsFileGuard();
+    PrefsFileGuard(const PrefsFileGuard&) = delete;
+    PrefsFileGuard& operator=(const PrefsFileGuard&) = delete;
+
+    // True while no other store has the file open (this one holds the lock exclusively).
+    bool alone() const { return alone_; }
+    // Lets later starts in while this store stays open.
+    void Share();
+
+    // What is wrong with the WAL left beside the file, "" when nothing is. Only while alone().
+    // A foreign WAL is moved to FILE-wal.foreign (and the -shm removed) so it is not replayed.
+    std::string CheckWal();
+
+    // "" for a file that is ours, new or missing; otherwise why it is another program's database.
+    // A file SQLite cannot read at all is not called foreign here: that is damage, found later.
+    static std::string Foreign(const std::filesystem::path& path);
+
+    // SQLite's URI for `path` with `query` ("mode=ro"), '?', '#' and '%' in the path escaped.
+    static std::string Uri(const std::filesystem::path& path, const char* query);
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+    bool alone_ = false;
+};
+
+}  // namespace rw

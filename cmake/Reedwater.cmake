@@ -2,6 +2,12 @@
 # path (engine/core -> rw_engine_core); each tests/ folder is one test program.
 
 set(RW_WARNINGS -Wall -Wextra -Werror)
+# GCC 12 at -O3 reports std::string's inlined copies as overlapping (GCC bug 105651, fixed in 13):
+# a false -Wrestrict, turned off for that compiler in that configuration only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND RW_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # Adds every child folder of DIR (recursively) that has a CMakeLists.txt.
 function(rw_add_subdirectories dir)

@@ -30,7 +30,8 @@ GameObject* FirstNamed(GameObject* g, const std::string& name, bool activeOnly) 
 }
 
 GameObject* Resolve(const std::string& ref) {
-    const std::vector<Scene*> scenes = SceneManager::loadedScenes();
+    std::vector<Scene*> scenes = SceneManager::loadedScenes();
+    scenes.push_back(SceneManager::persistentScene());  // the services and their notices live there
     if (const size_t slash = ref.find('/'); slash != std::string::npos) {
         const std::string root = ref.substr(0, slash), rest = ref.substr(slash + 1);
         for (Scene* s : scenes)

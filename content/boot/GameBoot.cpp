@@ -17,9 +17,14 @@
 #include "engine/platform/ServiceClock.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
+#include "game/services/SaveNotice.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
@@ -60,6 +65,26 @@ AdsSettings LoadAdsSettings(const std::string& path) {
     return a;
 }
 
+// A strip under the level's heading and objective, over every other interface, saying progress is not saved.
+void CreateSaveNotice(GameObject* root) {
+    GameObject* canvas = GameObject::Create("SaveNoticeCanvas", root);
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>()->sortingOrder = 100;
+    RectTransform* strip = RectTransform::CreateElement("NoticeText", canvas, {0.5f, 1}, {0, -540}, {1500, 90});
+    Image* back = strip->gameObject()->AddComponent<Image>();
+    back->color = {0.1f, 0.08f, 0.05f, 0.85f};
+    back->raycastTarget = false;
+    RectTransform* label = RectTransform::CreateElement("NoticeLabel", strip->gameObject());
+    label->SetAnchors({0, 0}, {1, 1});
+    label->sizeDelta = {-40, 0};
+    Text* text = label->gameObject()->AddComponent<Text>();
+    text->text = SaveNotice::kMessage;
+    text->fontSize = 34;
+    text->color = {1, 0.85f, 0.55f, 1};
+    strip->gameObject()->SetActive(false);
+    root->AddComponent<SaveNotice>()->NoticeText = strip->gameObject();
+}
+
 // The objects that live for the whole run, on one root that survives scene loads.
 void CreateServices() {
     DeferActivation defer;
@@ -77,6 +102,7 @@ void CreateServices() {
     ads->interId = gAds.interId;
     ads->rewardedId = gAds.rewardedId;
     ads->appOpenId = gAds.appOpenId;
+    CreateSaveNotice(root);
 }
 }  // namespace
 

@@ -60,6 +60,8 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     return nullptr;
 }
 
+Scene* SceneManager::persistentScene() { return World::get().persistentScene(); }
+
 std::vector<Scene*> SceneManager::loadedScenes() {
     World& w = World::get();
     std::vector<Scene*> out;

@@ -52,6 +52,8 @@ public:
     static Scene* GetSceneByName(const std::string& name);
     // Loaded scenes, the active one first; the scene of surviving objects is not listed.
     static std::vector<Scene*> loadedScenes();
+    // The scene that holds the objects kept across loads (GameObject::DontDestroyOnLoad).
+    static Scene* persistentScene();
 };
 
 }  // namespace rw

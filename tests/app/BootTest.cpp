@@ -28,7 +28,7 @@ RunResult RunMain(std::vector<std::string> args, const std::string& script) {
     Log::SetEcho(false);
     int status = HeadlessDriver::Main(CommandLine::Parse(args), in, out, err);
     Log::SetEcho(true);
-    for (auto* suffix : {"", "-wal", "-shm", ".bak"}) std::filesystem::remove(prefs.string() + suffix);
+    for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
     return {out.str(), err.str(), status};
 }
 
@@ -42,6 +42,25 @@ TEST(Boot, AdsLoadInSimulatedTimeAndTheStateLineShowsThem) {
     std::getline(lines, after);
     EXPECT_EQ(before, "ok init=0 banner=0 rect=0 interstitial=0 rewarded=0 appOpen=0 appOpenAdCounter=0 cover=0");
     EXPECT_EQ(after, "ok init=1 banner=1 rect=0 interstitial=1 rewarded=1 appOpen=1 appOpenAdCounter=0 cover=0");
+}
+
+TEST(Boot, APlayerWhoseProgressCannotBeSavedIsToldOnceOnScreen) {
+    RunResult saving = RunMain({}, "frames 2\nactive NoticeText\n");
+    EXPECT_EQ(saving.out, "ok\nok false\n");
+
+    // A folder where the file should be: nothing can be kept there.
+    const auto folder = std::filesystem::temp_directory_path() / ("reedwater-boot-folder-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::istringstream in("frames 2\nactive NoticeText\ntext NoticeLabel\nseconds 6.1\nactive NoticeText\n");
+    std::ostringstream out, err;
+    Log::SetEcho(false);
+    const int status =
+        HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", folder.string()}), in, out, err);
+    Log::SetEcho(true);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(status, 0) << err.str();
+    EXPECT_EQ(out.str(), "ok\nok true\nok Progress cannot be saved on this device. It is kept until the game closes.\nok\n"
+                         "ok false\n");
 }
 
 TEST(Boot, OfflineLoadsNothing) {

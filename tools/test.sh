@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: a plain build, then AddressSanitizer + UndefinedBehaviorSanitizer,
-# then ThreadSanitizer for the tests that involve threads.
+# then the Release configuration, then ThreadSanitizer for the tests that involve threads.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/install-deps.sh
@@ -25,6 +25,10 @@ echo "== address and undefined-behaviour sanitizers"
 configure build-asan "address,undefined" Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build-asan
+
+echo "== release build, as packagers build it"
+configure build-release "" Release
+run_suite build-release
 
 echo "== thread sanitizer (tests labelled threads)"
 configure build-tsan "thread" Debug

@@ -158,26 +158,33 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
     }
 }
 
-void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) {
-    UiRect seen;
-    if (!font_ || t.text.empty() || t.color.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
-    items_.push_back({t.gameObject(), r, true});
-    const float k = t.fontSize * scale / Font::kBakedHeight;  // atlas pixels to screen pixels
-    const float lineH = font_->lineHeight() * k;
-    // Greedy word wrap within the element's width.
+std::vector<std::string> UiDrawList::wrapLines(const Text& t, float width, float k) const {
+    auto measure = [&](const std::string& s) { return font_->Measure(s) * k; };
     std::vector<std::string> lines;
     std::string line, word;
-    auto width = [&](const std::string& s) { return font_->Measure(s) * k; };
     auto flushWord = [&] {
         if (word.empty()) return;
         std::string joined = line.empty() ? word : line + " " + word;
-        if (t.wrap && !line.empty() && width(joined) > r.width) {
+        if (t.wrap && !line.empty() && measure(joined) > width) {
             lines.push_back(line);
             line = word;
         } else {
             line = joined;
         }
         word.clear();
+        // A word wider than the whole line is broken between characters.
+        while (t.wrap && measure(line) > width) {
+            size_t cut = 0, next = 0;
+            while (next < line.size()) {
+                size_t i = next;
+                Font::NextCodepoint(line, i);
+                if (cut > 0 && measure(line.substr(0, i)) > width) break;
+                cut = next = i;
+            }
+            if (cut == 0 || cut >= line.size()) break;
+            lines.push_back(line.substr(0, cut));
+            line.erase(0, cut);
+        }
     };
     for (char ch : t.text) {
         if (ch == '\n') {
@@ -192,6 +199,29 @@ void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) 
     }
     flushWord();
     lines.push_back(line);
+    return lines;
+}
+
+void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) {
+    UiRect seen;
+    if (!font_ || t.text.empty() || t.color.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
+    items_.push_back({t.gameObject(), r, true});
+    auto width = [&](const std::string& s, float k) { return font_->Measure(s) * k; };
+    float k = t.fontSize * scale / Font::kBakedHeight;  // atlas pixels to screen pixels
+    // Greedy word wrap within the element's width; a text longer than its box is drawn smaller
+    // until it fits, and whatever still would not is cut at the box's edges.
+    std::vector<std::string> lines;
+    for (int tries = 0;; ++tries) {
+        lines = wrapLines(t, r.width, k);
+        float widest = 0;
+        for (const std::string& s : lines) widest = std::max(widest, width(s, k));
+        const float blockH = font_->lineHeight() * k * static_cast<float>(lines.size());
+        if ((widest <= r.width + 0.5f && blockH <= r.height + 0.5f) || tries == kMaxShrinks) break;
+        k *= kShrinkStep;
+    }
+    const float lineH = font_->lineHeight() * k;
+    UiRect box = r;
+    if (clip) box = seen;
 
     using A = Text::Alignment;
     const int col = (t.alignment == A::UpperLeft || t.alignment == A::MiddleLeft || t.alignment == A::LowerLeft) ? 0
@@ -202,9 +232,9 @@ void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) 
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + blockH * 0.5f : r.yMin() + blockH;
     for (size_t li = 0; li < lines.size(); ++li) {
         const std::string& s = lines[li];
-        float w = width(s);
+        float w = width(s, k);
         float pen = col == 0 ? r.xMin() : col == 1 ? r.center().x - w * 0.5f : r.xMax() - w;
-        this->line(s, pen, top - static_cast<float>(li) * lineH, k, t.color, clip);
+        this->line(s, pen, top - static_cast<float>(li) * lineH, k, t.color, &box);
     }
 }
 

@@ -120,6 +120,42 @@ TEST_F(UiFixture, TextIsLaidOutWithTheRealFont) {
     EXPECT_NEAR(hi - lo, font.Measure("3 / 10") * 48 / Font::kBakedHeight, 8);
 }
 
+TEST_F(UiFixture, TextLongerThanItsBoxIsStillLaidOutInsideIt) {
+    Font font;
+    ASSERT_TRUE(font.Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    struct Case { const char* name; std::string text; bool wrap; };
+    const Case cases[] = {
+        {"many words", "Shoot the five ducks before they land on the far side of the lake, then call the dog in", true},
+        {"one word wider than the box", std::string(80, 'W'), true},
+        {"many lines", "a\nb\nc\nd\ne\nf\ng\nh", true},
+        {"one line that may not wrap", "Shoot the five ducks before they land on the far side of the lake", false},
+        {"wide characters in one word", [] { std::string s; for (int i = 0; i < 40; ++i) s += "\xE2\x82\xAC"; return s; }(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Reset();
+        SetUp();
+        auto* rt = RectTransform::CreateElement("Objective", canvas);
+        rt->SetSize({600, 100});
+        auto* t = rt->gameObject()->AddComponent<Text>();
+        t->text = c.text;
+        t->fontSize = 48;
+        t->wrap = c.wrap;
+        list.Build(&font, {1920, 1080});
+        const UiRect box{660, 490, 600, 100};  // centred on the 1920x1080 screen
+        size_t glyphs = 0;
+        for (const auto& v : list.vertices()) {
+            if (v.textured <= 0) continue;
+            ++glyphs;
+            EXPECT_GE(v.x, box.xMin() - 0.5f);
+            EXPECT_LE(v.x, box.xMax() + 0.5f);
+            EXPECT_GE(v.y, box.yMin() - 0.5f);
+            EXPECT_LE(v.y, box.yMax() + 0.5f);
+        }
+        EXPECT_GT(glyphs, 6u * 5) << "the text is still drawn";
+    }
+}
+
 TEST(Font, DecodesUtf8AndFallsBackForTheUnknown) {
     struct Case { std::string text; std::vector<uint32_t> cps; };
     const Case cases[] = {{"Ab", {'A', 'b'}}, {"\xc3\xa9t\xc3\xa9", {0xe9, 't', 0xe9}},

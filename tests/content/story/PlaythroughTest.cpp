@@ -15,16 +15,12 @@
 #include "app/driver/CommandLine.h"
 #include "app/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 
 namespace rw::test {
 namespace {
-
-std::string DataDir() {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return dir ? dir : "data";
-}
 
 struct Playthrough {
     const char* script;
@@ -63,7 +59,7 @@ protected:
 
     // Runs the script as `reedwater --headless` would; the exit status.
     int Run(const Playthrough& p) {
-        scriptPath_ = DataDir() + "/scripts/" + p.script;
+        scriptPath_ = Application::DataPath(std::string("scripts/") + p.script);
         prefsPath_ = (dir_ / "prefs.db").string();
         std::vector<std::string> args = {"--headless", "--seed",  "7", "--prefs", prefsPath_, "--mode",
                                          std::to_string(p.mode), "--level", "0", "--weapon", "7",

@@ -8,17 +8,13 @@
 #include "content/story/StoryContent.h"
 #include "content/story/StoryData.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 
 namespace rw {
 namespace {
 
-std::string DataDir() {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return dir ? dir : "data";
-}
-
 TEST(StoryData, TheShippedStoryLoadsWithARideForEveryBirdsHuntingLevel) {
-    StoryContent story = StoryContent::Load(DataDir());
+    StoryContent story = StoryContent::Load();
     ASSERT_EQ(story.cutScenes().size(), 2u);
     EXPECT_NO_THROW(story.RequireRides(2));
     EXPECT_THROW(story.RequireRides(3), DataError);

@@ -29,6 +29,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/field/DuckHealthDamge.h"
@@ -46,11 +47,6 @@
 #include "kits/fps/WeaponCatalogue.h"
 
 namespace rw::test {
-
-inline std::string DataDir() {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return dir ? dir : "data";
-}
 
 inline AudioClipPtr Clip(const std::string& name) {
     return AudioClip::Create(name, 1, 8000, std::vector<float>(8000, 0.0f));
@@ -81,9 +77,9 @@ protected:
         SceneManager::CreateScene("GamePlay");
         world_ = std::make_unique<PhysicsWorld>();
         GameObject::Create("Queue")->AddComponent<MainThreadQueue>();
-        story = StoryContent::Load(DataDir());
-        tables_ = LevelTables::Load(DataDir() + "/levels/levels.json");
-        catalogue_ = WeaponCatalogue::Load(DataDir() + "/weapons.json");
+        story = StoryContent::Load();
+        tables_ = LevelTables::Load(Application::DataPath("levels/levels.json"));
+        catalogue_ = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
     }
 
     void TearDown() override {
@@ -149,7 +145,7 @@ protected:
     // comment line as it is reached.
     void Play(const std::string& script, const std::function<void()>& build,
               const std::function<void(const std::string&)>& atComment = {}) {
-        std::ifstream in(DataDir() + "/scripts/" + script);
+        std::ifstream in(Application::DataPath("scripts/" + script));
         ASSERT_TRUE(in) << script;
         HeadlessDriver driver;
         int n = 0;

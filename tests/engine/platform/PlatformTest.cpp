@@ -82,9 +82,7 @@ TEST(Application, MissingOpenerFailsWithALogLine) {
 }
 
 TEST(Application, SettingsFileIsReadAndBadFieldsAreNamed) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    ASSERT_NE(dir, nullptr);
-    PlatformSettings s = Application::LoadSettings(std::string(dir) + "/services.json");
+    PlatformSettings s = Application::LoadSettings(Application::DataPath("services.json"));
     EXPECT_FALSE(s.applicationIdentifier.empty());
     EXPECT_GE(s.probePort, 1);
 

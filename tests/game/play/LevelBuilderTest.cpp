@@ -1,8 +1,8 @@
-#include <cstdlib>
 
 #include "PlayTestSupport.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelTables.h"
+#include "engine/platform/Application.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "kits/flock/FlockController.h"
 #include "kits/flock/FlockMember.h"
@@ -16,7 +16,7 @@ using Sel = MainMenuController;
 
 class LevelBuilderTest : public PlayTest {
 protected:
-    LevelTables tables = LevelTables::Load(std::string(std::getenv("RW_DATA_DIR")) + "/levels/levels.json");
+    LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     LevelTemplates templates;
 
     void BuildShipped(int mode, int level) {

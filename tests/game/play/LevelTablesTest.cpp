@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "content/levels/LevelTables.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 
 namespace rw {
 namespace {
 
 TEST(LevelTables, TheShippedTablesHoldEveryRequiredLevel) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    ASSERT_NE(dir, nullptr);
-    LevelTables t = LevelTables::Load(std::string(dir) + "/levels/levels.json");
+    LevelTables t = LevelTables::Load(Application::DataPath("levels/levels.json"));
     EXPECT_GE(t.levels(1).size(), 3u);
     EXPECT_GE(t.levels(2).size(), 2u);
     EXPECT_GE(t.levels(3).size(), 2u);

@@ -1,10 +1,10 @@
 // The two cut-scenes the Duck and Birds Hunting levels play, read from data/cutscenes and run on the
 // cut-scene components, with the wiring the gameplay scene gives them.
-#include <cstdlib>
 #include <set>
 
 #include "StoryTestSupport.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "game/play/BoatTriggerDestination.h"
 #include "game/play/BoatTriggerScript.h"
 #include "game/play/EnterExitVehical.h"
@@ -31,8 +31,7 @@ std::vector<std::string> Lines(const Json& list) {
 }
 
 CutSceneFile Load(const std::string& file) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    Json root = Json::ParseFile(std::string(dir ? dir : "data") + "/cutscenes/" + file);
+    Json root = Json::ParseFile(Application::DataPath("cutscenes/" + file));
     CutSceneFile f;
     f.track = std::make_shared<TimelineTrack>(TimelineTrack::FromJson(root["track"]));
     f.PlayerText = Lines(root["PlayerText"]);

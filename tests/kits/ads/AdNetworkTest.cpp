@@ -7,6 +7,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/ServiceClock.h"
 #include "kits/ads/AdNetwork.h"
 
@@ -401,9 +402,7 @@ TEST(AdFill, BadFieldsNameFileLineAndField) {
 }
 
 TEST(AdFill, TheShippedFillFileLoads) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    ASSERT_NE(dir, nullptr);
-    AdFill fill = AdFill::Load(std::string(dir) + "/ads/fill.json");
+    AdFill fill = AdFill::Load(rw::Application::DataPath("ads/fill.json"));
     EXPECT_TRUE(fill.interstitial.fill);
     EXPECT_TRUE(fill.rewarded.fill);
     EXPECT_FALSE(fill.adapters.empty());

@@ -1,24 +1,19 @@
 // The weapon catalogue file and its checks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "kits/fps/WeaponCatalogue.h"
 
 namespace rw {
 namespace {
 
-std::string DataFile(const char* name) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return std::string(dir ? dir : "data") + "/" + name;
-}
-
 TEST(Catalogue, TheGamesTenWeapons) {
-    auto weapons = WeaponCatalogue::Load(DataFile("weapons.json"));
+    auto weapons = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
     ASSERT_EQ(weapons.size(), 10u);
     for (const WeaponStats& w : weapons) {
         SCOPED_TRACE(w.name);

@@ -1,4 +1,4 @@
-#include "StoryTestSupport.h"
+#include "../play/StoryTestSupport.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/field/AnimationEvents.h"
 #include "game/field/EdgeClimbTriggerActivate.h"

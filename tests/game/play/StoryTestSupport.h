@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../play/PlayTestSupport.h"
+#include "PlayTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"

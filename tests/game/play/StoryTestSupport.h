@@ -102,13 +102,6 @@ protected:
         return t;
     }
 
-    static int LogCount(const std::string& line) {
-        int n = 0;
-        for (const std::string& l : Log::Peek())
-            if (l.find(line) != std::string::npos) ++n;
-        return n;
-    }
-
     std::unique_ptr<PhysicsWorld> world;
     CutScene_Manager* manager = nullptr;
     SingleCharacotrDisplay* typewriter = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "kits/timeline/Timeline.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -19,13 +20,10 @@ struct Fired {
     int frame;
 };
 
-class TimelinePlayerTest : public ::testing::Test {
+class TimelinePlayerTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
-        Time::SetTimeScale(1);
-        Log::SetEcho(false);
-        Log::Clear();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         root = GameObject::Create("CutScenes");
         cutScene = GameObject::Create("CutScene6", root);
@@ -36,12 +34,6 @@ protected:
         ducks = GameObject::Create("Ducks");
         ducks->SetActive(false);
     }
-    void TearDown() override {
-        Time::SetTimeScale(1);
-        Runtime::Reset();
-        Log::SetEcho(true);
-    }
-
     // Steps named in `names` write themselves to `fired` with the frame number they ran in.
     void BindRecording(const std::vector<std::string>& names) {
         for (const std::string& n : names)

@@ -1,0 +1,21 @@
+#pragma once
+// The start and end every hand-built gameplay scene shares: on top of the engine's fresh state, an
+// in-memory settings store, a progression store in a folder of the test's own, no input held, the
+// menu's selection at Duck Hunting level 1 with weapon 1, and no hook left from the last test.
+#include <filesystem>
+
+#include "EngineTest.h"
+#include "SceneKit.h"
+
+namespace rw::test {
+
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace rw::test

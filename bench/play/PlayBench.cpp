@@ -18,6 +18,7 @@
 #include "game/play/UI_MangerGamePlay.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "tests/support/SceneKit.h"
 
 namespace rw {
 namespace {
@@ -32,14 +33,11 @@ void BuildDuckLevel(int birds) {
     MainMenuController::SelectedMode = 1;
     MainMenuController::SelectedLevel = 0;
     DeferActivation defer;
-    GameObject* hudObject = GameObject::Create("HUD");
-    auto* hud = hudObject->AddComponent<UI_MangerGamePlay>();
-    hud->GeneralCanvas = GameObject::Create("GeneralCanvas", hudObject);
-    hud->playerCanvas = GameObject::Create("playerCanvas", hudObject);
-    hud->ObjectiveBar = GameObject::Create("ObjectiveBar", hudObject);
+    test::BuildHud(1);
     auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    test::AddLevelSounds(*gm, 1);
     LevelTemplates templates;
-    templates.bird = GameObject::CreateTemplate("Duck");
+    templates.bird = test::BirdTemplate("Duck");
     gm->huntingLevelsData = {LevelBuilder::Build(record, "Level0", templates)};
     gm->PlayerRoot = GameObject::Create("PlayerRoot");
     gm->Player = GameObject::Create("Player", gm->PlayerRoot.get());

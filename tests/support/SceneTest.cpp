@@ -4,12 +4,28 @@
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/LandingSpot.h"
 #include "kits/flock/LandingSpotController.h"
 
 namespace rw::test {
+
+void ExpectBackOnFoot(const GameManager& gm, const UI_MangerGamePlay& hud) {
+    EXPECT_TRUE(Active(gm.PlayerRoot));
+    EXPECT_TRUE(Active(hud.playerCanvas));
+    EXPECT_TRUE(Active(hud.GeneralCanvas));
+}
+
+void ExpectLandedFromTheBoat(const GameManager& gm, const UI_MangerGamePlay& hud) {
+    ExpectBackOnFoot(gm, hud);
+    EXPECT_TRUE(Active(gm.Friend));
+    EXPECT_TRUE(Active(gm.Dog));
+    EXPECT_FALSE(Active(gm.BigBoat));
+    EXPECT_FALSE(Active(gm.JetskiCamera));
+    EXPECT_FALSE(Active(hud.CutSceneCanvas));
+}
 
 void SceneTest::SetUp() {
     EngineTest::SetUp();

@@ -7,7 +7,18 @@
 #include "EngineTest.h"
 #include "SceneKit.h"
 
+namespace rw {
+class GameManager;
+class UI_MangerGamePlay;
+}  // namespace rw
+
 namespace rw::test {
+
+// The player walks again after a ride or a cut-scene: the on-foot rig and the in-play canvases on.
+void ExpectBackOnFoot(const GameManager& gm, const UI_MangerGamePlay& hud);
+// Back on foot at the end of the boat ride, with the companions beside the player and the boat, its
+// camera and the cut-scene canvas gone.
+void ExpectLandedFromTheBoat(const GameManager& gm, const UI_MangerGamePlay& hud);
 
 class SceneTest : public EngineTest {
 protected:

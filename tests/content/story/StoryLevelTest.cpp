@@ -114,17 +114,10 @@ TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHunt
         if (comment.rfind("# Each round", 0) == 0) {
             sawArrival = true;
             EXPECT_FALSE(gm->CutScenes[5]->activeInHierarchy());
-            EXPECT_TRUE(Active(gm->PlayerRoot));
+            ExpectLandedFromTheBoat(*gm, *hud);
             EXPECT_LT(Vector3::Distance(gm->Player->transform().position(), ride->player.position), 0.3f);
             EXPECT_EQ(gm->Friend->transform().position(), ride->friendPos.position);
-            EXPECT_TRUE(Active(gm->Friend));
             EXPECT_EQ(gm->Dog->transform().position(), ride->dog.position);
-            EXPECT_TRUE(Active(gm->Dog));
-            EXPECT_FALSE(Active(gm->BigBoat));
-            EXPECT_FALSE(Active(gm->JetskiCamera));
-            EXPECT_TRUE(Active(hud->playerCanvas));
-            EXPECT_TRUE(Active(hud->GeneralCanvas));
-            EXPECT_FALSE(Active(hud->CutSceneCanvas));
             ASSERT_TRUE(gm->DuckFlockController);
             EXPECT_TRUE(gm->DuckFlockController->gameObject()->activeInHierarchy());
             EXPECT_GT(gm->DuckFlockController->memberCount(), 0);

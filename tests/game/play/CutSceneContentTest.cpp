@@ -204,14 +204,7 @@ TEST_F(BoatArrivalTest, TheRideEndsAtTheHuntingSpotWithTheBirdsOnWhetherOrNotThe
         EXPECT_FALSE(scene->gameObject()->activeInHierarchy());
         EXPECT_TRUE(Active(destination->birdsSpawner));
         EXPECT_EQ(gm->Player->transform().position(), destination->playerPos->transform().position());
-        EXPECT_TRUE(Active(gm->PlayerRoot));
-        EXPECT_TRUE(Active(gm->Friend));
-        EXPECT_TRUE(Active(gm->Dog));
-        EXPECT_FALSE(Active(gm->BigBoat));
-        EXPECT_FALSE(Active(gm->JetskiCamera));
-        EXPECT_TRUE(Active(hud->playerCanvas));
-        EXPECT_TRUE(Active(hud->GeneralCanvas));
-        EXPECT_FALSE(Active(hud->CutSceneCanvas));
+        ExpectLandedFromTheBoat(*gm, *hud);
         EXPECT_FALSE(volumeObject->activeSelf());
 
         // Nothing sets the level up again, and the hunt ends the level as any other.

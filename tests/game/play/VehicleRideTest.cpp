@@ -103,7 +103,7 @@ TEST_F(VehicleRideTest, LeavingTheCarPutsEveryoneAtTheirMarkersAndTheCarStaysWhe
 
     gm->ExitCar();
     EnterExitVehical* v = gm->Jeep->GetComponent<EnterExitVehical>();
-    EXPECT_TRUE(Active(gm->PlayerRoot));
+    ExpectBackOnFoot(*gm, *hud);
     EXPECT_EQ(Pos(gm->Player), Pos(v->PlayerPos));
     EXPECT_EQ(Pos(gm->father), Pos(v->FatherPos));
     EXPECT_EQ(Pos(gm->Dog), Pos(v->DogPos));
@@ -112,8 +112,6 @@ TEST_F(VehicleRideTest, LeavingTheCarPutsEveryoneAtTheirMarkersAndTheCarStaysWhe
     EXPECT_TRUE(Active(gm->father));
     EXPECT_TRUE(Active(gm->Dog));
     EXPECT_FALSE(Active(gm->CarCamera));
-    EXPECT_TRUE(Active(hud->playerCanvas));
-    EXPECT_TRUE(Active(hud->GeneralCanvas));
     EXPECT_FALSE(Active(hud->RccCanvas));
     EXPECT_FALSE(Active(hud->jetSkiCanvas));
     for (auto& part : v->CarObjects) EXPECT_TRUE(Active(part)) << "the car's parts are left as they are";

@@ -89,13 +89,7 @@ TEST_F(CutSceneContentTest, ADuckLevelHuntedToItsTargetPlaysCutSceneSixThenCompl
     CutSceneScript* scene = FromFile(6, "cutscene6.json");
     gm->Init_Mode();
     Seconds(11);  // the objective closes
-    gm->EnemyKilled();
-    gm->EnemyKilled();
-    Seconds(2.9f);
-    EXPECT_FALSE(Active(gm->CutScenes[6]));
-    Seconds(0.2f);
-    EXPECT_TRUE(Active(gm->CutScenes[6]));
-    EXPECT_FALSE(Active(gm->PlayerRoot));
+    KillTwiceAndExpectTheClosingCutScene();
     EXPECT_TRUE(Active(hud->CutSceneCanvas));
 
     Seconds(scene->gameObject()->GetComponent<TimelinePlayer>()->track->duration - 0.5f);

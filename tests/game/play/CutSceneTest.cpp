@@ -57,10 +57,7 @@ TEST_F(StoryTest, AChainedCutSceneNeverCompletesOrStartsTheLevelTheLastOneDoes) 
     struct Case { bool lastCompletes; };
     for (Case c : {Case{true}, Case{false}}) {
         SCOPED_TRACE(c.lastCompletes);
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = 0;
-        Sel::SelectedLevel = 3;
+        Restart(0, 3);
         BuildAndStart(Level(3));
         BuildCutSceneParts();
         CutSceneScript* first = CutScene(2, Track(2));

@@ -22,10 +22,7 @@ TEST_F(PlayTest, SetUpPicksTheLevelSkyAndMusicOfTheMode) {
     struct Case { int mode; size_t sky; const char* music; };
     for (Case c : {Case{0, 0, "jungle"}, Case{1, 0, "lake"}, Case{2, 1, "lake"}, Case{3, 1, "lake"}}) {
         SCOPED_TRACE(c.mode);
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = c.mode;
-        Sel::SelectedLevel = 1;
+        Restart(c.mode, 1);
         auto sky0 = std::make_shared<SkyMaterial>(), sky1 = std::make_shared<SkyMaterial>();
         beforeAwake = [&] { gm->skybox = {sky0, sky1}; };
         BuildAndStart(Level(7));
@@ -107,10 +104,7 @@ TEST_F(PlayTest, ModeAndLevelDecideWhichControlsShow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level));
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = c.mode;
-        Sel::SelectedLevel = c.level;
+        Restart(c.mode, c.level);
         BuildAndStart(Level(5));
         gm->LevelInitialize();
         EXPECT_EQ(Active(hud->PlayerJoystick), c.joystick);
@@ -160,13 +154,7 @@ TEST_F(PlayTest, TargetOfOneCompletesOnTheFirstKillWithNoBadge) {
 TEST_F(PlayTest, DuckHuntingTargetRunsTheClosingCutSceneThreeSecondsLater) {
     BuildAndStart(Level(2));
     gm->Init_Mode();
-    gm->EnemyKilled();
-    gm->EnemyKilled();
-    Seconds(2.9f);
-    EXPECT_FALSE(Active(gm->CutScenes[6]));
-    Seconds(0.2f);
-    EXPECT_TRUE(Active(gm->CutScenes[6]));
-    EXPECT_FALSE(Active(gm->PlayerRoot));
+    KillTwiceAndExpectTheClosingCutScene();
     EXPECT_FALSE(Active(hud->GeneralCanvas));
     EXPECT_FALSE(Active(gm->Dog));
     EXPECT_FALSE(gm->LevelCompleted);  // the cut-scene's end completes the level
@@ -195,10 +183,7 @@ TEST_F(PlayTest, KillsCountTowardTheModesAchievement) {
     for (Case c : {Case{0, 0, 0}, Case{1, 2, 0}, Case{2, 2, 0}, Case{3, 0, 2}}) {
         SCOPED_TRACE(c.mode);
         for (int level : {0, 2}) {
-            TearDown();
-            SetUp();
-            Sel::SelectedMode = c.mode;
-            Sel::SelectedLevel = level;
+            Restart(c.mode, level);
             BuildAndStart(Level(10));
             gm->EnemyKilled();
             gm->EnemyKilled();
@@ -405,10 +390,7 @@ TEST_F(PlayTest, ProgressIsRaisedOnlyByTheNewestLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + ": stored " + std::to_string(c.stored) + ", level " + std::to_string(c.level));
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = c.mode;
-        Sel::SelectedLevel = c.level;
+        Restart(c.mode, c.level);
         const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, c.mode);
         Prefs::SetInt(key, c.stored);
         BuildAndStart(Level(5));
@@ -611,10 +593,7 @@ TEST_F(PlayTest, TutorialWeaponPanelHandsOutSlotsTwoToFive) {
     Sel::SelectedMode = 0;
     for (int level : {0, 1, 4, 5}) {
         SCOPED_TRACE(level);
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = 0;
-        Sel::SelectedLevel = level;
+        Restart(0, level);
         BuildAndStart(Level(5));
         std::vector<int> given;
         GameManager::hooks.giveWeapon = [&](int slot) { given.push_back(slot); };

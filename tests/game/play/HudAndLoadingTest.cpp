@@ -93,10 +93,7 @@ TEST_F(PlayTest, CallerHintShowsOnlyInDuckHuntingUntilTheFirstPress) {
     const Case cases[] = {{1, 0, 0, true}, {1, 4, 0, false}, {1, 9, 0, false}, {2, 0, 0, false}, {1, 3, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level));
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = c.mode;
-        Sel::SelectedLevel = c.level;
+        Restart(c.mode, c.level);
         Prefs::SetInt(PrefKey::FluitHelp, c.helpSeen);
         BuildAndStart(Level(5));
         EXPECT_EQ(Active(hud->FluitBtnHelp), c.shown);

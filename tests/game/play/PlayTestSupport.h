@@ -97,6 +97,26 @@ protected:
         Runtime::Frame();
     }
 
+    // A fresh scene for the next case of a table, with `mode` and `level` selected.
+    void Restart(int mode, int level) {
+        TearDown();
+        SetUp();
+        MainMenuController::SelectedMode = mode;
+        MainMenuController::SelectedLevel = level;
+    }
+
+    // The two kills of a Duck Hunting target: three seconds later, not before, the closing
+    // cut-scene takes the player off the field.
+    void KillTwiceAndExpectTheClosingCutScene() {
+        gm->EnemyKilled();
+        gm->EnemyKilled();
+        Seconds(2.9f);
+        EXPECT_FALSE(Active(gm->CutScenes[6]));
+        Seconds(0.2f);
+        EXPECT_TRUE(Active(gm->CutScenes[6]));
+        EXPECT_FALSE(Active(gm->PlayerRoot));
+    }
+
     static std::string Shown(const Handle<Text>& label) { return label ? label->text : "<none>"; }
     // The objective's label, once the typewriter has had time to write `seconds` worth.
     std::string Objective() { return Shown(hud->ObjectiveText->textComponent); }

@@ -112,6 +112,20 @@ BootOptions CommandLine::bootOptions(bool headlessRun) const {
     return boot;
 }
 
+bool CommandLine::ReportError(std::ostream& err) const {
+    if (error_.empty()) return true;
+    err << "reedwater: " << error_ << '\n' << Usage();
+    return false;
+}
+
+bool CommandLine::OpenScript(std::ifstream& script, std::ostream& err) const {
+    if (!scriptPath) return true;
+    script.open(*scriptPath);
+    if (script) return true;
+    err << "reedwater: cannot open script " << *scriptPath << '\n';
+    return false;
+}
+
 std::string CommandLine::Usage() {
     return "usage: reedwater [--headless] [--prefs FILE] [--seed N] [--script FILE] [options]\n"
            "  --headless     run without a window: read commands, reply one line each\n"

@@ -151,25 +151,14 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
 }
 
 int HeadlessDriver::Main(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (!options.error().empty()) {
-        err << "reedwater: " << options.error() << '\n' << CommandLine::Usage();
-        return 2;
-    }
+    if (!options.ReportError(err)) return 2;
     if (options.help) {
         out << CommandLine::Usage() << "\nscript commands, one a line (replies: ok, ok VALUE, error: MESSAGE):\n";
         for (const std::string& usage : HeadlessDriver().commands().Usages()) out << "  " << usage << '\n';
         return 0;
     }
-    if (!options.headless) err << "reedwater: the window is not built yet; running headless\n";
-
     std::ifstream script;
-    if (options.scriptPath) {
-        script.open(*options.scriptPath);
-        if (!script) {
-            err << "reedwater: cannot open script " << *options.scriptPath << '\n';
-            return 1;
-        }
-    }
+    if (!options.OpenScript(script, err)) return 1;
     BootOptions boot = options.bootOptions(true);
     if (!GameBoot::Start(boot, err)) return 2;
 

@@ -247,10 +247,7 @@ void WindowApp::PrintHelp(std::ostream& out) {
 }
 
 int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream& err) {
-    if (!options.error().empty()) {
-        err << "reedwater: " << options.error() << '\n' << CommandLine::Usage();
-        return 2;
-    }
+    if (!options.ReportError(err)) return 2;
     std::string why;
     if (!GameWindow::DisplayAvailable(why)) {
         err << "reedwater: no display to open a window on (" << why
@@ -258,13 +255,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         return 2;
     }
     std::ifstream script;
-    if (options.scriptPath) {
-        script.open(*options.scriptPath);
-        if (!script) {
-            err << "reedwater: cannot open script " << *options.scriptPath << '\n';
-            return 1;
-        }
-    }
+    if (!options.OpenScript(script, err)) return 1;
 
     try {
         EnvironmentScenes::Register();

@@ -235,12 +235,6 @@ TEST_F(HeadlessDriverMainTest, FailsClearlyOnAMissingScriptOrABadFlag) {
     EXPECT_NE(err.str().find("usage: reedwater"), std::string::npos);
 }
 
-TEST_F(HeadlessDriverMainTest, WithoutHeadlessItSaysSoAndRunsHeadless) {
-    EXPECT_EQ(Main({"--prefs", (dir / "p.db").string()}, "frames 1\n"), 0);
-    EXPECT_NE(err.str().find("window is not built yet"), std::string::npos);
-    EXPECT_EQ(out.str(), "ok\n");
-}
-
 TEST_F(HeadlessDriverMainTest, SeedMakesTheRandomNumbersRepeat) {
     auto firstAfter = [&](const char* seed) {
         EXPECT_EQ(Main({"--headless", "--prefs", (dir / "p.db").string(), "--seed", seed}), 0);

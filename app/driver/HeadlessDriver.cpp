@@ -31,8 +31,7 @@ DriverReply DescribePref(std::string_view key) {
     if (float a = store.GetFloat(key, 0.0f);
         std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(store.GetFloat(key, 1.0f)))
         return DriverReply::Ok("float " + DriverText::Float(a));
-    if (std::string a = store.GetString(key, ""); a == store.GetString(key, "-"))
-        return DriverReply::Ok("string " + a);
+    if (std::string a = store.GetString(key, ""); a == store.GetString(key, "-")) return DriverReply::Ok("string " + a);
     return DriverReply::Error(std::string(key) + " holds a value of no known kind");
 }
 
@@ -133,7 +132,8 @@ std::optional<DriverReply> HeadlessDriver::ExecuteLine(std::string_view line) {
     std::optional<DriverCommand> cmd = DriverCommand::Parse(line, error);
     std::optional<DriverReply> reply;
     if (cmd) reply = commands_.Execute(*cmd);
-    else if (!error.empty()) reply = DriverReply::Error(error);
+    else if (!error.empty())
+        reply = DriverReply::Error(error);
     if (reply && !reply->ok()) anyError_ = true;
     return reply;
 }

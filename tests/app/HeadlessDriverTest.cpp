@@ -180,9 +180,8 @@ TEST_F(HeadlessDriverTest, LaterCommandsPlugInWithQuotedArgumentsAndCannotCrashT
         pressed.push_back(cmd.arg(0));
         return DriverReply::Ok();
     });
-    driver.commands().Add("explode", "explode", [](const DriverCommand&) -> DriverReply {
-        throw std::runtime_error("no such scene");
-    });
+    driver.commands().Add("explode", "explode",
+                          [](const DriverCommand&) -> DriverReply { throw std::runtime_error("no such scene"); });
     auto [out, status] = RunScript("tap \"Throw Grenade\"\ntap\nexplode\nframes 1\n");
     EXPECT_EQ(out, "ok\nerror: usage: tap CONTROL\nerror: explode: no such scene\nok\n");
     EXPECT_EQ(status, 1);

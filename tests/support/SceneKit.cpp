@@ -99,8 +99,7 @@ UI_MangerGamePlay* BuildHud(float clipSeconds) {
     GameObject* objective = Obj("ObjectiveText", hud->ObjectiveBar.get());
     hud->ObjectiveText = objective->AddComponent<SingleCharacotrDisplay>();
     hud->ObjectiveText->textComponent = objective->AddComponent<Text>();
-    for (int i = 0; i < 2; ++i)
-        hud->HelpingText.push_back(Obj("HelpingText" + std::to_string(i), hudObject, false));
+    for (int i = 0; i < 2; ++i) hud->HelpingText.push_back(Obj("HelpingText" + std::to_string(i), hudObject, false));
     for (int i = 0; i < 3; ++i) hud->Stars.push_back(Obj("Star" + std::to_string(i), complete, false));
     hud->loading = Obj("loading", hudObject, false);
     hud->loading->AddComponent<Loading>()->LoadingText = Label("LoadingText", hud->loading.get());

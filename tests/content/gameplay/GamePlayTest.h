@@ -155,7 +155,8 @@ protected:
                     if (!h->IsDead() && h->Current_Health > 0) out.push_back(h->gameObject());
         const Vector3 eye = gm->Player->transform().position();
         std::sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) {
-            return Vector3::Distance(a->transform().position(), eye) < Vector3::Distance(b->transform().position(), eye);
+            return Vector3::Distance(a->transform().position(), eye) <
+                   Vector3::Distance(b->transform().position(), eye);
         });
         return out;
     }
@@ -168,7 +169,8 @@ protected:
             GameObject* bird = birds.front();
             auto* health = bird->GetComponent<DuckHealthDamge>();
             const int before = gm->EnemiesKilledCounter;
-            for (int shot = 0; shot < 6 && !health->IsDead(); ++shot) AimAndFire([bird] { return bird->transform().position(); });
+            for (int shot = 0; shot < 6 && !health->IsDead(); ++shot)
+                AimAndFire([bird] { return bird->transform().position(); });
             if (gm->EnemiesKilledCounter > before) return;
         }
         FAIL() << "no bird came down";
@@ -191,10 +193,14 @@ protected:
     static bool WatchAd(float maxSeconds = 30) {
         auto net = ads::AdNetwork::Shared();
         if (!net || Until([&] { return net->layer().visible; }, 1) < 0) return false;
-        EXPECT_GE(Until([&] {
-            if (net->layer().closeButton) net->PressClose();
-            return !net->layer().visible;
-        }, maxSeconds), 0) << "the ad never went";
+        EXPECT_GE(Until(
+                      [&] {
+                          if (net->layer().closeButton) net->PressClose();
+                          return !net->layer().visible;
+                      },
+                      maxSeconds),
+                  0)
+            << "the ad never went";
         Runtime::Frames(2);
         return true;
     }

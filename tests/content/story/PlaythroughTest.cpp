@@ -52,7 +52,8 @@ protected:
     void TearDown() override {
         if (Prefs::IsInstalled()) Prefs::Close();
         if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        else
+            unsetenv("XDG_DATA_HOME");
         Log::SetEcho(true);
         std::filesystem::remove_all(dir_);
     }
@@ -61,9 +62,9 @@ protected:
     int Run(const Playthrough& p) {
         scriptPath_ = Application::DataPath(std::string("scripts/") + p.script);
         prefsPath_ = (dir_ / "prefs.db").string();
-        std::vector<std::string> args = {"--headless", "--seed",  "7", "--prefs", prefsPath_, "--mode",
-                                         std::to_string(p.mode), "--level", "0", "--weapon", "7",
-                                         "--script", scriptPath_};
+        std::vector<std::string> args = {
+            "--headless", "--seed", "7",        "--prefs", prefsPath_, "--mode",   std::to_string(p.mode),
+            "--level",    "0",      "--weapon", "7",       "--script", scriptPath_};
         std::istringstream none;
         std::ostringstream out, err;
         int status = HeadlessDriver::Main(CommandLine::Parse(args), none, out, err);
@@ -134,12 +135,14 @@ TEST_P(LevelScript, TheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(replied_, first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LevelScript,
-    ::testing::Values(Playthrough{"duck_hunting_0.txt", 1, "LEVELS_COMPLETED_DUCK1", 5, "Duck_Hunting_mode_level_0_Completed"},
-                      Playthrough{"birds_hunting_0.txt", 2, "LEVELS_COMPLETED_DUCK2", 6,
-                                  "Birds_Hunting_mode_level_0_Completed"}),
-    [](const ::testing::TestParamInfo<Playthrough>& info) { return info.param.mode == 1 ? "DuckHunting" : "BirdsHunting"; });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScript,
+                         ::testing::Values(Playthrough{"duck_hunting_0.txt", 1, "LEVELS_COMPLETED_DUCK1", 5,
+                                                       "Duck_Hunting_mode_level_0_Completed"},
+                                           Playthrough{"birds_hunting_0.txt", 2, "LEVELS_COMPLETED_DUCK2", 6,
+                                                       "Birds_Hunting_mode_level_0_Completed"}),
+                         [](const ::testing::TestParamInfo<Playthrough>& info) {
+                             return info.param.mode == 1 ? "DuckHunting" : "BirdsHunting";
+                         });
 
 }  // namespace
 }  // namespace rw::test

@@ -77,8 +77,10 @@ protected:
 
     static void SetUpTestSuite() {
         NavGeometry g;
-        const std::vector<Vector3> v{{-kGroundHalf, 0, -kGroundHalf}, {kGroundHalf, 0, -kGroundHalf},
-                                     {-kGroundHalf, 0, kGroundHalf}, {kGroundHalf, 0, kGroundHalf}};
+        const std::vector<Vector3> v{{-kGroundHalf, 0, -kGroundHalf},
+                                     {kGroundHalf, 0, -kGroundHalf},
+                                     {-kGroundHalf, 0, kGroundHalf},
+                                     {kGroundHalf, 0, kGroundHalf}};
         const std::vector<int> idx{0, 2, 1, 1, 2, 3};
         g.AddGround(v, idx);
         mesh_ = NavMesh::Bake(g);
@@ -190,8 +192,8 @@ protected:
         body->setHeight(1.8f);
         body->setCenter({0, 0.9f, 0});
         d->AddComponent<NavMeshAgent>()->setAngularSpeed(720);
-        d->AddComponent<Animator>()->SetController(TriggerController(
-            {"Idle", "Walking", "Runing", "Drinking", "Dead", "Dispersed", "Aimed"}, triggers));
+        d->AddComponent<Animator>()->SetController(
+            TriggerController({"Idle", "Walking", "Runing", "Drinking", "Dead", "Dispersed", "Aimed"}, triggers));
         auto* ai = d->AddComponent<DeerCustomAi_Script>();
         ai->RunningSpeed = 6;
         ai->WalkingSpeed = 1.5f;

@@ -42,8 +42,8 @@ CutSceneFile Load(const std::string& file) {
 }
 
 TEST(CutSceneFiles, EveryStepHasItsLineAndEveryFigureItsMove) {
-    const std::set<std::string> steps = {"ShowPlayerText", "ShowFatherText", "ExcitedPlayerText",
-                                         "BlackScreen", "DuckInstantiate", "CutScene_end"};
+    const std::set<std::string> steps = {"ShowPlayerText", "ShowFatherText",  "ExcitedPlayerText",
+                                         "BlackScreen",    "DuckInstantiate", "CutScene_end"};
     const std::set<std::string> person(kPersonMoves.begin(), kPersonMoves.end());
     const std::set<std::string> dog(kDogMoves.begin(), kDogMoves.end());
     for (const char* file : {"cutscene5.json", "cutscene6.json"}) {

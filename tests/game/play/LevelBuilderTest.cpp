@@ -45,7 +45,8 @@ TEST_F(LevelBuilderTest, ADuckLevelFromDataFliesItsFlocksAndRegistersItsSpots) {
     ASSERT_TRUE(gm->DuckFlockController);
     ASSERT_TRUE(gm->_landingSpotController);
     int birds = 0;
-    for (auto* f : gm->DuckFlockController->gameObject()->GetComponentsInChildren<FlockController>()) birds += f->memberCount();
+    for (auto* f : gm->DuckFlockController->gameObject()->GetComponentsInChildren<FlockController>())
+        birds += f->memberCount();
     EXPECT_EQ(birds, record.birds.flocks[0].count + record.birds.flocks[1].count);
     EXPECT_EQ(gm->Player->transform().position(), record.player.position);
     gm->LandAll();

@@ -124,7 +124,7 @@ protected:
 
     GameManager* gm = nullptr;
     UI_MangerGamePlay* hud = nullptr;
-    int levelsInTable = 10;  // each mode's table holds this many levels (more when the selection needs them)
+    int levelsInTable = 10;             // each mode's table holds this many levels (more when the selection needs them)
     std::function<void()> beforeAwake;  // last edits of the scene builder, before Awake runs
 };
 

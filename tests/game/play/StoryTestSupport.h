@@ -33,7 +33,8 @@ inline std::shared_ptr<const AnimatorController> Moves(const std::vector<std::st
     return c;
 }
 
-inline const std::vector<std::string> kPersonMoves = {"Idle", "Walk", "Listen", "Talk", "ExcitedJump", "Driving", "Sit"};
+inline const std::vector<std::string> kPersonMoves = {"Idle",        "Walk",    "Listen", "Talk",
+                                                      "ExcitedJump", "Driving", "Sit"};
 inline const std::vector<std::string> kDogMoves = {"Idle", "Walk", "Sit", "Run", "CircleRun", "Swim"};
 
 inline std::string StateOf(const Animator* a) { return a ? a->GetCurrentAnimatorStateInfo().name : "<none>"; }

@@ -68,7 +68,11 @@ protected:
 };
 
 TEST_F(VehicleRideTest, EnteringSwapsTheOnFootRigForTheVehiclesControlsCameraAndMusic) {
-    struct Case { bool jetski; const char* canvas; const char* music; };
+    struct Case {
+        bool jetski;
+        const char* canvas;
+        const char* music;
+    };
     for (Case c : {Case{false, "RccCanvas", "car"}, Case{true, "jetSkiCanvas", "jetski"}}) {
         SCOPED_TRACE(c.canvas);
         TearDown();
@@ -77,7 +81,9 @@ TEST_F(VehicleRideTest, EnteringSwapsTheOnFootRigForTheVehiclesControlsCameraAnd
         Handle<GameObject> vehicle = c.jetski ? gm->JetSki : gm->Jeep;
         vehicle->SetActive(true);
         EnterExitVehical* v = Vehicle(vehicle);
-        if (c.jetski) gm->EnterJetSki(); else gm->EnterInCar();
+        if (c.jetski) gm->EnterJetSki();
+        else
+            gm->EnterInCar();
         EXPECT_FALSE(Active(gm->PlayerRoot));
         EXPECT_FALSE(Active(gm->Dog));
         EXPECT_FALSE(Active(gm->father));

@@ -36,8 +36,7 @@ protected:
     }
     // Steps named in `names` write themselves to `fired` with the frame number they ran in.
     void BindRecording(const std::vector<std::string>& names) {
-        for (const std::string& n : names)
-            player->BindStep(n, [this, n] { fired.push_back({n, frame}); });
+        for (const std::string& n : names) player->BindStep(n, [this, n] { fired.push_back({n, frame}); });
         player->SetFigureTriggerHook([this](GameObject& figure, const std::string& trigger) {
             fired.push_back({figure.name() + "." + trigger, frame});
         });
@@ -96,7 +95,7 @@ TEST_F(TimelinePlayerTest, FiresEachEventOnceInOrderAtItsFrame) {
     cutScene->SetActive(true);
     Frames(300);  // five seconds: well past the end
 
-    const std::vector<std::string> order = {"ShowFatherText", "Father.Talk", "ShowPlayerText",
+    const std::vector<std::string> order = {"ShowFatherText",    "Father.Talk", "ShowPlayerText",
                                             "ExcitedPlayerText", "BlackScreen", "CutScene_end"};
     ASSERT_EQ(Names(), order);
     // 1/60 s frames: the event at t fires in frame round(60 t) counted from the first Update.
@@ -202,8 +201,8 @@ TEST_F(TimelinePlayerTest, FindsBoundObjectsFirstAndWarnsOfMissingOnes) {
     auto t = std::make_shared<TimelineTrack>();
     t->name = "Lookups";
     t->duration = 1;
-    t->AddActivate(0, "Ducks", true);      // bound below to a different object of another name
-    t->AddActivate(0, "Father", false);    // a child of the cut-scene
+    t->AddActivate(0, "Ducks", true);    // bound below to a different object of another name
+    t->AddActivate(0, "Father", false);  // a child of the cut-scene
     t->AddActivate(0, "Nobody", true);
     t->AddStep(0, "Unbound");
     player->track = t;
@@ -228,8 +227,8 @@ TEST_F(TimelinePlayerTest, ALongFrameFiresEverythingDueInOrder) {
     EXPECT_EQ(fired.size(), 5u);
     EXPECT_EQ(fired.back().frame, 1);
     Frames(30);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"ShowFatherText", "Father.Talk", "ShowPlayerText",
-                                                 "ExcitedPlayerText", "BlackScreen", "CutScene_end"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ShowFatherText", "Father.Talk", "ShowPlayerText", "ExcitedPlayerText",
+                                                 "BlackScreen", "CutScene_end"}));
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Checks the C++ files a change touches against .clang-format (the rest of the tree is left as it
 # is, to be formatted when it is next touched). The change is what differs from the merge base with
-# main, uncommitted edits and new files included; in CI (CI=true), or where there is no main
-# branch, it is the last commit.
+# main (or origin/main), uncommitted edits and new files included; in CI (CI=true), or where there
+# is no main branch, it is the last commit.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-base=""
-if [ "${CI:-}" != "true" ] && git rev-parse --verify -q main >/dev/null; then
-  base=$(git merge-base HEAD main)
+main=""
+for ref in main origin/main; do
+  if git rev-parse --verify -q "$ref" >/dev/null; then main=$ref; break; fi
+done
+if [ "${CI:-}" != "true" ] && [ -n "$main" ]; then
+  base=$(git merge-base HEAD "$main")
 elif git rev-parse --verify -q HEAD~ >/dev/null; then
   base=HEAD~
 else

@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "tests/support/SceneKit.h"
 
 namespace rw::test {
 namespace {
@@ -37,8 +38,8 @@ int Diamonds(int kills) { return 5 * kills; }
 class LevelScript : public ::testing::TestWithParam<Playthrough> {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rw-playthrough-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Of this process alone: other checkouts may run the same test at the same time.
+        dir_ = ScratchFolder("rw-playthrough", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         // The analytics store goes under the user's data folder; keep this run's out of the real one.

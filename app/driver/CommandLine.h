@@ -12,6 +12,8 @@
 //   --help            print the flags and the commands, then exit
 #include <cstdint>
 #include <optional>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,13 @@ public:
     // Empty when the arguments were good.
     const std::string& error() const { return error_; }
     static std::string Usage();
+
+    // Writes the flag error and the usage to `err`; false when there was an error (exit status 2).
+    bool ReportError(std::ostream& err) const;
+    // Reads --script FILE into `script` when it was given (see ScriptFile.h for the limits). Returns
+    // the exit status: 0 when there is no script or it was read; with the reason on `err`, 1 when
+    // the file cannot be read and 2 when it is refused (not a regular file, too large, a line too long).
+    int OpenScript(std::istringstream& script, std::ostream& err) const;
 
 private:
     std::string error_;

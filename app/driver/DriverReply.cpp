@@ -15,9 +15,12 @@ std::string DriverReply::OneLine(std::string_view text) {
         const auto u = static_cast<unsigned char>(c);
         // The backslash is escaped too, so a reader can always undo the escapes.
         if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
         else if (u < 0x20 || u == 0x7f) {
             out += "\\x";
             out += kHex[u >> 4];

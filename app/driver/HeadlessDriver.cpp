@@ -143,8 +143,9 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     std::string line;
     bool tooLong = false;
     while (!quit_ && ScriptFile::NextLine(in, line, tooLong)) {
-        std::optional<DriverReply> reply =
-            tooLong ? std::optional<DriverReply>(DriverReply::Error(ScriptFile::TooLongMessage())) : ExecuteLine(line);
+        std::optional<DriverReply> reply = tooLong ? std::optional<DriverReply>(
+                                                         DriverReply::Error(ScriptFile::TooLongMessage()))
+                                                   : ExecuteLine(line);
         if (tooLong) anyError_ = true;
         if (!reply) continue;
         for (const std::string& before : reply->linesBefore()) out << before << '\n';

@@ -47,12 +47,11 @@ bool ScriptFile::NextLine(std::istream& in, std::string& line, bool& tooLong) {
         any = true;
         if (c == '\n') return true;
         if (line.size() < kMaxLineBytes) line += static_cast<char>(c);
-        else tooLong = true;
+        else
+            tooLong = true;
     }
 }
 
-std::string ScriptFile::TooLongMessage() {
-    return "line longer than " + std::to_string(kMaxLineBytes) + " bytes";
-}
+std::string ScriptFile::TooLongMessage() { return "line longer than " + std::to_string(kMaxLineBytes) + " bytes"; }
 
 }  // namespace rw

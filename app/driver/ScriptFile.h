@@ -9,7 +9,7 @@ namespace rw {
 
 class ScriptFile {
 public:
-    static constexpr size_t kMaxBytes = 4u << 20;       // the longest shipped script is a few KB
+    static constexpr size_t kMaxBytes = 4u << 20;  // the longest shipped script is a few KB
     static constexpr size_t kMaxLineBytes = 64u << 10;
 
     // A --script file read whole. On failure `text` is empty, `error` is the message (naming the

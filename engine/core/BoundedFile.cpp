@@ -25,8 +25,10 @@ BoundedFile::Status BoundedFile::Read(const std::string& path, size_t maxBytes, 
     struct stat st {};
     Status status = Status::Read;
     if (fstat(fd, &st) != 0) status = unreadable();
-    else if (!S_ISREG(st.st_mode)) status = Status::NotRegular, *why = "is not a regular file";
-    else if (static_cast<unsigned long long>(st.st_size) > maxBytes) status = tooLarge();
+    else if (!S_ISREG(st.st_mode))
+        status = Status::NotRegular, *why = "is not a regular file";
+    else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        status = tooLarge();
     // The file may grow while we read; the limit holds whatever fstat said.
     char buf[1 << 16];
     while (status == Status::Read) {
@@ -35,7 +37,8 @@ BoundedFile::Status BoundedFile::Read(const std::string& path, size_t maxBytes, 
         if (n < 0) status = unreadable();
         if (n <= 0) break;
         if (out->size() + static_cast<size_t>(n) > maxBytes) status = tooLarge();
-        else out->append(buf, static_cast<size_t>(n));
+        else
+            out->append(buf, static_cast<size_t>(n));
     }
     close(fd);
     if (status != Status::Read) out->clear();

@@ -50,9 +50,13 @@ private:
     void skip() {
         while (i_ < s_.size()) {
             char c = s_[i_];
-            if (c == '\n') { ++line_; ++i_; }
-            else if (c == ' ' || c == '\t' || c == '\r') ++i_;
-            else break;
+            if (c == '\n') {
+                ++line_;
+                ++i_;
+            } else if (c == ' ' || c == '\t' || c == '\r')
+                ++i_;
+            else
+                break;
         }
     }
     Json make(Json::Type t, const std::string& path) {
@@ -64,7 +68,10 @@ private:
         return j;
     }
     bool literal(std::string_view word) {
-        if (s_.substr(i_, word.size()) == word) { i_ += word.size(); return true; }
+        if (s_.substr(i_, word.size()) == word) {
+            i_ += word.size();
+            return true;
+        }
         return false;
     }
     Json parseValue(const std::string& path) {
@@ -72,9 +79,21 @@ private:
         char c = s_[i_];
         if (c == '{') return parseObject(path);
         if (c == '[') return parseArray(path);
-        if (c == '"') { Json j = make(Json::Type::String, path); j.string_ = parseString(); return j; }
-        if (literal("true")) { Json j = make(Json::Type::Bool, path); j.bool_ = true; return j; }
-        if (literal("false")) { Json j = make(Json::Type::Bool, path); j.bool_ = false; return j; }
+        if (c == '"') {
+            Json j = make(Json::Type::String, path);
+            j.string_ = parseString();
+            return j;
+        }
+        if (literal("true")) {
+            Json j = make(Json::Type::Bool, path);
+            j.bool_ = true;
+            return j;
+        }
+        if (literal("false")) {
+            Json j = make(Json::Type::Bool, path);
+            j.bool_ = false;
+            return j;
+        }
         if (literal("null")) return make(Json::Type::Null, path);
         if (c == '-' || (c >= '0' && c <= '9')) return parseNumber(path);
         error(std::string("unexpected character '") + c + "'");
@@ -82,9 +101,16 @@ private:
     Json parseNumber(const std::string& path) {
         size_t start = i_;
         if (s_[i_] == '-') ++i_;
-        auto digits = [&] { size_t b = i_; while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_; return i_ > b; };
+        auto digits = [&] {
+            size_t b = i_;
+            while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
+            return i_ > b;
+        };
         if (!digits()) error("bad number");
-        if (i_ < s_.size() && s_[i_] == '.') { ++i_; if (!digits()) error("bad number"); }
+        if (i_ < s_.size() && s_[i_] == '.') {
+            ++i_;
+            if (!digits()) error("bad number");
+        }
         if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
             ++i_;
             if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
@@ -97,13 +123,18 @@ private:
     }
     static void appendUtf8(std::string& out, uint32_t cp) {
         if (cp < 0x80) out += static_cast<char>(cp);
-        else if (cp < 0x800) { out += static_cast<char>(0xC0 | (cp >> 6)); out += static_cast<char>(0x80 | (cp & 0x3F)); }
-        else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12)); out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (cp & 0x3F));
         } else {
-            out += static_cast<char>(0xF0 | (cp >> 18)); out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)); out += static_cast<char>(0x80 | (cp & 0x3F));
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
         }
     }
     uint32_t hex4() {
@@ -113,9 +144,12 @@ private:
             char h = s_[i_++];
             v <<= 4;
             if (h >= '0' && h <= '9') v |= h - '0';
-            else if (h >= 'a' && h <= 'f') v |= h - 'a' + 10;
-            else if (h >= 'A' && h <= 'F') v |= h - 'A' + 10;
-            else error("bad \\u escape");
+            else if (h >= 'a' && h <= 'f')
+                v |= h - 'a' + 10;
+            else if (h >= 'A' && h <= 'F')
+                v |= h - 'A' + 10;
+            else
+                error("bad \\u escape");
         }
         return v;
     }
@@ -165,7 +199,10 @@ private:
             if (c == '"') return out;
             if (c == '\n') error("line break inside a string");
             if (u < 0x20 || u == 0x7f) error("control character (\\u" + hexOf(u) + ") in a string");
-            if (c != '\\') { out += c; continue; }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
             if (i_ >= s_.size()) error("unterminated string");
             char e = s_[i_++];
             switch (e) {
@@ -201,14 +238,23 @@ private:
         Json j = make(Json::Type::Array, path);
         ++i_;
         skip();
-        if (i_ < s_.size() && s_[i_] == ']') { ++i_; return j; }
+        if (i_ < s_.size() && s_[i_] == ']') {
+            ++i_;
+            return j;
+        }
         while (true) {
             skip();
             j.array_.push_back(parseValue(path + "[" + std::to_string(j.array_.size()) + "]"));
             skip();
             if (i_ >= s_.size()) error("unterminated array");
-            if (s_[i_] == ',') { ++i_; continue; }
-            if (s_[i_] == ']') { ++i_; return j; }
+            if (s_[i_] == ',') {
+                ++i_;
+                continue;
+            }
+            if (s_[i_] == ']') {
+                ++i_;
+                return j;
+            }
             error("expected ',' or ']'");
         }
     }
@@ -217,7 +263,10 @@ private:
         Json j = make(Json::Type::Object, path);
         ++i_;
         skip();
-        if (i_ < s_.size() && s_[i_] == '}') { ++i_; return j; }
+        if (i_ < s_.size() && s_[i_] == '}') {
+            ++i_;
+            return j;
+        }
         while (true) {
             skip();
             if (i_ >= s_.size() || s_[i_] != '"') error("expected a field name");
@@ -231,8 +280,14 @@ private:
             j.object_.emplace_back(key, parseValue(path.empty() ? key : path + "." + key));
             skip();
             if (i_ >= s_.size()) error("unterminated object");
-            if (s_[i_] == ',') { ++i_; continue; }
-            if (s_[i_] == '}') { ++i_; return j; }
+            if (s_[i_] == ',') {
+                ++i_;
+                continue;
+            }
+            if (s_[i_] == '}') {
+                ++i_;
+                return j;
+            }
             error("expected ',' or '}'");
         }
     }
@@ -244,7 +299,8 @@ Json Json::Parse(std::string_view text, const std::string& fileName) {
 
 Json Json::ParseFile(const std::string& path) {
     std::string text, why;
-    if (BoundedFile::Read(path, kMaxFileBytes, &text, &why) != BoundedFile::Status::Read) throw DataError(path + ": " + why);
+    if (BoundedFile::Read(path, kMaxFileBytes, &text, &why) != BoundedFile::Status::Read)
+        throw DataError(path + ": " + why);
     return Parse(text, path);
 }
 
@@ -286,7 +342,8 @@ Vector3 Json::asVector3() const {
 }
 Color Json::asColor() const {
     if (type_ != Type::Array || (array_.size() != 3 && array_.size() != 4)) fail("expected [r, g, b] or [r, g, b, a]");
-    return {array_[0].asFloat(), array_[1].asFloat(), array_[2].asFloat(), array_.size() == 4 ? array_[3].asFloat() : 1};
+    return {array_[0].asFloat(), array_[1].asFloat(), array_[2].asFloat(),
+            array_.size() == 4 ? array_[3].asFloat() : 1};
 }
 bool Json::has(const std::string& key) const { return find(key) != nullptr; }
 const Json* Json::find(const std::string& key) const {
@@ -314,7 +371,8 @@ size_t Json::size() const {
 }
 const Json& Json::operator[](size_t i) const {
     if (type_ != Type::Array) fail("expected an array");
-    if (i >= array_.size()) fail("has " + std::to_string(array_.size()) + " entries, entry " + std::to_string(i) + " is needed");
+    if (i >= array_.size())
+        fail("has " + std::to_string(array_.size()) + " entries, entry " + std::to_string(i) + " is needed");
     return array_[i];
 }
 const std::vector<Json>& Json::items() const {

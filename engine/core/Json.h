@@ -45,8 +45,8 @@ public:
     // Numbers are finite by construction: the reader refuses one that overflows a double.
     bool asBool() const;
     double asNumber() const;
-    int asInt() const;  // must be a whole number in 32-bit range
-    float asFloat() const;  // must fit a float
+    int asInt() const;           // must be a whole number in 32-bit range
+    float asFloat() const;       // must fit a float
     int asCount(int max) const;  // a whole number from 0 to `max`
     const std::string& asString() const;
     Vector3 asVector3() const;  // [x, y, z]
@@ -58,7 +58,9 @@ public:
     const Json* find(const std::string& key) const;
     const std::vector<std::pair<std::string, Json>>& members() const;
     int getInt(const std::string& key, int fallback) const { return has(key) ? (*this)[key].asInt() : fallback; }
-    float getFloat(const std::string& key, float fallback) const { return has(key) ? (*this)[key].asFloat() : fallback; }
+    float getFloat(const std::string& key, float fallback) const {
+        return has(key) ? (*this)[key].asFloat() : fallback;
+    }
     bool getBool(const std::string& key, bool fallback) const { return has(key) ? (*this)[key].asBool() : fallback; }
     std::string getString(const std::string& key, const std::string& fallback) const {
         return has(key) ? (*this)[key].asString() : fallback;

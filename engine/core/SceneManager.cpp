@@ -6,7 +6,9 @@
 
 namespace rw {
 
-void SceneManager::Register(const std::string& name, Builder builder) { World::get().builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    World::get().builders[name] = std::move(builder);
+}
 
 bool SceneManager::IsRegistered(const std::string& name) { return World::get().builders.count(name) > 0; }
 

@@ -92,7 +92,8 @@ std::string PrefsFileGuard::CheckWal() {
     if (!hasWal) {
         fs::remove(shm, ec);  // describes a WAL that is gone
         if (frames <= backfilled) return "";
-        return "its WAL was deleted: " + std::to_string(frames - backfilled) + " page writes not yet in the file are lost";
+        return "its WAL was deleted: " + std::to_string(frames - backfilled) +
+               " page writes not yet in the file are lost";
     }
     const std::string header = Head(wal, 32);
     if (frames > 0 && (header.size() < 32 || std::memcmp(header.data() + 16, index.data() + 32, 8) != 0)) {
@@ -126,7 +127,8 @@ std::string PrefsFileGuard::Foreign(const fs::path& path) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
         // Our file holds one table; a file whose only table is "prefs" is ours in another shape.
         if (type && name && std::strcmp(type, "table") == 0 && std::strcmp(name, "prefs") == 0) continue;
-        if (count++ < 3) others += (others.empty() ? "" : ", ") + std::string(type ? type : "?") + " " + (name ? name : "?");
+        if (count++ < 3)
+            others += (others.empty() ? "" : ", ") + std::string(type ? type : "?") + " " + (name ? name : "?");
     }
     sqlite3_finalize(st);
     sqlite3_close_v2(db);

@@ -86,7 +86,8 @@ Attempt Fail(Attempt& a, int rc, const char* what) {
     a.health = Classify(rc);
     a.reason = std::string(what) + ": " + (a.db ? sqlite3_errmsg(a.db) : sqlite3_errstr(rc));
     // "disk I/O error" hides the system's reason, e.g. "File too large" at a file-size limit.
-    if (a.db && sqlite3_system_errno(a.db) != 0) a.reason += std::string(": ") + std::strerror(sqlite3_system_errno(a.db));
+    if (a.db && sqlite3_system_errno(a.db) != 0)
+        a.reason += std::string(": ") + std::strerror(sqlite3_system_errno(a.db));
     a.stmts.reset();
     Close(a.db);
     return std::move(a);
@@ -112,12 +113,12 @@ std::string QueryText(sqlite3* db, const char* sql, int* rc) {
 }
 
 bool Prepare(sqlite3* db, PrefsStatements& s) {
-    return sqlite3_prepare_v3(db, "SELECT kind, value FROM prefs WHERE key = ?1", -1,
-                              SQLITE_PREPARE_PERSISTENT, &s.get, nullptr) == SQLITE_OK &&
+    return sqlite3_prepare_v3(db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.get,
+                              nullptr) == SQLITE_OK &&
            sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
                               SQLITE_PREPARE_PERSISTENT, &s.put, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.del,
-                              nullptr) == SQLITE_OK;
+           sqlite3_prepare_v3(db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.del, nullptr) ==
+               SQLITE_OK;
 }
 
 // Schema and statements on an open connection; shared by file and memory stores.
@@ -145,7 +146,8 @@ std::string WhyUnwritable(const fs::path& path) {
     if (access(path.c_str(), W_OK) != 0 && errno != ENOENT)
         return std::string("the file cannot be written: ") + std::strerror(errno);
     const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (access(dir.c_str(), W_OK) != 0) return "its folder " + dir.string() + " cannot be written: " + std::strerror(errno);
+    if (access(dir.c_str(), W_OK) != 0)
+        return "its folder " + dir.string() + " cannot be written: " + std::strerror(errno);
     return "";
 }
 
@@ -256,7 +258,8 @@ bool WriteBackup(sqlite3* db, const fs::path& bak, std::string* why) {
     fs::remove(tmp, ec);
     fs::remove(WithSuffix(tmp, "-journal"), ec);
     sqlite3* dst = nullptr;
-    int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", db, "main");
         if (b) {
@@ -307,7 +310,8 @@ Attempt ReadIntoMemory(const fs::path& path) {
         int rc = sqlite3_open_v2(PrefsFileGuard::Uri(path, query).c_str(), &src,
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         std::string check = rc == SQLITE_OK ? QueryText(src, "PRAGMA integrity_check(1)", &rc) : "";
-        if (rc == SQLITE_OK && check == "ok") rc = sqlite3_exec(src, "SELECT key, kind, value FROM prefs", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK && check == "ok")
+            rc = sqlite3_exec(src, "SELECT key, kind, value FROM prefs", nullptr, nullptr, nullptr);
         Attempt m;
         if (rc == SQLITE_OK && check == "ok") m = CopyToMemory(src);
         Close(src);
@@ -366,7 +370,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
                      " kept in memory for this run only");
         std::unique_ptr<PrefsStore> store;
         if (read) store.reset(new PrefsStore(m.db, std::move(m.stmts), {}, PrefsSource::ReadOnly));
-        else store = OpenInMemory(), store->source_ = PrefsSource::MemoryFallback;
+        else
+            store = OpenInMemory(), store->source_ = PrefsSource::MemoryFallback;
         store->problem_ = why;
         return store;
     };
@@ -402,9 +407,9 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
         a = TryOpen(path);
         if (a.health != Health::Good) return notSaving(damage + "; reopening failed: " + a.reason, restored);
         source = restored ? PrefsSource::RestoredFromBackup : PrefsSource::FreshAfterDamage;
-        Log::Warning("prefs: " + path.string() + " was damaged (" + damage + "); kept it as " + aside.string() +
-                     (restored ? " and restored the settings from " + bak.string()
-                               : " and started fresh, because " + why));
+        Log::Warning(
+            "prefs: " + path.string() + " was damaged (" + damage + "); kept it as " + aside.string() +
+            (restored ? " and restored the settings from " + bak.string() : " and started fresh, because " + why));
     } else if (a.health == Health::Unwritable) {
         // SQLite's own words ("unable to open database file") do not say what stood in the way.
         const std::string why = a.reason.find(" (") == std::string::npos ? WhyUnwritable(path) : "";
@@ -471,14 +476,18 @@ bool PrefsStore::Write(const PrefsWrite& w) {
         if (!w.erase) {
             sqlite3_bind_int(st, 2, w.kind);
             if (w.null) sqlite3_bind_null(st, 3);
-            else if (w.kind == kInt) sqlite3_bind_int64(st, 3, w.i);
-            else if (w.kind == kFloat) sqlite3_bind_double(st, 3, w.f);
-            else Bind(st, 3, w.s);
+            else if (w.kind == kInt)
+                sqlite3_bind_int64(st, 3, w.i);
+            else if (w.kind == kFloat)
+                sqlite3_bind_double(st, 3, w.f);
+            else
+                Bind(st, 3, w.s);
         }
         const int rc = sqlite3_step(st);
         std::string error = sqlite3_errmsg(db_);
         // SQLite's "disk I/O error" hides the system's reason, e.g. "File too large" at a size limit.
-        if (const int sys = sqlite3_system_errno(db_); rc != SQLITE_DONE && sys != 0) error += std::string(": ") + std::strerror(sys);
+        if (const int sys = sqlite3_system_errno(db_); rc != SQLITE_DONE && sys != 0)
+            error += std::string(": ") + std::strerror(sys);
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         if (rc == SQLITE_DONE) {

@@ -45,12 +45,12 @@ struct PrefsWrite;
 
 // Where the data of an opened store came from.
 enum class PrefsSource {
-    File,               // the file at the path, as found (or newly created)
-    RestoredFromBackup, // the file was damaged and moved aside; contents are FILE.bak's
-    FreshAfterDamage,   // the file was damaged and moved aside; no usable backup, so empty
-    MemoryFallback,     // nothing could be read from the location (or it is not ours); in memory
-    ReadOnly,           // the file could not be written; its settings were read into memory
-    Memory,             // asked for in memory (tests)
+    File,                // the file at the path, as found (or newly created)
+    RestoredFromBackup,  // the file was damaged and moved aside; contents are FILE.bak's
+    FreshAfterDamage,    // the file was damaged and moved aside; no usable backup, so empty
+    MemoryFallback,      // nothing could be read from the location (or it is not ours); in memory
+    ReadOnly,            // the file could not be written; its settings were read into memory
+    Memory,              // asked for in memory (tests)
 };
 
 class PrefsStore {
@@ -95,8 +95,7 @@ public:
     uint64_t checkpoints() const;
 
 private:
-    PrefsStore(sqlite3* db, std::unique_ptr<PrefsStatements> stmts, std::filesystem::path path,
-               PrefsSource source);
+    PrefsStore(sqlite3* db, std::unique_ptr<PrefsStatements> stmts, std::filesystem::path path, PrefsSource source);
     // Binds `key` to the lookup statement and steps it; true when positioned on the key's row.
     bool Seek(std::string_view key) const;
     // Binds and steps one write; on a lasting failure moves to memory and writes there.

@@ -13,9 +13,9 @@ class DuckHealthDamge : public Component {
     RW_COMPONENT(DuckHealthDamge)
 
 public:
-    static constexpr float kSlowMotionLead = 2;       // seconds from the killing shot to the bullet
-    static constexpr float kBulletFlight = 5;         // seconds the slow-motion bullet travels
-    static constexpr float kBodyGrowth = 2;           // capsule radius and height factor for that bullet
+    static constexpr float kSlowMotionLead = 2;  // seconds from the killing shot to the bullet
+    static constexpr float kBulletFlight = 5;    // seconds the slow-motion bullet travels
+    static constexpr float kBodyGrowth = 2;      // capsule radius and height factor for that bullet
 
     float MaxHealth = 100;       // health at start
     float Current_Health = 100;  // set to MaxHealth at start; may go below 0

@@ -10,7 +10,8 @@ namespace rw {
 class SaveNotice : public Component {
     RW_COMPONENT(SaveNotice)
 public:
-    static constexpr const char* kMessage = "Progress cannot be saved on this device. It is kept until the game closes.";
+    static constexpr const char* kMessage =
+        "Progress cannot be saved on this device. It is kept until the game closes.";
     static constexpr float kShowSeconds = 6;  // seconds of real time
 
     Handle<GameObject> NoticeText;  // a label holding kMessage, inactive until shown; may be null

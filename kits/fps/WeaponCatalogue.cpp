@@ -35,7 +35,8 @@ WeaponStats Read(const Json& item, int expectedIndex) {
     if (!item.isObject()) item.fail("must be an object");
     WeaponStats s;
     s.index = item["index"].asInt();
-    if (s.index != expectedIndex) item["index"].fail("must be " + std::to_string(expectedIndex) + " (weapons in order)");
+    if (s.index != expectedIndex)
+        item["index"].fail("must be " + std::to_string(expectedIndex) + " (weapons in order)");
     s.name = item["name"].asString();
     s.damage = AtLeast(item, "damage", 0);
     s.meleeDamage = Ranged(item, "meleeDamage", 0, 1e6f);

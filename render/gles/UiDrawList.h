@@ -28,18 +28,18 @@ class Text;
 class UiDrawList {
 public:
     struct Vertex {
-        float x, y;          // pixels
-        float u, v;          // atlas texels / size (text only)
+        float x, y;  // pixels
+        float u, v;  // atlas texels / size (text only)
         float r, g, b, a;
-        float lx, ly;        // position relative to the shape's centre, pixels
-        float hx, hy;        // the shape's half size, pixels
-        float radius;        // corner radius, pixels
-        float textured;      // 1 for text
+        float lx, ly;    // position relative to the shape's centre, pixels
+        float hx, hy;    // the shape's half size, pixels
+        float radius;    // corner radius, pixels
+        float textured;  // 1 for text
     };
     // What was drawn, in order, for tests and the driver: one entry per image or text element.
     struct Item {
         const GameObject* object;  // null for what Add* drew
-        UiRect pixels;       // the element's rectangle on screen
+        UiRect pixels;             // the element's rectangle on screen
         bool text;
         std::string name = {};  // what Add* drew: its `name` argument
     };
@@ -69,7 +69,7 @@ private:
     void text(const Text& t, UiRect r, float scale, const UiRect* clip);
     // The lines of `t` at `k` screen pixels per atlas pixel, wrapped to `width` pixels.
     std::vector<std::string> wrapLines(const Text& t, float width, float k) const;
-    static constexpr int kMaxShrinks = 12;      // 0.85^12: down to a seventh of the size asked for
+    static constexpr int kMaxShrinks = 12;  // 0.85^12: down to a seventh of the size asked for
     static constexpr float kShrinkStep = 0.85f;
     void quad(UiRect r, Color c, float radius, const UiRect* clip);
     void triangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);

@@ -49,18 +49,20 @@ TEST(Boot, APlayerWhoseProgressCannotBeSavedIsToldOnceOnScreen) {
     EXPECT_EQ(saving.out, "ok\nok false\n");
 
     // A folder where the file should be: nothing can be kept there.
-    const auto folder = std::filesystem::temp_directory_path() / ("reedwater-boot-folder-" + std::to_string(::getpid()));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("reedwater-boot-folder-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::istringstream in("frames 2\nactive NoticeText\ntext NoticeLabel\nseconds 6.1\nactive NoticeText\n");
     std::ostringstream out, err;
     Log::SetEcho(false);
-    const int status =
-        HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", folder.string()}), in, out, err);
+    const int status = HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", folder.string()}), in, out,
+                                            err);
     Log::SetEcho(true);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(status, 0) << err.str();
-    EXPECT_EQ(out.str(), "ok\nok true\nok Progress cannot be saved on this device. It is kept until the game closes.\nok\n"
-                         "ok false\n");
+    EXPECT_EQ(out.str(),
+              "ok\nok true\nok Progress cannot be saved on this device. It is kept until the game closes.\nok\n"
+              "ok false\n");
 }
 
 TEST(Boot, OfflineLoadsNothing) {

@@ -151,14 +151,22 @@ TEST_F(HeadlessDriverTest, ControlCharactersInAStoredStringStayOnOneLine) {
 std::string Unescape(const std::string& line) {
     std::string out;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] != '\\') { out += line[i]; continue; }
+        if (line[i] != '\\') {
+            out += line[i];
+            continue;
+        }
         const char e = line.at(++i);
         if (e == 'n') out += '\n';
-        else if (e == 'r') out += '\r';
-        else if (e == 't') out += '\t';
-        else if (e == '\\') out += '\\';
-        else if (e == 'x') out += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16)), i += 2;
-        else ADD_FAILURE() << "unknown escape \\" << e << " in " << line;
+        else if (e == 'r')
+            out += '\r';
+        else if (e == 't')
+            out += '\t';
+        else if (e == '\\')
+            out += '\\';
+        else if (e == 'x')
+            out += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16)), i += 2;
+        else
+            ADD_FAILURE() << "unknown escape \\" << e << " in " << line;
     }
     return out;
 }
@@ -277,11 +285,14 @@ TEST_F(HeadlessDriverMainTest, UnboundedScriptAndAdsInputIsRefusedWithExitTwo) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     std::ofstream(big) << std::string(ScriptFile::kMaxBytes + 1, '\n');
     std::ofstream(wide) << "frames 1\n" << std::string(ScriptFile::kMaxLineBytes + 1, 'x') << "\n";
-    struct Case { std::vector<std::string> flags; std::string message; };
+    struct Case {
+        std::vector<std::string> flags;
+        std::string message;
+    };
     const Case cases[] = {
         {{"--script", dir.string()}, "script " + dir.string() + " is not a regular file"},  // used to run nothing
-        {{"--script", fifo}, "script " + fifo + " is not a regular file"},                    // used to block
-        {{"--script", "/dev/zero"}, "script /dev/zero is not a regular file"},               // used to grow for ever
+        {{"--script", fifo}, "script " + fifo + " is not a regular file"},                  // used to block
+        {{"--script", "/dev/zero"}, "script /dev/zero is not a regular file"},              // used to grow for ever
         {{"--script", big}, "script " + big + " is larger than 4194304 bytes"},
         {{"--script", wide}, "script " + wide + ": line 2 is longer than 65536 bytes"},
         {{"--ads", fifo}, fifo + ": is not a regular file"},

@@ -76,8 +76,7 @@ void Walk(const Json& j) {
             try {
                 (void)j.asFloat();
                 (void)j.asInt();
-            } catch (const DataError&) {
-            }
+            } catch (const DataError&) {}
             break;
         default: break;
     }
@@ -103,19 +102,24 @@ std::vector<Reader> Readers(const fs::path& scratch) {
         {"weapons", {"weapons.json"}, [](const std::string& t) { WeaponCatalogue::Parse(t, "weapons.json"); }},
         {"ads", {"ads/fill.json"}, [](const std::string& t) { ads::AdFill::Parse(t, "fill.json"); }},
         {"story", {"story/story.json"}, [](const std::string& t) { StoryData::Parse(t, "story.json"); }},
-        {"cutscene", {"cutscenes/cutscene5.json", "cutscenes/example.json"},
+        {"cutscene",
+         {"cutscenes/cutscene5.json", "cutscenes/example.json"},
          [](const std::string& t) { CutSceneFile::Parse(t, "cutscene.json", true); }},
-        {"env", {"env/DuckEnv.json", "env/DeerHunting.json"},
+        {"env",
+         {"env/DuckEnv.json", "env/DeerHunting.json"},
          viaFile("env.json", [](const std::string& p) { EnvironmentData::Load(p); })},
-        {"analytics", {"services.json"},
+        {"analytics",
+         {"services.json"},
          viaFile("services.json", [](const std::string& p) { analytics::AnalyticsSettings::Load(p); })},
     };
 }
 
 // Inputs the readers have met trouble with, spliced in by the mutator.
-const char* const kTokens[] = {"1e999", "-1e999", "1e308", "3.5e38", "2147483647", "2147483648", "-2147483649", "-1",
-                               "0", "[", "]", "{", "}", "\"", ",", ":", "\\u0000", "\\ud800", "\\udc00", "\\u001f",
-                               "\x01", "\xff", "\xc0\xaf", "\xed\xa0\x80", "null", "true", "\\", "\n", "0.5", "1e-400"};
+const char* const kTokens[] = {"1e999",       "-1e999",  "1e308", "3.5e38", "2147483647", "2147483648",
+                               "-2147483649", "-1",      "0",     "[",      "]",          "{",
+                               "}",           "\"",      ",",     ":",      "\\u0000",    "\\ud800",
+                               "\\udc00",     "\\u001f", "\x01",  "\xff",   "\xc0\xaf",   "\xed\xa0\x80",
+                               "null",        "true",    "\\",    "\n",     "0.5",        "1e-400"};
 
 std::string Mutate(std::string s, const std::vector<std::string>& pool, std::mt19937& rng) {
     auto pick = [&](size_t n) { return n == 0 ? size_t{0} : std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
@@ -137,7 +141,7 @@ std::string Mutate(std::string s, const std::vector<std::string>& pool, std::mt1
                 break;
             }
             case 5: s.insert(at, std::string(pick(3000) + 1, "[{"[pick(2)])); break;  // nesting bombs
-            case 6: {  // a chunk repeated
+            case 6: {                                                                 // a chunk repeated
                 const size_t len = std::min(pick(64) + 1, s.size() - std::min(at, s.size()));
                 const std::string chunk = s.substr(std::min(at, s.size()), len);
                 for (size_t r = pick(8); r > 0; --r) s.insert(at, chunk);
@@ -223,7 +227,8 @@ TEST(Fuzz, DataReadersRefuseMutatedInputWithADataErrorAndNothingElse) {
     for (size_t n = 0; n < cases; ++n) {
         const size_t ri = n % readers.size();
         const std::vector<std::string>& mine = seeds[ri];
-        const std::string input = Mutate(mine[std::uniform_int_distribution<size_t>(0, mine.size() - 1)(rng)], pool, rng);
+        const std::string input = Mutate(mine[std::uniform_int_distribution<size_t>(0, mine.size() - 1)(rng)], pool,
+                                         rng);
         gCase = &input;
         if (trace) std::fprintf(stderr, "fuzz case %zu (%s), %zu bytes\n", n, readers[ri].prefix, input.size());
         Time(tally, [&] {
@@ -233,15 +238,17 @@ TEST(Fuzz, DataReadersRefuseMutatedInputWithADataErrorAndNothingElse) {
             } catch (const DataError&) {
                 ++tally.refused;
             } catch (const std::exception& e) {
-                ADD_FAILURE() << "case " << n << " (" << readers[ri].prefix << "): " << typeid(e).name() << ": " << e.what();
+                ADD_FAILURE() << "case " << n << " (" << readers[ri].prefix << "): " << typeid(e).name() << ": "
+                              << e.what();
             }
         });
     }
     Log::Clear();
     fs::remove_all(scratch);
-    std::printf("[ FIGURES  ] data readers: %zu cases (%zu corpus), %zu refused, %zu accepted, 0 crashes, 0 hangs, "
-                "slowest %.1f ms\n",
-                tally.cases, corpusCases, tally.refused, tally.accepted, tally.slowestMs);
+    std::printf(
+        "[ FIGURES  ] data readers: %zu cases (%zu corpus), %zu refused, %zu accepted, 0 crashes, 0 hangs, "
+        "slowest %.1f ms\n",
+        tally.cases, corpusCases, tally.refused, tally.accepted, tally.slowestMs);
 }
 
 // A sound store, written by a run that was then killed: a file and a WAL with frames in it.

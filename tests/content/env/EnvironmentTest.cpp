@@ -56,12 +56,16 @@ TEST_F(EnvFixture, ShotsFindGroundOnLandAndWaterOverTheLake) {
     Load("DuckEnv");
     const auto& d = EnvironmentScenes::DataOf("DuckEnv");
     Physics::SyncTransforms();
-    struct Case { Vector3 from; const char* tag; };
+    struct Case {
+        Vector3 from;
+        const char* tag;
+    };
     const Case cases[] = {{{d.water.center.x, 50, d.water.center.y}, "Water"}, {{0, 50, -150}, "Ground"}};
     for (const Case& c : cases) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(c.from, Vector3::down(), 100, Physics::kAllLayers, hit)) << c.tag;
-        EXPECT_TRUE(hit.gameObject->CompareTag(c.tag) || (std::string(c.tag) == "Ground" && hit.gameObject->name() == "Tree"))
+        EXPECT_TRUE(hit.gameObject->CompareTag(c.tag) ||
+                    (std::string(c.tag) == "Ground" && hit.gameObject->name() == "Tree"))
             << "hit " << hit.gameObject->name();
     }
 }
@@ -121,7 +125,10 @@ TEST(Terrain, RiverRunsAlongItsPath) {
 // The rim is drawn coarse: the ground must still have no cracks, and HeightAt must follow the drawn
 // triangles, or props float and shots hit air. Odd and even grids, a lake and a river.
 TEST(Terrain, CoarseRimStaysWatertightAndUnderfoot) {
-    struct Case { int resolution; bool river; };
+    struct Case {
+        int resolution;
+        bool river;
+    };
     for (const Case c : {Case{40, false}, Case{41, false}, Case{48, true}}) {
         EnvironmentData d;
         d.terrain.size = 400;
@@ -142,29 +149,35 @@ TEST(Terrain, CoarseRimStaysWatertightAndUnderfoot) {
         std::map<std::pair<uint32_t, uint32_t>, int> balance;
         for (size_t k = 0; k < mesh->indices.size(); k += 3)
             for (int e = 0; e < 3; ++e) {
-                uint32_t a = mesh->indices[k + static_cast<size_t>(e)], b = mesh->indices[k + static_cast<size_t>((e + 1) % 3)];
+                uint32_t a = mesh->indices[k + static_cast<size_t>(e)],
+                         b = mesh->indices[k + static_cast<size_t>((e + 1) % 3)];
                 if (a < b) ++balance[{a, b}];
-                else --balance[{b, a}];
+                else
+                    --balance[{b, a}];
             }
         const float edge = d.terrain.size * 0.5f - 0.01f;
         for (const auto& [key, n] : balance) {
             if (n == 0) continue;
             Vector3 p = mesh->vertices[key.first].position, q = mesh->vertices[key.second].position;
-            bool border = (std::fabs(p.x) > edge && std::fabs(q.x) > edge) || (std::fabs(p.z) > edge && std::fabs(q.z) > edge);
+            bool border = (std::fabs(p.x) > edge && std::fabs(q.x) > edge) ||
+                          (std::fabs(p.z) > edge && std::fabs(q.z) > edge);
             EXPECT_TRUE(border) << what << ": open edge at " << p.x << "," << p.z << " - " << q.x << "," << q.z;
         }
 
         // HeightAt against the drawn triangle under the point, found the slow way.
         for (int s = 0; s < 300; ++s) {
-            float x = -199 + 398 * static_cast<float>((s * 37) % 300) / 300, z = -199 + 398 * static_cast<float>((s * 101) % 293) / 293;
+            float x = -199 + 398 * static_cast<float>((s * 37) % 300) / 300,
+                  z = -199 + 398 * static_cast<float>((s * 101) % 293) / 293;
             float drawn = NAN;
             for (size_t k = 0; k < mesh->indices.size() && std::isnan(drawn); k += 3) {
-                Vector3 a = mesh->vertices[mesh->indices[k]].position, b = mesh->vertices[mesh->indices[k + 1]].position,
+                Vector3 a = mesh->vertices[mesh->indices[k]].position,
+                        b = mesh->vertices[mesh->indices[k + 1]].position,
                         cc = mesh->vertices[mesh->indices[k + 2]].position;
                 float den = (b.z - cc.z) * (a.x - cc.x) + (cc.x - b.x) * (a.z - cc.z);
                 float w0 = ((b.z - cc.z) * (x - cc.x) + (cc.x - b.x) * (z - cc.z)) / den;
                 float w1 = ((cc.z - a.z) * (x - cc.x) + (a.x - cc.x) * (z - cc.z)) / den;
-                if (w0 >= -1e-5f && w1 >= -1e-5f && w0 + w1 <= 1 + 1e-5f) drawn = w0 * a.y + w1 * b.y + (1 - w0 - w1) * cc.y;
+                if (w0 >= -1e-5f && w1 >= -1e-5f && w0 + w1 <= 1 + 1e-5f)
+                    drawn = w0 * a.y + w1 * b.y + (1 - w0 - w1) * cc.y;
             }
             ASSERT_FALSE(std::isnan(drawn)) << what << ": no triangle under " << x << "," << z;
             EXPECT_NEAR(t.HeightAt(x, z), drawn, 1e-3f) << what << " at " << x << "," << z;
@@ -175,7 +188,10 @@ TEST(Terrain, CoarseRimStaysWatertightAndUnderfoot) {
 }
 
 TEST(EnvironmentData, BadFieldsAreNamedWithFileAndLine) {
-    struct Case { const char* water; const char* field; };
+    struct Case {
+        const char* water;
+        const char* field;
+    };
     const Case cases[] = {{R"({"level": 0, "shape": "pond"})", "water.shape"},
                           {R"({"level": 0, "shape": "lake", "radius": [-4, 3]})", "water.radius"},
                           {R"({"level": 0, "shape": "river", "path": [[0, 0]]})", "water.path"},

@@ -22,13 +22,19 @@ std::string ErrorOf(const std::string& text) {
 }
 
 TEST(Json, HostileDocumentsAreRefusedWithFileLineAndField) {
-    struct Case { const char* name; std::string text, message; };
+    struct Case {
+        const char* name;
+        std::string text, message;
+    };
     const Case cases[] = {
         {"30000 nested arrays", std::string(30000, '['), "data.json:1: field "},
         {"nesting inside a field", "{\"a\":\n" + std::string(100, '['), "data.json:2: field a"},
         {"number beyond a double", "{\"x\": 1e999}", "data.json:1: field x: number out of range"},
         {"negative number beyond a double", "{\"x\": [-1e400]}", "field x[0]: number out of range"},
-        {"raw control character", "{\"t\": \"a\x01" "b\"}", "control character (\\u0001)"},
+        {"raw control character",
+         "{\"t\": \"a\x01"
+         "b\"}",
+         "control character (\\u0001)"},
         {"raw tab", "{\"t\": \"a\tb\"}", "control character (\\u0009)"},
         {"escaped NUL", R"({"t": "a\u0000b"})", "NUL (\\u0000)"},
         {"escaped bell", R"({"t": "\u0007"})", "control character (\\u0007)"},
@@ -91,9 +97,11 @@ TEST(Json, OnlyRegularFilesOfBoundedSizeAreRead) {
         std::ofstream out(big);
         out << '"' << std::string(Json::kMaxFileBytes, 'a') << '"';
     }
-    struct Case { std::string path, message; };
+    struct Case {
+        std::string path, message;
+    };
     const Case cases[] = {
-        {fifo, fifo + ": is not a regular file"},  // would block for ever waiting for a writer
+        {fifo, fifo + ": is not a regular file"},           // would block for ever waiting for a writer
         {"/dev/zero", "/dev/zero: is not a regular file"},  // would never end
         {dir, dir + ": is not a regular file"},
         {big, big + ": is larger than 16777216 bytes"},

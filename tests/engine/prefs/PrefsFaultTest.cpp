@@ -33,7 +33,9 @@ std::string ReadAll(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; }
+void WriteAll(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 fs::path Beside(const fs::path& db, const char* suffix) { return fs::path(db.string() + suffix); }
 
@@ -42,7 +44,8 @@ std::string Integrity(const fs::path& db) {
     std::string out = "cannot open";
     if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
             out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         sqlite3_finalize(st);
     }
@@ -72,14 +75,14 @@ struct Paths {
 struct Fault {
     const char* name;
     void (*arrange)(const Paths&);
-    const char* says;          // what the log line says happened
-    bool saving = true;        // saving() after the start's own write
-    bool progress = true;      // the player's settings read back in the start
-    bool asNobody = false;     // permissions only bind a user other than root
-    rlim_t sizeLimit = 0;      // RLIMIT_FSIZE in bytes
-    int tmpfs = kNoTmpfs;      // the folder becomes a small tmpfs, full at the start or from mid-run
-    int starts = 1;            // processes starting at the same moment
-    bool untouched = false;    // the file and its folder are left exactly as they were
+    const char* says;        // what the log line says happened
+    bool saving = true;      // saving() after the start's own write
+    bool progress = true;    // the player's settings read back in the start
+    bool asNobody = false;   // permissions only bind a user other than root
+    rlim_t sizeLimit = 0;    // RLIMIT_FSIZE in bytes
+    int tmpfs = kNoTmpfs;    // the folder becomes a small tmpfs, full at the start or from mid-run
+    int starts = 1;          // processes starting at the same moment
+    bool untouched = false;  // the file and its folder are left exactly as they were
 };
 
 const Fault kFaults[] = {
@@ -99,8 +102,8 @@ const Fault kFaults[] = {
          fs::remove(Beside(p.db, ".lock"));
          sqlite3* h = nullptr;
          sqlite3_open(p.db.c_str(), &h);
-         sqlite3_exec(h, "CREATE TABLE players(name TEXT); INSERT INTO players VALUES('someone else')", nullptr, nullptr,
-                      nullptr);
+         sqlite3_exec(h, "CREATE TABLE players(name TEXT); INSERT INTO players VALUES('someone else')", nullptr,
+                      nullptr, nullptr);
          sqlite3_close(h);
      },
      "not a settings file: it is another program's database (it holds table players)", false, false, false, 0, kNoTmpfs,
@@ -199,10 +202,12 @@ TEST(PrefsFaultTest, EveryFaultKeepsProgressVisibleLosesNothingKeptAndSaysWhatHa
         f.arrange(p);
         if (geteuid() == 0) {
             ASSERT_EQ(chown(p.dir.c_str(), kNobody, kNobody), 0);
-            for (const auto& e : fs::directory_iterator(p.dir)) ASSERT_EQ(lchown(e.path().c_str(), kNobody, kNobody), 0);
+            for (const auto& e : fs::directory_iterator(p.dir))
+                ASSERT_EQ(lchown(e.path().c_str(), kNobody, kNobody), 0);
         }
         std::map<std::string, std::string> before;
-        for (const auto& e : fs::directory_iterator(p.dir)) before[e.path().filename().string()] = e.is_regular_file() ? ReadAll(e.path()) : "";
+        for (const auto& e : fs::directory_iterator(p.dir))
+            before[e.path().filename().string()] = e.is_regular_file() ? ReadAll(e.path()) : "";
 
         // The starts wait on one pipe and go together when it closes.
         int go[2], report[2];
@@ -242,7 +247,8 @@ TEST(PrefsFaultTest, EveryFaultKeepsProgressVisibleLosesNothingKeptAndSaysWhatHa
         if (fs::is_directory(Beside(p.db, "-wal"))) fs::remove(Beside(p.db, "-wal"));
         if (f.untouched) {
             std::map<std::string, std::string> after;
-            for (const auto& e : fs::directory_iterator(p.dir)) after[e.path().filename().string()] = e.is_regular_file() ? ReadAll(e.path()) : "";
+            for (const auto& e : fs::directory_iterator(p.dir))
+                after[e.path().filename().string()] = e.is_regular_file() ? ReadAll(e.path()) : "";
             EXPECT_TRUE(after == before) << "the folder changed";
             continue;
         }

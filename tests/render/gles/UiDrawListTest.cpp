@@ -75,7 +75,10 @@ TEST_F(UiFixture, DrawOrderFollowsTheHierarchyAndSkipsHiddenAndClipped) {
 }
 
 TEST_F(UiFixture, FilledImagesDrawOnlyTheirFraction) {
-    struct Case { float fill; float width; };
+    struct Case {
+        float fill;
+        float width;
+    };
     const Case cases[] = {{1, 300}, {0.5f, 150}, {0.2f, 60}, {0, 0}};
     auto* bar = RectTransform::CreateElement("Bar", canvas);
     bar->SetSize({300, 40});
@@ -115,7 +118,7 @@ TEST_F(UiFixture, TextIsLaidOutWithTheRealFont) {
     float lo = 1e9f, hi = -1e9f;
     for (const auto& v : list.vertices())
         if (v.textured > 0) ++glyphs, lo = std::min(lo, v.x), hi = std::max(hi, v.x);
-    EXPECT_EQ(glyphs, 4u * 6);  // '3', '/', '1', '0': spaces draw nothing
+    EXPECT_EQ(glyphs, 4u * 6);           // '3', '/', '1', '0': spaces draw nothing
     EXPECT_NEAR((lo + hi) / 2, 960, 4);  // centred
     EXPECT_NEAR(hi - lo, font.Measure("3 / 10") * 48 / Font::kBakedHeight, 8);
 }
@@ -123,13 +126,23 @@ TEST_F(UiFixture, TextIsLaidOutWithTheRealFont) {
 TEST_F(UiFixture, TextLongerThanItsBoxIsStillLaidOutInsideIt) {
     Font font;
     ASSERT_TRUE(font.Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
-    struct Case { const char* name; std::string text; bool wrap; };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool wrap;
+    };
     const Case cases[] = {
         {"many words", "Shoot the five ducks before they land on the far side of the lake, then call the dog in", true},
         {"one word wider than the box", std::string(80, 'W'), true},
         {"many lines", "a\nb\nc\nd\ne\nf\ng\nh", true},
         {"one line that may not wrap", "Shoot the five ducks before they land on the far side of the lake", false},
-        {"wide characters in one word", [] { std::string s; for (int i = 0; i < 40; ++i) s += "\xE2\x82\xAC"; return s; }(), true},
+        {"wide characters in one word",
+         [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i) s += "\xE2\x82\xAC";
+             return s;
+         }(),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,9 +170,17 @@ TEST_F(UiFixture, TextLongerThanItsBoxIsStillLaidOutInsideIt) {
 }
 
 TEST(Font, DecodesUtf8AndFallsBackForTheUnknown) {
-    struct Case { std::string text; std::vector<uint32_t> cps; };
-    const Case cases[] = {{"Ab", {'A', 'b'}}, {"\xc3\xa9t\xc3\xa9", {0xe9, 't', 0xe9}},
-                          {"\xe2\x82\xac", {0x20ac}}, {"\xc3", {'?'}}, {"\xff" "a", {'?', 'a'}}};
+    struct Case {
+        std::string text;
+        std::vector<uint32_t> cps;
+    };
+    const Case cases[] = {{"Ab", {'A', 'b'}},
+                          {"\xc3\xa9t\xc3\xa9", {0xe9, 't', 0xe9}},
+                          {"\xe2\x82\xac", {0x20ac}},
+                          {"\xc3", {'?'}},
+                          {"\xff"
+                           "a",
+                           {'?', 'a'}}};
     for (const Case& c : cases) {
         std::vector<uint32_t> got;
         for (size_t i = 0; i < c.text.size();) got.push_back(Font::NextCodepoint(c.text, i));

@@ -5,7 +5,7 @@
 
 #include "StoryTestSupport.h"
 #include "engine/core/Json.h"
-#include "game/play/BoatTriggerDestination.h"
+#include "game/field/BoatTriggerDestination.h"
 #include "game/play/BoatTriggerScript.h"
 #include "game/play/EnterExitVehical.h"
 #include "game/progress/PrefKey.h"

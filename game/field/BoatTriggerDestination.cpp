@@ -1,4 +1,4 @@
-#include "game/play/BoatTriggerDestination.h"
+#include "game/field/BoatTriggerDestination.h"
 
 #include "engine/physics/Collider.h"
 #include "game/field/SmoothMouseLook.h"

@@ -1,4 +1,4 @@
-#include "game/frontend/DeerLoadingScript.h"
+#include "game/play/DeerLoadingScript.h"
 
 #include <memory>
 

@@ -12,6 +12,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/util/DisablePanel.h"
 #include "game/util/SingleCharacotrDisplay.h"
 
@@ -19,8 +20,6 @@ namespace rw {
 namespace {
 
 using Hud = Handle<UI_MangerGamePlay>;
-
-constexpr int kDeerHunting = 3;
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
     GameObject* g = GameObject::Create(name, parent);
@@ -200,7 +199,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
                On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
 
     // The start card belongs to the deer hunt; other modes have no start card to show.
-    if (MainMenuController::SelectedMode == kDeerHunting) {
+    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
         GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, 0}, {900, 500})->gameObject();
         auto* card = start->AddComponent<Image>();
         card->sprite = "panel";

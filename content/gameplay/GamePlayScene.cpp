@@ -34,15 +34,16 @@
 #include "game/field/BottleSpawner.h"
 #include "game/field/Dog_DuckFinder.h"
 #include "game/field/InputControl.h"
-#include "game/play/DeerLoadingScript.h"
 #include "game/field/BoatTriggerDestination.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
+#include "game/play/DeerLoadingScript.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameOverScript.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/util/DisablePanel.h"
 #include "kits/fps/PlayerWeapons.h"
 #include "kits/waypoints/WaypointPath.h"
@@ -70,7 +71,7 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
     gm->MainAudioSource = Source("MainAudio", g, false);
     gm->CallingSource = Source("Calling", g, true);
     gm->BgLake = SoundArt::Get("MusicLake");
-    if (mode == 0) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
+    if (mode == GameMode::Tutorial) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
         gm->BgJungle = SoundArt::Get("MusicJungle");
         gm->BgCar = SoundArt::Get("MusicCar");
         gm->BgJetski = SoundArt::Get("MusicJetSki");
@@ -176,11 +177,11 @@ void Levels(const GamePlayData& data, GameManager* gm, std::vector<Handle<GameOb
     LevelTemplates bird{QuarryTemplates::Bird("Bird"), duck.deer};
     std::vector<LevelData>* tables[] = {&gm->AllLevelsData, &gm->huntingLevelsData, &gm->ThirdModeLevel,
                                         &gm->DeerModeLevel};
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < GameMode::Count; ++mode) {
         const std::vector<LevelRecord>& records = data.levels[mode];
         for (size_t i = 0; i < records.size(); ++i) {
             LevelData d = LevelBuilder::Build(records[i], kLevelPrefix[mode] + std::to_string(i),
-                                              mode == 2 ? bird : duck, root);
+                                              mode == GameMode::BirdsHunting ? bird : duck, root);
             if (records[i].hasBottles) Bottles(records[i], d);
             for (auto* m : {&d.playerPos, &d.FatherPos, &d.DogPos}) groundMarkers.push_back(*m);
             if (auto* deer = d.LevelObject->GetComponent<DeerHuntingLevelScript>()) {
@@ -220,7 +221,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     // zone in the frames before the level is set up.
     Vector3 feet;
     const int level = MainMenuController::SelectedLevel;
-    if (mode >= 0 && mode < 4 && level >= 0 && static_cast<size_t>(level) < data.levels[mode].size())
+    if (mode >= 0 && mode < GameMode::Count && level >= 0 && static_cast<size_t>(level) < data.levels[mode].size())
         feet = data.levels[mode][level].player.position;
     GameObject* playerRoot = GameObject::Create("PlayerRoot");
     GameObject* player = PlayerRig::Create(data.weapons, feet);

@@ -6,15 +6,16 @@
 #include "engine/core/SceneManager.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "game/progress/GameMode.h"
 
 namespace rw {
 
 std::string DeerLoadingScript::EnvironmentFor(int mode, const std::string& fallback) {
     switch (mode) {
-        case 0:
-        case 1: return "DuckEnv";
-        case 2: return "BirdEnv";
-        case 3: return "DeerHunting";
+        case GameMode::Tutorial:
+        case GameMode::DuckHunting: return "DuckEnv";
+        case GameMode::BirdsHunting: return "BirdEnv";
+        case GameMode::DeerHunting: return "DeerHunting";
         default: return fallback;
     }
 }
@@ -32,7 +33,7 @@ Routine DeerLoadingScript::StartLoad() {
     else
         Log::Warning("DeerLoadingScript: " + SceneName + " is not loaded; the active scene stays");
     if (GameManager* gm = GameManager::Instance.get()) {
-        if (MainMenuController::SelectedMode == 3)
+        if (MainMenuController::SelectedMode == GameMode::DeerHunting)
             gm->DeerHuntingLevelinit();
         else
             gm->Init_Mode();

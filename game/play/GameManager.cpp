@@ -12,6 +12,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
@@ -58,7 +59,7 @@ void GameManager::Awake() {
         Log::Error("GameManager: unknown mode " + std::to_string(mode));
         return;
     }
-    const size_t sky = mode <= 1 ? 0 : 1;
+    const size_t sky = mode <= GameMode::DuckHunting ? 0 : 1;
     if (sky < skybox.size()) RenderSettings::skybox = skybox[sky];
     const int level = Sel::SelectedLevel;
     if (level >= 0 && static_cast<size_t>(level) < table->size()) {
@@ -68,7 +69,7 @@ void GameManager::Awake() {
         Log::Error("GameManager: mode " + std::to_string(mode) + " has no level " + std::to_string(level) +
                    " (its table holds " + std::to_string(table->size()) + ")");
     }
-    playMusic(mode == 0 ? BgJungle : BgLake);
+    playMusic(mode == GameMode::Tutorial ? BgJungle : BgLake);
 }
 
 void GameManager::Start() {
@@ -86,7 +87,7 @@ void GameManager::Start() {
     if (ui) setActive(ui->DeerStartingImage, true);
     SendLevelEvent(LevelStartEventName(Sel::SelectedMode, Sel::SelectedLevel));
 
-    if (Sel::SelectedMode == 2 && CallingSource) {
+    if (Sel::SelectedMode == GameMode::BirdsHunting && CallingSource) {
         const int level = Sel::SelectedLevel;
         if (level >= 0 && static_cast<size_t>(level) < CallingBirdSound.size())
             CallingSource->clip = CallingBirdSound[level];
@@ -126,10 +127,10 @@ void GameManager::installFlockHooks() {
 
 const std::vector<LevelData>* GameManager::LevelTable(int mode) const {
     switch (mode) {
-        case 0: return &AllLevelsData;
-        case 1: return &huntingLevelsData;
-        case 2: return &ThirdModeLevel;
-        case 3: return &DeerModeLevel;
+        case GameMode::Tutorial: return &AllLevelsData;
+        case GameMode::DuckHunting: return &huntingLevelsData;
+        case GameMode::BirdsHunting: return &ThirdModeLevel;
+        case GameMode::DeerHunting: return &DeerModeLevel;
         default: return nullptr;
     }
 }
@@ -137,14 +138,14 @@ const std::vector<LevelData>* GameManager::LevelTable(int mode) const {
 std::string GameManager::LevelStartEventName(int mode, int level) {
     static const char* const kPrefix[] = {"Tutorial_mode_Selected_Level_", "Duck_Hunting_mode_Selected_Level_",
                                           "Birds_Hunting_mode_Selected_Level_", "Deer_Hunting_mode_Selected_Level_"};
-    if (mode < 0 || mode > 3) return "";
+    if (mode < 0 || mode >= GameMode::Count) return "";
     return kPrefix[mode] + std::to_string(level);
 }
 
 std::string GameManager::LevelEndEventName(int mode, int level, bool completedLevel) {
     static const char* const kPrefix[] = {"Tutorial_mode_level_", "Duck_Hunting_mode_level_",
                                           "Birds_Hunting_mode_level_", "Deer_Hunting_mode_level_"};
-    if (mode < 0 || mode > 3) return "";
+    if (mode < 0 || mode >= GameMode::Count) return "";
     return kPrefix[mode] + std::to_string(level) + (completedLevel ? "_Completed" : "_failed");
 }
 
@@ -163,7 +164,7 @@ void GameManager::playMusic(const AudioClipPtr& clip) {
 // ---- level set-up -------------------------------------------------------------------------------
 
 void GameManager::Init_Mode() {
-    if (Sel::SelectedMode == 0 && Sel::SelectedLevel == 0) {
+    if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 0) {
         if (!CutScenes.empty()) setActive(CutScenes[0], true);
         if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
         setActive(father, false);
@@ -196,7 +197,7 @@ void GameManager::LevelInitialize() {
     setActive(father, true);
     setActive(Dog, true);
 
-    if (mode == 0) {
+    if (mode == GameMode::Tutorial) {
         setActive(Jeep, true);
         setActive(Animals_Root, true);
         setActive(JetSki, true);
@@ -209,7 +210,7 @@ void GameManager::LevelInitialize() {
                 setActive(ui->SprintBtn, false);
             }
         }
-    } else if (mode == 1) {
+    } else if (mode == GameMode::DuckHunting) {
         if (ui) {
             const bool noCaller = level == 4 || level == 9;
             if (noCaller) {
@@ -218,7 +219,7 @@ void GameManager::LevelInitialize() {
             }
             setActive(ui->BeepButton, !noCaller);
         }
-    } else if (mode == 2) {
+    } else if (mode == GameMode::BirdsHunting) {
         setActive(PlayerRoot, false);
         setActive(father, false);
         setActive(Dog, false);
@@ -237,7 +238,7 @@ void GameManager::DeerHuntingLevelinit() {
     }
     setActive(father, false);
     setActive(Dog, false);
-    if (Sel::selectWeapon > 7) {
+    if (Sel::selectWeapon >= kFirstSniperWeapon) {
         setActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
     } else if (ui) {
@@ -249,9 +250,9 @@ void GameManager::DeerHuntingLevelinit() {
 
 std::optional<Achievements> GameManager::KillAchievement(int mode) {
     switch (mode) {
-        case 1:
-        case 2: return Achievements::ShootDown50Birds;
-        case 3: return Achievements::Kill20AnimalsInSniperHuntingMode;
+        case GameMode::DuckHunting:
+        case GameMode::BirdsHunting: return Achievements::ShootDown50Birds;
+        case GameMode::DeerHunting: return Achievements::Kill20AnimalsInSniperHuntingMode;
         default: return std::nullopt;
     }
 }
@@ -274,7 +275,7 @@ void GameManager::EnemyKilled() {
     if (EnemiesKilledCounter >= CurrentLevel.Target && !completed) {
         completed = true;
         const int mode = Sel::SelectedMode;
-        if ((mode == 0 && Sel::SelectedLevel == 4) || mode == 1)
+        if ((mode == GameMode::Tutorial && Sel::SelectedLevel == 4) || mode == GameMode::DuckHunting)
             StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
         else
             StartRoutine(LevelComplete(kTargetToEndSeconds));
@@ -318,9 +319,9 @@ Routine GameManager::misshotPlay() {
 void GameManager::ScareAll() {
     if (!CaScare) return;
     const int mode = Sel::SelectedMode;
-    if (mode == 1 || mode == 2) {
+    if (mode == GameMode::DuckHunting || mode == GameMode::BirdsHunting) {
         if (_landingSpotController) _landingSpotController->ScareAll();
-    } else if (mode == 3) {
+    } else if (mode == GameMode::DeerHunting) {
         scareDeer();
     }
     CaScare = false;
@@ -415,7 +416,7 @@ void GameManager::CompleteCutscen() {
     setActive(father, false);
     setActive(Dog, false);
     const int mode = Sel::SelectedMode;
-    const size_t index = mode == 0 ? 2 : mode == 1 ? 6 : CutScenes.size();
+    const size_t index = mode == GameMode::Tutorial ? 2 : mode == GameMode::DuckHunting ? 6 : CutScenes.size();
     if (index < CutScenes.size()) setActive(CutScenes[index], true);
 }
 
@@ -427,7 +428,7 @@ void GameManager::SkipCutsceneBtn() {
 
 void GameManager::CutSceneLevelComplete() {
     Log::Info("CutSceneComplete");
-    if (Sel::SelectedMode == 0 && Sel::SelectedLevel == 5 && !ExitVehicalCutscene) {
+    if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 5 && !ExitVehicalCutscene) {
         if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
         ExitVehicalCutscene = true;
         return;
@@ -478,24 +479,24 @@ Routine GameManager::LevelComplete(float delay) {
 
 void GameManager::RecordProgress() {
     const int mode = Sel::SelectedMode, s = Sel::SelectedLevel;
-    if (mode < 0 || mode > 3) return;
+    if (mode < 0 || mode >= GameMode::Count) return;
     const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, mode);
     const int c = Prefs::GetInt(key, 0);
-    const int limit = mode == 0 ? 4 : 8;
+    const int limit = mode == GameMode::Tutorial ? 4 : 8;
     if (s != c || c > limit) return;
     const int stored = c + 1;
     Prefs::SetInt(key, stored);
     switch (mode) {
-        case 0:
+        case GameMode::Tutorial:
             if (stored == 5)
                 Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement,
                                                 Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
             break;
-        case 1:
+        case GameMode::DuckHunting:
             if (stored <= 4) addToAchievement(Achievements::Complete5LevelOfHuntingCampaignMode, 1);
             break;
-        case 2: addToAchievement(Achievements::AllLevelOfFriendsHuntingMode, 1); break;
-        case 3:
+        case GameMode::BirdsHunting: addToAchievement(Achievements::AllLevelOfFriendsHuntingMode, 1); break;
+        case GameMode::DeerHunting:
             if (stored <= 7) addToAchievement(Achievements::Complete8LevelOfSniperMode, 1);
             break;
     }

@@ -9,6 +9,7 @@
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
@@ -55,7 +56,7 @@ void UI_MangerGamePlay::Awake() { Instance = this; }
 
 void UI_MangerGamePlay::Start() {
     const int level = Sel::SelectedLevel;
-    if (Prefs::GetInt(PrefKey::FluitHelp, 0) == 0 && Sel::SelectedMode == 1 && level != 4 && level != 9) {
+    if (Prefs::GetInt(PrefKey::FluitHelp, 0) == 0 && Sel::SelectedMode == GameMode::DuckHunting && level != 4 && level != 9) {
         SetActive(FluitBtnHelp, true);
         if (BeepButton && FluitBtnHelp) {
             BeepButton->SetParent(FluitBtnHelp.get());
@@ -114,13 +115,13 @@ void UI_MangerGamePlay::ObjectiveOkBtn() {
 void UI_MangerGamePlay::closeObjective() {
     SetActive(ObjectiveBar, false);
     const int mode = Sel::SelectedMode;
-    if (mode == 2)
+    if (mode == GameMode::BirdsHunting)
         SetActive(jetSkiCanvas, true);
-    else if (mode == 3)
+    else if (mode == GameMode::DeerHunting)
         SetActive(deerHunting_PlayerCanvas, true);
     else
         SetActive(playerCanvas, true);
-    if (mode == 0) StartRoutine(weaponPanelAfter(1));
+    if (mode == GameMode::Tutorial) StartRoutine(weaponPanelAfter(1));
 }
 
 Routine UI_MangerGamePlay::weaponPanelAfter(float delay) {
@@ -221,7 +222,7 @@ void UI_MangerGamePlay::SniperWeaponSeletionClick() {
 
 void UI_MangerGamePlay::Next() {
     Time::SetTimeScale(1);
-    bool finished = (Sel::SelectedMode == 0 && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
+    bool finished = (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
     // A mode whose table holds fewer levels ends at its table's last entry: there is no next one to load.
     if (GameManager* gm = GameManager::Instance.get())
         if (const std::vector<LevelData>* table = gm->LevelTable(Sel::SelectedMode))

@@ -1,7 +1,7 @@
 #include "StoryTestSupport.h"
+#include "game/field/BoatTriggerDestination.h"
 #include "game/play/BikeCameraSetting.h"
 #include "game/play/BoatCharacterIK.h"
-#include "game/field/BoatTriggerDestination.h"
 #include "game/play/BoatTriggerScript.h"
 #include "game/play/CarIn_Trigger.h"
 #include "game/play/EnterExitVehical.h"

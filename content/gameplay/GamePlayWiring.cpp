@@ -22,8 +22,8 @@ void Scopes(bool up) {
     if (!hud) return;
     if (up) hud->PlayScopeSound();
     const bool deer = MainMenuController::SelectedMode == GameMode::DeerHunting;
-    UI_MangerGamePlay::SetActive(hud->SniperScope_Duck, up && !deer);
-    UI_MangerGamePlay::SetActive(hud->sniperScope_deer, up && deer);
+    SetActive(hud->SniperScope_Duck, up && !deer);
+    SetActive(hud->sniperScope_deer, up && deer);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void GamePlayWiring::Awake() {
     };
     InputControl::hooks.ShowHelpText = [] {
         UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
-        if (hud && !hud->HelpingText.empty()) UI_MangerGamePlay::SetActive(hud->HelpingText[0], true);
+        if (hud && !hud->HelpingText.empty()) SetActive(hud->HelpingText[0], true);
     };
     SmoothMouseLook::levelStartHook = []() -> const Transform* {
         GameManager* gm = GameManager::Instance.get();

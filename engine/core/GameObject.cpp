@@ -259,4 +259,8 @@ Component* CloneMap::find(const Component* source) const {
     return it == components_.end() ? nullptr : it->second;
 }
 
+void SetActive(const Handle<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) o->SetActive(active);
+}
+
 }  // namespace rw

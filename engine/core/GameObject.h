@@ -170,4 +170,8 @@ private:
     std::unordered_map<const Component*, Component*> components_;
 };
 
+// Activates or deactivates the object a handle names; a handle that reads null (never set, or its
+// object destroyed) is left alone, so optional scene references need no check at each call.
+void SetActive(const Handle<GameObject>& object, bool active);
+
 }  // namespace rw

@@ -16,14 +16,6 @@
 
 namespace rw {
 
-namespace {
-
-void setActive(const Handle<GameObject>& g, bool active) {
-    if (GameObject* o = g.get()) o->SetActive(active);
-}
-
-}  // namespace
-
 void DuckHealthDamge::Start() { Current_Health = MaxHealth; }
 
 void DuckHealthDamge::playDeadSound() {
@@ -87,12 +79,12 @@ Routine DuckHealthDamge::Detected() {
                                                          weaponRoot->transform().rotation());
         timeline->SetActive(true);
     }
-    setActive(gm->PlayerRoot, false);
+    SetActive(gm->PlayerRoot, false);
     if (GameObject* enemy = gm->Enemy.get())
         if (auto* agent = enemy->GetComponent<NavMeshAgent>()) agent->Stop();
     if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) {
-        setActive(hud->deerHunting_PlayerCanvas, false);
-        setActive(hud->GeneralCanvas, false);
+        SetActive(hud->deerHunting_PlayerCanvas, false);
+        SetActive(hud->GeneralCanvas, false);
     }
 
     co_await WaitForSeconds(kSlowMotionLead);
@@ -113,8 +105,8 @@ Routine DuckHealthDamge::Detected() {
         // bullet is a root object.
         Tween::MoveLocal(bullet, gm->enemytemp, kBulletFlight);
     }
-    setActive(gm->timeline, false);
-    setActive(gm->EffectBullet, true);
+    SetActive(gm->timeline, false);
+    SetActive(gm->EffectBullet, true);
 }
 
 }  // namespace rw

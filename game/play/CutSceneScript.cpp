@@ -37,7 +37,7 @@ void CutSceneScript::Awake() {
 
 void CutSceneScript::OnEnable() {
     if (GameManager* gm = GameManager::Instance.get()) gm->CurrentCutSceneScript = this;
-    if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) UI_MangerGamePlay::SetActive(ui->CutSceneCanvas, true);
+    if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) SetActive(ui->CutSceneCanvas, true);
 }
 
 CutScene_Manager* CutSceneScript::manager() const {
@@ -80,7 +80,7 @@ void CutSceneScript::ExcitedPlayerText() {
 
 void CutSceneScript::BlackScreen() {
     Log::Info("On");
-    if (CutScene_Manager* m = manager()) UI_MangerGamePlay::SetActive(m->BlackScreen, true);
+    if (CutScene_Manager* m = manager()) SetActive(m->BlackScreen, true);
 }
 
 void CutSceneScript::DuckInstantiate() {
@@ -97,9 +97,9 @@ void CutSceneScript::CutScene_end() {
         NextCutScene->SetActive(true);
     } else if (LevelComplete) {
         if (gm) gm->CutSceneLevelComplete();
-        if (ui) UI_MangerGamePlay::SetActive(ui->CutSceneCanvas, false);
+        if (ui) SetActive(ui->CutSceneCanvas, false);
     } else {
-        if (ui) UI_MangerGamePlay::SetActive(ui->CutSceneCanvas, false);
+        if (ui) SetActive(ui->CutSceneCanvas, false);
         if (gm) gm->LevelInitialize();
     }
     if (!self) return;

@@ -12,6 +12,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
@@ -29,7 +30,6 @@ using Sel = MainMenuController;
 
 UI_MangerGamePlay* hud() { return UI_MangerGamePlay::Instance.get(); }
 
-void setActive(const Handle<GameObject>& g, bool active) { UI_MangerGamePlay::SetActive(g, active); }
 
 void placeAt(const Handle<GameObject>& object, const Handle<GameObject>& marker, bool withRotation) {
     if (!object || !marker) return;
@@ -39,7 +39,7 @@ void placeAt(const Handle<GameObject>& object, const Handle<GameObject>& marker,
 
 void addToAchievement(Achievements a, int amount) {
     std::string key = PrefKey::WithName(PrefKey::Achievement, a);
-    Prefs::SetInt(key, UI_MangerGamePlay::SaturatingAdd(Prefs::GetInt(key, 0), amount));
+    Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, 0), amount));
 }
 
 DeerHuntingLevelScript* deerLevel(const LevelData& level) {
@@ -84,7 +84,7 @@ void GameManager::Start() {
 
     if (AdsManagerCustom::instance) AdsManagerCustom::instance->ShowBanner();
     StartRoutine(DeActivePlayerAfterDelay());
-    if (ui) setActive(ui->DeerStartingImage, true);
+    if (ui) SetActive(ui->DeerStartingImage, true);
     SendLevelEvent(LevelStartEventName(Sel::SelectedMode, Sel::SelectedLevel));
 
     if (Sel::SelectedMode == GameMode::BirdsHunting && CallingSource) {
@@ -98,7 +98,7 @@ void GameManager::Start() {
 
 Routine GameManager::DeActivePlayerAfterDelay() {
     co_await WaitForEndOfFrame();
-    setActive(PlayerRoot, false);
+    SetActive(PlayerRoot, false);
 }
 
 void GameManager::OnDestroy() {
@@ -119,8 +119,8 @@ void GameManager::installFlockHooks() {
         Prefs::SetInt(PrefKey::FluitHelpScare, 1);
         UI_MangerGamePlay* ui = hud();
         if (!ui) return;
-        if (ui->HelpingText.size() > 0) setActive(ui->HelpingText[0], false);
-        if (ui->HelpingText.size() > 1) setActive(ui->HelpingText[1], true);
+        if (ui->HelpingText.size() > 0) SetActive(ui->HelpingText[0], false);
+        if (ui->HelpingText.size() > 1) SetActive(ui->HelpingText[1], true);
         controller.StartRoutine(ui->DisAbleHelpPopUP(10));
     };
 }
@@ -165,10 +165,10 @@ void GameManager::playMusic(const AudioClipPtr& clip) {
 
 void GameManager::Init_Mode() {
     if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 0) {
-        if (!CutScenes.empty()) setActive(CutScenes[0], true);
+        if (!CutScenes.empty()) SetActive(CutScenes[0], true);
         if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
-        setActive(father, false);
-        setActive(Dog, false);
+        SetActive(father, false);
+        SetActive(Dog, false);
         return;
     }
     LevelInitialize();
@@ -190,40 +190,40 @@ void GameManager::LevelInitialize() {
     placeAt(Friend, CurrentLevel.FatherPos, true);
     placeAt(Dog, CurrentLevel.DogPos, true);
 
-    if (ui) setActive(ui->GeneralCanvas, true);
-    setActive(CurrentLevel.LevelObject, true);
-    setActive(PlayerRoot, true);
+    if (ui) SetActive(ui->GeneralCanvas, true);
+    SetActive(CurrentLevel.LevelObject, true);
+    SetActive(PlayerRoot, true);
     if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
-    setActive(father, true);
-    setActive(Dog, true);
+    SetActive(father, true);
+    SetActive(Dog, true);
 
     if (mode == GameMode::Tutorial) {
-        setActive(Jeep, true);
-        setActive(Animals_Root, true);
-        setActive(JetSki, true);
+        SetActive(Jeep, true);
+        SetActive(Animals_Root, true);
+        SetActive(JetSki, true);
         if (ui) {
-            setActive(ui->BeepButton, false);
+            SetActive(ui->BeepButton, false);
             if (level == 5) {
                 if (ui->Score && ui->Score->gameObject()->parent()) ui->Score->gameObject()->parent()->SetActive(false);
             } else {
-                setActive(ui->PlayerJoystick, false);
-                setActive(ui->SprintBtn, false);
+                SetActive(ui->PlayerJoystick, false);
+                SetActive(ui->SprintBtn, false);
             }
         }
     } else if (mode == GameMode::DuckHunting) {
         if (ui) {
             const bool noCaller = level == 4 || level == 9;
             if (noCaller) {
-                setActive(ui->PlayerJoystick, false);
-                setActive(ui->SprintBtn, false);
+                SetActive(ui->PlayerJoystick, false);
+                SetActive(ui->SprintBtn, false);
             }
-            setActive(ui->BeepButton, !noCaller);
+            SetActive(ui->BeepButton, !noCaller);
         }
     } else if (mode == GameMode::BirdsHunting) {
-        setActive(PlayerRoot, false);
-        setActive(father, false);
-        setActive(Dog, false);
-        setActive(BigBoat, true);
+        SetActive(PlayerRoot, false);
+        SetActive(father, false);
+        SetActive(Dog, false);
+        SetActive(BigBoat, true);
     }
 }
 
@@ -233,16 +233,16 @@ void GameManager::DeerHuntingLevelinit() {
     showScore();
     placeAt(Player, CurrentLevel.playerPos, false);
     if (ui) {
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->PlayerJoystick_Deer, Sel::SelectedLevel > 1);
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->PlayerJoystick_Deer, Sel::SelectedLevel > 1);
     }
-    setActive(father, false);
-    setActive(Dog, false);
+    SetActive(father, false);
+    SetActive(Dog, false);
     if (Sel::selectWeapon >= kFirstSniperWeapon) {
-        setActive(CurrentLevel.LevelObject, true);
+        SetActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
     } else if (ui) {
-        setActive(ui->SniperNotification, true);
+        SetActive(ui->SniperNotification, true);
     }
 }
 
@@ -264,11 +264,11 @@ void GameManager::EnemyKilled() {
     if (badegeTemp > 1) {
         badegeTemp = 0;
         if (UI_MangerGamePlay* ui = hud(); ui && !ui->Badges.empty())
-            setActive(ui->Badges[Random::Range(0, static_cast<int>(ui->Badges.size()))], true);
+            SetActive(ui->Badges[Random::Range(0, static_cast<int>(ui->Badges.size()))], true);
         StartRoutine(shotPlay());
     }
 
-    EnemiesKilledCounter = UI_MangerGamePlay::SaturatingAdd(EnemiesKilledCounter, 1);
+    EnemiesKilledCounter = SaturatingAdd(EnemiesKilledCounter, 1);
     if (auto a = KillAchievement(Sel::SelectedMode)) addToAchievement(*a, 1);
     showScore();
 
@@ -361,11 +361,11 @@ void GameManager::ActiveLookCamera(Transform& marker) {
 
 Routine GameManager::lookCameraShot() {
     co_await WaitForSeconds(kLookCameraSeconds);
-    setActive(LookCamera, false);
-    setActive(PlayerRoot, true);
+    SetActive(LookCamera, false);
+    SetActive(PlayerRoot, true);
     if (UI_MangerGamePlay* ui = hud()) {
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->deerHunting_PlayerCanvas, true);
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->deerHunting_PlayerCanvas, true);
     }
     EnemyKilled();
 }
@@ -411,13 +411,13 @@ void GameManager::ExitJetSki() {
 }
 
 void GameManager::CompleteCutscen() {
-    setActive(PlayerRoot, false);
+    SetActive(PlayerRoot, false);
     if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
-    setActive(father, false);
-    setActive(Dog, false);
+    SetActive(father, false);
+    SetActive(Dog, false);
     const int mode = Sel::SelectedMode;
     const size_t index = mode == GameMode::Tutorial ? 2 : mode == GameMode::DuckHunting ? 6 : CutScenes.size();
-    if (index < CutScenes.size()) setActive(CutScenes[index], true);
+    if (index < CutScenes.size()) SetActive(CutScenes[index], true);
 }
 
 void GameManager::SkipCutsceneBtn() {
@@ -442,7 +442,7 @@ void GameManager::endLevelCommon() {
         CallingSource->Stop();
     }
     if (UI_MangerGamePlay* ui = hud())
-        for (auto& line : ui->HelpingText) setActive(line, false);
+        for (auto& line : ui->HelpingText) SetActive(line, false);
 }
 
 Routine GameManager::LevelComplete(float delay) {
@@ -453,16 +453,16 @@ Routine GameManager::LevelComplete(float delay) {
     SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, true));
     if (MainAudioSource) MainAudioSource->PlayOneShot(LevelCompleteAudio);
     LevelCompleted = true;
-    setActive(PlayerRoot, true);
+    SetActive(PlayerRoot, true);
     UI_MangerGamePlay* ui = hud();
     if (ui) {
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->CompletePanel, true);
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->CompletePanel, true);
         ui->StartRoutine(ui->ActiveStar());
     }
     if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
     if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) setActive(ui->playerCanvas, false);
+    if (ui) SetActive(ui->playerCanvas, false);
 
     const int k = EnemiesKilledCounter;
     const auto sat = [](long long v) {
@@ -509,15 +509,15 @@ Routine GameManager::LevelFailed(float delay) {
     SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, false));
     if (MainAudioSource) MainAudioSource->PlayOneShot(LevelFailedaudio);
     failed = true;
-    setActive(PlayerRoot, true);
+    SetActive(PlayerRoot, true);
     UI_MangerGamePlay* ui = hud();
     if (ui) {
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->FailedPanel, true);
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->FailedPanel, true);
     }
     if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
     if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) setActive(ui->playerCanvas, false);
+    if (ui) SetActive(ui->playerCanvas, false);
 }
 
 }  // namespace rw

@@ -9,6 +9,7 @@
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
@@ -23,31 +24,12 @@ using Sel = MainMenuController;
 
 }  // namespace
 
-void UI_MangerGamePlay::SetActive(const Handle<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void UI_MangerGamePlay::SetText(const Handle<Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
 
 std::string UI_MangerGamePlay::ScoreLine(int kills, int target) {
     return std::to_string(kills) + " / " + std::to_string(target);
-}
-
-int UI_MangerGamePlay::SaturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
-}
-
-void UI_MangerGamePlay::AddToBalance(std::string_view key, int amount) {
-    const int before = Prefs::GetInt(key, 0);
-    const int after = SaturatingAdd(before, amount);
-    if (after != static_cast<long long>(before) + amount)
-        Log::Warning(std::string(key) + " is at its limit; the addition was capped");
-    Prefs::SetInt(key, after);
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------------

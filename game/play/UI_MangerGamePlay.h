@@ -94,13 +94,9 @@ public:
 
     // The level controller's score line, "kills / target".
     static std::string ScoreLine(int kills, int target);
-    // Adds to a stored 32-bit balance, saturating at the int range instead of wrapping.
-    static void AddToBalance(std::string_view key, int amount);
-    static int SaturatingAdd(int a, int b);
 
     // Shared by the level controller.
     static void SetText(const Handle<Text>& label, const std::string& text);
-    static void SetActive(const Handle<GameObject>& object, bool active);
 
 private:
     Routine closeObjectiveAfter(float delay);

@@ -91,7 +91,7 @@ Routine DuckHealthDamge::Detected() {
 
     gm = gmHandle.get();
     if (!gm) co_return;
-    Log::Info("Slow Motion Start");
+    Log::Trace("Slow Motion Start");
     Current_Health = 1;
     if (GameObject* part = gm->hitPoint.get())
         if (auto* body = part->GetComponent<CapsuleCollider>()) {

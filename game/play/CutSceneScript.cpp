@@ -79,7 +79,7 @@ void CutSceneScript::ExcitedPlayerText() {
 }
 
 void CutSceneScript::BlackScreen() {
-    Log::Info("On");
+    Log::Trace("On");
     if (CutScene_Manager* m = manager()) SetActive(m->BlackScreen, true);
 }
 

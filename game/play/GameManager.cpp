@@ -372,7 +372,7 @@ Routine GameManager::lookCameraShot() {
 
 void GameManager::LandAll() {
     if (!_landingSpotController) return;
-    Log::Info(_landingSpotController->gameObject()->name());
+    Log::Trace(_landingSpotController->gameObject()->name());
     _landingSpotController->LandAll();
 }
 
@@ -427,7 +427,7 @@ void GameManager::SkipCutsceneBtn() {
 // ---- level end ----------------------------------------------------------------------------------
 
 void GameManager::CutSceneLevelComplete() {
-    Log::Info("CutSceneComplete");
+    Log::Trace("CutSceneComplete");
     if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 5 && !ExitVehicalCutscene) {
         if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
         ExitVehicalCutscene = true;

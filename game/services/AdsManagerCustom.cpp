@@ -16,7 +16,7 @@ std::string PaidLine(const char* what, const ads::AdValue& v) {
 }
 
 // What PrintStatus does, for handlers on the network's thread: they must not touch the component.
-void Say(const std::string& message) { Log::Info(message); }
+void Say(const std::string& message) { Log::Trace(message); }
 
 // Full-screen handlers shared by the three formats: log only, on the network's thread.
 ads::FullScreenEvents LoggingEvents(const char* format, const char* opened, const char* closed) {
@@ -74,7 +74,7 @@ void AdsManagerCustom::OnMain(Handle<AdsManagerCustom> self, std::function<void(
     });
 }
 
-void AdsManagerCustom::PrintStatus(const std::string& message) const { Log::Info(message); }
+void AdsManagerCustom::PrintStatus(const std::string& message) const { Log::Trace(message); }
 
 // --- initialisation --------------------------------------------------------------------------------
 

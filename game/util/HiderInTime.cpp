@@ -7,7 +7,7 @@
 namespace rw {
 
 void HiderInTime::hide(float t) {
-    Log::Info("hide");
+    Log::Trace("hide");
     StartRoutine(hideAfter(t));
 }
 

@@ -436,33 +436,35 @@ void GameManager::CutSceneLevelComplete() {
     StartRoutine(LevelComplete(0));
 }
 
-void GameManager::endLevelCommon() {
+UI_MangerGamePlay* GameManager::endLevel(bool completedLevel, const AudioClipPtr& sound,
+                                         Handle<GameObject> UI_MangerGamePlay::*panel) {
     if (CallingSource) {
         CallingSource->playOnAwake = false;
         CallingSource->Stop();
     }
-    if (UI_MangerGamePlay* ui = hud())
+    UI_MangerGamePlay* ui = hud();
+    if (ui)
         for (auto& line : ui->HelpingText) SetActive(line, false);
+    SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, completedLevel));
+    if (MainAudioSource) MainAudioSource->PlayOneShot(sound);
+    (completedLevel ? LevelCompleted : failed) = true;
+    SetActive(PlayerRoot, true);
+    if (ui) {
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->*panel, true);
+    }
+    if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
+    if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
+    if (ui) SetActive(ui->playerCanvas, false);
+    return ui;
 }
 
 Routine GameManager::LevelComplete(float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     // A level ends one way only: a failure during the wait wins, and a second completion is dropped.
     if (failed || LevelCompleted) co_return;
-    endLevelCommon();
-    SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, true));
-    if (MainAudioSource) MainAudioSource->PlayOneShot(LevelCompleteAudio);
-    LevelCompleted = true;
-    SetActive(PlayerRoot, true);
-    UI_MangerGamePlay* ui = hud();
-    if (ui) {
-        SetActive(ui->GeneralCanvas, true);
-        SetActive(ui->CompletePanel, true);
-        ui->StartRoutine(ui->ActiveStar());
-    }
-    if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
-    if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) SetActive(ui->playerCanvas, false);
+    UI_MangerGamePlay* ui = endLevel(true, LevelCompleteAudio, &UI_MangerGamePlay::CompletePanel);
+    if (ui) ui->StartRoutine(ui->ActiveStar());
 
     const int k = EnemiesKilledCounter;
     const auto sat = [](long long v) {
@@ -505,19 +507,7 @@ void GameManager::RecordProgress() {
 Routine GameManager::LevelFailed(float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     if (failed || LevelCompleted) co_return;
-    endLevelCommon();
-    SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, false));
-    if (MainAudioSource) MainAudioSource->PlayOneShot(LevelFailedaudio);
-    failed = true;
-    SetActive(PlayerRoot, true);
-    UI_MangerGamePlay* ui = hud();
-    if (ui) {
-        SetActive(ui->GeneralCanvas, true);
-        SetActive(ui->FailedPanel, true);
-    }
-    if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
-    if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) SetActive(ui->playerCanvas, false);
+    endLevel(false, LevelFailedaudio, &UI_MangerGamePlay::FailedPanel);
 }
 
 }  // namespace rw

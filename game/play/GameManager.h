@@ -27,6 +27,7 @@ class AudioSource;
 class CutSceneScript;
 class FlockController;
 class LandingSpotController;
+class UI_MangerGamePlay;
 struct SkyMaterial;
 
 class GameManager : public Component {
@@ -146,7 +147,10 @@ private:
     Routine lookCameraShot();
     Routine completeCutscenAfter(float delay);
     void RecordProgress();
-    void endLevelCommon();
+    // The tail both level ends share: caller and help lines stopped, the end reported and heard,
+    // the player standing with the HUD's `panel` shown. Returns the HUD, null when there is none.
+    UI_MangerGamePlay* endLevel(bool completedLevel, const AudioClipPtr& sound,
+                                Handle<GameObject> UI_MangerGamePlay::*panel);
     void showScore();
     void playMusic(const AudioClipPtr& clip);
     static void installFlockHooks();

@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
+
+namespace {
+
+const bool hooksResetWithRuntime = Runtime::OnReset([] { InputControl::hooks = {}; });
+
+}  // namespace
 
 void InputControl::Start() { player_ = gameObject()->GetComponent<FpsPlayer>(); }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/visual/RenderSettings.h"
@@ -26,10 +27,12 @@ namespace rw {
 
 namespace {
 
+// The hooks content/ installs go with the scene objects they serve.
+const bool hooksResetWithRuntime = Runtime::OnReset([] { GameManager::hooks = {}; });
+
 using Sel = MainMenuController;
 
 UI_MangerGamePlay* hud() { return UI_MangerGamePlay::Instance.get(); }
-
 
 void placeAt(const Handle<GameObject>& object, const Handle<GameObject>& marker, bool withRotation) {
     if (!object || !marker) return;

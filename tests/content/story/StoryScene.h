@@ -74,7 +74,6 @@ protected:
         analytics::AnalyticsSettings settings;
         settings.folder = folder_.string();
         analytics::ProgressionAnalytics::Configure(settings);
-        GameManager::hooks = {};
         FieldHooks::InstallLevelHooks();
         Sel::isModeCompleted = false;
         Sel::IsSelection = false;
@@ -89,12 +88,8 @@ protected:
     void TearDown() override {
         Runtime::Reset();
         world_.reset();
-        GameManager::hooks = {};
         FieldHooks::ClearLevelHooks();
         Input::Reset();
-        LandingSpotController::defaultFlock = nullptr;
-        LandingSpotController::onScare = nullptr;
-        LandingSpot::controllerProvider = nullptr;
         Time::SetTimeScale(1);
         Prefs::Close();
         std::filesystem::remove_all(folder_);

@@ -106,7 +106,6 @@ protected:
         MainMenuController::SelectedMode = 1;
         MainMenuController::SelectedLevel = 0;
         MainMenuController::selectWeapon = 1;
-        GameManager::hooks = {};
         FieldHooks::InstallLevelHooks();
         SceneManager::CreateScene("FieldTest");
         world_ = std::make_unique<PhysicsWorld>();
@@ -123,11 +122,7 @@ protected:
         world_.reset();
         NavMesh::SetActive(nullptr);
         FieldHooks::ClearLevelHooks();
-        GameManager::hooks = {};
         BottleSpawner::Instance.reset();
-        LandingSpotController::defaultFlock = nullptr;
-        LandingSpotController::onScare = nullptr;
-        LandingSpot::controllerProvider = nullptr;
         Prefs::Close();
         std::filesystem::remove_all(folder_);
         Time::SetTimeScale(1);

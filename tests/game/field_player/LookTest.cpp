@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         Runtime::Reset();
         Time::SetTimeScale(1);
-        SmoothMouseLook::levelStartHook = nullptr;
         Log::SetEcho(true);
     }
     void Build() {

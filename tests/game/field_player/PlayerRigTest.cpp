@@ -46,7 +46,6 @@ protected:
         world_.reset();
         Prefs::Close();
         MainMenuController::selectWeapon = 1;
-        InputControl::hooks = {};
         Log::SetEcho(true);
     }
     GameObject* BuildLevel() {

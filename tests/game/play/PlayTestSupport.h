@@ -57,7 +57,6 @@ protected:
         settings.folder = folder_.string();
         analytics::ProgressionAnalytics::Configure(settings);
         Input::Reset();
-        GameManager::hooks = {};
         MainMenuController::SelectedMode = 1;
         MainMenuController::SelectedLevel = 0;
         MainMenuController::selectWeapon = 1;
@@ -71,11 +70,7 @@ protected:
 
     void TearDown() override {
         Runtime::Reset();
-        GameManager::hooks = {};
         Input::Reset();
-        LandingSpotController::defaultFlock = nullptr;
-        LandingSpotController::onScare = nullptr;
-        LandingSpot::controllerProvider = nullptr;
         Time::SetTimeScale(1);
         Prefs::Close();
         std::filesystem::remove_all(folder_);

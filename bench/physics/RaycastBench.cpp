@@ -38,14 +38,14 @@ struct Field {
         for (int i = 0; i < kBodies; ++i) {
             GameObject* g = GameObject::Create("body");
             g->transform().SetPosition({across(rng), up(rng), across(rng)});
-            g->setLayer(i % 16);
+            g->SetLayer(i % 16);
             switch (i % 3) {
-                case 0: g->AddComponent<SphereCollider>()->setRadius(size(rng)); break;
-                case 1: g->AddComponent<BoxCollider>()->setSize({size(rng), size(rng), size(rng)}); break;
+                case 0: g->AddComponent<SphereCollider>()->SetRadius(size(rng)); break;
+                case 1: g->AddComponent<BoxCollider>()->SetSize({size(rng), size(rng), size(rng)}); break;
                 default: {
                     auto* c = g->AddComponent<CapsuleCollider>();
-                    c->setRadius(size(rng) * 0.5f);
-                    c->setHeight(size(rng) * 2);
+                    c->SetRadius(size(rng) * 0.5f);
+                    c->SetHeight(size(rng) * 2);
                 }
             }
         }

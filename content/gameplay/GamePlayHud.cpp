@@ -99,7 +99,7 @@ void HideAfter(GameObject* g, float seconds) { g->AddComponent<DisablePanel>()->
 // One of content/player's control layouts, renamed for the HUD's fields.
 GameObject* Controls(const std::string& name, GameObject* parent, InputControl* input) {
     GameObject* c = PlayerControlsLayout::Build(parent, input);
-    c->setName(name);
+    c->SetName(name);
     return c;
 }
 
@@ -240,9 +240,9 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->PlayerJoystick = Control(onFoot, "MoveStick");
     hud->SprintBtn = Control(onFoot, "Sprint");
     hud->BeepButton = Control(onFoot, "BirdCaller");
-    hud->PlayerJoystick->setName("PlayerJoystick");
-    hud->SprintBtn->setName("SprintBtn");
-    hud->BeepButton->setName("BeepButton");
+    hud->PlayerJoystick->SetName("PlayerJoystick");
+    hud->SprintBtn->SetName("SprintBtn");
+    hud->BeepButton->SetName("BeepButton");
     // The hint is the caller's first child, and the caller returns to the hint's parent after its
     // first press, so the hint sits on the same canvas; it lets touches through to the controls.
     Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 120}, {120, 120}, "hint_hand", false);
@@ -253,7 +253,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     deer->SetActive(false);
     hud->deerHunting_PlayerCanvas = deer;
     hud->PlayerJoystick_Deer = Control(deer, "MoveStick");
-    hud->PlayerJoystick_Deer->setName("PlayerJoystick_Deer");
+    hud->PlayerJoystick_Deer->SetName("PlayerJoystick_Deer");
     hud->PlayerJoystick_Deer->SetActive(false);
     Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
 

@@ -94,9 +94,9 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
 GameObject* Person(const std::string& name, bool active) {
     GameObject* p = GameObject::Create(name);
     auto* body = p->AddComponent<CapsuleCollider>();
-    body->setRadius(0.35f);
-    body->setHeight(1.8f);
-    body->setCenter({0, 0.9f, 0});
+    body->SetRadius(0.35f);
+    body->SetHeight(1.8f);
+    body->SetCenter({0, 0.9f, 0});
     auto* mesh = GameObject::Create("Model", p)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get(name == "father" ? "Father" : "Friend");
     mesh->pose = "idle";
@@ -118,13 +118,13 @@ std::shared_ptr<const AnimatorController> Triggers(const std::vector<std::string
 GameObject* Retriever() {
     GameObject* d = GameObject::Create("Dog");
     auto* body = d->AddComponent<CapsuleCollider>();
-    body->setRadius(0.3f);
-    body->setHeight(0.8f);
-    body->setCenter({0, 0.4f, 0});
-    d->AddComponent<Rigidbody>()->setIsKinematic(true);
+    body->SetRadius(0.3f);
+    body->SetHeight(0.8f);
+    body->SetCenter({0, 0.4f, 0});
+    d->AddComponent<Rigidbody>()->SetIsKinematic(true);
     auto* agent = d->AddComponent<NavMeshAgent>();
-    agent->setSpeed(6);
-    agent->setAngularSpeed(540);
+    agent->SetSpeed(6);
+    agent->SetAngularSpeed(540);
     d->AddComponent<Animator>()->SetController(Triggers({"Swim", "Dry"}));
     d->AddComponent<Dog_DuckFinder>();
     d->AddComponent<RetrieverCue>();
@@ -148,9 +148,9 @@ void SlowMotion(GameManager* gm, GameObject* view) {
     GameObject::Create("Model", bullet)->AddComponent<MeshRenderer>()->pose = "bullet";
     GameObject* tip = GameObject::Create("BulletTip", bullet);
     auto* trigger = tip->AddComponent<SphereCollider>();
-    trigger->setRadius(0.1f);
-    trigger->setTrigger(true);
-    tip->AddComponent<Rigidbody>()->setIsKinematic(true);
+    trigger->SetRadius(0.1f);
+    trigger->SetTrigger(true);
+    tip->AddComponent<Rigidbody>()->SetIsKinematic(true);
     GameObject* impact = GameObject::CreateTemplate("BulletImpact");
     impact->AddComponent<ParticleSystem>()->lifetime = 1;
     tip->AddComponent<ApplyDamageToEnemy>()->particles = impact;

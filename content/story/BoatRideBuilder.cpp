@@ -45,8 +45,8 @@ GameObject* volume(const std::string& name, const StoryBox& b, GameObject* paren
     GameObject* g = GameObject::Create(name, parent);
     pose(g, b.position, b.rotation);
     auto* box = g->AddComponent<BoxCollider>();
-    box->setSize(b.size);
-    box->setTrigger(trigger);
+    box->SetSize(b.size);
+    box->SetTrigger(trigger);
     return g;
 }
 
@@ -56,11 +56,11 @@ GameObject* boat(GameManager& gm, const StoryData::Boat& hull) {
         gm.BigBoat->SetActive(false);  // the level set-up switches it on
     }
     GameObject* g = gm.BigBoat.get();
-    g->setTag("Player");  // what the arrival volume waits for
-    g->AddComponent<BoxCollider>()->setSize(hull.size);
+    g->SetTag("Player");  // what the arrival volume waits for
+    g->AddComponent<BoxCollider>()->SetSize(hull.size);
     auto* body = g->AddComponent<Rigidbody>();
-    body->setMass(hull.mass);
-    body->setFreezeRotation(true);
+    body->SetMass(hull.mass);
+    body->SetFreezeRotation(true);
     // The hull as drawn sits a hand's breadth deep: the body floats higher, clear of the water's
     // hit surface, so it never scrapes it.
     GameObject* model = GameObject::Create("Model", g);
@@ -159,12 +159,12 @@ BoatRideObjects BoatRideBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         pose(holder, ride.checkpoints[i].position, ride.checkpoints[i].rotation);
         GameObject* gate = GameObject::Create("BoatCheckPoint", holder);
         auto* box = gate->AddComponent<BoxCollider>();
-        box->setSize(ride.checkpoints[i].size);
-        box->setTrigger(true);
+        box->SetSize(ride.checkpoints[i].size);
+        box->SetTrigger(true);
         out.checkpoints.push_back(holder);
     }
     out.destination = volume("BoatDestination", ride.destination, nullptr, true);
-    volume("BasinShore", ride.shore, nullptr, false)->setTag("Ground");
+    volume("BasinShore", ride.shore, nullptr, false)->SetTag("Ground");
 
     out.arrival = GameObject::Create("BoatArrival");
     out.arrival->SetActive(false);  // cut-scene 5 chains to it

@@ -199,7 +199,7 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         script->FatherText = file.FatherText;
         script->LevelComplete = file.LevelComplete;
         GameObject* camera = GameObject::Create("CutSceneCamera", g);
-        camera->setTag("MainCamera");
+        camera->SetTag("MainCamera");
         camera->AddComponent<Camera>()->depth = 10;
         if (next) script->NextCutScene = next;
         gm.CutScenes[static_cast<size_t>(index)] = g;

@@ -31,7 +31,7 @@ public:
     GameObject* gameObject() const { return gameObject_; }
     Transform& transform() const;
     bool enabled() const { return enabled_; }
-    void setEnabled(bool e);
+    void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
 
     // Lifecycle hooks; all optional.

@@ -39,27 +39,27 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
 
 NavMeshAgent::~NavMeshAgent() = default;
 
-void NavMeshAgent::setSpeed(float v) {
+void NavMeshAgent::SetSpeed(float v) {
     assert(v >= 0 && "NavMeshAgent: speed must be >= 0");
     speed_ = v;
 }
 
-void NavMeshAgent::setAngularSpeed(float v) {
+void NavMeshAgent::SetAngularSpeed(float v) {
     assert(v >= 0 && "NavMeshAgent: angular speed must be >= 0");
     angularSpeed_ = v;
 }
 
-void NavMeshAgent::setAcceleration(float v) {
+void NavMeshAgent::SetAcceleration(float v) {
     assert(v > 0 && "NavMeshAgent: acceleration must be > 0");
     acceleration_ = v;
 }
 
-void NavMeshAgent::setStoppingDistance(float v) {
+void NavMeshAgent::SetStoppingDistance(float v) {
     assert(v >= 0 && "NavMeshAgent: stopping distance must be >= 0");
     stoppingDistance_ = v;
 }
 
-void NavMeshAgent::setIsStopped(bool stopped) {
+void NavMeshAgent::SetIsStopped(bool stopped) {
     stopped_ = stopped;
     if (stopped) {
         velocity_ = {};

@@ -24,7 +24,7 @@ Collider::~Collider() {
     Physics::Unregister(this);
 }
 
-void Collider::setTrigger(bool trigger) {
+void Collider::SetTrigger(bool trigger) {
     if (trigger_ == trigger) return;
     trigger_ = trigger;
     if (inWorld()) PhysicsWorld::Current()->SetTrigger(body_, trigger);

@@ -32,7 +32,7 @@ void BottleSpawner::spawnObject() {
     auto* mover = bottle->GetComponent<WaypointMover>();
     if (!mover) return;
     if (!path.empty()) mover->SetPath(path[Random::Range(0, static_cast<int>(path.size()))]);
-    mover->setEnabled(true);
+    mover->SetEnabled(true);
     mover->StartMoving();
     mover->speed = Speed;
 }

@@ -41,7 +41,7 @@ void DuckHealthDamge::getHit(float Damage) {
     if (GameManager* gm = GameManager::Instance.get()) gm->EnemyKilled();
     if (auto* member = gameObject()->GetComponent<FlockMember>()) GameObject::Destroy(member);
     isDead = true;
-    gameObject()->setLayer(FieldHooks::kFallenLayer);
+    gameObject()->SetLayer(FieldHooks::kFallenLayer);
     gameObject()->AddComponent<Rigidbody>();
     gameObject()->AddComponent<DeadDuck>();
 }
@@ -56,7 +56,7 @@ void DuckHealthDamge::normalDead() {
     auto* deer = gameObject()->GetComponent<DeerCustomAi_Script>();
     if (!deer) return;
     playDeadSound();
-    gameObject()->setLayer(FieldHooks::kFallenLayer);
+    gameObject()->SetLayer(FieldHooks::kFallenLayer);
     deer->RoutineDead();
 }
 
@@ -64,7 +64,7 @@ void DuckHealthDamge::deerDead() {
     auto* deer = gameObject()->GetComponent<DeerCustomAi_Script>();
     if (!deer) return;
     playDeadSound();
-    gameObject()->setLayer(FieldHooks::kFallenLayer);
+    gameObject()->SetLayer(FieldHooks::kFallenLayer);
     deer->dead();
 }
 
@@ -95,8 +95,8 @@ Routine DuckHealthDamge::Detected() {
     Current_Health = 1;
     if (GameObject* part = gm->hitPoint.get())
         if (auto* body = part->GetComponent<CapsuleCollider>()) {
-            body->setRadius(body->radius() * kBodyGrowth);
-            body->setHeight(body->height() * kBodyGrowth);
+            body->SetRadius(body->radius() * kBodyGrowth);
+            body->SetHeight(body->height() * kBodyGrowth);
         }
     if (GameObject* bullet = gm->EffectBullet.get()) {
         if (GameObject* spawn = gm->BulletSpawnPoint.get()) bullet->transform().SetPosition(spawn->transform().position());

@@ -37,7 +37,7 @@ void PlayerTrigger_Script::endDrive(GameObject& trigger) {
     }
     if (auto* vehicle = gameObject()->GetComponent<EnterExitVehical>()) vehicle->CarObjectsAction(false);
     if (auto* car = gameObject()->GetComponent<CarController>()) car->StopEngine();
-    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->setIsKinematic(true);
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetIsKinematic(true);
     if (!gm) return;
     SetActive(gm->CarCamera, false);
     if (gm->BgMusicAudioSource) {

@@ -33,7 +33,7 @@ void SmoothMouseLook::Start() {
         InputComponent = p->GetComponent<FpsInput>();
         player_ = p->GetComponent<FpsPlayer>();
     }
-    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->setFreezeRotation(true);
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetFreezeRotation(true);
     myTransform = &transform();
     const Transform* marker = levelStartHook ? levelStartHook() : nullptr;
     if (marker) playerRotation(*marker);

@@ -82,7 +82,7 @@ void EnterExitVehical::ExitVehical() {
         SetActive(ui->RccCanvas, false);
         SetActive(ui->jetSkiCanvas, false);
     }
-    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->setIsKinematic(true);
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetIsKinematic(true);
 }
 
 void EnterExitVehical::RemapReferences(const CloneMap& map) {

@@ -26,8 +26,8 @@ bool Breakable::ApplyDamage(float damage) {
         if (breakSound) src->PlayOneShot(breakSound);
         else src->Play();
     }
-    for (MeshRenderer* m : gameObject()->GetComponentsInChildren<MeshRenderer>()) m->setEnabled(false);
-    for (Collider* c : gameObject()->GetComponents<Collider>()) c->setEnabled(false);
+    for (MeshRenderer* m : gameObject()->GetComponentsInChildren<MeshRenderer>()) m->SetEnabled(false);
+    for (Collider* c : gameObject()->GetComponents<Collider>()) c->SetEnabled(false);
     StartRoutine(removeWhenFaded());
     return true;
 }

@@ -89,8 +89,8 @@ bool FpsWalker::roomToStand(Vector3 position) const {
 void FpsWalker::setCrouched(bool crouched) {
     crouched_ = crouched;
     float h = crouched ? crouchHeight : standHeight;
-    capsule_->setHeight(h);
-    capsule_->setCenter({0, h * 0.5f, 0});
+    capsule_->SetHeight(h);
+    capsule_->SetCenter({0, h * 0.5f, 0});
     if (GameObject* v = view.get(); v && v->parent() == gameObject()) {
         Vector3 p = v->transform().localPosition();
         p.y = crouched ? eyeCrouch : eyeStand;

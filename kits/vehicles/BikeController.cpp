@@ -10,7 +10,7 @@ namespace rw {
 
 void BikeController::OnEnable() {
     // The water carries the hull; gravity would only fight the height spring and sink it a little.
-    if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>()) body->setUseGravity(false);
+    if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>()) body->SetUseGravity(false);
 }
 
 void BikeController::FixedUpdate() {
@@ -31,7 +31,7 @@ void BikeController::FixedUpdate() {
 
     PlanarDrive::Turn(transform(), steerInput, s, maxTurnRate, steerFullSpeed, dt);
     float rise = (waterLevel - transform().position().y) * buoyancy;
-    body->setVelocity(PlanarDrive::Heading(transform()) * s + Vector3::up() * rise);
+    body->SetVelocity(PlanarDrive::Heading(transform()) * s + Vector3::up() * rise);
 }
 
 }  // namespace rw

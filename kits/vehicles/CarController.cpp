@@ -41,7 +41,7 @@ void CarController::FixedUpdate() {
     speed_ = s;
 
     PlanarDrive::Turn(transform(), steerInput, s, maxTurnRate, steerFullSpeed, dt);
-    body->setVelocity(PlanarDrive::Heading(transform()) * s + Vector3::up() * velocity.y);
+    body->SetVelocity(PlanarDrive::Heading(transform()) * s + Vector3::up() * velocity.y);
 }
 
 }  // namespace rw

@@ -225,7 +225,7 @@ TEST_F(AnimatorTest, IkPassPlacesHandGoalsEveryFrameAndClearsThemWhenNobodySetsT
     EXPECT_EQ(a->GetIKPosition(AvatarIKGoal::LeftHand), (Vector3{1, 2, 3}));
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::RightHand), 0);
 
-    ik->setEnabled(false);
+    ik->SetEnabled(false);
     Runtime::Frame();
     EXPECT_EQ(ik->passes, 2);
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0);

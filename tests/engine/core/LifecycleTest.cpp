@@ -91,11 +91,11 @@ TEST_F(CoreTest, DisablingAComponentStopsItsUpdateButNotItsObject) {
     auto* r = GameObject::Create("g")->AddComponent<Recorder>();
     r->log = &log;
     Runtime::Frame();
-    r->setEnabled(false);
+    r->SetEnabled(false);
     Runtime::Frame();
     EXPECT_EQ(r->updates, 1);
     EXPECT_EQ(log.back(), "r.OnDisable");
-    r->setEnabled(true);
+    r->SetEnabled(true);
     Runtime::Frame();
     EXPECT_EQ(r->updates, 2);
 }
@@ -170,8 +170,8 @@ TEST_F(CoreTest, CreateFromCopiesTheTreeRemapsInnerReferencesAndPlacesIt) {
     h->part = wing;
     h->outside = outside;
     h->value = 7;
-    tmpl->setTag("Duck");
-    tmpl->setLayer(13);
+    tmpl->SetTag("Duck");
+    tmpl->SetLayer(13);
     EXPECT_FALSE(h->awoke);  // templates never wake
     Runtime::Frame();
     EXPECT_EQ(GameObject::Find("Duck"), nullptr);

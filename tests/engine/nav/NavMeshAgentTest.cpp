@@ -65,7 +65,7 @@ TEST_F(AgentTest, WalksAroundTheWallAndStopsAtThePoint) {
     for (StopCase c : {StopCase{0.0f}, StopCase{2.0f}}) {
         SCOPED_TRACE(c.stoppingDistance);
         NavMeshAgent* agent = MakeAgent(start);
-        agent->setStoppingDistance(c.stoppingDistance);
+        agent->SetStoppingDistance(c.stoppingDistance);
         ASSERT_TRUE(agent->SetDestination(goal));
         EXPECT_TRUE(agent->hasPath());
         const float pathLength = agent->remainingDistance();
@@ -89,8 +89,8 @@ TEST_F(AgentTest, WalksAroundTheWallAndStopsAtThePoint) {
 
 TEST_F(AgentTest, SpeedsUpAtItsAccelerationAndFacesItsMotion) {
     NavMeshAgent* agent = MakeAgent({-12, 0, 10});
-    agent->setSpeed(3.5f);
-    agent->setAcceleration(8);
+    agent->SetSpeed(3.5f);
+    agent->SetAcceleration(8);
     ASSERT_TRUE(agent->SetDestination({12, 0, 10}));
     Runtime::Frames(60);
     // From rest: 3.5 m/s is reached after 0.4375 s, covering 0.766 m; then 3.5 m/s for the rest.
@@ -193,8 +193,8 @@ TEST_F(AgentTest, WithoutAMeshSetDestinationFailsWithALine) {
 TEST_F(AgentTest, CopyFromTemplateTakesSettingsNotThePath) {
     GameObject* tmpl = GameObject::CreateTemplate("Deer");
     NavMeshAgent* proto = tmpl->AddComponent<NavMeshAgent>();
-    proto->setSpeed(6);
-    proto->setStoppingDistance(0.5f);
+    proto->SetSpeed(6);
+    proto->SetStoppingDistance(0.5f);
     GameObject* copy = GameObject::CreateFrom(*tmpl, {-10, 0, 10}, Quaternion::identity());
     NavMeshAgent* agent = copy->GetComponent<NavMeshAgent>();
     ASSERT_NE(agent, nullptr);

@@ -49,7 +49,7 @@ TEST_F(ButtonTest, NoClickWhenTheButtonCannotTakeIt) {
         {"not interactable", [](ButtonTest& t) { t.button->interactable = false; }},
         {"object inactive", [](ButtonTest& t) { t.rt->gameObject()->SetActive(false); }},
         {"canvas inactive", [](ButtonTest& t) { t.root()->SetActive(false); }},
-        {"component disabled", [](ButtonTest& t) { t.button->setEnabled(false); }},
+        {"component disabled", [](ButtonTest& t) { t.button->SetEnabled(false); }},
         {"group not interactable", [](ButtonTest& t) { t.root()->AddComponent<CanvasGroup>()->interactable = false; }},
     };
     for (const Case& c : cases) {

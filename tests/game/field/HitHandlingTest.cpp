@@ -21,9 +21,9 @@ protected:
     GameObject* Block(const std::string& name, Vector3 at, int layer, const std::string& tag) {
         GameObject* b = Obj(name);
         b->transform().SetPosition(at);
-        b->setLayer(layer);
-        b->setTag(tag);
-        b->AddComponent<BoxCollider>()->setSize({2, 2, 0.5f});
+        b->SetLayer(layer);
+        b->SetTag(tag);
+        b->AddComponent<BoxCollider>()->SetSize({2, 2, 0.5f});
         return b;
     }
 };

@@ -35,7 +35,7 @@ protected:
         player->AddComponent<FpsPlayer>();
         input_ = player->AddComponent<FpsInput>();
         cam_ = GameObject::Create("Camera", player);
-        cam_->setTag("MainCamera");
+        cam_->SetTag("MainCamera");
         cam_->AddComponent<Camera>();
         look_ = cam_->AddComponent<SmoothMouseLook>();
         auto* control = cam_->AddComponent<FpsCameraControl>();

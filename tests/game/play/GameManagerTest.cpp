@@ -482,7 +482,7 @@ TEST_F(PlayTest, AFailureZoneFailsTheLevelOnceAndWritesNothing) {
     script->OnTriggerEnter(*strangerCollider);
     EXPECT_FALSE(gm->failed);
 
-    gm->Player->setTag("Player");
+    gm->Player->SetTag("Player");
     auto* body = gm->Player->AddComponent<BoxCollider>();
     script->OnTriggerEnter(*body);
     script->OnTriggerEnter(*body);

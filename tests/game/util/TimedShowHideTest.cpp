@@ -136,7 +136,7 @@ protected:
         off = GameObject::Create("crosshair");
         GameObject* camObject = GameObject::Create("ZoomCamera");
         cam = camObject->AddComponent<Camera>();
-        cam->setEnabled(cameraOn);
+        cam->SetEnabled(cameraOn);
         auto* c = camObject->AddComponent<Conponentonoff>();
         c->ObjectToOn = {on};
         c->ObjectToOff = {off};
@@ -152,7 +152,7 @@ TEST_F(ConponentonoffTest, CameraOnAtStartAppliesInTheFirstFrame) {
     Runtime::Frame();
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());
-    cam->setEnabled(false);
+    cam->SetEnabled(false);
     Runtime::Frame();
     EXPECT_FALSE(on->activeSelf());
     EXPECT_TRUE(off->activeSelf());
@@ -163,7 +163,7 @@ TEST_F(ConponentonoffTest, CameraOffAtStartChangesNothingUntilFirstEnabled) {
     Runtime::Frames(3);
     EXPECT_TRUE(on->activeSelf());
     EXPECT_TRUE(off->activeSelf());
-    cam->setEnabled(true);
+    cam->SetEnabled(true);
     Runtime::Frame();
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());

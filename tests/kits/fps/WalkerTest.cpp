@@ -127,7 +127,7 @@ TEST_F(Walker, KeepsOutOfDeepWater) {
             Box("Shore", {0, -0.5f, 0}, {20, 1, 8});
             Box("LakeBed", {0, -0.5f - c.depth, 14}, {20, 1, 20});
             GameObject* water = Box("Lake", {0, -0.05f, 14}, {20, 0.1f, 20}, 4, "Water");
-            water->GetComponent<BoxCollider>()->setTrigger(c.trigger);
+            water->GetComponent<BoxCollider>()->SetTrigger(c.trigger);
             r = MakeRig();
         }
         r.input->moveY = 1;

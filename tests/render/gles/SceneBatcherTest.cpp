@@ -140,7 +140,7 @@ TEST_F(BatchFixture, OutlinesFollowTheirComponent) {
     batcher.Collect({0, 1, 0});
     ASSERT_EQ(batcher.outlines().size(), 1u);
     EXPECT_FLOAT_EQ(batcher.outlines()[0].distance, 4.0f);
-    outline->setEnabled(false);
+    outline->SetEnabled(false);
     batcher.Collect({});
     EXPECT_TRUE(batcher.outlines().empty());
 }

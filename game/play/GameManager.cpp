@@ -16,6 +16,7 @@
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
+#include "game/progress/Rewards.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
@@ -177,6 +178,12 @@ void GameManager::Init_Mode() {
     LevelInitialize();
 }
 
+bool GameManager::HasNoCaller(int mode, int level) const {
+    return mode == GameMode::DuckHunting && std::find(duckHuntingLevelsWithoutCaller.begin(),
+                                                      duckHuntingLevelsWithoutCaller.end(),
+                                                      level) != duckHuntingLevelsWithoutCaller.end();
+}
+
 void GameManager::showScore() {
     if (UI_MangerGamePlay* ui = hud())
         ui->SetText(ui->Score, UI_MangerGamePlay::ScoreLine(EnemiesKilledCounter, CurrentLevel.Target));
@@ -215,7 +222,7 @@ void GameManager::LevelInitialize() {
         }
     } else if (mode == GameMode::DuckHunting) {
         if (ui) {
-            const bool noCaller = level == 4 || level == 9;
+            const bool noCaller = HasNoCaller(mode, level);
             if (noCaller) {
                 SetActive(ui->PlayerJoystick, false);
                 SetActive(ui->SprintBtn, false);
@@ -332,7 +339,7 @@ void GameManager::ScareAll() {
 }
 
 Routine GameManager::scareRearm() {
-    co_await WaitForSeconds(kScareRearmSeconds);
+    co_await WaitForSeconds(scareRearmSeconds);
     CaScare = true;
 }
 
@@ -469,27 +476,19 @@ Routine GameManager::LevelComplete(float delay) {
     UI_MangerGamePlay* ui = endLevel(true, LevelCompleteAudio, &UI_MangerGamePlay::CompletePanel);
     if (ui) ui->StartRoutine(ui->ActiveStar());
 
-    const int k = EnemiesKilledCounter;
-    const auto sat = [](long long v) {
-        return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
-    };
-    const int L = UI_MangerGamePlay::kLevelReward;
-    const int A = sat(static_cast<long long>(UI_MangerGamePlay::kAppreciationPerKill) * k);
-    const int C = sat(static_cast<long long>(UI_MangerGamePlay::kAccuracyPerKill) * k);
-    const int T = sat(static_cast<long long>(L) + A + C);
-    totalReward = T;
-    if (ui) ui->SetCompleteRewardsText(L, A, C, T);
+    const LevelRewards r = LevelRewardsFor(EnemiesKilledCounter, rewardRates);
+    totalReward = r.total;
+    if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
     RecordProgress();
 }
 
 void GameManager::RecordProgress() {
-    const int mode = Sel::SelectedMode, s = Sel::SelectedLevel;
+    const int mode = Sel::SelectedMode;
     if (mode < 0 || mode >= GameMode::Count) return;
     const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, mode);
-    const int c = Prefs::GetInt(key, 0);
-    const int limit = mode == GameMode::Tutorial ? 4 : 8;
-    if (s != c || c > limit) return;
-    const int stored = c + 1;
+    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, Prefs::GetInt(key, 0));
+    if (!after) return;
+    const int stored = *after;
     Prefs::SetInt(key, stored);
     switch (mode) {
         case GameMode::Tutorial:

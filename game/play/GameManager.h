@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "game/play/LevelData.h"
 #include "game/progress/Achievements.h"
+#include "game/progress/Rewards.h"
 
 namespace rw {
 
@@ -81,6 +82,13 @@ public:
     bool misshotdelay = false;  // a miss reaction is running
     bool ishitTarget = false;   // a praise reaction is running; suppresses the miss sound
 
+    // Designer-tuned, set from data/gameplay.json by the scene builder.
+    RewardRates rewardRates;
+    float scareRearmSeconds = 5;                       // game seconds before a scare may start again
+    std::vector<int> duckHuntingLevelsWithoutCaller = {4, 9};  // no bird caller, no walking
+    // True for a level that is played without the bird caller.
+    bool HasNoCaller(int mode, int level) const;
+
     // Calls into parts wired in by the scene builder (player kit, deer, bottles,
     // cut-scenes, vehicles, the device). Each may be empty; an empty one is skipped.
     enum class VehicleCall { EnterCar, ExitCar, EnterJetSki, ExitJetSki };
@@ -96,7 +104,6 @@ public:
 
     // Slots of the player's weapon set: slot s holds weapon index s - 1; 0..10.
     static constexpr int kWeaponSlots = 11;
-    static constexpr float kScareRearmSeconds = 5;
     static constexpr float kTargetToEndSeconds = 3;
     static constexpr float kLookCameraSeconds = 3;
 

@@ -12,6 +12,7 @@
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
+#include "game/progress/Rewards.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
 #include "game/util/SingleCharacotrDisplay.h"
@@ -38,7 +39,9 @@ void UI_MangerGamePlay::Awake() { Instance = this; }
 
 void UI_MangerGamePlay::Start() {
     const int level = Sel::SelectedLevel;
-    if (Prefs::GetInt(PrefKey::FluitHelp, 0) == 0 && Sel::SelectedMode == GameMode::DuckHunting && level != 4 && level != 9) {
+    const GameManager* gm = GameManager::Instance.get();
+    const bool caller = Sel::SelectedMode == GameMode::DuckHunting && gm && !gm->HasNoCaller(Sel::SelectedMode, level);
+    if (Prefs::GetInt(PrefKey::FluitHelp, 0) == 0 && caller) {
         SetActive(FluitBtnHelp, true);
         if (BeepButton && FluitBtnHelp) {
             BeepButton->SetParent(FluitBtnHelp.get());
@@ -263,12 +266,13 @@ void UI_MangerGamePlay::queueDoubleReward(Handle<UI_MangerGamePlay> hud) {
 }
 
 void UI_MangerGamePlay::grantDoubleReward() {
-    level_reward = SaturatingAdd(level_reward, kDoubleRewardBonus);
     GameManager* gm = GameManager::Instance.get();
-    if (gm) gm->totalReward = SaturatingAdd(gm->totalReward, kDoubleRewardBonus);
+    const int bonus = (gm ? gm->rewardRates : RewardRates{}).doubleRewardBonus;
+    level_reward = SaturatingAdd(level_reward, bonus);
+    if (gm) gm->totalReward = SaturatingAdd(gm->totalReward, bonus);
     SetText(LevelReward, std::to_string(level_reward));
     if (gm) SetText(TotalReward, std::to_string(gm->totalReward));
-    AddToBalance(PrefKey::TotalCoins, kDoubleRewardBonus);
+    AddToBalance(PrefKey::TotalCoins, bonus);
 }
 
 }  // namespace rw

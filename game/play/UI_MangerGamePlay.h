@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/progress/Rewards.h"
 
 namespace rw {
 
@@ -54,12 +55,8 @@ public:
     Handle<GameObject> DeerStartingImage;
     Handle<GameObject> NoVideoAvailable;
     int weaponIndex = 0;       // tutorial weapon offered, 0..3
-    int level_reward = 2000;   // shown on the completion panel
+    int level_reward = RewardRates{}.levelReward;  // shown on the completion panel; the scene builder sets it
 
-    static constexpr int kLevelReward = 2000;
-    static constexpr int kAccuracyPerKill = 200;     // coins
-    static constexpr int kAppreciationPerKill = 5;   // diamonds
-    static constexpr int kDoubleRewardBonus = 2000;  // coins per rewarded video
     static constexpr float kObjectiveSeconds = 10;
 
     void Awake() override;

@@ -173,7 +173,7 @@ const char* const kLevelPrefix[] = {"TutorialLevel", "DuckHuntingLevel", "BirdsH
 
 void Levels(const GamePlayData& data, GameManager* gm, std::vector<Handle<GameObject>>& groundMarkers) {
     GameObject* root = GameObject::Create("Levels");
-    LevelTemplates duck{QuarryTemplates::Bird("Duck"), {QuarryTemplates::Deer(0), QuarryTemplates::Deer(1)}};
+    LevelTemplates duck{QuarryTemplates::Bird("Duck"), {QuarryTemplates::Deer(0, data.tuning.deer), QuarryTemplates::Deer(1, data.tuning.deer)}};
     LevelTemplates bird{QuarryTemplates::Bird("Bird"), duck.deer};
     std::vector<LevelData>* tables[] = {&gm->AllLevelsData, &gm->huntingLevelsData, &gm->ThirdModeLevel,
                                         &gm->DeerModeLevel};
@@ -215,6 +215,9 @@ void Build(const GamePlayData& data, const StoryContent& story) {
 
     GameObject* gmObject = GameObject::Create("GameManager");
     auto* gm = gmObject->AddComponent<GameManager>();
+    gm->rewardRates = data.tuning.rewards;
+    gm->scareRearmSeconds = data.tuning.scareRearmSeconds;
+    gm->duckHuntingLevelsWithoutCaller = data.tuning.duckHuntingLevelsWithoutCaller;
     Sounds(gm, gmObject, mode);
 
     // The rig starts where the chosen level will put it: anywhere else it might stand in a failure
@@ -239,6 +242,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     SlowMotion(gm, view);
 
     UI_MangerGamePlay* hud = GamePlayHud::Build(nullptr, player->GetComponent<InputControl>());
+    hud->level_reward = data.tuning.rewards.levelReward;
 
     gm->father = Person("father", true);
     gm->Friend = Person("Friend", false);  // Birds Hunting brings the friend in at the landing

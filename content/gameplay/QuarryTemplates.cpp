@@ -60,7 +60,7 @@ GameObject* QuarryTemplates::Bird(const std::string& name) {
     return b;
 }
 
-GameObject* QuarryTemplates::Deer(int kind) {
+GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     GameObject* d = GameObject::CreateTemplate("Deer" + std::to_string(kind));
     const float scale = kind % 2 == 0 ? 1.0f : 1.15f;
     d->SetLayer(FieldHooks::kQuarryLayer);
@@ -73,9 +73,9 @@ GameObject* QuarryTemplates::Deer(int kind) {
     agent->SetAngularSpeed(540);
     d->AddComponent<Animator>()->SetController(DeerMoves());
     auto* ai = d->AddComponent<DeerCustomAi_Script>();
-    ai->RunningSpeed = kind % 2 == 0 ? 6.0f : 7.0f;
-    ai->WalkingSpeed = 1.5f;
-    ai->ComingBackForWaterDelay = 20;
+    ai->RunningSpeed = pace.RunningSpeed(kind);
+    ai->WalkingSpeed = pace.walkingSpeed;
+    ai->ComingBackForWaterDelay = pace.comingBackForWaterDelay;
     d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
     d->AddComponent<Hit_Body>()->hitSounds = {GamePlaySounds::Clip("BodyHit", 0.15f, 90)};
     QuietSource(d);

@@ -74,9 +74,8 @@ void BM_OurRaycast(benchmark::State& state) {
         }
     }
     state.counters["hits"] = hits;
-    state.counters["seconds_per_ray"] =
-        benchmark::Counter(double(kRays) * double(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_ray"] = benchmark::Counter(double(kRays) * double(state.iterations()),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OurRaycast)->Unit(benchmark::kMicrosecond);
 
@@ -96,9 +95,8 @@ void BM_BulletRayTest(benchmark::State& state) {
         }
     }
     state.counters["hits"] = hits;
-    state.counters["seconds_per_ray"] =
-        benchmark::Counter(double(kRays) * double(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_ray"] = benchmark::Counter(double(kRays) * double(state.iterations()),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BulletRayTest)->Unit(benchmark::kMicrosecond);
 

@@ -38,8 +38,8 @@ void BM_CarsFrame(benchmark::State& state) {
     rw::GameObject::Create("CarCamera")->AddComponent<rw::FollowCamera>()->target = first;
     rw::Runtime::Frames(60);
     for (auto _ : state) rw::Runtime::Frame();
-    state.counters["per_car"] =
-        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_car"] = benchmark::Counter(
+        n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     rw::Runtime::Reset();
     world.reset();
 }

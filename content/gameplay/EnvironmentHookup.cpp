@@ -26,7 +26,8 @@ void EnvironmentHookup::Update() {
     if (env->navGeometry) {
         mesh_ = NavMesh::Bake(*env->navGeometry, BakeSettings());
         if (mesh_) NavMesh::SetActive(mesh_);
-        else Log::Error("EnvironmentHookup: the environment's ground gave no walkable mesh; animals stand still");
+        else
+            Log::Error("EnvironmentHookup: the environment's ground gave no walkable mesh; animals stand still");
     }
     for (auto& m : groundMarkers) {
         if (!m) continue;

@@ -71,7 +71,8 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
     gm->MainAudioSource = Source("MainAudio", g, false);
     gm->CallingSource = Source("Calling", g, true);
     gm->BgLake = SoundArt::Get("MusicLake");
-    if (mode == GameMode::Tutorial) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
+    if (mode ==
+        GameMode::Tutorial) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
         gm->BgJungle = SoundArt::Get("MusicJungle");
         gm->BgCar = SoundArt::Get("MusicCar");
         gm->BgJetski = SoundArt::Get("MusicJetSki");
@@ -173,7 +174,8 @@ const char* const kLevelPrefix[] = {"TutorialLevel", "DuckHuntingLevel", "BirdsH
 
 void Levels(const GamePlayData& data, GameManager* gm, std::vector<Handle<GameObject>>& groundMarkers) {
     GameObject* root = GameObject::Create("Levels");
-    LevelTemplates duck{QuarryTemplates::Bird("Duck"), {QuarryTemplates::Deer(0, data.tuning.deer), QuarryTemplates::Deer(1, data.tuning.deer)}};
+    LevelTemplates duck{QuarryTemplates::Bird("Duck"),
+                        {QuarryTemplates::Deer(0, data.tuning.deer), QuarryTemplates::Deer(1, data.tuning.deer)}};
     LevelTemplates bird{QuarryTemplates::Bird("Bird"), duck.deer};
     std::vector<LevelData>* tables[] = {&gm->AllLevelsData, &gm->huntingLevelsData, &gm->ThirdModeLevel,
                                         &gm->DeerModeLevel};
@@ -261,7 +263,8 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     StoryObjects told = story.Build(*gm, *hud, mode, level);
     if (GameObject* volume = told.ride.arrivalVolume)
         if (auto* arrival = volume->GetComponent<BoatTriggerDestination>())
-            for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos}) hookup->groundMarkers.push_back(*m);
+            for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos})
+                hookup->groundMarkers.push_back(*m);
     FailureZone(mode, *hookup);
 
     gmObject->AddComponent<GamePlayWiring>()->weapons = weapons;

@@ -10,9 +10,9 @@
 namespace rw {
 
 struct DeerPace {
-    float walkingSpeed = 1.5f;                // metres per second, > 0
-    std::vector<float> runningSpeeds{6, 7};   // by deer kind (cycled), each > 0, >= 1
-    float comingBackForWaterDelay = 20;       // seconds, >= 0
+    float walkingSpeed = 1.5f;               // metres per second, > 0
+    std::vector<float> runningSpeeds{6, 7};  // by deer kind (cycled), each > 0, >= 1
+    float comingBackForWaterDelay = 20;      // seconds, >= 0
     float RunningSpeed(int kind) const { return runningSpeeds[static_cast<size_t>(kind) % runningSpeeds.size()]; }
 };
 

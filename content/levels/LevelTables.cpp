@@ -44,7 +44,8 @@ LevelBirds readBirds(const Json& j) {
         flock.position = f["position"].asVector3();
         flock.count = readPositive(f["count"], "a flock's bird count");
         flock.area = f["area"].asVector3();
-        if (!(flock.area.x > 0 && flock.area.y > 0 && flock.area.z > 0)) f["area"].fail("every half-extent must be above 0");
+        if (!(flock.area.x > 0 && flock.area.y > 0 && flock.area.z > 0))
+            f["area"].fail("every half-extent must be above 0");
         b.flocks.push_back(flock);
     }
     if (const Json* spots = j.find("landingSpots")) b.landingSpots = readPoints(*spots);

@@ -111,11 +111,15 @@ GameObject* BoatRideBuilder::BuildJetSkiControls(GameObject* canvas, BikeControl
     root->SetAnchors({0, 0}, {1, 1});
     root->SetSize({0, 0});
     root->gameObject()->AddComponent<JetSkiControls>()->vehicle = bike;
-    struct Pad { const char* name; const char* control; Vector2 anchor; Vector2 position; };
-    for (const Pad& p : {Pad{"Accelerate", "Accelerate", {1, 0}, {-200, 330}},
-                         Pad{"Reverse", "Reverse", {1, 0}, {-200, 130}},
-                         Pad{"SteerLeft", "Steer Left", {0, 0}, {170, 200}},
-                         Pad{"SteerRight", "Steer Right", {0, 0}, {400, 200}}}) {
+    struct Pad {
+        const char* name;
+        const char* control;
+        Vector2 anchor;
+        Vector2 position;
+    };
+    for (const Pad& p :
+         {Pad{"Accelerate", "Accelerate", {1, 0}, {-200, 330}}, Pad{"Reverse", "Reverse", {1, 0}, {-200, 130}},
+          Pad{"SteerLeft", "Steer Left", {0, 0}, {170, 200}}, Pad{"SteerRight", "Steer Right", {0, 0}, {400, 200}}}) {
         RectTransform* rt = RectTransform::CreateElement(p.name, root->gameObject());
         rt->SetAnchor(p.anchor);
         rt->anchoredPosition = p.position;

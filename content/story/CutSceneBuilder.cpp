@@ -159,8 +159,7 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         box = conversationBox(cutSceneCanvas, data);
     }
     out.manager->CoversationText = box;
-    if (skip)
-        skip->AddComponent<CutSceneSkipInput>();
+    if (skip) skip->AddComponent<CutSceneSkipInput>();
     else
         skip = skipButton(cutSceneCanvas, gm);
     out.skipButton = skip;

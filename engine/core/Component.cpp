@@ -20,7 +20,8 @@ void Component::SetEnabled(bool e) {
     enabled_ = e;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->isTemplate()) return;
     if (e) World::get().activate(this);
-    else World::get().deactivate(this);
+    else
+        World::get().deactivate(this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -43,7 +43,6 @@ GameObject* GameObject::CreateTemplate(std::string name) {
     return raw;
 }
 
-
 GameObject* GameObject::CreateFrom(const GameObject& source, Vector3 position, Quaternion rotation,
                                    GameObject* parent) {
     DeferActivation defer;
@@ -245,9 +244,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     refreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 GameObject* CloneMap::find(const GameObject* source) const {
     auto it = objects_.find(source);

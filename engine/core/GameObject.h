@@ -50,7 +50,10 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { assert(layer >= 0 && layer < 32 && "layers are 0-31"); layer_ = layer; }
+    void SetLayer(int layer) {
+        assert(layer >= 0 && layer < 32 && "layers are 0-31");
+        layer_ = layer;
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

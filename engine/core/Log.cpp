@@ -13,7 +13,8 @@ constexpr size_t kMaxCapture = 100000;  // a long headless run never drains; kee
 
 void Write(const char* level, std::string_view line, bool trace = false) {
     std::lock_guard lock(gMutex);
-    if (gEcho && (!trace || gTraceEcho)) std::fprintf(stderr, "%s%.*s\n", level, static_cast<int>(line.size()), line.data());
+    if (gEcho && (!trace || gTraceEcho))
+        std::fprintf(stderr, "%s%.*s\n", level, static_cast<int>(line.size()), line.data());
     if (gCapture.size() >= kMaxCapture) gCapture.erase(gCapture.begin(), gCapture.begin() + kMaxCapture / 2);
     gCapture.emplace_back(line);
 }

@@ -19,7 +19,9 @@ public:
 
     // `realDeltaSeconds` is the real time since the previous frame.
     static void Frame(double realDeltaSeconds = kHeadlessFrame);
-    static void Frames(int count) { for (int i = 0; i < count; ++i) Frame(); }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
 
     using HookId = int;
     static HookId AddHook(FramePhase phase, std::function<void()> fn);

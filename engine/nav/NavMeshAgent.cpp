@@ -34,8 +34,13 @@ std::unique_ptr<dtPathCorridor> newCorridor() {
 NavMeshAgent::NavMeshAgent() : corridor_(newCorridor()) {}
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
-    : Component(o), corridor_(newCorridor()), stopped_(o.stopped_), speed_(o.speed_), angularSpeed_(o.angularSpeed_),
-      acceleration_(o.acceleration_), stoppingDistance_(o.stoppingDistance_) {}
+    : Component(o),
+      corridor_(newCorridor()),
+      stopped_(o.stopped_),
+      speed_(o.speed_),
+      angularSpeed_(o.angularSpeed_),
+      acceleration_(o.acceleration_),
+      stoppingDistance_(o.stoppingDistance_) {}
 
 NavMeshAgent::~NavMeshAgent() = default;
 
@@ -96,8 +101,7 @@ bool NavMeshAgent::place(Vector3 position) {
     if (!mesh) return false;
     const NavBakeSettings& s = mesh->settings();
     Vector3 onMesh;
-    const unsigned ref =
-        mesh->nearestPolygon(position, {s.agentRadius * 2, s.agentHeight, s.agentRadius * 2}, &onMesh);
+    const unsigned ref = mesh->nearestPolygon(position, {s.agentRadius * 2, s.agentHeight, s.agentRadius * 2}, &onMesh);
     if (!ref) return false;
     corridor_->reset(ref, &onMesh.x);
     meshSerial_ = mesh->serial();
@@ -129,8 +133,7 @@ bool NavMeshAgent::plan(Vector3 target) {
     dtPolyRef polys[NavMesh::kMaxCorridor];
     Vector3 reached;
     NavPathStatus status;
-    const int count =
-        mesh->findCorridor(corridor_->getFirstPoly(), lastPosition_, target, polys, &reached, &status);
+    const int count = mesh->findCorridor(corridor_->getFirstPoly(), lastPosition_, target, polys, &reached, &status);
     if (count == 0) return false;
     corridor_->setCorridor(&reached.x, polys, count);
     destination_ = reached;

@@ -21,9 +21,7 @@ public:
     void SetCenter(Vector3 center);
 
 protected:
-    PhysicsShape localShape() const override {
-        return PhysicsShape::Capsule(radius_, height_, direction_, center_);
-    }
+    PhysicsShape localShape() const override { return PhysicsShape::Capsule(radius_, height_, direction_, center_); }
 
 private:
     float radius_ = 0.5f;

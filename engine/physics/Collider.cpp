@@ -147,7 +147,8 @@ void Collider::refreshMotion() {
 
 void Collider::shapeChanged() {
     if (inWorld()) PhysicsWorld::Current()->SetShape(body_, worldShape(transform().lossyScale()));
-    else if (registryIndex_ >= 0 && PhysicsWorld::Current()) attach(*PhysicsWorld::Current());
+    else if (registryIndex_ >= 0 && PhysicsWorld::Current())
+        attach(*PhysicsWorld::Current());
 }
 
 void Collider::OnEnable() {

@@ -11,7 +11,9 @@ void BottleSpawner::Awake() {
     Instance = this;
 }
 
-void BottleSpawner::Start() { Schedule("spawnObject", kFirstBottleDelay, [this] { spawnObject(); }); }
+void BottleSpawner::Start() {
+    Schedule("spawnObject", kFirstBottleDelay, [this] { spawnObject(); });
+}
 
 void BottleSpawner::OnDestroy() {
     if (Instance.get() == this) Instance.reset();

@@ -52,8 +52,7 @@ void DeerCustomAi_Script::Update() {
         case Ai_State::Drinking:
         case Ai_State::Aimed:
         case Ai_State::Dispersed:
-        case Ai_State::Dead:
-            break;
+        case Ai_State::Dead: break;
     }
 }
 

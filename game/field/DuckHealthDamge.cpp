@@ -99,7 +99,8 @@ Routine DuckHealthDamge::Detected() {
             body->SetHeight(body->height() * kBodyGrowth);
         }
     if (GameObject* bullet = gm->EffectBullet.get()) {
-        if (GameObject* spawn = gm->BulletSpawnPoint.get()) bullet->transform().SetPosition(spawn->transform().position());
+        if (GameObject* spawn = gm->BulletSpawnPoint.get())
+            bullet->transform().SetPosition(spawn->transform().position());
         bullet->transform().LookAt(gm->enemytemp);
         // The target is a world point given as the local one, as the set piece is built: the
         // bullet is a root object.

@@ -37,7 +37,8 @@ void SmoothMouseLook::Start() {
     myTransform = &transform();
     const Transform* marker = levelStartHook ? levelStartHook() : nullptr;
     if (marker) playerRotation(*marker);
-    else originalRotation = transform().rotation();
+    else
+        originalRotation = transform().rotation();
     sensitivityAmt = sensitivity;
 }
 

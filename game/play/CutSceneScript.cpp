@@ -28,8 +28,7 @@ void CutSceneScript::Awake() {
     track->BindStep("DuckInstantiate", [this] { DuckInstantiate(); });
     track->BindStep("CutScene_end", [this] { CutScene_end(); });
     track->SetFigureTriggerHook([](GameObject& figure, const std::string& name) {
-        if (auto* animator = figure.GetComponent<Animator>())
-            animator->SetTrigger(name);
+        if (auto* animator = figure.GetComponent<Animator>()) animator->SetTrigger(name);
         else
             Log::Warning("cut-scene figure " + figure.path() + " has no animator for trigger \"" + name + "\"");
     });
@@ -40,9 +39,7 @@ void CutSceneScript::OnEnable() {
     if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) SetActive(ui->CutSceneCanvas, true);
 }
 
-CutScene_Manager* CutSceneScript::manager() const {
-    return Manager ? Manager.get() : CutScene_Manager::Instance.get();
-}
+CutScene_Manager* CutSceneScript::manager() const { return Manager ? Manager.get() : CutScene_Manager::Instance.get(); }
 
 void CutSceneScript::say(bool byPlayer) {
     const std::vector<std::string>& lines = byPlayer ? PlayerText : FatherText;
@@ -56,7 +53,8 @@ void CutSceneScript::say(bool byPlayer) {
     }
     const size_t i = static_cast<size_t>(counter);
     AudioClipPtr clip = i < clips.size() ? clips[i] : nullptr;
-    if (CutScene_Manager* m = manager(); m && m->CoversationText) m->CoversationText->StartText(lines[i], clip, byPlayer);
+    if (CutScene_Manager* m = manager(); m && m->CoversationText)
+        m->CoversationText->StartText(lines[i], clip, byPlayer);
     counter += 1;
 }
 

@@ -28,13 +28,11 @@ void DeerLoadingScript::OnEnable() {
 Routine DeerLoadingScript::StartLoad() {
     std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(SceneName, LoadSceneMode::Additive);
     co_await WaitUntil([&op] { return op->isDone(); });
-    if (Scene* env = SceneManager::GetSceneByName(SceneName))
-        SceneManager::SetActiveScene(env);
+    if (Scene* env = SceneManager::GetSceneByName(SceneName)) SceneManager::SetActiveScene(env);
     else
         Log::Warning("DeerLoadingScript: " + SceneName + " is not loaded; the active scene stays");
     if (GameManager* gm = GameManager::Instance.get()) {
-        if (MainMenuController::SelectedMode == GameMode::DeerHunting)
-            gm->DeerHuntingLevelinit();
+        if (MainMenuController::SelectedMode == GameMode::DeerHunting) gm->DeerHuntingLevelinit();
         else
             gm->Init_Mode();
     }

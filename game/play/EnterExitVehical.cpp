@@ -61,8 +61,7 @@ void EnterExitVehical::ExitVehical() {
         if (PlayerPos) {
             FpsPlayer* player = gm->Player ? gm->Player->GetComponent<FpsPlayer>() : nullptr;
             if (!player && gm->PlayerRoot) player = gm->PlayerRoot->GetComponentInChildren<FpsPlayer>();
-            if (player)
-                player->Teleport(PlayerPos->transform());
+            if (player) player->Teleport(PlayerPos->transform());
             else if (gm->Player)  // a rig without the player kit still has to leave the car
                 gm->Player->transform().SetPosition(PlayerPos->transform().position());
         }

@@ -118,8 +118,7 @@ void GameManager::installFlockHooks() {
     };
     // First-fright help: shown once per device, and only after the caller's own help has been seen.
     LandingSpotController::onScare = [](LandingSpotController& controller) {
-        if (Prefs::GetInt(PrefKey::FluitHelpScare, 0) != 0 || Prefs::GetInt(PrefKey::FluitHelpComming, 0) != 1)
-            return;
+        if (Prefs::GetInt(PrefKey::FluitHelpScare, 0) != 0 || Prefs::GetInt(PrefKey::FluitHelpComming, 0) != 1) return;
         Prefs::SetInt(PrefKey::FluitHelpScare, 1);
         UI_MangerGamePlay* ui = hud();
         if (!ui) return;
@@ -179,9 +178,9 @@ void GameManager::Init_Mode() {
 }
 
 bool GameManager::HasNoCaller(int mode, int level) const {
-    return mode == GameMode::DuckHunting && std::find(duckHuntingLevelsWithoutCaller.begin(),
-                                                      duckHuntingLevelsWithoutCaller.end(),
-                                                      level) != duckHuntingLevelsWithoutCaller.end();
+    return mode == GameMode::DuckHunting &&
+           std::find(duckHuntingLevelsWithoutCaller.begin(), duckHuntingLevelsWithoutCaller.end(), level) !=
+               duckHuntingLevelsWithoutCaller.end();
 }
 
 void GameManager::showScore() {
@@ -493,8 +492,8 @@ void GameManager::RecordProgress() {
     switch (mode) {
         case GameMode::Tutorial:
             if (stored == 5)
-                Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement,
-                                                Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
+                Prefs::SetInt(
+                    PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
             break;
         case GameMode::DuckHunting:
             if (stored <= 4) addToAchievement(Achievements::Complete5LevelOfHuntingCampaignMode, 1);

@@ -100,8 +100,7 @@ void UI_MangerGamePlay::ObjectiveOkBtn() {
 void UI_MangerGamePlay::closeObjective() {
     SetActive(ObjectiveBar, false);
     const int mode = Sel::SelectedMode;
-    if (mode == GameMode::BirdsHunting)
-        SetActive(jetSkiCanvas, true);
+    if (mode == GameMode::BirdsHunting) SetActive(jetSkiCanvas, true);
     else if (mode == GameMode::DeerHunting)
         SetActive(deerHunting_PlayerCanvas, true);
     else

@@ -54,7 +54,7 @@ public:
     AudioClipPtr ScopeSound;  // played on this object's own AudioSource
     Handle<GameObject> DeerStartingImage;
     Handle<GameObject> NoVideoAvailable;
-    int weaponIndex = 0;       // tutorial weapon offered, 0..3
+    int weaponIndex = 0;                           // tutorial weapon offered, 0..3
     int level_reward = RewardRates{}.levelReward;  // shown on the completion panel; the scene builder sets it
 
     static constexpr float kObjectiveSeconds = 10;

@@ -7,10 +7,10 @@ namespace rw {
 
 // Coins and diamonds a level pays (designer-tuned, data/gameplay.json).
 struct RewardRates {
-    int levelReward = 2000;         // coins for finishing a level
-    int accuracyPerKill = 200;      // coins
-    int appreciationPerKill = 5;    // diamonds
-    int doubleRewardBonus = 2000;   // coins per rewarded video
+    int levelReward = 2000;        // coins for finishing a level
+    int accuracyPerKill = 200;     // coins
+    int appreciationPerKill = 5;   // diamonds
+    int doubleRewardBonus = 2000;  // coins per rewarded video
 };
 
 struct LevelRewards {

@@ -26,9 +26,7 @@ ads::FullScreenEvents LoggingEvents(const char* format, const char* opened, cons
     e.closed = [closed = std::string(closed)] { Say(closed); };
     e.impression = [f] { Say(f + " ad recorded an impression."); };
     e.clicked = [f] { Say(f + " ad recorded a click."); };
-    e.failedToShow = [f](const ads::AdError& err) {
-        Say(f + " ad failed to show with error: " + err.message);
-    };
+    e.failedToShow = [f](const ads::AdError& err) { Say(f + " ad failed to show with error: " + err.message); };
     e.paid = [f](const ads::AdValue& v) { Say(PaidLine((f + " ad received a paid event.").c_str(), v)); };
     return e;
 }
@@ -133,9 +131,7 @@ void AdsManagerCustom::RequestBanner() {
     bannerView = network_->CreateBanner(UnitOr(ads::testunits::kBanner, bannerId), adaptiveSize, adPosition);
     ads::BannerEvents& e = bannerView->events;
     e.loaded = [] { Say("Banner ad loaded."); };
-    e.loadFailed = [](const ads::AdError& err) {
-        Say("Banner ad failed to load with error: " + err.message);
-    };
+    e.loadFailed = [](const ads::AdError& err) { Say("Banner ad failed to load with error: " + err.message); };
     e.impression = [] { Say("Banner ad recorded an impression."); };
     e.clicked = [] { Say("Banner ad recorded a click."); };
     e.opened = [] { Say("Banner ad opening."); };
@@ -145,8 +141,7 @@ void AdsManagerCustom::RequestBanner() {
 }
 
 void AdsManagerCustom::ShowBanner() {
-    if (bannerView)
-        bannerView->Show();
+    if (bannerView) bannerView->Show();
     else
         RequestBanner();
 }
@@ -163,8 +158,7 @@ void AdsManagerCustom::RequestRect_Banner(ads::AdPosition position) {
 }
 
 void AdsManagerCustom::ShowRectBanner() {
-    if (Rect_Banner)
-        Rect_Banner->Show();
+    if (Rect_Banner) Rect_Banner->Show();
     else
         RequestRect_Banner(ads::AdPosition::BottomLeft);
 }
@@ -184,9 +178,9 @@ void AdsManagerCustom::LoadAdmobInterstitial() {
 }
 
 void AdsManagerCustom::CreateAndLoadInterstitialAd(const std::string& adUnitId) {
-    network_->LoadInterstitial(adUnitId, CreateAdRequest(),
-                               storeWhenLoaded("Interstitial", "Interstitial ad loaded.",
-                                               &AdsManagerCustom::StoreInterstitial));
+    network_->LoadInterstitial(
+        adUnitId, CreateAdRequest(),
+        storeWhenLoaded("Interstitial", "Interstitial ad loaded.", &AdsManagerCustom::StoreInterstitial));
 }
 
 void AdsManagerCustom::StoreInterstitial(std::shared_ptr<ads::InterstitialAd> ad) {
@@ -229,8 +223,7 @@ bool AdsManagerCustom::isAdmobRewardedVideoAvailable() const { return rewardedAd
 
 void AdsManagerCustom::ShowRewardedAdmobPriority(std::function<void()> action) {
     if (!CheckInternetAvailable()) return;
-    if (isAdmobRewardedVideoAvailable())
-        showAdmobRewardedVideo(std::move(action));
+    if (isAdmobRewardedVideoAvailable()) showAdmobRewardedVideo(std::move(action));
     else
         LoadAdmobRewardedVideo();
 }

@@ -24,8 +24,10 @@ void BikeController::FixedUpdate() {
     float cap = std::max(0.0f, std::min(maxSpeed, speedLimit));
     float throttle = Mathf::Clamp(throttleInput, -1, 1);
     if (throttle > 0) s = Mathf::MoveTowards(s, cap, throttle * acceleration * dt);
-    else if (throttle < 0) s = Mathf::MoveTowards(s, -maxReverseSpeed, -throttle * acceleration * dt);
-    else s = Mathf::MoveTowards(s, 0, drag * dt);
+    else if (throttle < 0)
+        s = Mathf::MoveTowards(s, -maxReverseSpeed, -throttle * acceleration * dt);
+    else
+        s = Mathf::MoveTowards(s, 0, drag * dt);
     s = Mathf::Clamp(s, -maxReverseSpeed, cap);
     speed_ = s;
 

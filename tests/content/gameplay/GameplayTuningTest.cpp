@@ -45,7 +45,8 @@ TEST(GameplayTuningTest, BadFiguresNameTheFileLineAndField) {
         std::string text, message;
     };
     const Case cases[] = {
-        {File(R"({"levelReward": -1, "accuracyPerKill": 20, "appreciationPerKill": 1, "doubleRewardBonus": 50})", kRest),
+        {File(R"({"levelReward": -1, "accuracyPerKill": 20, "appreciationPerKill": 1, "doubleRewardBonus": 50})",
+              kRest),
          "rewards.levelReward"},
         {File(R"({"levelReward": 1, "appreciationPerKill": 1, "doubleRewardBonus": 50})", kRest), "accuracyPerKill"},
         {File(kRewards, R"(  "scareRearmSeconds": -1, "duckHuntingLevelsWithoutCaller": [], "deer": {})"),

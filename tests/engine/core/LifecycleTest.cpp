@@ -27,7 +27,6 @@ public:
 };
 
 TEST_F(CoreTest, ObjectCreatedMidFrameStartsNextFrameAfterImmediateAwake) {
-
     GameObject::Create("spawner")->AddComponent<Spawner>()->log = &log;
     Runtime::Frame();  // spawns during Update
     EXPECT_EQ(log, (Log{"spawn", "late.Awake", "late.OnEnable"}));
@@ -37,7 +36,6 @@ TEST_F(CoreTest, ObjectCreatedMidFrameStartsNextFrameAfterImmediateAwake) {
 }
 
 TEST_F(CoreTest, DeferredActivationLetsABuilderSetFieldsBeforeAwake) {
-
     {
         DeferActivation defer;
         auto* r = GameObject::Create("a")->AddComponent<Recorder>();
@@ -48,7 +46,6 @@ TEST_F(CoreTest, DeferredActivationLetsABuilderSetFieldsBeforeAwake) {
 }
 
 TEST_F(CoreTest, DeactivatedParentStopsChildUpdateAndReactivationResumesIt) {
-
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent);
     Recorder* r;
@@ -75,7 +72,6 @@ TEST_F(CoreTest, DeactivatedParentStopsChildUpdateAndReactivationResumesIt) {
 }
 
 TEST_F(CoreTest, ComponentOnInactiveObjectAwakesOnlyWhenActivated) {
-
     GameObject* g = GameObject::Create("g");
     g->SetActive(false);
     g->AddComponent<Recorder>()->log = &log;
@@ -87,7 +83,6 @@ TEST_F(CoreTest, ComponentOnInactiveObjectAwakesOnlyWhenActivated) {
 }
 
 TEST_F(CoreTest, DisablingAComponentStopsItsUpdateButNotItsObject) {
-
     auto* r = GameObject::Create("g")->AddComponent<Recorder>();
     r->log = &log;
     Runtime::Frame();
@@ -101,7 +96,6 @@ TEST_F(CoreTest, DisablingAComponentStopsItsUpdateButNotItsObject) {
 }
 
 TEST_F(CoreTest, DestroyIsDeferredToFrameEndAndHandlesThenReadNull) {
-
     GameObject* g = GameObject::Create("victim");
     GameObject* child = GameObject::Create("kid", g);
     auto* r = child->AddComponent<Recorder>();
@@ -158,7 +152,10 @@ public:
     int value = 0;
     bool awoke = false;
     void Awake() override { awoke = true; }
-    void RemapReferences(const CloneMap& map) override { part = map.Remap(part); outside = map.Remap(outside); }
+    void RemapReferences(const CloneMap& map) override {
+        part = map.Remap(part);
+        outside = map.Remap(outside);
+    }
 };
 
 TEST_F(CoreTest, CreateFromCopiesTheTreeRemapsInnerReferencesAndPlacesIt) {

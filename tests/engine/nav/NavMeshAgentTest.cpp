@@ -47,7 +47,8 @@ protected:
             Runtime::Frame();
             const Vector3 p = agent->transform().position();
             EXPECT_GT(navtest::ClearanceXZ({p}, kWallLo, kWallHi), 0.3f) << "frame " << f;
-            if (agent->velocity().sqrMagnitude() == 0 && agent->remainingDistance() <= agent->stoppingDistance() + 0.01f)
+            if (agent->velocity().sqrMagnitude() == 0 &&
+                agent->remainingDistance() <= agent->stoppingDistance() + 0.01f)
                 return f;
         }
         return maxFrames;
@@ -104,7 +105,7 @@ TEST_F(AgentTest, SpeedsUpAtItsAccelerationAndFacesItsMotion) {
 TEST_F(AgentTest, DestinationOffTheMeshGoesToTheNearestReachablePoint) {
     NavMeshAgent* agent = MakeAgent({8, 0, 2});
     ASSERT_TRUE(agent->SetDestination({0.1f, 0, 2}));  // inside the wall
-    const Vector3 reached{0.65f, 0, 2};                 // its face, plus the agent's radius
+    const Vector3 reached{0.65f, 0, 2};                // its face, plus the agent's radius
     EXPECT_LT(Vector3::Distance(agent->destination(), reached), 0.25f);
     WalkToRest(agent);
     EXPECT_LT(Vector3::Distance(agent->transform().position(), agent->destination()), 0.01f);
@@ -184,7 +185,8 @@ TEST_F(AgentTest, WithoutAMeshSetDestinationFailsWithALine) {
     NavMeshAgent* agent = MakeAgent({0, 0, 8});
     EXPECT_FALSE(agent->SetDestination({5, 0, 8}));
     EXPECT_FALSE(agent->hasPath());
-    EXPECT_TRUE(Log::Contains("NavMeshAgent: Walker: no path to (5.00, 0.00, 8.00): the agent is not on a navigation mesh"));
+    EXPECT_TRUE(
+        Log::Contains("NavMeshAgent: Walker: no path to (5.00, 0.00, 8.00): the agent is not on a navigation mesh"));
     Runtime::Frames(10);
     EXPECT_EQ(agent->transform().position(), Vector3(0, 0, 8));
     Log::SetEcho(true);

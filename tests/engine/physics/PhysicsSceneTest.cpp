@@ -90,8 +90,8 @@ TEST_F(PhysicsScene, RayHonoursLayerMaskAndReportsNearest) {
         ASSERT_EQ(struck, c.expected != nullptr) << std::hex << c.mask;
         if (!struck) continue;
         EXPECT_EQ(hit.gameObject->name(), c.expected);
-        EXPECT_EQ(hit.collider.get(), c.expected == std::string("near") ? static_cast<Collider*>(nearBox)
-                                                                         : static_cast<Collider*>(farBox));
+        EXPECT_EQ(hit.collider.get(),
+                  c.expected == std::string("near") ? static_cast<Collider*>(nearBox) : static_cast<Collider*>(farBox));
         EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
         EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
         EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
@@ -293,7 +293,8 @@ TEST_F(PhysicsScene, SwitchingOffInsideAHandlerEndsTheOverlapQuietly) {
         Handle<GameObject> zoneHandle(zone->gameObject()), passerHandle(passer->gameObject());
         acting->onEnter = [actor, destroy = c.destroy] {
             if (destroy) GameObject::Destroy(actor);
-            else actor->SetActive(false);
+            else
+                actor->SetActive(false);
         };
         for (int frame = 0; frame < 90; ++frame) {
             if (passerHandle) passer->transform().Translate({0.1f, 0, 0}, Space::World);

@@ -33,7 +33,10 @@ TEST_F(ButtonTest, ListenersRunInOrderOnClickAndNotAfterRemoveAll) {
 
 TEST_F(ButtonTest, AListenerThatRemovesAllStillLetsThisClickFinish) {
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { calls += "x"; button->onClick.RemoveAllListeners(); });
+    button->onClick.AddListener([this] {
+        calls += "x";
+        button->onClick.RemoveAllListeners();
+    });
     button->onClick.AddListener([this] { calls += "y"; });
     Click(centre);
     Click(centre);

@@ -18,10 +18,8 @@ TEST(RewardsTest, LevelRewardsAreTheLevelRewardPlusPerKillSumsEachSaturating) {
     };
     const RewardRates shipped{2000, 200, 5, 2000};
     const Case cases[] = {
-        {0, shipped, {2000, 0, 0, 2000}},
-        {5, shipped, {2000, 25, 1000, 3025}},
-        {8, {100, 10, 1, 0}, {100, 8, 80, 188}},
-        {INT_MAX, shipped, {2000, INT_MAX, INT_MAX, INT_MAX}},
+        {0, shipped, {2000, 0, 0, 2000}},        {5, shipped, {2000, 25, 1000, 3025}},
+        {8, {100, 10, 1, 0}, {100, 8, 80, 188}}, {INT_MAX, shipped, {2000, INT_MAX, INT_MAX, INT_MAX}},
         {-3, shipped, {2000, -15, -600, 1385}},
     };
     for (const Case& c : cases) {

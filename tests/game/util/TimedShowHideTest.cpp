@@ -88,8 +88,10 @@ TEST_F(UtilTest, EnableGameobjectAndHideGameObjectCustomWaitTheirKindOfTime) {
         bool expectChange;
     };
     const Case cases[] = {
-        {false, 1, true}, {false, 0, false},  // EnableGameobject: game time
-        {true, 1, true},  {true, 0, true},    // hideGameObjectCustom: real time
+        {false, 1, true},
+        {false, 0, false},  // EnableGameobject: game time
+        {true, 1, true},
+        {true, 0, true},  // hideGameObjectCustom: real time
     };
     for (const auto& c : cases) {
         Runtime::Reset();

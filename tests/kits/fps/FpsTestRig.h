@@ -40,7 +40,8 @@ struct TestRig {
     PlainLook* look = nullptr;
 
     FpsWeapon* AddWeapon(int slot, bool owned, const std::string& name = "") {
-        GameObject* g = GameObject::Create(name.empty() ? "Weapon" + std::to_string(slot) : name, weapons->gameObject());
+        GameObject* g = GameObject::Create(name.empty() ? "Weapon" + std::to_string(slot) : name,
+                                           weapons->gameObject());
         auto* w = g->AddComponent<FpsWeapon>();
         GameObject::Create("Model", g);
         w->model = g->transform().Find("Model")->gameObject();

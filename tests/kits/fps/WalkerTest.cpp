@@ -90,7 +90,8 @@ TEST_F(Walker, ClimbsWalkableSlopesButNotSteepOnes) {
         Runtime::Frames(120);
         float y = r.player->transform().position().y;
         if (c.climbs) EXPECT_GT(y, 1.5f);
-        else EXPECT_LT(y, 0.3f);
+        else
+            EXPECT_LT(y, 0.3f);
     }
 }
 
@@ -134,7 +135,8 @@ TEST_F(Walker, KeepsOutOfDeepWater) {
         Runtime::Frames(180);
         float z = r.player->transform().position().z;
         if (c.entersWater) EXPECT_GT(z, 6.0f);
-        else EXPECT_LT(z, 4.1f);
+        else
+            EXPECT_LT(z, 4.1f);
     }
 }
 

@@ -94,8 +94,8 @@ TEST_F(VehicleTest, CarSteersTowardTheInputsSideOnlyWhileMoving) {
         float minYaw, maxYaw;  // degrees after two seconds
     };
     const Case cases[] = {
-        {1, 1, 40, 100},     // right
-        {-1, 1, -100, -40},  // left
+        {1, 1, 40, 100},        // right
+        {-1, 1, -100, -40},     // left
         {1, 0, -0.01f, 0.01f},  // standing still: the wheels turn, the car does not
     };
     for (const Case& c : cases) {

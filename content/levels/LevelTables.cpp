@@ -103,14 +103,14 @@ LevelRecord readLevel(const Json& j, int mode, size_t index) {
     if (const Json* d = j.find("deer")) r.hasDeer = true, r.deer = readDeer(*d);
 
     switch (mode) {
-        case 1:
+        case GameMode::DuckHunting:
             if (!r.hasBirds && !r.hasBottles) j.fail("a Duck Hunting level needs \"birds\" or \"bottles\"");
             break;
-        case 2:
+        case GameMode::BirdsHunting:
             if (!r.hasBirds) j.fail("a Birds Hunting level needs \"birds\"");
             if (!r.hasBoat) j.fail("a Birds Hunting level needs \"boat\"");
             break;
-        case 3:
+        case GameMode::DeerHunting:
             if (!r.hasDeer) j.fail("a Deer Hunting level needs \"deer\"");
             break;
         default: break;

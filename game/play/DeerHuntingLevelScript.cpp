@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/play/GameManager.h"
-#include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/Balance.h"
 
 namespace rw {
 
@@ -53,7 +53,7 @@ GameObject* DeerHuntingLevelScript::spawn(Vector3 position, Quaternion rotation,
     if (setInitDestination) setInitDestination(*deer, destination);
     enemiesList.push_back(deer);
     deer->SetActive(true);
-    currentEnemiesSpwaned = UI_MangerGamePlay::SaturatingAdd(currentEnemiesSpwaned, 1);
+    currentEnemiesSpwaned = SaturatingAdd(currentEnemiesSpwaned, 1);
     return deer;
 }
 

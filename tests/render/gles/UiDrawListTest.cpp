@@ -85,7 +85,7 @@ TEST_F(UiFixture, FilledImagesDrawOnlyTheirFraction) {
     auto* img = bar->gameObject()->AddComponent<Image>();
     img->type = Image::Type::Filled;
     for (const Case& c : cases) {
-        img->setFillAmount(c.fill);
+        img->SetFillAmount(c.fill);
         list.Build(nullptr, {1920, 1080});
         float lo = 1e9f, hi = -1e9f;
         for (const auto& v : list.vertices()) lo = std::min(lo, v.x), hi = std::max(hi, v.x);

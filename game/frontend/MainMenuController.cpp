@@ -1,5 +1,22 @@
 #include "game/frontend/MainMenuController.h"
 
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/PanelAnimator.h"
+#include "game/field/DeerCustomAi_Script.h"
+#include "game/frontend/LevelSelection_Script.h"
+#include "game/frontend/Loading.h"
+#include "game/frontend/WeaponSelection.h"
+#include "game/progress/PrefKey.h"
+#include "game/services/AdsManagerCustom.h"
+#include "kits/analytics/EventAnalytics.h"
+#include "kits/analytics/ProgressionAnalytics.h"
+#include "kits/flock/LandingSpotController.h"
+
 namespace rw {
 
 int MainMenuController::SelectedMode = 0;
@@ -7,5 +24,371 @@ int MainMenuController::SelectedLevel = 0;
 int MainMenuController::selectWeapon = 1;
 bool MainMenuController::isModeCompleted = false;
 bool MainMenuController::IsSelection = false;
+
+namespace {
+
+using State = MainMangerState;
+
+void Show(const Handle<GameObject>& g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+bool ActiveInHierarchy(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
+
+// Both analytics services hear every event (a progression start and a named event).
+void SendEvent(const std::string& name) {
+    analytics::ProgressionAnalytics::NewProgressionEvent(analytics::ProgressionStatus::Start, name);
+    analytics::EventAnalytics::LogEvent(name);
+}
+
+constexpr const char* kLanguageSelectedKey = "LanguageSelected";
+constexpr const char* kLanguageTimer = "SelectLanagageCustom";
+
+}  // namespace
+
+// ---- lifecycle ----------------------------------------------------------------------------------
+
+void MainMenuController::Awake() {
+    Instance = Handle<MainMenuController>(this);
+    analytics::ProgressionAnalytics::Initialize();
+}
+
+void MainMenuController::Start() {
+    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowBanner();
+    // The first two weapons are always the player's.
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
+
+    // Restoring the sliders must not write the defaults back as choices.
+    const float music = Prefs::GetFloat(PrefKey::MusicValue, 0.5f);
+    const float sound = Prefs::GetFloat(PrefKey::SoundValue, 1.0f);
+    if (BGMusicSource) {
+        BGMusicSource->ignoreListenerVolume = true;
+        BGMusicSource->volume = music;
+    }
+    if (BgMusicSlider) BgMusicSlider->SetValueWithoutNotify(music);
+    AudioListener::SetVolume(sound);
+    if (BgSoundSlider) BgSoundSlider->SetValueWithoutNotify(sound);
+
+    setHeading(kMainMenuHeading);
+    SendEvent("Main_Menu");
+    chooseFirstScreen();
+}
+
+void MainMenuController::chooseFirstScreen() {
+    if (isModeCompleted) {
+        setHeading(kModeHeading);
+        Show(ModeSelection, true);
+        PlayInAnim(ModeSelection);
+        Show(MainMenuPanel, false);
+        // The finished mode leads on to the next one; the last two stay where they are.
+        if (SelectedMode == 0 || SelectedMode == 1) {
+            SelectedMode += 1;
+            Mode_BtnClick(SelectedMode);
+        }
+        CurrentState = State::ModeSelection;
+        isModeCompleted = false;
+        // The scene starts with the exit button up; the mode screen needs the back button, or the
+        // player could only quit from it.
+        exitBtnShow(false);
+        ActiveMainMenuScene(false);
+    } else if (IsSelection) {
+        IsSelection = false;
+        exitBtnShow(false);
+        setHeading(kWeaponHeading);
+        Show(WeaponSelection, true);
+        PlayOutAnim(MainMenuPanel);
+        PlayInAnim(WeaponSelection);
+        Show(MainMenuPanel, false);
+        CurrentState = State::Weaponselection;
+        ActiveMainMenuScene(false);
+    } else {
+        ActiveMainMenuScene(true);
+        Schedule(kLanguageTimer, kLanguagePanelDelay, [this] { SelectLanagageCustom(); });
+    }
+}
+
+void MainMenuController::OnDisable() { StopAllRoutines(); }
+
+void MainMenuController::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
+// ---- panels and sounds --------------------------------------------------------------------------
+
+void MainMenuController::PlayInAnim(const Handle<GameObject>& panel) {
+    anim.clear();
+    if (panel) anim = PanelAnimator::PlayIn(panel.get());
+}
+
+void MainMenuController::PlayOutAnim(const Handle<GameObject>& panel) {
+    anim.clear();
+    if (panel) anim = PanelAnimator::PlayOut(panel.get());
+}
+
+void MainMenuController::BtnClickSound() {
+    if (MainAudioSource && BtnClickAudio) MainAudioSource->PlayOneShot(BtnClickAudio);
+}
+
+void MainMenuController::RewardedSound() {
+    if (MainAudioSource && RewardedAudio) MainAudioSource->PlayOneShot(RewardedAudio);
+}
+
+void MainMenuController::exitBtnShow(bool v) {
+    Show(ExitBtn, v);
+    Show(BackBtn, !v);
+}
+
+void MainMenuController::ActiveMainMenuScene(bool on) {
+    if (on) {
+        Show(MainMenuScene, true);
+        StopAllRoutines();  // a second start begins the landscape again from its first step
+        StartRoutine(landscape());
+    } else {
+        Show(MainMenuScene, false);
+        StopAllRoutines();
+    }
+}
+
+Routine MainMenuController::landscape() {
+    for (size_t i = 0; i < deerAi.size(); ++i) {
+        DeerCustomAi_Script* deer = deerAi[i].get();
+        if (!deer) continue;
+        if (i < Deer_Destination.size() && Deer_Destination[i])
+            deer->Init_Destination = Deer_Destination[i]->transform().position();
+        deer->gameObject()->SetActive(true);
+    }
+    co_await WaitForSeconds(2);
+    if (_landingSpotController) _landingSpotController->LandAll();
+    co_await WaitForSeconds(20);
+    for (;;) {
+        if (_landingSpotController) _landingSpotController->ScareAll();
+        co_await WaitForSeconds(20);
+        if (_landingSpotController) _landingSpotController->LandAll();
+        for (const Handle<DeerCustomAi_Script>& deer : deerAi)
+            if (deer) deer->Scare();
+        co_await WaitForSeconds(20);
+    }
+}
+
+void MainMenuController::setHeading(const char* text) {
+    if (HeadingText) HeadingText->text = text;
+}
+
+void MainMenuController::interstitial() {
+    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowAdmobInterstitial();
+}
+
+int MainMenuController::weaponCount() const {
+    rw::WeaponSelection* ws = WeaponSelection ? WeaponSelection->GetComponent<rw::WeaponSelection>() : nullptr;
+    return ws ? static_cast<int>(ws->WeaponsObject.size()) : 0;
+}
+
+// ---- screen transitions -------------------------------------------------------------------------
+
+void MainMenuController::MainMenuNext_BtnClick() {
+    BtnClickSound();
+    if (Application::internetReachability() == NetworkReachability::NotReachable && !skipInternet) {
+        Show(InternetConnectivity_Panel, true);
+        return;
+    }
+    CurrentState = State::Weaponselection;
+    setHeading(kWeaponHeading);
+    exitBtnShow(false);
+    Show(WeaponSelection, true);
+    PlayInAnim(WeaponSelection);
+    PlayOutAnim(MainMenuPanel);
+    ActiveMainMenuScene(false);
+}
+
+void MainMenuController::WeaponsNext_BtnClick() {
+    BtnClickSound();
+    CurrentState = State::ModeSelection;
+    setHeading(kModeHeading);
+    Show(ModeSelection, true);
+    PlayInAnim(ModeSelection);
+    PlayOutAnim(WeaponSelection);
+    interstitial();
+}
+
+void MainMenuController::ModeToWeaponSelection() {
+    CurrentState = State::Weaponselection;
+    setHeading(kWeaponHeading);
+    PlayOutAnim(ModeSelection);
+    Show(WeaponSelection, true);
+    PlayInAnim(WeaponSelection);
+    if (rw::WeaponSelection* ws = WeaponSelection ? WeaponSelection->GetComponent<rw::WeaponSelection>() : nullptr)
+        ws->weaponBtnClick(kFirstSniper);
+}
+
+void MainMenuController::Back_BtnClick() {
+    BtnClickSound();
+    if (ActiveInHierarchy(ShopPenel)) {
+        interstitial();
+        exitBtnShow(true);
+        PlayOutAnim(ShopPenel);
+        return;
+    }
+    switch (CurrentState) {
+        case State::Weaponselection:
+            interstitial();
+            CurrentState = State::MainMenu;
+            setHeading(kMainMenuHeading);
+            exitBtnShow(true);
+            Show(MainMenuPanel, true);
+            PlayInAnim(MainMenuPanel);
+            PlayOutAnim(WeaponSelection);
+            ActiveMainMenuScene(true);
+            break;
+        case State::ModeSelection:
+            CurrentState = State::Weaponselection;
+            setHeading(kWeaponHeading);
+            exitBtnShow(false);
+            PlayOutAnim(ModeSelection);
+            Show(WeaponSelection, true);
+            PlayInAnim(WeaponSelection);
+            break;
+        case State::LevelSelecion:
+            interstitial();
+            CurrentState = State::ModeSelection;
+            setHeading(kModeHeading);
+            exitBtnShow(false);
+            Show(ModeSelection, true);
+            PlayInAnim(ModeSelection);
+            PlayOutAnim(LevelsPanel);
+            break;
+        default:
+            break;  // the main menu has nothing behind it
+    }
+}
+
+void MainMenuController::Shop_btnClick() {
+    BtnClickSound();
+    exitBtnShow(false);
+    Show(ShopPenel, true);
+    PlayInAnim(ShopPenel);
+}
+
+void MainMenuController::DailyRewardBTn_click() {
+    BtnClickSound();
+    exitBtnShow(false);
+    Show(DailyReward, true);
+    PlayInAnim(DailyReward);
+}
+
+void MainMenuController::daily_rewardBackbtn() {
+    interstitial();
+    BtnClickSound();
+    PlayOutAnim(DailyReward);
+}
+
+void MainMenuController::Setting_BtnClick() {
+    BtnClickSound();
+    Show(SettingPannel, true);
+    PlayInAnim(SettingPannel);
+}
+
+void MainMenuController::AchievementBtn_Click() { Show(AchievementPanel, true); }
+
+void MainMenuController::OnMusicSlider() {
+    if (!BgMusicSlider) return;
+    const float v = BgMusicSlider->value();
+    if (BGMusicSource) BGMusicSource->volume = v;
+    Prefs::SetFloat(PrefKey::MusicValue, v);
+}
+
+void MainMenuController::OnSoundSlider() {
+    if (!BgSoundSlider) return;
+    const float v = BgSoundSlider->value();
+    AudioListener::SetVolume(v);
+    Prefs::SetFloat(PrefKey::SoundValue, v);
+}
+
+void MainMenuController::SelectLanagageCustom() {
+    // Marked before the player picks anything, so the panel opens once per installation.
+    if (Prefs::Store().HasKey(kLanguageSelectedKey)) return;
+    Prefs::SetInt(kLanguageSelectedKey, 1);
+    Show(languageSelectionPanel, true);
+}
+
+void MainMenuController::SettingBack_BtnClick() {
+    BtnClickSound();
+    PlayOutAnim(SettingPannel);
+}
+
+void MainMenuController::AchievementBack_BtnClick() {
+    BtnClickSound();
+    Show(AchievementPanel, false);
+}
+
+void MainMenuController::sniperNotificationPanelExit() {
+    BtnClickSound();
+    Show(SniperNotification, false);
+}
+
+void MainMenuController::SkipInternet_BtnClick() {
+    skipInternet = true;
+    Show(InternetConnectivity_Panel, false);
+    MainMenuNext_BtnClick();
+}
+
+void MainMenuController::InternetClose_BtnClick() {
+    BtnClickSound();
+    Show(InternetConnectivity_Panel, false);
+}
+
+// ---- mode and level selection -------------------------------------------------------------------
+
+void MainMenuController::Mode_BtnClick(int m) {
+    BtnClickSound();
+    SelectedMode = m;
+    for (const Handle<GameObject>& b : ModeBtns)
+        if (b && !b->children().empty()) b->children()[0]->SetActive(false);
+    if (m >= 0 && m < static_cast<int>(ModeBtns.size()) && ModeBtns[m] && !ModeBtns[m]->children().empty())
+        ModeBtns[m]->children()[0]->SetActive(true);
+}
+
+void MainMenuController::modeNextBtn() {
+    if (SelectedMode == 3 && selectWeapon <= kFirstSniper) {
+        for (int k = kFirstSniper; k < weaponCount(); ++k) {
+            if (Prefs::GetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, k), 0) == 1) {
+                Log::Info("Yes Unlocked");
+                selectWeapon = k + 1;
+                break;
+            }
+        }
+        if (selectWeapon < kFirstSniper + 1) {
+            Log::Info("NotificationShow");
+            Show(SniperNotification, true);
+            return;
+        }
+    }
+    CurrentState = State::LevelSelecion;
+    setHeading(kLevelHeading);
+    PlayOutAnim(ModeSelection);
+    Show(LevelsPanel, true);
+    PlayInAnim(LevelsPanel);
+    static const char* const kModeEvents[] = {"Tutorial_mode_Selected", "Duck_Hunting_mode_Selected",
+                                              "Birds_Hunting_mode_Selected", "Deer_Hunting_mode_Selected"};
+    if (SelectedMode >= 0 && SelectedMode < 4) SendEvent(kModeEvents[SelectedMode]);
+}
+
+void MainMenuController::LevelBtn_Click(int L) {
+    if (L > LevelSelection_Script::LevelsCompleted(SelectedMode)) return;  // locked: not even a sound
+    BtnClickSound();
+    if (LevelSelectionScript) LevelSelectionScript->LevelClick(L);
+    SelectedLevel = L;
+}
+
+void MainMenuController::LevelNext_BtnClick() {
+    interstitial();
+    Show(LoadingScreen, true);
+    Loading* loading = LoadingScreen ? LoadingScreen->GetComponent<Loading>() : nullptr;
+    if (!loading) {
+        Log::Error("MainMenuController: no loading screen to load " + std::string(PrefKey::GamePlaySceneName));
+        return;
+    }
+    loading->LoadScene(std::string(PrefKey::GamePlaySceneName));
+}
 
 }  // namespace rw

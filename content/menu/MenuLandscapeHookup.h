@@ -1,0 +1,37 @@
+#pragma once
+// Brings the landscape behind the main menu in: adds the scene "MenuLandscape" when it is registered
+// (and does nothing when it is not), and once it is in, hands the menu controller its landscape (the
+// root that holds the camera), its landing spots, its deer and their destinations (objects named
+// "Deer_Destination" + index, when the landscape has them), then lets the controller show or hide it
+// for the screen on show. Main thread.
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace rw {
+
+class AsyncOperation;
+class MainMenuController;
+
+class MenuLandscapeHookup : public Component {
+    RW_COMPONENT(MenuLandscapeHookup)
+
+public:
+    std::string sceneName = "MenuLandscape";
+    std::string cameraName = "MenuCamera";
+    Handle<MainMenuController> menu;
+    Handle<GameObject> backdrop;  // what stands in for the landscape until it is in
+
+    bool hookedUp() const { return done_; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void hookUp();
+    std::shared_ptr<AsyncOperation> load_;
+    bool done_ = false;
+};
+
+}  // namespace rw

@@ -1,0 +1,202 @@
+// The menu's four full-screen panels and the header above them.
+#include <string>
+
+#include "content/art/FlagArt.h"
+#include "content/menu/MenuBuild.h"
+#include "content/menu/MenuWidgets.h"
+#include "engine/ui/Ui.h"
+#include "game/frontend/LevelSelection_Script.h"
+#include "game/frontend/ModeProgreesSCript.h"
+#include "game/frontend/PlayerProfile_Name.h"
+#include "game/frontend/PopUpManager.h"
+#include "game/frontend/SelectLanguageHandler.h"
+#include "game/frontend/SelectionSwipeArea.h"
+#include "game/frontend/WeaponSelection.h"
+
+namespace rw {
+namespace {
+
+using W = MenuWidgets;
+using Sel = MainMenuController;
+
+constexpr int kLevelButtons = 10;
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kNextAt{-200, 110};  // from the lower right corner
+constexpr Vector2 kNextSize{320, 120};
+
+void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
+    GameObject* panel = W::Panel("MainMenuPanel", canvas, {0, 0, 0, 0}, true);
+    panel->GetComponent<Image>()->raycastTarget = false;
+    W::FadeInOut(panel);
+    b.menu->MainMenuPanel = panel;
+    // Shown until the landscape is in behind the menu.
+    W::Panel("MenuBackdrop", panel, {0.1f, 0.2f, 0.17f, 1}, true)->GetComponent<Image>()->raycastTarget = false;
+    W::Label("Title", panel, "Reedwater", {0.5f, 0.62f}, {0, 0}, {1200, 200}, 130);
+    W::Label("Subtitle", panel, "Hunting by the lake", {0.5f, 0.62f}, {0, -120}, {1200, 80}, 48);
+    W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.3f}, {0, 0}, {480, 160}, b.On(&Sel::MainMenuNext_BtnClick), 72);
+
+    // The player's name and language, lower left.
+    Handle<PlayerProfile_Name> profile(b.profile);
+    Button* name = W::MakeButton("OnPlayerClick", panel, "", {0, 0}, {260, 200}, {440, 100}, [profile] {
+        if (PlayerProfile_Name* p = profile.get()) p->OnPlayerClick();
+    });
+    b.profile->playernameHeader = W::Label("playernameHeader", name->gameObject(), PlayerProfile_Name::kDefaultName,
+                                           kCentre, {0, 0}, {420, 100}, 40);
+    Handle<SelectLanguageHandler> languages(b.languages);
+    Button* lang = W::MakeButton("SelecteLanguage", panel, "", {0, 0}, {260, 80}, {440, 100}, [languages] {
+        if (SelectLanguageHandler* l = languages.get()) l->SelecteLanguage();
+    });
+    b.languages->flag = W::Picture("flag", lang->gameObject(), {0, 0.5f}, {70, 0}, {96, 64}, Color::white(),
+                                   FlagArt::Sprite(b.data.languages.front().code));
+    b.languages->language = W::Label("language", lang->gameObject(), b.data.languages.front().name, kCentre, {50, 0},
+                                     {300, 100}, 40);
+
+    // The pop-up questions, lower right.
+    const char* names[] = {"rateButton", "moreButton", "privacyButton"};
+    const char* captions[] = {"Rate us", "More games", "Privacy"};
+    Handle<Button>* fields[] = {&b.popups->rateButton, &b.popups->moreButton, &b.popups->privacyButton};
+    for (int i = 0; i < 3; ++i)
+        *fields[i] = W::MakeButton(names[i], panel, captions[i], {1, 0}, {-1020.0f + 340 * i, 80}, {320, 100}, [] {}, 36);
+}
+
+void WeaponScreen(const MenuBuild& b, GameObject* canvas) {
+    // See-through: the weapon on its stand is the screen.
+    GameObject* panel = W::Panel("WeaponSelection", canvas, {0, 0, 0, 0}, false);
+    W::FadeInOut(panel);
+    b.menu->WeaponSelection = panel;
+    panel->AddComponent<SelectionSwipeArea>();
+    auto* ws = panel->AddComponent<rw::WeaponSelection>();
+    ws->WeaponNames = b.data.weaponNames;
+    GameObject* bar = W::Picture("WeaponBar", panel, {0.5f, 0}, {0, 110}, {1920, 220}, {0, 0, 0, 0.45f}, "")->gameObject();
+    ws->WeaponNameText = W::Label("WeaponName", bar, "", {0.5f, 0.5f}, {-200, 20}, {1000, 90}, 56);
+    W::Label("WeaponHint", bar, "Drag to turn the weapon", {0.5f, 0.5f}, {-200, -55}, {1000, 60}, 32);
+    W::MakeButton("WeaponsNext_BtnClick", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::WeaponsNext_BtnClick), 56);
+}
+
+void ModeScreen(const MenuBuild& b, GameObject* canvas) {
+    GameObject* panel = W::Panel("ModeSelection", canvas, W::kPanel, false);
+    W::FadeInOut(panel);
+    b.menu->ModeSelection = panel;
+    auto* progress = panel->AddComponent<ModeProgreesSCript>();
+    for (int m = 0; m < 4; ++m) {
+        const float x = -675.0f + 450 * m;
+        Handle<MainMenuController> h = b.handle;
+        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, 40}, {420, 560}, [h, m] {
+            if (MainMenuController* c = h.get()) c->Mode_BtnClick(m);
+        });
+        card->gameObject()->GetComponent<Image>()->color = W::kCard;
+        // Child 0: the highlight, a gold frame drawn as a glow and a bar.
+        GameObject* highlight = W::Picture("Highlight", card->gameObject(), kCentre, {0, 0}, {420, 560},
+                                           {0.95f, 0.72f, 0.2f, 0.22f})->gameObject();
+        W::Picture("Bar", highlight, {0.5f, 0}, {0, 8}, {420, 16}, W::kAccent);
+        highlight->SetActive(m == Sel::SelectedMode);
+        W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -70}, {400, 100}, 44);
+        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 20}, {370, 250}, 30);
+        about->color = {0.85f, 0.9f, 0.85f, 1};
+        progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -170}, {360, 28}));
+        progress->PercText.push_back(W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -225}, {380, 60}, 32));
+        b.menu->ModeBtns.push_back(card->gameObject());
+    }
+    W::MakeButton("modeNextBtn", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::modeNextBtn), 56);
+}
+
+// A padlock of two shapes over a dimmed button: child 2 of a level button.
+void Lock(GameObject* button) {
+    GameObject* lock = W::Picture("Lock", button, kCentre, {0, 0}, {280, 280}, {0, 0, 0, 0.6f})->gameObject();
+    W::Picture("Shackle", lock, kCentre, {0, 35}, {90, 110}, {0.75f, 0.75f, 0.78f, 1}, "Circle");
+    W::Picture("ShackleHole", lock, kCentre, {0, 35}, {54, 74}, {0.08f, 0.1f, 0.09f, 1}, "Circle");
+    W::Picture("Body", lock, kCentre, {0, -30}, {130, 100}, {0.85f, 0.7f, 0.25f, 1});
+}
+
+void LevelScreen(const MenuBuild& b, GameObject* canvas) {
+    GameObject* panel = W::Panel("LevelsPanel", canvas, W::kPanel, false);
+    W::FadeInOut(panel);
+    b.menu->LevelsPanel = panel;
+    auto* levels = panel->AddComponent<LevelSelection_Script>();
+    b.menu->LevelSelectionScript = levels;
+    for (const MenuData::Mode& m : b.data.modes) levels->ModeDescription.push_back(m.description);
+
+    for (int m = 0; m < 4; ++m) {
+        GameObject* tab = W::Element("ModeTab" + std::to_string(m), panel, kCentre, {-645.0f + 430 * m, 300}, {400, 90});
+        W::Label("ModeName", tab, b.data.modes[m].name, kCentre, {0, 0}, {380, 90}, 36);
+        // Child 1 the selected look, child 2 the unselected one: bars under the name.
+        W::Picture("Selected", tab, {0.5f, 0}, {0, 4}, {360, 10}, W::kAccent);
+        W::Picture("Unselected", tab, {0.5f, 0}, {0, 4}, {360, 4}, {1, 1, 1, 0.25f});
+        levels->ModesBtn.push_back(tab);
+    }
+
+    GameObject* view = W::Element("scrollRect", panel, kCentre, {0, 40}, {1720, 360});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    auto* hit = view->AddComponent<Image>();
+    hit->color = {0, 0, 0, 0.25f};
+    hit->sprite = "panel";
+    // The viewport sits on the view's pivot so that an item snapped into view lands at its left edge.
+    view->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    view->GetComponent<RectTransform>()->anchoredPosition = {-860, 40};
+    RectTransform* viewport = RectTransform::CreateElement("Viewport", view);
+    viewport->SetAnchors({0, 0}, {1, 1});
+    viewport->pivot = {0, 0.5f};
+    viewport->sizeDelta = {0, 0};
+    viewport->clipChildren = true;
+    RectTransform* content = RectTransform::CreateElement("Content", viewport->gameObject(), {0, 0.5f}, {0, 0},
+                                                          {30 + 330.0f * kLevelButtons, 360});
+    content->pivot = {0, 0.5f};
+    scroll->viewport = viewport;
+    scroll->content = content;
+    levels->scrollRect = scroll;
+
+    for (int k = 0; k < kLevelButtons; ++k) {
+        Handle<MainMenuController> h = b.handle;
+        Button* button = W::MakeButton("LevelBtn_Click" + std::to_string(k), content->gameObject(), "", {0, 0.5f},
+                                       {30.0f + 330 * k, 0}, {300, 300}, [h, k] {
+                                           if (MainMenuController* c = h.get()) c->LevelBtn_Click(k);
+                                       });
+        button->gameObject()->GetComponent<RectTransform>()->pivot = {0, 0.5f};
+        GameObject* g = button->gameObject();
+        GameObject* highlight = W::Picture("Highlight", g, kCentre, {0, 0}, {300, 300}, {0.95f, 0.72f, 0.2f, 0.3f})->gameObject();
+        W::Picture("Bar", highlight, {0.5f, 0}, {0, 10}, {300, 20}, W::kAccent);
+        highlight->SetActive(false);
+        levels->LevelNoText.push_back(W::Label("LevelNoText", g, LevelSelection_Script::Caption(k), kCentre, {0, 0}, {290, 120}, 48));
+        Lock(g);
+        levels->LevelButtons.push_back(g);
+    }
+    levels->DescriptionText = W::Label("DescriptionText", panel, "", kCentre, {0, -250}, {1500, 140}, 40);
+    W::MakeButton("LevelNext_BtnClick", panel, "PLAY", {1, 0}, kNextAt, kNextSize, b.On(&Sel::LevelNext_BtnClick), 56);
+}
+
+}  // namespace
+
+void BuildMenuScreens(const MenuBuild& b, GameObject* canvas) {
+    MainMenuScreen(b, canvas);
+    WeaponScreen(b, canvas);
+    ModeScreen(b, canvas);
+    LevelScreen(b, canvas);
+}
+
+void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
+    GameObject* header = W::Picture("Header", canvas, {0.5f, 1}, {0, -75}, {1920, 150}, {0, 0, 0, 0.45f}, "")->gameObject();
+    // The exit button opens the quit question (PopUpManager adds its handler); back steps back.
+    Button* exit = W::MakeButton("ExitBtn", header, "Exit", {0, 0.5f}, {150, 0}, {220, 100}, [] {}, 40);
+    b.popups->exitButton = exit;
+    b.menu->ExitBtn = exit->gameObject();
+    Button* back = W::MakeButton("Back_BtnClick", header, "Back", {0, 0.5f}, {150, 0}, {220, 100}, b.On(&Sel::Back_BtnClick), 40);
+    back->gameObject()->SetActive(false);
+    b.menu->BackBtn = back->gameObject();
+    b.menu->HeadingText = W::Label("HeadingText", header, Sel::kMainMenuHeading, {0, 0.5f}, {580, 0}, {560, 110}, 52);
+
+    struct Item {
+        const char* name;
+        const char* caption;
+        void (MainMenuController::*fn)();
+    };
+    const Item items[] = {{"Shop_btnClick", "Shop", &Sel::Shop_btnClick},
+                          {"DailyRewardBTn_click", "Daily", &Sel::DailyRewardBTn_click},
+                          {"AchievementBtn_Click", "Trophies", &Sel::AchievementBtn_Click},
+                          {"Setting_BtnClick", "Settings", &Sel::Setting_BtnClick}};
+    for (int i = 0; i < 4; ++i)
+        W::MakeButton(items[i].name, header, items[i].caption, {1, 0.5f}, {-750.0f + 215 * i, 0}, {200, 100},
+                      b.On(items[i].fn), 36);
+}
+
+}  // namespace rw

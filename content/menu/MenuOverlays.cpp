@@ -23,7 +23,8 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 // A dimmed full-screen panel with a card in the middle; returns the card.
 GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size, GameObject** panel) {
     *panel = W::Panel(name, canvas, W::kDim, false);
-    GameObject* card = W::Card("Card", *panel, {0, 0}, size);
+    // Below the banner's strip at the top, which stays drawn over everything.
+    GameObject* card = W::Card("Card", *panel, {0, -110}, size);
     W::PopInOut(card);
     W::Label("Title", card, title, {0.5f, 1}, {0, -80}, {size.x - 80, 100}, 60);
     return card;
@@ -128,7 +129,7 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = nullptr;
     const int n = static_cast<int>(b.data.languages.size());
     const int rows = (n + 1) / 2;
-    const float height = 300.0f + 140 * rows;
+    const float height = 250.0f + 120 * rows;
     GameObject* card = Modal("languageSelectionPanel", canvas, "LANGUAGE", {1240, height}, &panel);
     b.menu->languageSelectionPanel = panel;
     SelectLanguageHandler* handler = b.languages;
@@ -139,14 +140,14 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
     Handle<LanguageBtnsHighlighter> hf(frames);
     for (int i = 0; i < n; ++i) {
         const MenuData::Language& lang = b.data.languages[i];
-        const Vector2 at{i % 2 == 0 ? -300.0f : 300.0f, height * 0.5f - 210 - 140.0f * static_cast<float>(i / 2)};
-        Button* button = W::MakeButton(lang.name, card, "", kCentre, at, {560, 120}, {}, 44);
+        const Vector2 at{i % 2 == 0 ? -300.0f : 300.0f, height * 0.5f - 190 - 120.0f * static_cast<float>(i / 2)};
+        Button* button = W::MakeButton(lang.name, card, "", kCentre, at, {560, 100}, {}, 44);
         GameObject* g = button->gameObject();
-        handler->flags.push_back(W::Picture("Flag", g, {0, 0.5f}, {80, 0}, {105, 70}, Color::white(), FlagArt::Sprite(lang.code)));
-        W::Label("Name", g, lang.name, kCentre, {60, 0}, {400, 120}, 44);
+        handler->flags.push_back(W::Picture("Flag", g, {0, 0.5f}, {80, 0}, {96, 64}, Color::white(), FlagArt::Sprite(lang.code)));
+        W::Label("Name", g, lang.name, kCentre, {60, 0}, {400, 100}, 44);
         // Child 2: the selection mark, a gold frame and tick bar.
-        GameObject* mark = W::Picture("Mark", g, kCentre, {0, 0}, {560, 120}, {0.95f, 0.72f, 0.2f, 0.25f})->gameObject();
-        W::Picture("Bar", mark, {0, 0.5f}, {8, 0}, {16, 120}, W::kAccent);
+        GameObject* mark = W::Picture("Mark", g, kCentre, {0, 0}, {560, 100}, {0.95f, 0.72f, 0.2f, 0.12f})->gameObject();
+        W::Picture("Bar", mark, {0, 0.5f}, {8, 0}, {16, 100}, W::kAccent);
         mark->SetActive(false);
         frames->highlighters.push_back(mark);
         handler->AllLanguageBtns.push_back(g);
@@ -156,7 +157,7 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
             if (LanguageBtnsHighlighter* f = hf.get()) f->SelectHighlighter(frame);
         });
     }
-    W::MakeButton("CrossBtn", card, "Close", {0.5f, 0}, {0, 90}, {300, 100}, [h] {
+    W::MakeButton("CrossBtn", card, "Close", {0.5f, 0}, {0, 75}, {300, 90}, [h] {
         if (SelectLanguageHandler* l = h.get()) l->CrossBtn();
     }, 44);
 }

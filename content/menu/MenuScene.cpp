@@ -1,5 +1,6 @@
 #include "content/menu/MenuScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -27,6 +28,7 @@ using W = MenuWidgets;
 
 // Far beside the landscape, past its camera's far plane: the stand sees only sky.
 constexpr Vector3 kShowcaseAt{4000, 60, 4000};
+constexpr float kShownLength = 2.3f;  // metres, every weapon on the stand
 
 AudioSource* Source(const std::string& name, GameObject* parent) {
     auto* s = GameObject::Create(name, parent)->AddComponent<AudioSource>();
@@ -66,15 +68,19 @@ void Showcase(rw::WeaponSelection* screen) {
         auto* r = model->AddComponent<MeshRenderer>();
         r->mesh = WeaponArt::Weapon(i);
         r->material.name = "weapon";
-        // Side on, the muzzle to the right, and a little larger than in the hands.
-        model->transform().SetLocalEulerAngles({0, 90, 0});
-        model->transform().SetLocalScale({2.2f, 2.2f, 2.2f});
-        model->transform().SetLocalPosition({-WeaponArt::MuzzleLength(i) * 1.1f, 0, 0});
+        // Side on, the muzzle to the right, every weapon as long as the stand and centred on its pivot.
+        const Mesh& mesh = *r->mesh;
+        const float length = std::max(0.1f, mesh.boundsMax.z - mesh.boundsMin.z);
+        const float scale = kShownLength / length;
+        const Quaternion turn = Quaternion::Euler({0, 90, 0});
+        model->transform().SetLocalRotation(turn);
+        model->transform().SetLocalScale({scale, scale, scale});
+        model->transform().SetLocalPosition(turn * ((mesh.boundsMin + mesh.boundsMax) * (-0.5f * scale)));
         model->SetActive(false);
         screen->WeaponsObject.push_back(model);
     }
     GameObject* cam = GameObject::Create("SelectionCamera", stand);
-    cam->transform().SetLocalPosition({0, 0.35f, -2.6f});
+    cam->transform().SetLocalPosition({0, 0.45f, -3.2f});
     cam->transform().SetLocalEulerAngles({8, 0, 0});
     cam->AddComponent<Camera>()->fieldOfView = 40;
     auto* orbit = cam->AddComponent<SelectionCameraRotation>();

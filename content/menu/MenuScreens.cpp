@@ -23,6 +23,7 @@ constexpr int kLevelButtons = 10;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kNextAt{-200, 110};  // from the lower right corner
 constexpr Vector2 kNextSize{320, 120};
+constexpr float kHeaderY = 310;  // canvas units from the top edge to the header's middle
 
 void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = W::Panel("MainMenuPanel", canvas, {0, 0, 0, 0}, true);
@@ -31,9 +32,9 @@ void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     b.menu->MainMenuPanel = panel;
     // Shown until the landscape is in behind the menu.
     W::Panel("MenuBackdrop", panel, {0.1f, 0.2f, 0.17f, 1}, true)->GetComponent<Image>()->raycastTarget = false;
-    W::Label("Title", panel, "Reedwater", {0.5f, 0.62f}, {0, 0}, {1200, 200}, 130);
-    W::Label("Subtitle", panel, "Hunting by the lake", {0.5f, 0.62f}, {0, -120}, {1200, 80}, 48);
-    W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.3f}, {0, 0}, {480, 160}, b.On(&Sel::MainMenuNext_BtnClick), 72);
+    W::Label("Title", panel, "Reedwater", {0.5f, 0.56f}, {0, 0}, {1200, 200}, 130);
+    W::Label("Subtitle", panel, "Hunting by the lake", {0.5f, 0.56f}, {0, -120}, {1200, 80}, 48);
+    W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.27f}, {0, 0}, {480, 150}, b.On(&Sel::MainMenuNext_BtnClick), 72);
 
     // The player's name and language, lower left.
     Handle<PlayerProfile_Name> profile(b.profile);
@@ -81,20 +82,20 @@ void ModeScreen(const MenuBuild& b, GameObject* canvas) {
     for (int m = 0; m < 4; ++m) {
         const float x = -675.0f + 450 * m;
         Handle<MainMenuController> h = b.handle;
-        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, 40}, {420, 560}, [h, m] {
+        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, -100}, {420, 480}, [h, m] {
             if (MainMenuController* c = h.get()) c->Mode_BtnClick(m);
         });
         card->gameObject()->GetComponent<Image>()->color = W::kCard;
         // Child 0: the highlight, a gold frame drawn as a glow and a bar.
-        GameObject* highlight = W::Picture("Highlight", card->gameObject(), kCentre, {0, 0}, {420, 560},
+        GameObject* highlight = W::Picture("Highlight", card->gameObject(), kCentre, {0, 0}, {420, 480},
                                            {0.95f, 0.72f, 0.2f, 0.22f})->gameObject();
         W::Picture("Bar", highlight, {0.5f, 0}, {0, 8}, {420, 16}, W::kAccent);
         highlight->SetActive(m == Sel::SelectedMode);
-        W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -70}, {400, 100}, 44);
-        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 20}, {370, 250}, 30);
+        W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -55}, {400, 90}, 44);
+        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 30}, {370, 210}, 30);
         about->color = {0.85f, 0.9f, 0.85f, 1};
-        progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -170}, {360, 28}));
-        progress->PercText.push_back(W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -225}, {380, 60}, 32));
+        progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -130}, {360, 28}));
+        progress->PercText.push_back(W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -185}, {380, 60}, 32));
         b.menu->ModeBtns.push_back(card->gameObject());
     }
     W::MakeButton("modeNextBtn", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::modeNextBtn), 56);
@@ -102,10 +103,10 @@ void ModeScreen(const MenuBuild& b, GameObject* canvas) {
 
 // A padlock of two shapes over a dimmed button: child 2 of a level button.
 void Lock(GameObject* button) {
-    GameObject* lock = W::Picture("Lock", button, kCentre, {0, 0}, {280, 280}, {0, 0, 0, 0.6f})->gameObject();
-    W::Picture("Shackle", lock, kCentre, {0, 35}, {90, 110}, {0.75f, 0.75f, 0.78f, 1}, "Circle");
-    W::Picture("ShackleHole", lock, kCentre, {0, 35}, {54, 74}, {0.08f, 0.1f, 0.09f, 1}, "Circle");
-    W::Picture("Body", lock, kCentre, {0, -30}, {130, 100}, {0.85f, 0.7f, 0.25f, 1});
+    GameObject* lock = W::Picture("Lock", button, kCentre, {0, 0}, {280, 280}, {0, 0, 0, 0.55f})->gameObject();
+    W::Picture("Shackle", lock, kCentre, {0, -10}, {76, 92}, {0.75f, 0.75f, 0.78f, 1}, "Circle");
+    W::Picture("ShackleHole", lock, kCentre, {0, -10}, {46, 62}, {0.08f, 0.1f, 0.09f, 1}, "Circle");
+    W::Picture("Body", lock, kCentre, {0, -62}, {110, 84}, {0.85f, 0.7f, 0.25f, 1});
 }
 
 void LevelScreen(const MenuBuild& b, GameObject* canvas) {
@@ -117,15 +118,15 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
     for (const MenuData::Mode& m : b.data.modes) levels->ModeDescription.push_back(m.description);
 
     for (int m = 0; m < 4; ++m) {
-        GameObject* tab = W::Element("ModeTab" + std::to_string(m), panel, kCentre, {-645.0f + 430 * m, 300}, {400, 90});
-        W::Label("ModeName", tab, b.data.modes[m].name, kCentre, {0, 0}, {380, 90}, 36);
+        GameObject* tab = W::Element("ModeTab" + std::to_string(m), panel, kCentre, {-645.0f + 430 * m, 140}, {400, 80});
+        W::Label("ModeName", tab, b.data.modes[m].name, kCentre, {0, 0}, {380, 80}, 36);
         // Child 1 the selected look, child 2 the unselected one: bars under the name.
         W::Picture("Selected", tab, {0.5f, 0}, {0, 4}, {360, 10}, W::kAccent);
         W::Picture("Unselected", tab, {0.5f, 0}, {0, 4}, {360, 4}, {1, 1, 1, 0.25f});
         levels->ModesBtn.push_back(tab);
     }
 
-    GameObject* view = W::Element("scrollRect", panel, kCentre, {0, 40}, {1720, 360});
+    GameObject* view = W::Element("scrollRect", panel, kCentre, {0, -90}, {1720, 320});
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->vertical = false;
     auto* hit = view->AddComponent<Image>();
@@ -133,14 +134,14 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
     hit->sprite = "panel";
     // The viewport sits on the view's pivot so that an item snapped into view lands at its left edge.
     view->GetComponent<RectTransform>()->pivot = {0, 0.5f};
-    view->GetComponent<RectTransform>()->anchoredPosition = {-860, 40};
+    view->GetComponent<RectTransform>()->anchoredPosition = {-860, -90};
     RectTransform* viewport = RectTransform::CreateElement("Viewport", view);
     viewport->SetAnchors({0, 0}, {1, 1});
     viewport->pivot = {0, 0.5f};
     viewport->sizeDelta = {0, 0};
     viewport->clipChildren = true;
     RectTransform* content = RectTransform::CreateElement("Content", viewport->gameObject(), {0, 0.5f}, {0, 0},
-                                                          {30 + 330.0f * kLevelButtons, 360});
+                                                          {20 + 310.0f * kLevelButtons, 320});
     content->pivot = {0, 0.5f};
     scroll->viewport = viewport;
     scroll->content = content;
@@ -149,19 +150,19 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
     for (int k = 0; k < kLevelButtons; ++k) {
         Handle<MainMenuController> h = b.handle;
         Button* button = W::MakeButton("LevelBtn_Click" + std::to_string(k), content->gameObject(), "", {0, 0.5f},
-                                       {30.0f + 330 * k, 0}, {300, 300}, [h, k] {
+                                       {20.0f + 310 * k, 0}, {280, 280}, [h, k] {
                                            if (MainMenuController* c = h.get()) c->LevelBtn_Click(k);
                                        });
         button->gameObject()->GetComponent<RectTransform>()->pivot = {0, 0.5f};
         GameObject* g = button->gameObject();
-        GameObject* highlight = W::Picture("Highlight", g, kCentre, {0, 0}, {300, 300}, {0.95f, 0.72f, 0.2f, 0.3f})->gameObject();
-        W::Picture("Bar", highlight, {0.5f, 0}, {0, 10}, {300, 20}, W::kAccent);
+        GameObject* highlight = W::Picture("Highlight", g, kCentre, {0, 0}, {280, 280}, {0.95f, 0.72f, 0.2f, 0.3f})->gameObject();
+        W::Picture("Bar", highlight, {0.5f, 0}, {0, 10}, {280, 20}, W::kAccent);
         highlight->SetActive(false);
-        levels->LevelNoText.push_back(W::Label("LevelNoText", g, LevelSelection_Script::Caption(k), kCentre, {0, 0}, {290, 120}, 48));
+        levels->LevelNoText.push_back(W::Label("LevelNoText", g, LevelSelection_Script::Caption(k), kCentre, {0, 70}, {270, 90}, 44));
         Lock(g);
         levels->LevelButtons.push_back(g);
     }
-    levels->DescriptionText = W::Label("DescriptionText", panel, "", kCentre, {0, -250}, {1500, 140}, 40);
+    levels->DescriptionText = W::Label("DescriptionText", panel, "", kCentre, {-120, -335}, {1200, 130}, 40);
     W::MakeButton("LevelNext_BtnClick", panel, "PLAY", {1, 0}, kNextAt, kNextSize, b.On(&Sel::LevelNext_BtnClick), 56);
 }
 
@@ -175,7 +176,8 @@ void BuildMenuScreens(const MenuBuild& b, GameObject* canvas) {
 }
 
 void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
-    GameObject* header = W::Picture("Header", canvas, {0.5f, 1}, {0, -75}, {1920, 150}, {0, 0, 0, 0.45f}, "")->gameObject();
+    // A banner of a landscape phone (90 dp of 400) takes the top 243 units: the header stands below it.
+    GameObject* header = W::Element("Header", canvas, {0.5f, 1}, {0, -kHeaderY}, {1920, 120});
     // The exit button opens the quit question (PopUpManager adds its handler); back steps back.
     Button* exit = W::MakeButton("ExitBtn", header, "Exit", {0, 0.5f}, {150, 0}, {220, 100}, [] {}, 40);
     b.popups->exitButton = exit;
@@ -183,7 +185,9 @@ void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
     Button* back = W::MakeButton("Back_BtnClick", header, "Back", {0, 0.5f}, {150, 0}, {220, 100}, b.On(&Sel::Back_BtnClick), 40);
     back->gameObject()->SetActive(false);
     b.menu->BackBtn = back->gameObject();
-    b.menu->HeadingText = W::Label("HeadingText", header, Sel::kMainMenuHeading, {0, 0.5f}, {580, 0}, {560, 110}, 52);
+    Text* heading = W::Label("HeadingText", header, Sel::kMainMenuHeading, {0, 0.5f}, {700, 0}, {640, 100}, 56);
+    heading->color = {1, 0.95f, 0.8f, 1};
+    b.menu->HeadingText = heading;
 
     struct Item {
         const char* name;
@@ -195,7 +199,7 @@ void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
                           {"AchievementBtn_Click", "Trophies", &Sel::AchievementBtn_Click},
                           {"Setting_BtnClick", "Settings", &Sel::Setting_BtnClick}};
     for (int i = 0; i < 4; ++i)
-        W::MakeButton(items[i].name, header, items[i].caption, {1, 0.5f}, {-750.0f + 215 * i, 0}, {200, 100},
+        W::MakeButton(items[i].name, header, items[i].caption, {1, 0.5f}, {-745.0f + 210 * i, 0}, {200, 100},
                       b.On(items[i].fn), 36);
 }
 

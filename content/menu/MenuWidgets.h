@@ -20,7 +20,7 @@ public:
     MenuWidgets() = delete;
 
     static constexpr Color kPanel{0.04f, 0.09f, 0.07f, 0.94f};
-    static constexpr Color kCard{0.08f, 0.15f, 0.11f, 0.97f};
+    static constexpr Color kCard{0.08f, 0.15f, 0.11f, 1};
     static constexpr Color kButton{0.16f, 0.38f, 0.22f, 1};
     static constexpr Color kAccent{0.95f, 0.72f, 0.2f, 1};
     static constexpr Color kDim{0, 0, 0, 0.65f};

@@ -40,6 +40,12 @@ TEST_F(MenuFlow, TheLanguagePanelOpensTwoSecondsAfterTheFirstPlainStartAndNeverA
 
 TEST_F(MenuFlow, TheRoadFromTheMainMenuReachesTheChosenLevelWithTheChosenWeapon) {
     Start([] { Prefs::SetInt("LEVELS_COMPLETED_DUCK2", 3); });
+    // The first two weapons are the player's at every menu start.
+    EXPECT_EQ(Run("pref WEAPONS_LOCK0"), "int 1");
+    EXPECT_EQ(Run("pref WEAPONS_LOCK1"), "int 1");
+    EXPECT_EQ(Run("pref WEAPONS_LOCK2"), "missing");
+    Seconds(1);
+    EXPECT_NE(Run("ads").find("banner=1"), std::string::npos);
     Click("MainMenuNext_BtnClick");
     EXPECT_EQ(Run("text HeadingText"), "WEAPON SELECTION");
     EXPECT_EQ(Run("text WeaponName"), "Field Pistol");

@@ -23,7 +23,9 @@ constexpr int kLevelButtons = 10;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kNextAt{-200, 110};  // from the lower right corner
 constexpr Vector2 kNextSize{320, 120};
-constexpr float kHeaderY = 310;  // canvas units from the top edge to the header's middle
+// Canvas units from the top edge: a banner of a landscape phone (90 dp of 400) takes the top 243.
+constexpr float kHeaderY = 305;   // the header's buttons
+constexpr float kHeadingY = 405;  // the heading, on a row of its own so that 4:3 screens hold it
 
 void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = W::Panel("MainMenuPanel", canvas, {0, 0, 0, 0}, true);
@@ -32,32 +34,32 @@ void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     b.menu->MainMenuPanel = panel;
     // Shown until the landscape is in behind the menu.
     W::Panel("MenuBackdrop", panel, {0.1f, 0.2f, 0.17f, 1}, true)->GetComponent<Image>()->raycastTarget = false;
-    W::Label("Title", panel, "Reedwater", {0.5f, 0.56f}, {0, 0}, {1200, 200}, 130);
-    W::Label("Subtitle", panel, "Hunting by the lake", {0.5f, 0.56f}, {0, -120}, {1200, 80}, 48);
-    W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.27f}, {0, 0}, {480, 150}, b.On(&Sel::MainMenuNext_BtnClick), 72);
+    W::Label("Title", panel, "Reedwater", {0.5f, 0.5f}, {0, 0}, {1200, 180}, 130);
+    W::Label("Subtitle", panel, "Hunting by the lake", {0.5f, 0.5f}, {0, -110}, {1200, 70}, 48);
+    W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.25f}, {0, 0}, {480, 150}, b.On(&Sel::MainMenuNext_BtnClick), 72);
 
     // The player's name and language, lower left.
     Handle<PlayerProfile_Name> profile(b.profile);
-    Button* name = W::MakeButton("OnPlayerClick", panel, "", {0, 0}, {260, 200}, {440, 100}, [profile] {
+    Button* name = W::MakeButton("OnPlayerClick", panel, "", {0, 0}, {240, 200}, {400, 100}, [profile] {
         if (PlayerProfile_Name* p = profile.get()) p->OnPlayerClick();
     });
     b.profile->playernameHeader = W::Label("playernameHeader", name->gameObject(), PlayerProfile_Name::kDefaultName,
-                                           kCentre, {0, 0}, {420, 100}, 40);
+                                           kCentre, {0, 0}, {380, 100}, 40);
     Handle<SelectLanguageHandler> languages(b.languages);
-    Button* lang = W::MakeButton("SelecteLanguage", panel, "", {0, 0}, {260, 80}, {440, 100}, [languages] {
+    Button* lang = W::MakeButton("SelecteLanguage", panel, "", {0, 0}, {240, 80}, {400, 100}, [languages] {
         if (SelectLanguageHandler* l = languages.get()) l->SelecteLanguage();
     });
     b.languages->flag = W::Picture("flag", lang->gameObject(), {0, 0.5f}, {70, 0}, {96, 64}, Color::white(),
                                    FlagArt::Sprite(b.data.languages.front().code));
     b.languages->language = W::Label("language", lang->gameObject(), b.data.languages.front().name, kCentre, {50, 0},
-                                     {300, 100}, 40);
+                                     {280, 100}, 40);
 
     // The pop-up questions, lower right.
     const char* names[] = {"rateButton", "moreButton", "privacyButton"};
     const char* captions[] = {"Rate us", "More games", "Privacy"};
     Handle<Button>* fields[] = {&b.popups->rateButton, &b.popups->moreButton, &b.popups->privacyButton};
     for (int i = 0; i < 3; ++i)
-        *fields[i] = W::MakeButton(names[i], panel, captions[i], {1, 0}, {-1020.0f + 340 * i, 80}, {320, 100}, [] {}, 36);
+        *fields[i] = W::MakeButton(names[i], panel, captions[i], {1, 0}, {-780.0f + 300 * i, 80}, {280, 100}, [] {}, 36);
 }
 
 void WeaponScreen(const MenuBuild& b, GameObject* canvas) {
@@ -68,9 +70,12 @@ void WeaponScreen(const MenuBuild& b, GameObject* canvas) {
     panel->AddComponent<SelectionSwipeArea>();
     auto* ws = panel->AddComponent<rw::WeaponSelection>();
     ws->WeaponNames = b.data.weaponNames;
-    GameObject* bar = W::Picture("WeaponBar", panel, {0.5f, 0}, {0, 110}, {1920, 220}, {0, 0, 0, 0.45f}, "")->gameObject();
-    ws->WeaponNameText = W::Label("WeaponName", bar, "", {0.5f, 0.5f}, {-200, 20}, {1000, 90}, 56);
-    W::Label("WeaponHint", bar, "Drag to turn the weapon", {0.5f, 0.5f}, {-200, -55}, {1000, 60}, 32);
+    GameObject* bar = W::Row("WeaponBar", panel, 1080 - 110, 220);
+    auto* shade = bar->AddComponent<Image>();
+    shade->color = {0, 0, 0, 0.45f};
+    shade->raycastTarget = false;
+    ws->WeaponNameText = W::Label("WeaponName", bar, "", {0.5f, 0.5f}, {-200, 20}, {900, 90}, 56);
+    W::Label("WeaponHint", bar, "Drag to turn the weapon", {0.5f, 0.5f}, {-200, -55}, {900, 60}, 32);
     W::MakeButton("WeaponsNext_BtnClick", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::WeaponsNext_BtnClick), 56);
 }
 
@@ -80,22 +85,22 @@ void ModeScreen(const MenuBuild& b, GameObject* canvas) {
     b.menu->ModeSelection = panel;
     auto* progress = panel->AddComponent<ModeProgreesSCript>();
     for (int m = 0; m < 4; ++m) {
-        const float x = -675.0f + 450 * m;
+        const float x = -532.5f + 355 * m;
         Handle<MainMenuController> h = b.handle;
-        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, -100}, {420, 480}, [h, m] {
+        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, -140}, {340, 440}, [h, m] {
             if (MainMenuController* c = h.get()) c->Mode_BtnClick(m);
         });
         card->gameObject()->GetComponent<Image>()->color = W::kCard;
         // Child 0: the highlight, a gold frame drawn as a glow and a bar.
-        GameObject* highlight = W::Picture("Highlight", card->gameObject(), kCentre, {0, 0}, {420, 480},
+        GameObject* highlight = W::Picture("Highlight", card->gameObject(), kCentre, {0, 0}, {340, 440},
                                            {0.95f, 0.72f, 0.2f, 0.22f})->gameObject();
-        W::Picture("Bar", highlight, {0.5f, 0}, {0, 8}, {420, 16}, W::kAccent);
+        W::Picture("Bar", highlight, {0.5f, 0}, {0, 8}, {340, 16}, W::kAccent);
         highlight->SetActive(m == Sel::SelectedMode);
-        W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -55}, {400, 90}, 44);
-        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 30}, {370, 210}, 30);
+        W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -50}, {330, 80}, 40);
+        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 30}, {310, 200}, 30);
         about->color = {0.85f, 0.9f, 0.85f, 1};
-        progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -130}, {360, 28}));
-        progress->PercText.push_back(W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -185}, {380, 60}, 32));
+        progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -120}, {290, 28}));
+        progress->PercText.push_back(W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -170}, {320, 60}, 32));
         b.menu->ModeBtns.push_back(card->gameObject());
     }
     W::MakeButton("modeNextBtn", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::modeNextBtn), 56);
@@ -103,7 +108,7 @@ void ModeScreen(const MenuBuild& b, GameObject* canvas) {
 
 // A padlock of two shapes over a dimmed button: child 2 of a level button.
 void Lock(GameObject* button) {
-    GameObject* lock = W::Picture("Lock", button, kCentre, {0, 0}, {280, 280}, {0, 0, 0, 0.55f})->gameObject();
+    GameObject* lock = W::Picture("Lock", button, kCentre, {0, 0}, {260, 260}, {0, 0, 0, 0.55f})->gameObject();
     W::Picture("Shackle", lock, kCentre, {0, -10}, {76, 92}, {0.75f, 0.75f, 0.78f, 1}, "Circle");
     W::Picture("ShackleHole", lock, kCentre, {0, -10}, {46, 62}, {0.08f, 0.1f, 0.09f, 1}, "Circle");
     W::Picture("Body", lock, kCentre, {0, -62}, {110, 84}, {0.85f, 0.7f, 0.25f, 1});
@@ -118,30 +123,34 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
     for (const MenuData::Mode& m : b.data.modes) levels->ModeDescription.push_back(m.description);
 
     for (int m = 0; m < 4; ++m) {
-        GameObject* tab = W::Element("ModeTab" + std::to_string(m), panel, kCentre, {-645.0f + 430 * m, 140}, {400, 80});
-        W::Label("ModeName", tab, b.data.modes[m].name, kCentre, {0, 0}, {380, 80}, 36);
+        GameObject* tab = W::Element("ModeTab" + std::to_string(m), panel, kCentre, {-532.5f + 355 * m, 60}, {330, 70});
+        W::Label("ModeName", tab, b.data.modes[m].name, kCentre, {0, 0}, {330, 70}, 34);
         // Child 1 the selected look, child 2 the unselected one: bars under the name.
-        W::Picture("Selected", tab, {0.5f, 0}, {0, 4}, {360, 10}, W::kAccent);
-        W::Picture("Unselected", tab, {0.5f, 0}, {0, 4}, {360, 4}, {1, 1, 1, 0.25f});
+        W::Picture("Selected", tab, {0.5f, 0}, {0, 4}, {300, 10}, W::kAccent);
+        W::Picture("Unselected", tab, {0.5f, 0}, {0, 4}, {300, 4}, {1, 1, 1, 0.25f});
         levels->ModesBtn.push_back(tab);
     }
 
-    GameObject* view = W::Element("scrollRect", panel, kCentre, {0, -90}, {1720, 320});
+    // Across the screen with a margin; the viewport sits on the view's pivot, at its left edge, so
+    // that an item snapped into view lands there.
+    GameObject* view = W::Element("scrollRect", panel, kCentre, {0, 0}, {0, 0});
+    RectTransform* viewRect = view->GetComponent<RectTransform>();
+    viewRect->SetAnchors({0, 0.5f}, {1, 0.5f});
+    viewRect->pivot = {0, 0.5f};
+    viewRect->sizeDelta = {-200, 300};
+    viewRect->anchoredPosition = {100, -150};
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->vertical = false;
     auto* hit = view->AddComponent<Image>();
     hit->color = {0, 0, 0, 0.25f};
     hit->sprite = "panel";
-    // The viewport sits on the view's pivot so that an item snapped into view lands at its left edge.
-    view->GetComponent<RectTransform>()->pivot = {0, 0.5f};
-    view->GetComponent<RectTransform>()->anchoredPosition = {-860, -90};
     RectTransform* viewport = RectTransform::CreateElement("Viewport", view);
     viewport->SetAnchors({0, 0}, {1, 1});
     viewport->pivot = {0, 0.5f};
     viewport->sizeDelta = {0, 0};
     viewport->clipChildren = true;
     RectTransform* content = RectTransform::CreateElement("Content", viewport->gameObject(), {0, 0.5f}, {0, 0},
-                                                          {20 + 310.0f * kLevelButtons, 320});
+                                                          {20 + 290.0f * kLevelButtons, 300});
     content->pivot = {0, 0.5f};
     scroll->viewport = viewport;
     scroll->content = content;
@@ -150,19 +159,19 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
     for (int k = 0; k < kLevelButtons; ++k) {
         Handle<MainMenuController> h = b.handle;
         Button* button = W::MakeButton("LevelBtn_Click" + std::to_string(k), content->gameObject(), "", {0, 0.5f},
-                                       {20.0f + 310 * k, 0}, {280, 280}, [h, k] {
+                                       {20.0f + 290 * k, 0}, {260, 260}, [h, k] {
                                            if (MainMenuController* c = h.get()) c->LevelBtn_Click(k);
                                        });
         button->gameObject()->GetComponent<RectTransform>()->pivot = {0, 0.5f};
         GameObject* g = button->gameObject();
-        GameObject* highlight = W::Picture("Highlight", g, kCentre, {0, 0}, {280, 280}, {0.95f, 0.72f, 0.2f, 0.3f})->gameObject();
-        W::Picture("Bar", highlight, {0.5f, 0}, {0, 10}, {280, 20}, W::kAccent);
+        GameObject* highlight = W::Picture("Highlight", g, kCentre, {0, 0}, {260, 260}, {0.95f, 0.72f, 0.2f, 0.3f})->gameObject();
+        W::Picture("Bar", highlight, {0.5f, 0}, {0, 10}, {260, 20}, W::kAccent);
         highlight->SetActive(false);
-        levels->LevelNoText.push_back(W::Label("LevelNoText", g, LevelSelection_Script::Caption(k), kCentre, {0, 70}, {270, 90}, 44));
+        levels->LevelNoText.push_back(W::Label("LevelNoText", g, LevelSelection_Script::Caption(k), kCentre, {0, 65}, {250, 80}, 42));
         Lock(g);
         levels->LevelButtons.push_back(g);
     }
-    levels->DescriptionText = W::Label("DescriptionText", panel, "", kCentre, {-120, -335}, {1200, 130}, 40);
+    levels->DescriptionText = W::Label("DescriptionText", panel, "", kCentre, {-160, -360}, {980, 110}, 36);
     W::MakeButton("LevelNext_BtnClick", panel, "PLAY", {1, 0}, kNextAt, kNextSize, b.On(&Sel::LevelNext_BtnClick), 56);
 }
 
@@ -176,8 +185,8 @@ void BuildMenuScreens(const MenuBuild& b, GameObject* canvas) {
 }
 
 void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
-    // A banner of a landscape phone (90 dp of 400) takes the top 243 units: the header stands below it.
-    GameObject* header = W::Element("Header", canvas, {0.5f, 1}, {0, -kHeaderY}, {1920, 120});
+    // The header stands below the banner's strip.
+    GameObject* header = W::Row("Header", canvas, kHeaderY, 120);
     // The exit button opens the quit question (PopUpManager adds its handler); back steps back.
     Button* exit = W::MakeButton("ExitBtn", header, "Exit", {0, 0.5f}, {150, 0}, {220, 100}, [] {}, 40);
     b.popups->exitButton = exit;
@@ -185,7 +194,12 @@ void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
     Button* back = W::MakeButton("Back_BtnClick", header, "Back", {0, 0.5f}, {150, 0}, {220, 100}, b.On(&Sel::Back_BtnClick), 40);
     back->gameObject()->SetActive(false);
     b.menu->BackBtn = back->gameObject();
-    Text* heading = W::Label("HeadingText", header, Sel::kMainMenuHeading, {0, 0.5f}, {700, 0}, {640, 100}, 56);
+    GameObject* headingRow = W::Row("HeadingRow", canvas, kHeadingY, 90);
+    // A light shade keeps the heading legible over the sky behind the weapon.
+    auto* shade = headingRow->AddComponent<Image>();
+    shade->color = {0, 0, 0, 0.3f};
+    shade->raycastTarget = false;
+    Text* heading = W::Label("HeadingText", headingRow, Sel::kMainMenuHeading, {0.5f, 0.5f}, {0, 0}, {900, 90}, 52);
     heading->color = {1, 0.95f, 0.8f, 1};
     b.menu->HeadingText = heading;
 

@@ -7,8 +7,18 @@ namespace rw {
 GameObject* MenuWidgets::Canvas(const std::string& name, GameObject* parent, int order) {
     GameObject* g = GameObject::Create(name, parent);
     g->AddComponent<RectTransform>();
-    g->AddComponent<rw::Canvas>()->sortingOrder = order;
+    auto* canvas = g->AddComponent<rw::Canvas>();
+    canvas->sortingOrder = order;
+    canvas->matchWidthOrHeight = 1;
     return g;
+}
+
+GameObject* MenuWidgets::Row(const std::string& name, GameObject* parent, float fromTop, float height, float margin) {
+    RectTransform* rt = RectTransform::CreateElement(name, parent);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->sizeDelta = {-2 * margin, height};
+    rt->anchoredPosition = {0, -fromTop};
+    return rt->gameObject();
 }
 
 GameObject* MenuWidgets::Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,

@@ -25,8 +25,14 @@ public:
     static constexpr Color kAccent{0.95f, 0.72f, 0.2f, 1};
     static constexpr Color kDim{0, 0, 0, 0.65f};
 
+    // Scaled to keep the reference height, so the layout from top to bottom is the same on every
+    // screen; the width runs from 1440 units (4:3) to 2560 (21:9).
     static GameObject* Canvas(const std::string& name, GameObject* parent, int order);
+    static constexpr float kNarrowestWidth = 1440;
     static GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size);
+    // A band across its parent, `fromTop` canvas units from the parent's top edge to the band's
+    // middle, `margin` in from each side: it widens with 21:9 screens and narrows with 4:3 ones.
+    static GameObject* Row(const std::string& name, GameObject* parent, float fromTop, float height, float margin = 0);
     // Stretched over its parent; `color` with alpha 0 draws nothing but still takes the touches.
     static GameObject* Panel(const std::string& name, GameObject* parent, Color color, bool active);
     // A rounded card in the middle of its parent.

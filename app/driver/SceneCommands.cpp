@@ -61,8 +61,8 @@ struct Field {
     const char* owner;  // what must be loaded, for the message when it is not; null: always there
     std::function<int*()> intAt;
     std::function<bool*()> flagAt;
-    std::function<std::string()> read;               // other kinds
-    std::function<bool(const std::string&)> write;   // other kinds; false: not a value of the kind
+    std::function<std::string()> read;              // other kinds
+    std::function<bool(const std::string&)> write;  // other kinds; false: not a value of the kind
 };
 
 const char* StateName(MainMangerState s) {
@@ -79,24 +79,41 @@ const char* StateName(MainMangerState s) {
 
 const std::vector<Field>& Fields() {
     auto sel = [](const char* n, int* p) { return Field{n, nullptr, [p] { return p; }, nullptr, nullptr, nullptr}; };
-    auto selFlag = [](const char* n, bool* p) { return Field{n, nullptr, nullptr, [p] { return p; }, nullptr, nullptr}; };
+    auto selFlag = [](const char* n, bool* p) {
+        return Field{n, nullptr, nullptr, [p] { return p; }, nullptr, nullptr};
+    };
     auto gmInt = [](const char* n, int GameManager::*m) {
-        return Field{n, "level controller", [m]() -> int* {
-            GameManager* gm = GameManager::Instance.get();
-            return gm ? &(gm->*m) : nullptr;
-        }, nullptr, nullptr, nullptr};
+        return Field{n,
+                     "level controller",
+                     [m]() -> int* {
+                         GameManager* gm = GameManager::Instance.get();
+                         return gm ? &(gm->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr,
+                     nullptr};
     };
     auto gmFlag = [](const char* n, bool GameManager::*m) {
-        return Field{n, "level controller", nullptr, [m]() -> bool* {
-            GameManager* gm = GameManager::Instance.get();
-            return gm ? &(gm->*m) : nullptr;
-        }, nullptr, nullptr};
+        return Field{n,
+                     "level controller",
+                     nullptr,
+                     [m]() -> bool* {
+                         GameManager* gm = GameManager::Instance.get();
+                         return gm ? &(gm->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr};
     };
     auto menuFlag = [](const char* n, bool Sel::*m) {
-        return Field{n, "menu controller", nullptr, [m]() -> bool* {
-            Sel* menu = Sel::Instance.get();
-            return menu ? &(menu->*m) : nullptr;
-        }, nullptr, nullptr};
+        return Field{n,
+                     "menu controller",
+                     nullptr,
+                     [m]() -> bool* {
+                         Sel* menu = Sel::Instance.get();
+                         return menu ? &(menu->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr};
     };
     auto menuState = [](const char* n) {
         Field f{n, "menu controller", nullptr, nullptr, nullptr, nullptr};
@@ -152,7 +169,7 @@ const Field* Locate(const std::string& name, std::string& error) {
         error = "no field " + name;
         return nullptr;
     }
-    const bool there = field->intAt ? field->intAt() != nullptr
+    const bool there = field->intAt    ? field->intAt() != nullptr
                        : field->flagAt ? field->flagAt() != nullptr
                                        : Sel::Instance.get() != nullptr;
     if (!there) {
@@ -206,7 +223,8 @@ void AddSceneCommands(CommandRegistry& c) {
         const Field* f = Locate(cmd.arg(0), error);
         if (!f) return DriverReply::Error(error);
         if (f->write) {
-            if (!f->write(cmd.arg(1))) return DriverReply::Error("set: " + cmd.arg(0) + " has no value \"" + cmd.arg(1) + "\"");
+            if (!f->write(cmd.arg(1)))
+                return DriverReply::Error("set: " + cmd.arg(0) + " has no value \"" + cmd.arg(1) + "\"");
         } else if (f->flagAt) {
             std::optional<bool> v = ParseFlag(cmd.arg(1));
             if (!v) return DriverReply::Error("set: " + cmd.arg(0) + " takes true, false, 1 or 0");

@@ -23,7 +23,9 @@ public:
     };
 
     static constexpr std::string_view kSpritePrefix = "flag_";
-    static std::string Sprite(std::string_view languageCode) { return std::string(kSpritePrefix) + std::string(languageCode); }
+    static std::string Sprite(std::string_view languageCode) {
+        return std::string(kSpritePrefix) + std::string(languageCode);
+    }
     // The flag of a sprite name ("flag_de"), or none.
     static std::optional<Flag> OfSprite(std::string_view sprite);
     static std::optional<Flag> Of(std::string_view languageCode);

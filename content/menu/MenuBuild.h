@@ -16,9 +16,9 @@ struct MenuBuild {
     const MenuData& data;
     MainMenuController* menu;
     Handle<MainMenuController> handle;
-    PlayerProfile_Name* profile;        // on the controller's object
-    SelectLanguageHandler* languages;   // on the controller's object
-    PopUpManager* popups = nullptr;     // made with the overlays
+    PlayerProfile_Name* profile;       // on the controller's object
+    SelectLanguageHandler* languages;  // on the controller's object
+    PopUpManager* popups = nullptr;    // made with the overlays
 
     // Runs a controller operation while the controller lives.
     std::function<void()> On(void (MainMenuController::*fn)()) const {

@@ -33,7 +33,8 @@ MenuData MenuData::ParseMenu(const Json& root) {
     MenuData d;
     const Json& modes = root["modes"];
     if (!modes.isArray() || modes.size() != 4) modes.fail("must list the four modes");
-    for (const Json& m : modes.items()) d.modes.push_back({NonEmptyString(m["name"]), NonEmptyString(m["description"])});
+    for (const Json& m : modes.items())
+        d.modes.push_back({NonEmptyString(m["name"]), NonEmptyString(m["description"])});
     for (const char* key : {"moreGamesLink", "privacyPolicyLink"}) {
         const Json& link = root[key];
         if (!Application::IsOpenableAddress(link.asString())) link.fail("must be an http or https address");
@@ -47,7 +48,8 @@ MenuData MenuData::Load() {
     const std::string menu = Application::DataPath("menu.json"), languages = Application::DataPath("languages.json");
     MenuData d = ParseMenu(Json::ParseFile(menu));
     d.languages = ParseLanguages(Json::ParseFile(languages));
-    for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json"))) d.weaponNames.push_back(w.name);
+    for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json")))
+        d.weaponNames.push_back(w.name);
     return d;
 }
 

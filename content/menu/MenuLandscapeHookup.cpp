@@ -41,13 +41,16 @@ void MenuLandscapeHookup::hookUp() {
     if (!scene || !m) return;
     for (GameObject* root : scene->rootObjects()) {
         if (!m->_landingSpotController)
-            if (auto* spots = root->GetComponentInChildren<LandingSpotController>(true)) m->_landingSpotController = spots;
-        for (DeerCustomAi_Script* deer : root->GetComponentsInChildren<DeerCustomAi_Script>(true)) m->deerAi.push_back(deer);
+            if (auto* spots = root->GetComponentInChildren<LandingSpotController>(true))
+                m->_landingSpotController = spots;
+        for (DeerCustomAi_Script* deer : root->GetComponentsInChildren<DeerCustomAi_Script>(true))
+            m->deerAi.push_back(deer);
         if (!m->MainMenuScene && FindDeep(root, cameraName)) m->MainMenuScene = root;
     }
     // Not every deer needs a named destination; those without keep the one the landscape gave them.
     m->Deer_Destination.clear();
-    for (size_t i = 0; i < m->deerAi.size(); ++i) m->Deer_Destination.push_back(FindIn(*scene, "Deer_Destination" + std::to_string(i)));
+    for (size_t i = 0; i < m->deerAi.size(); ++i)
+        m->Deer_Destination.push_back(FindIn(*scene, "Deer_Destination" + std::to_string(i)));
     if (backdrop) backdrop->SetActive(false);
     // The landscape runs behind the main menu only; the other screens keep it off.
     m->ActiveMainMenuScene(m->CurrentState == MainMangerState::MainMenu);

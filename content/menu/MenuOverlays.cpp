@@ -21,7 +21,8 @@ using Sel = MainMenuController;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
 // A dimmed full-screen panel with a card in the middle; returns the card.
-GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size, GameObject** panel) {
+GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
+                  GameObject** panel) {
     *panel = W::Panel(name, canvas, W::kDim, false);
     // Below the banner's strip at the top, which stays drawn over everything.
     GameObject* card = W::Card("Card", *panel, {0, -110}, size);
@@ -46,7 +47,8 @@ void Settings(const MenuBuild& b, GameObject* canvas) {
     b.menu->SettingPannel = panel;
     b.menu->BgMusicSlider = W::VolumeSlider("BgMusicSlider", card, "Music", {0, 90}, b.On(&Sel::OnMusicSlider));
     b.menu->BgSoundSlider = W::VolumeSlider("BgSoundSlider", card, "Sound", {0, -50}, b.On(&Sel::OnSoundSlider));
-    W::MakeButton("SettingBack_BtnClick", card, "Close", {0.5f, 0}, {0, 100}, {300, 110}, b.On(&Sel::SettingBack_BtnClick), 44);
+    W::MakeButton("SettingBack_BtnClick", card, "Close", {0.5f, 0}, {0, 100}, {300, 110},
+                  b.On(&Sel::SettingBack_BtnClick), 44);
 }
 
 void EconomyPanels(const MenuBuild& b, GameObject* canvas) {
@@ -68,12 +70,15 @@ void Notices(const MenuBuild& b, GameObject* canvas) {
     W::Label("Message", card, "Deer hunting needs a sniper rifle. Unlock one on the weapon screen.", kCentre, {0, 30},
              {1060, 200}, 40);
     Handle<MainMenuController> h = b.handle;
-    W::MakeButton("ModeToWeaponSelection", card, "Choose a rifle", {0.5f, 0}, {-230, 100}, {420, 110}, [h] {
-        if (MainMenuController* m = h.get()) {
-            if (m->SniperNotification) m->SniperNotification->SetActive(false);
-            m->ModeToWeaponSelection();
-        }
-    }, 40);
+    W::MakeButton(
+        "ModeToWeaponSelection", card, "Choose a rifle", {0.5f, 0}, {-230, 100}, {420, 110},
+        [h] {
+            if (MainMenuController* m = h.get()) {
+                if (m->SniperNotification) m->SniperNotification->SetActive(false);
+                m->ModeToWeaponSelection();
+            }
+        },
+        40);
     W::MakeButton("sniperNotificationPanelExit", card, "Close", {0.5f, 0}, {230, 100}, {420, 110},
                   b.On(&Sel::sniperNotificationPanelExit), 40);
 
@@ -100,8 +105,10 @@ PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
     popups->heading = card->transform().Find("Title")->gameObject()->GetComponent<Text>();
     popups->heading->gameObject()->setName("heading");
     popups->description = W::Label("description", card, "", kCentre, {0, 30}, {1060, 200}, 44);
-    popups->yes = W::MakeButton("yes", card, "Yes", {0.5f, 0}, {-200, 100}, {340, 110}, [] {}, 44);
-    popups->no = W::MakeButton("no", card, "No", {0.5f, 0}, {200, 100}, {340, 110}, [] {}, 44);
+    popups->yes = W::MakeButton(
+        "yes", card, "Yes", {0.5f, 0}, {-200, 100}, {340, 110}, [] {}, 44);
+    popups->no = W::MakeButton(
+        "no", card, "No", {0.5f, 0}, {200, 100}, {340, 110}, [] {}, 44);
     return popups;
 }
 
@@ -120,9 +127,12 @@ void NamePanel(const MenuBuild& b, GameObject* canvas) {
     field->textComponent = shown;
     b.profile->playerNameInput = field;
     Handle<PlayerProfile_Name> profile(b.profile);
-    W::MakeButton("okBtn", card, "OK", {0.5f, 0}, {0, 100}, {300, 110}, [profile] {
-        if (PlayerProfile_Name* p = profile.get()) p->okBtn();
-    }, 44);
+    W::MakeButton(
+        "okBtn", card, "OK", {0.5f, 0}, {0, 100}, {300, 110},
+        [profile] {
+            if (PlayerProfile_Name* p = profile.get()) p->okBtn();
+        },
+        44);
 }
 
 void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
@@ -143,10 +153,12 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
         const Vector2 at{i % 2 == 0 ? -300.0f : 300.0f, height * 0.5f - 190 - 120.0f * static_cast<float>(i / 2)};
         Button* button = W::MakeButton(lang.name, card, "", kCentre, at, {560, 100}, {}, 44);
         GameObject* g = button->gameObject();
-        handler->flags.push_back(W::Picture("Flag", g, {0, 0.5f}, {80, 0}, {96, 64}, Color::white(), FlagArt::Sprite(lang.code)));
+        handler->flags.push_back(
+            W::Picture("Flag", g, {0, 0.5f}, {80, 0}, {96, 64}, Color::white(), FlagArt::Sprite(lang.code)));
         W::Label("Name", g, lang.name, kCentre, {60, 0}, {400, 100}, 44);
         // Child 2: the selection mark, a gold frame and tick bar.
-        GameObject* mark = W::Picture("Mark", g, kCentre, {0, 0}, {560, 100}, {0.95f, 0.72f, 0.2f, 0.12f})->gameObject();
+        GameObject* mark =
+            W::Picture("Mark", g, kCentre, {0, 0}, {560, 100}, {0.95f, 0.72f, 0.2f, 0.12f})->gameObject();
         W::Picture("Bar", mark, {0, 0.5f}, {8, 0}, {16, 100}, W::kAccent);
         mark->SetActive(false);
         frames->highlighters.push_back(mark);
@@ -157,9 +169,12 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
             if (LanguageBtnsHighlighter* f = hf.get()) f->SelectHighlighter(frame);
         });
     }
-    W::MakeButton("CrossBtn", card, "Close", {0.5f, 0}, {0, 75}, {300, 90}, [h] {
-        if (SelectLanguageHandler* l = h.get()) l->CrossBtn();
-    }, 44);
+    W::MakeButton(
+        "CrossBtn", card, "Close", {0.5f, 0}, {0, 75}, {300, 90},
+        [h] {
+            if (SelectLanguageHandler* l = h.get()) l->CrossBtn();
+        },
+        44);
 }
 
 }  // namespace

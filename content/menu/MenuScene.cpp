@@ -108,7 +108,8 @@ void Build(const MenuData& data) {
     auto* hookup = root->AddComponent<MenuLandscapeHookup>();
     hookup->sceneName = MenuScene::kLandscape;
     hookup->menu = b.handle;
-    if (Transform* backdrop = menu->MainMenuPanel->transform().Find("MenuBackdrop")) hookup->backdrop = backdrop->gameObject();
+    if (Transform* backdrop = menu->MainMenuPanel->transform().Find("MenuBackdrop"))
+        hookup->backdrop = backdrop->gameObject();
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     W::Panel("MenuBackdrop", panel, {0.1f, 0.2f, 0.17f, 1}, true)->GetComponent<Image>()->raycastTarget = false;
     W::Label("Title", panel, "Reedwater", {0.5f, 0.5f}, {0, 0}, {1200, 180}, 130);
     W::Label("Subtitle", panel, "Hunting by the lake", {0.5f, 0.5f}, {0, -110}, {1200, 70}, 48);
-    W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.25f}, {0, 0}, {480, 150}, b.On(&Sel::MainMenuNext_BtnClick), 72);
+    W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.25f}, {0, 0}, {480, 150},
+                  b.On(&Sel::MainMenuNext_BtnClick), 72);
 
     // The player's name and language, lower left.
     Handle<PlayerProfile_Name> profile(b.profile);
@@ -59,7 +60,8 @@ void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     const char* captions[] = {"Rate us", "More games", "Privacy"};
     Handle<Button>* fields[] = {&b.popups->rateButton, &b.popups->moreButton, &b.popups->privacyButton};
     for (int i = 0; i < 3; ++i)
-        *fields[i] = W::MakeButton(names[i], panel, captions[i], {1, 0}, {-780.0f + 300 * i, 80}, {280, 100}, [] {}, 36);
+        *fields[i] = W::MakeButton(
+            names[i], panel, captions[i], {1, 0}, {-780.0f + 300 * i, 80}, {280, 100}, [] {}, 36);
 }
 
 void WeaponScreen(const MenuBuild& b, GameObject* canvas) {
@@ -76,7 +78,8 @@ void WeaponScreen(const MenuBuild& b, GameObject* canvas) {
     shade->raycastTarget = false;
     ws->WeaponNameText = W::Label("WeaponName", bar, "", {0.5f, 0.5f}, {-200, 20}, {900, 90}, 56);
     W::Label("WeaponHint", bar, "Drag to turn the weapon", {0.5f, 0.5f}, {-200, -55}, {900, 60}, 32);
-    W::MakeButton("WeaponsNext_BtnClick", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::WeaponsNext_BtnClick), 56);
+    W::MakeButton("WeaponsNext_BtnClick", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::WeaponsNext_BtnClick),
+                  56);
 }
 
 void ModeScreen(const MenuBuild& b, GameObject* canvas) {
@@ -87,20 +90,24 @@ void ModeScreen(const MenuBuild& b, GameObject* canvas) {
     for (int m = 0; m < 4; ++m) {
         const float x = -532.5f + 355 * m;
         Handle<MainMenuController> h = b.handle;
-        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, -140}, {340, 440}, [h, m] {
-            if (MainMenuController* c = h.get()) c->Mode_BtnClick(m);
-        });
+        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, -140}, {340, 440},
+                                     [h, m] {
+                                         if (MainMenuController* c = h.get()) c->Mode_BtnClick(m);
+                                     });
         card->gameObject()->GetComponent<Image>()->color = W::kCard;
         // Child 0: the highlight, a gold frame drawn as a glow and a bar.
         GameObject* highlight = W::Picture("Highlight", card->gameObject(), kCentre, {0, 0}, {340, 440},
-                                           {0.95f, 0.72f, 0.2f, 0.22f})->gameObject();
+                                           {0.95f, 0.72f, 0.2f, 0.22f})
+                                    ->gameObject();
         W::Picture("Bar", highlight, {0.5f, 0}, {0, 8}, {340, 16}, W::kAccent);
         highlight->SetActive(m == Sel::SelectedMode);
         W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -50}, {330, 80}, 40);
-        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 30}, {310, 200}, 30);
+        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 30},
+                               {310, 200}, 30);
         about->color = {0.85f, 0.9f, 0.85f, 1};
         progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -120}, {290, 28}));
-        progress->PercText.push_back(W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -170}, {320, 60}, 32));
+        progress->PercText.push_back(
+            W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -170}, {320, 60}, 32));
         b.menu->ModeBtns.push_back(card->gameObject());
     }
     W::MakeButton("modeNextBtn", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::modeNextBtn), 56);
@@ -164,10 +171,12 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
                                        });
         button->gameObject()->GetComponent<RectTransform>()->pivot = {0, 0.5f};
         GameObject* g = button->gameObject();
-        GameObject* highlight = W::Picture("Highlight", g, kCentre, {0, 0}, {260, 260}, {0.95f, 0.72f, 0.2f, 0.3f})->gameObject();
+        GameObject* highlight =
+            W::Picture("Highlight", g, kCentre, {0, 0}, {260, 260}, {0.95f, 0.72f, 0.2f, 0.3f})->gameObject();
         W::Picture("Bar", highlight, {0.5f, 0}, {0, 10}, {260, 20}, W::kAccent);
         highlight->SetActive(false);
-        levels->LevelNoText.push_back(W::Label("LevelNoText", g, LevelSelection_Script::Caption(k), kCentre, {0, 65}, {250, 80}, 42));
+        levels->LevelNoText.push_back(
+            W::Label("LevelNoText", g, LevelSelection_Script::Caption(k), kCentre, {0, 65}, {250, 80}, 42));
         Lock(g);
         levels->LevelButtons.push_back(g);
     }
@@ -188,10 +197,12 @@ void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
     // The header stands below the banner's strip.
     GameObject* header = W::Row("Header", canvas, kHeaderY, 120);
     // The exit button opens the quit question (PopUpManager adds its handler); back steps back.
-    Button* exit = W::MakeButton("ExitBtn", header, "Exit", {0, 0.5f}, {150, 0}, {220, 100}, [] {}, 40);
+    Button* exit = W::MakeButton(
+        "ExitBtn", header, "Exit", {0, 0.5f}, {150, 0}, {220, 100}, [] {}, 40);
     b.popups->exitButton = exit;
     b.menu->ExitBtn = exit->gameObject();
-    Button* back = W::MakeButton("Back_BtnClick", header, "Back", {0, 0.5f}, {150, 0}, {220, 100}, b.On(&Sel::Back_BtnClick), 40);
+    Button* back = W::MakeButton("Back_BtnClick", header, "Back", {0, 0.5f}, {150, 0}, {220, 100},
+                                 b.On(&Sel::Back_BtnClick), 40);
     back->gameObject()->SetActive(false);
     b.menu->BackBtn = back->gameObject();
     GameObject* headingRow = W::Row("HeadingRow", canvas, kHeadingY, 90);

@@ -35,7 +35,8 @@ GameObject* MenuWidgets::Panel(const std::string& name, GameObject* parent, Colo
     return rt->gameObject();
 }
 
-GameObject* MenuWidgets::Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, Color color) {
+GameObject* MenuWidgets::Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                              Color color) {
     return Picture(name, parent, {0.5f, 0.5f}, position, size, color)->gameObject();
 }
 

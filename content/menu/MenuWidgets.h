@@ -29,14 +29,16 @@ public:
     // screen; the width runs from 1440 units (4:3) to 2560 (21:9).
     static GameObject* Canvas(const std::string& name, GameObject* parent, int order);
     static constexpr float kNarrowestWidth = 1440;
-    static GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size);
+    static GameObject* Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                               Vector2 size);
     // A band across its parent, `fromTop` canvas units from the parent's top edge to the band's
     // middle, `margin` in from each side: it widens with 21:9 screens and narrows with 4:3 ones.
     static GameObject* Row(const std::string& name, GameObject* parent, float fromTop, float height, float margin = 0);
     // Stretched over its parent; `color` with alpha 0 draws nothing but still takes the touches.
     static GameObject* Panel(const std::string& name, GameObject* parent, Color color, bool active);
     // A rounded card in the middle of its parent.
-    static GameObject* Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, Color color = kCard);
+    static GameObject* Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                            Color color = kCard);
     static Image* Picture(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                           Color color, const std::string& sprite = "panel");
     static Text* Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 anchor,
@@ -45,8 +47,8 @@ public:
                               Vector2 position, Vector2 size, std::function<void()> onClick, float fontSize = 40);
     // A horizontal bar: a dark track and a filled image over it; returns the fill.
     static Image* Bar(const std::string& name, GameObject* parent, Vector2 position, Vector2 size);
-    static Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption, Vector2 position,
-                                std::function<void()> onChange);
+    static Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
+                                Vector2 position, std::function<void()> onChange);
     // Entry and exit motions for a panel played in and out through the panel animator.
     static void FadeInOut(GameObject* element, float seconds = 0.2f);
     static void PopInOut(GameObject* element, float seconds = 0.2f);

@@ -21,7 +21,7 @@ public:
     std::vector<Handle<GameObject>> ModesBtn;      // index = mode; child 1 selected look, child 2 unselected
     std::vector<Handle<Text>> LevelNoText;         // same indexing as LevelButtons
     Handle<Text> DescriptionText;
-    std::vector<std::string> ModeDescription;      // index = mode
+    std::vector<std::string> ModeDescription;  // index = mode
 
     static constexpr int kTutorialLevels = 6;
 

@@ -257,8 +257,7 @@ void MainMenuController::Back_BtnClick() {
             PlayInAnim(ModeSelection);
             PlayOutAnim(LevelsPanel);
             break;
-        default:
-            break;  // the main menu has nothing behind it
+        default: break;  // the main menu has nothing behind it
     }
 }
 

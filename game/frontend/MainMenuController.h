@@ -58,7 +58,7 @@ public:
     Handle<GameObject> MainMenuPanel;
     Handle<GameObject> WeaponSelection;  // carries the WeaponSelection component
     Handle<GameObject> ModeSelection;
-    Handle<GameObject> LevelsPanel;      // carries LevelSelection_Script
+    Handle<GameObject> LevelsPanel;  // carries LevelSelection_Script
     Handle<GameObject> DailyReward;
     Handle<GameObject> ShopPenel;
     Handle<GameObject> AchievementPanel;

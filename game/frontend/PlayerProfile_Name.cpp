@@ -14,12 +14,14 @@ void PlayerProfile_Name::Start() {
 
 void PlayerProfile_Name::OnPlayerClick() {
     if (MainMenuController* menu = MainMenuController::Instance.get()) menu->PlayInAnim(playerNamePanel);
-    else if (playerNamePanel) playerNamePanel->SetActive(true);
+    else if (playerNamePanel)
+        playerNamePanel->SetActive(true);
 }
 
 void PlayerProfile_Name::okBtn() {
     if (MainMenuController* menu = MainMenuController::Instance.get()) menu->PlayOutAnim(playerNamePanel);
-    else if (playerNamePanel) playerNamePanel->SetActive(false);
+    else if (playerNamePanel)
+        playerNamePanel->SetActive(false);
     const std::string entered = playerNameInput ? playerNameInput->text() : std::string();
     if (entered.empty()) return;
     if (playernameHeader) playernameHeader->text = entered;

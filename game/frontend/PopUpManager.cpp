@@ -72,7 +72,8 @@ void PopUpManager::UpdatePopUpStatus(const std::string& command) {
 void PopUpManager::closeDialog() {
     GameObject* d = dialog();
     if (MainMenuController* menu = MainMenuController::Instance.get()) menu->PlayOutAnim(Handle<GameObject>(d));
-    else if (d) d->SetActive(false);
+    else if (d)
+        d->SetActive(false);
 }
 
 void PopUpManager::afterPageOpened() {

@@ -15,9 +15,9 @@ public:
 
     // What the fingers did this frame, as the swipe area saw it.
     struct Fingers {
-        int count = 0;         // fingers down
-        bool moved = false;    // the single finger moved this frame
-        float deltaX = 0;      // its horizontal movement this frame, pixels
+        int count = 0;       // fingers down
+        bool moved = false;  // the single finger moved this frame
+        float deltaX = 0;    // its horizontal movement this frame, pixels
     };
     Fingers fingers;
 

@@ -25,8 +25,8 @@ TEST(MenuData, ABadFileIsNamedWithItsLineAndField) {
         const char* message;
     };
     const Case cases[] = {
-        {"{\"languages\": [\n {\"code\": \"en\", \"name\": \"English\"},\n {\"code\": \"en\", \"name\": \"Again\"}\n]}", true,
-         "languages.json:3: field languages[1].code: \"en\" is listed twice"},
+        {"{\"languages\": [\n {\"code\": \"en\", \"name\": \"English\"},\n {\"code\": \"en\", \"name\": \"Again\"}\n]}",
+         true, "languages.json:3: field languages[1].code: \"en\" is listed twice"},
         {"{\"languages\": [\n {\"code\": \"de\"}\n]}", true, "languages.json:2: field languages[0].name: missing"},
         {"{\"languages\": []}", true, "languages.json:1: field languages: must name at least one language"},
         {"{\"modes\": [], \"moreGamesLink\": \"https://a.b\", \"privacyPolicyLink\": \"https://a.b\"}", false,
@@ -41,7 +41,8 @@ TEST(MenuData, ABadFileIsNamedWithItsLineAndField) {
         try {
             Json doc = Json::Parse(c.text, c.languages ? "languages.json" : "menu.json");
             if (c.languages) MenuData::ParseLanguages(doc);
-            else MenuData::ParseMenu(doc);
+            else
+                MenuData::ParseMenu(doc);
             ADD_FAILURE() << "accepted";
         } catch (const DataError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);

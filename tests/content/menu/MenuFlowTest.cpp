@@ -89,11 +89,11 @@ void UntilMenu() {
 
 TEST_F(MenuFlow, TheMenuOpensTheScreenThePlayerLeftTheLevelFor) {
     struct Case {
-        const char* leave;          // the level's way out
+        const char* leave;  // the level's way out
         int mode, level;
-        const char* screen;         // the panel on show after the return
+        const char* screen;  // the panel on show after the return
         const char* heading;
-        int modeAfter;              // the selected mode after the return
+        int modeAfter;  // the selected mode after the return
         bool backShown;
     };
     const Case cases[] = {
@@ -116,8 +116,10 @@ TEST_F(MenuFlow, TheMenuOpensTheScreenThePlayerLeftTheLevelFor) {
         UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
         const std::string leave = c.leave;
         if (leave == "home") hud->home();
-        else if (leave == "change weapon") hud->SniperWeaponSeletionClick();
-        else hud->Next();
+        else if (leave == "change weapon")
+            hud->SniperWeaponSeletionClick();
+        else
+            hud->Next();
         UntilMenu();
         EXPECT_TRUE(Active(c.screen));
         EXPECT_EQ(Run("text HeadingText"), c.heading);
@@ -144,7 +146,8 @@ TEST_F(MenuFlow, BackFromEachScreenLeadsToTheOneBeforeIt) {
     const struct {
         const char* screen;
         const char* heading;
-    } steps[] = {{"ModeSelection", "MODE SELECTION"}, {"WeaponSelection", "WEAPON SELECTION"}, {"MainMenuPanel", "MAIN MENU"}};
+    } steps[] = {
+        {"ModeSelection", "MODE SELECTION"}, {"WeaponSelection", "WEAPON SELECTION"}, {"MainMenuPanel", "MAIN MENU"}};
     for (const auto& s : steps) {
         Click("Back_BtnClick");
         EXPECT_TRUE(Active(s.screen)) << s.screen;

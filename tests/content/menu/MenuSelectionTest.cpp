@@ -36,7 +36,7 @@ TEST_F(MenuSelection, DeerHuntingNeedsAnUnlockedSniperRifle) {
         std::vector<int> unlocked;  // weapon indices stored unlocked besides 0 and 1
         bool levelScreen;
         int weaponAfter;
-        const char* line;           // the debug line written, or ""
+        const char* line;  // the debug line written, or ""
     };
     const Case cases[] = {
         {"a rifle is found and picked", 1, {7, 9}, true, 8, "Yes Unlocked"},
@@ -80,8 +80,8 @@ TEST_F(MenuSelection, AFreshProfileShowsTheFirstLevelUnlockedAndTheRestLocked) {
     OpenLevels(1, [] {});
     EXPECT_EQ(Run("text LevelBtn_Click0"), "LEVEL 1");
     EXPECT_EQ(Run("text LevelBtn_Click9"), "LEVEL 10");
-    EXPECT_TRUE(Child(0, 0));    // highlighted
-    EXPECT_FALSE(Child(0, 2));   // no lock
+    EXPECT_TRUE(Child(0, 0));   // highlighted
+    EXPECT_FALSE(Child(0, 2));  // no lock
     for (int k = 1; k < 10; ++k) {
         EXPECT_FALSE(Child(k, 0)) << k;
         EXPECT_TRUE(Child(k, 2)) << k;
@@ -143,9 +143,11 @@ TEST_F(MenuSelection, TheModeBarsShowTheShareOfLevelsUnlocked) {
     const char* captions[] = {"COMPLETED 100%", "COMPLETED 33%", "COMPLETED 0%", "COMPLETED 100%"};
     const float fills[] = {1, 3.0f / 9, 0, 1};
     for (int m = 0; m < 4; ++m) {
-        EXPECT_EQ(Run("text MenuCanvas/ModeSelection/Mode_BtnClick" + std::to_string(m) + "/PercText"), captions[m]) << m;
+        EXPECT_EQ(Run("text MenuCanvas/ModeSelection/Mode_BtnClick" + std::to_string(m) + "/PercText"), captions[m])
+            << m;
         GameObject* card = menu->ModeBtns[m].get();
-        EXPECT_FLOAT_EQ(card->transform().Find("Progress")->gameObject()->GetComponent<Image>()->fillAmount(), fills[m]) << m;
+        EXPECT_FLOAT_EQ(card->transform().Find("Progress")->gameObject()->GetComponent<Image>()->fillAmount(), fills[m])
+            << m;
     }
 }
 

@@ -8,16 +8,17 @@ namespace {
 class MenuTransitions : public MenuTest {};
 
 struct Transition {
-    const char* from;            // how the start state is reached, clicks separated by spaces
-    const char* event;           // the click under test
-    const char* state;           // CurrentState after it
+    const char* from;   // how the start state is reached, clicks separated by spaces
+    const char* event;  // the click under test
+    const char* state;  // CurrentState after it
     const char* heading;
-    const char* header;          // the header button shown after it: "ExitBtn" or "Back_BtnClick"
-    int interstitials;           // requests made by the event
-    const char* shown;           // a panel active after it
-    const char* hidden;          // a panel inactive after it ("" none)
+    const char* header;  // the header button shown after it: "ExitBtn" or "Back_BtnClick"
+    int interstitials;   // requests made by the event
+    const char* shown;   // a panel active after it
+    const char* hidden;  // a panel inactive after it ("" none)
 };
 
+// clang-format off
 const Transition kTable[] = {
     {"", "MainMenuNext_BtnClick", "Weaponselection", "WEAPON SELECTION", "Back_BtnClick", 0, "WeaponSelection", "MainMenuPanel"},
     {"MainMenuNext_BtnClick", "WeaponsNext_BtnClick", "ModeSelection", "MODE SELECTION", "Back_BtnClick", 1, "ModeSelection", "WeaponSelection"},
@@ -35,6 +36,7 @@ const Transition kTable[] = {
     {"", "AchievementBtn_Click", "MainMenu", "MAIN MENU", "ExitBtn", 0, "AchievementPanel", ""},
     {"AchievementBtn_Click", "AchievementBack_BtnClick", "MainMenu", "MAIN MENU", "ExitBtn", 0, "MainMenuPanel", "AchievementPanel"},
 };
+// clang-format on
 
 TEST_F(MenuTransitions, EachEventLeadsWhereTheTableSays) {
     for (const Transition& t : kTable) {

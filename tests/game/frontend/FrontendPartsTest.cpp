@@ -55,9 +55,9 @@ TEST_F(FrontendParts, TheOrbitSettlesAtTheIdleSpinOrAtTheSwipesSpin) {
         for (int i = 0; i < 600; ++i) x = SelectionCameraRotation::NextSpin(x, f, 5, 1.0f / 60);
         return x;
     };
-    EXPECT_NEAR(settle({}), 0.1f, 1e-4f);                    // no finger: 0.02 x speed
-    EXPECT_NEAR(settle({2, true, -30}), 0.1f, 1e-4f);        // two fingers count as none
-    EXPECT_NEAR(settle({1, true, -30}), -10.0f, 1e-3f);      // a fast swipe left, clamped to -2 x speed
+    EXPECT_NEAR(settle({}), 0.1f, 1e-4f);                // no finger: 0.02 x speed
+    EXPECT_NEAR(settle({2, true, -30}), 0.1f, 1e-4f);    // two fingers count as none
+    EXPECT_NEAR(settle({1, true, -30}), -10.0f, 1e-3f);  // a fast swipe left, clamped to -2 x speed
     EXPECT_NEAR(settle({1, true, 1}), 5.0f, 1e-3f);
     // A finger held still keeps the spin it has.
     EXPECT_FLOAT_EQ(SelectionCameraRotation::NextSpin(-7, {1, false, 0}, 5, 1.0f / 60), -7);
@@ -68,7 +68,7 @@ TEST_F(FrontendParts, TheModeBarsCountTheTutorialsSixLevelsAndTheOthersTen) {
         int mode, unlocked, percent;
         float fill;
     };
-    const Case cases[] = {{0, 0, 0, 0}, {0, 5, 100, 1}, {0, 2, 40, 0.4f}, {1, 3, 33, 3 / 9.0f},
+    const Case cases[] = {{0, 0, 0, 0},   {0, 5, 100, 1},       {0, 2, 40, 0.4f},    {1, 3, 33, 3 / 9.0f},
                           {2, 9, 100, 1}, {3, 1, 11, 1 / 9.0f}, {3, 8, 88, 8 / 9.0f}};
     for (const Case& c : cases) {
         EXPECT_EQ(ModeProgreesSCript::Percent(c.mode, c.unlocked), c.percent) << c.mode << " " << c.unlocked;

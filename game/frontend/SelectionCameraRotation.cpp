@@ -1,5 +1,7 @@
 #include "game/frontend/SelectionCameraRotation.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 
 namespace rw {
@@ -18,11 +20,19 @@ void SelectionCameraRotation::Update() {
     fingers.moved = false;
     fingers.deltaX = 0;
     if (!GunRootPos) return;
-    // Orbit: move about the pivot and turn by the same angle, so the camera keeps facing it.
+    // Orbit: move about the pivot and turn by the same angle, so the camera keeps facing it. The
+    // distance is held to the first one, or float rounding far from the origin would let it creep.
     Transform& t = transform();
     const Vector3 pivot = GunRootPos->transform().position();
     const Quaternion turn = Quaternion::AngleAxis(x, {0, 1, 0});
-    t.SetPosition(pivot + turn * (t.position() - pivot));
+    Vector3 offset = turn * (t.position() - pivot);
+    const float flat = std::sqrt(offset.x * offset.x + offset.z * offset.z);
+    if (radius_ < 0) radius_ = flat;
+    if (flat > 1e-4f) {
+        offset.x *= radius_ / flat;
+        offset.z *= radius_ / flat;
+    }
+    t.SetPosition(pivot + offset);
     t.SetRotation(turn * t.rotation());
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     float x = 0;
+    float radius_ = -1;  // metres from the vertical through the pivot; taken at the first turn
 };
 
 }  // namespace rw

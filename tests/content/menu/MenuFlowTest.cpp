@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/visual/Camera.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 
@@ -159,6 +160,29 @@ TEST_F(MenuFlow, BackFromEachScreenLeadsToTheOneBeforeIt) {
     EXPECT_FALSE(Active("Back_BtnClick"));
     EXPECT_FALSE(Active("WeaponSelection"));
     EXPECT_FALSE(Active("WeaponStand"));
+}
+
+TEST_F(MenuFlow, TheWeaponOnShowTurnsUnderTheOneCameraOfTheWeaponScreen) {
+    Start([] { Prefs::SetInt("LanguageSelected", 1); });
+    EXPECT_FALSE(Active("WeaponStand"));
+    EXPECT_EQ(Camera::main(), nullptr);  // no landscape registered in this build: nothing behind the menu
+    Click("MainMenuNext_BtnClick");
+    ASSERT_TRUE(Active("WeaponStand"));
+    ASSERT_TRUE(Camera::main());
+    EXPECT_EQ(Camera::main()->gameObject()->name(), "SelectionCamera");
+    EXPECT_EQ(Camera::all().size(), 1u);
+    // The chosen weapon alone is on the stand, and the camera circles it.
+    EXPECT_TRUE(Active("Weapon0"));
+    EXPECT_FALSE(Active("Weapon1"));
+    Transform& cam = Camera::main()->transform();
+    const Vector3 pivot = GameObject::Find("GunRoot")->transform().position();
+    const Vector3 from = cam.position();
+    Seconds(2);
+    EXPECT_GT(Vector3::Distance(cam.position(), from), 0.05f);
+    EXPECT_NEAR(Vector3::Distance(cam.position(), pivot), Vector3::Distance(from, pivot), 1e-3f);
+    Click("WeaponsNext_BtnClick");
+    EXPECT_FALSE(Active("WeaponStand"));
+    EXPECT_EQ(Camera::main(), nullptr);
 }
 
 TEST_F(MenuFlow, TheVolumesAreRestoredOnTheSlidersAtTheNextStart) {

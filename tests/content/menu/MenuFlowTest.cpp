@@ -165,7 +165,8 @@ TEST_F(MenuFlow, BackFromEachScreenLeadsToTheOneBeforeIt) {
 TEST_F(MenuFlow, TheWeaponOnShowTurnsUnderTheOneCameraOfTheWeaponScreen) {
     Start([] { Prefs::SetInt("LanguageSelected", 1); });
     EXPECT_FALSE(Active("WeaponStand"));
-    EXPECT_EQ(Camera::main(), nullptr);  // no landscape registered in this build: nothing behind the menu
+    // Behind the main menu: the landscape's camera when there is a landscape, else none.
+    EXPECT_TRUE(!Camera::main() || Camera::main()->gameObject()->name() == "MenuCamera");
     Click("MainMenuNext_BtnClick");
     ASSERT_TRUE(Active("WeaponStand"));
     ASSERT_TRUE(Camera::main());

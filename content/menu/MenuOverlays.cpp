@@ -55,9 +55,17 @@ void EconomyPanels(const MenuBuild& b, GameObject* canvas) {
     b.menu->ShopPenel = Coming("ShopPenel", canvas, "SHOP",
                                "Coin and diamond packs and weapon offers are coming to the shop soon.", "Back_BtnClick",
                                b.On(&Sel::Back_BtnClick));
+    // The controller leaves the header as it is when the calendar closes; the scene puts exit back on
+    // the main menu, where back does nothing.
+    Handle<MainMenuController> h = b.handle;
     b.menu->DailyReward = Coming("DailyReward", canvas, "DAILY REWARD",
                                  "A reward for every day you come back to hunt is coming soon.", "daily_rewardBackbtn",
-                                 b.On(&Sel::daily_rewardBackbtn));
+                                 [h] {
+                                     if (MainMenuController* m = h.get()) {
+                                         m->daily_rewardBackbtn();
+                                         m->exitBtnShow(m->CurrentState == MainMangerState::MainMenu);
+                                     }
+                                 });
     b.menu->AchievementPanel = Coming("AchievementPanel", canvas, "TROPHIES",
                                       "Trophies for your best hunts, with rewards to claim, are coming soon.",
                                       "AchievementBack_BtnClick", b.On(&Sel::AchievementBack_BtnClick));

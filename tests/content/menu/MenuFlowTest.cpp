@@ -39,6 +39,18 @@ TEST_F(MenuFlow, TheLanguagePanelOpensTwoSecondsAfterTheFirstPlainStartAndNeverA
     EXPECT_FALSE(Active("languageSelectionPanel"));
 }
 
+TEST_F(MenuFlow, AStartOnAnotherScreenThanTheMainMenuOpensNoLanguagePanel) {
+    for (bool modeCompleted : {true, false}) {
+        SCOPED_TRACE(modeCompleted ? "after a finished mode" : "after a weapon-change request");
+        NewProfile();
+        Start({}, [modeCompleted] { (modeCompleted ? Sel::isModeCompleted : Sel::IsSelection) = true; });
+        Seconds(3);
+        EXPECT_FALSE(Active("languageSelectionPanel"));
+        EXPECT_EQ(Run("pref LanguageSelected"), "missing");
+        GameBoot::Shutdown();
+    }
+}
+
 TEST_F(MenuFlow, TheRoadFromTheMainMenuReachesTheChosenLevelWithTheChosenWeapon) {
     Start([] { Prefs::SetInt("LEVELS_COMPLETED_DUCK2", 3); });
     // The first two weapons are the player's at every menu start.

@@ -1,9 +1,10 @@
 #pragma once
 // Brings the landscape behind the main menu in: adds the scene "MenuLandscape" when it is registered
-// (and does nothing when it is not), and once it is in, hands the menu controller its landscape (the
-// root that holds the camera), its landing spots, its deer and their destinations (objects named
-// "Deer_Destination" + index, when the landscape has them), then lets the controller show or hide it
-// for the screen on show. Main thread.
+// (and does nothing when it is not), and once it is in, hands the menu controller the landscape's
+// root that holds its camera as MainMenuScene, so that the controller shows it behind the main menu
+// and hides it (camera, birds and deer with it) on the other screens. The landscape runs its own
+// birds and deer; the controller's landscape fields stay for a landscape that leaves them to it.
+// Main thread.
 #include <memory>
 #include <string>
 

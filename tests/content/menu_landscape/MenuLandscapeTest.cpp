@@ -1,6 +1,6 @@
 // The menu with a landscape behind it: a stand-in "MenuLandscape" (a camera named MenuCamera, landing
-// spots, a deer and its destination) shows how the menu brings one in, runs it behind the main menu
-// only, and keeps one camera at a time.
+// spots, a deer and its destination, which the test hands to the controller as a scene would) shows
+// how the menu brings one in, runs it behind the main menu only, and keeps one camera at a time.
 #include "engine/core/GameObject.h"
 #include "engine/visual/Camera.h"
 #include "game/field/DeerCustomAi_Script.h"
@@ -40,12 +40,21 @@ TEST_F(MenuLandscape, ItRunsBehindTheMainMenuOnlyWithOneCameraAtATime) {
     });
     Seconds(0.5f);
     ASSERT_TRUE(SceneManager::GetSceneByName("MenuLandscape")) << "the landscape was not added";
+    ASSERT_TRUE(menu->MainMenuScene);
+    EXPECT_EQ(menu->MainMenuScene->name(), "Landscape");
+    // The controller's own landscape fields, filled as a designer would, start its routine afresh.
+    menu->_landingSpotController = GameObject::Find("Spots")->GetComponent<LandingSpotController>();
+    menu->deerAi.push_back(
+        GameObject::Find("Landscape")->transform().Find("Deer")->gameObject()->GetComponent<DeerCustomAi_Script>());
+    menu->Deer_Destination.push_back(GameObject::Find("Deer_Destination0"));
+    menu->ActiveMainMenuScene(true);
     EXPECT_EQ(Run("scenes"), "MainMenu MenuLandscape");
     EXPECT_FALSE(Active("MenuBackdrop"));
     ASSERT_TRUE(Camera::main());
     EXPECT_EQ(Camera::main()->gameObject()->name(), "MenuCamera");
     // The deer goes to its destination; the birds take off 22 s after the main menu came up.
-    auto* deer = GameObject::Find("Deer")->GetComponent<DeerCustomAi_Script>();
+    auto* deer =
+        GameObject::Find("Landscape")->transform().Find("Deer")->gameObject()->GetComponent<DeerCustomAi_Script>();
     EXPECT_TRUE(deer->gameObject()->activeInHierarchy());
     EXPECT_EQ(deer->Init_Destination, (Vector3{12, 0, -30}));
     Seconds(21);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/PanelAnimation.h"
 #include "engine/ui/PanelAnimator.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/frontend/LevelSelection_Script.h"
@@ -118,12 +119,14 @@ void MainMenuController::OnDestroy() {
 
 void MainMenuController::PlayInAnim(const Handle<GameObject>& panel) {
     anim.clear();
-    if (panel) anim = PanelAnimator::PlayIn(panel.get());
+    if (panel)
+        for (PanelAnimation* a : PanelAnimator::PlayIn(panel.get())) anim.emplace_back(a);
 }
 
 void MainMenuController::PlayOutAnim(const Handle<GameObject>& panel) {
     anim.clear();
-    if (panel) anim = PanelAnimator::PlayOut(panel.get());
+    if (panel)
+        for (PanelAnimation* a : PanelAnimator::PlayOut(panel.get())) anim.emplace_back(a);
 }
 
 void MainMenuController::BtnClickSound() {

@@ -78,7 +78,7 @@ public:
     std::vector<Handle<DeerCustomAi_Script>> deerAi;
     std::vector<Handle<GameObject>> Deer_Destination;  // same length as deerAi
     Handle<GameObject> MainMenuScene;                  // the landscape behind the main menu
-    std::vector<PanelAnimation*> anim;                 // scratch of the last panel animation call
+    std::vector<Handle<PanelAnimation>> anim;          // scratch of the last panel animation call
 
     // Mode and level selection.
     std::vector<Handle<GameObject>> ModeBtns;  // index = mode; child 0 is the highlight

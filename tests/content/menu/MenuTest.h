@@ -31,6 +31,7 @@
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "tests/support/SceneKit.h"
 
 namespace rw::test {
 
@@ -39,9 +40,7 @@ using Sel = MainMenuController;
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        dir_ = std::filesystem::temp_directory_path() / ("rw-menu-" + name);
+        dir_ = ScratchFolder("rw-menu", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         setenv("XDG_DATA_HOME", dir_.c_str(), 1);
@@ -129,25 +128,11 @@ protected:
     }
     bool Active(const std::string& name) { return Run("active " + name) == "true"; }
 
-    static void Seconds(float s) { Runtime::Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-
     // Interstitials asked for so far (each is one load request: the fill has none).
     static int Interstitials() {
         Runtime::Frame();  // the network records on its own thread; a frame waits for what is due
         int n = 0;
         for (const auto& r : ads::AdNetwork::Shared()->requests()) n += r.format == ads::AdFormat::Interstitial;
-        return n;
-    }
-
-    static int Played(const std::string& clip) {
-        int n = 0;
-        for (const AudioPlay& p : AudioMixer::Current().playLog()) n += p.clip == clip;
-        return n;
-    }
-
-    static int LogCount(const std::string& line) {
-        int n = 0;
-        for (const std::string& l : Log::Peek()) n += l == line;
         return n;
     }
 

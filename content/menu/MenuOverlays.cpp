@@ -111,7 +111,7 @@ PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
     GameObject* dialog = nullptr;
     GameObject* card = Modal("PopUpDialog", root->gameObject(), "", {1200, 600}, &dialog);
     popups->heading = card->transform().Find("Title")->gameObject()->GetComponent<Text>();
-    popups->heading->gameObject()->setName("heading");
+    popups->heading->gameObject()->SetName("heading");
     popups->description = W::Label("description", card, "", kCentre, {0, 30}, {1060, 200}, 44);
     popups->yes = W::MakeButton(
         "yes", card, "Yes", {0.5f, 0}, {-200, 100}, {340, 110}, [] {}, 44);

@@ -14,6 +14,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
+#include "game/field/DeerCustomAi_Script.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/PlayerProfile_Name.h"
 #include "game/frontend/SelectLanguageHandler.h"
@@ -90,7 +91,18 @@ void Showcase(rw::WeaponSelection* screen) {
     screen->WeaponStand = stand;
 }
 
+// The landscape routine reaches the field's deer through the controller's hooks.
+void InstallDeerHooks() {
+    MainMenuController::deerHooks.setDestination = [](Component& c, Vector3 to) {
+        if (auto* deer = dynamic_cast<DeerCustomAi_Script*>(&c)) deer->Init_Destination = to;
+    };
+    MainMenuController::deerHooks.scare = [](Component& c) {
+        if (auto* deer = dynamic_cast<DeerCustomAi_Script*>(&c)) deer->Scare();
+    };
+}
+
 void Build(const MenuData& data) {
+    InstallDeerHooks();
     GameObject* root = GameObject::Create("MainMenuController");
     auto* menu = root->AddComponent<MainMenuController>();
     Sounds(menu, root);

@@ -74,7 +74,7 @@ Image* MenuWidgets::Bar(const std::string& name, GameObject* parent, Vector2 pos
     Image* fill = Picture(name, parent, {0.5f, 0.5f}, position, size, kAccent);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->setFillAmount(0);
+    fill->SetFillAmount(0);
     return fill;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
 #include "game/util/ScrollerVisibility.h"
 
@@ -64,7 +65,7 @@ void LevelSelection_Script::checkLevelUnlocked() {
     }
     // Stored progress from an older table may point past the list; the last button is the newest then.
     temp = std::min(LevelsCompleted(Sel::SelectedMode), std::max(0, count - 1));
-    if (Sel::SelectedMode == 0)
+    if (Sel::SelectedMode == GameMode::Tutorial)
         for (int k = kTutorialLevels; k < count; ++k)
             if (LevelButtons[k]) LevelButtons[k]->SetActive(false);
     for (int k = 0; k < temp; ++k) {

@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/PanelAnimation.h"
 #include "engine/ui/PanelAnimator.h"
-#include "game/field/DeerCustomAi_Script.h"
 #include "game/frontend/LevelSelection_Script.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/WeaponSelection.h"
@@ -30,9 +30,7 @@ namespace {
 
 using State = MainMangerState;
 
-void Show(const Handle<GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
+const bool hooksResetWithRuntime = Runtime::OnReset([] { MainMenuController::deerHooks = {}; });
 
 bool ActiveInHierarchy(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
 
@@ -79,11 +77,11 @@ void MainMenuController::Start() {
 void MainMenuController::chooseFirstScreen() {
     if (isModeCompleted) {
         setHeading(kModeHeading);
-        Show(ModeSelection, true);
+        SetActive(ModeSelection, true);
         PlayInAnim(ModeSelection);
-        Show(MainMenuPanel, false);
+        SetActive(MainMenuPanel, false);
         // The finished mode leads on to the next one; the last two stay where they are.
-        if (SelectedMode == 0 || SelectedMode == 1) {
+        if (SelectedMode == GameMode::Tutorial || SelectedMode == GameMode::DuckHunting) {
             SelectedMode += 1;
             Mode_BtnClick(SelectedMode);
         }
@@ -97,10 +95,10 @@ void MainMenuController::chooseFirstScreen() {
         IsSelection = false;
         exitBtnShow(false);
         setHeading(kWeaponHeading);
-        Show(WeaponSelection, true);
+        SetActive(WeaponSelection, true);
         PlayOutAnim(MainMenuPanel);
         PlayInAnim(WeaponSelection);
-        Show(MainMenuPanel, false);
+        SetActive(MainMenuPanel, false);
         CurrentState = State::Weaponselection;
         ActiveMainMenuScene(false);
     } else {
@@ -138,27 +136,27 @@ void MainMenuController::RewardedSound() {
 }
 
 void MainMenuController::exitBtnShow(bool v) {
-    Show(ExitBtn, v);
-    Show(BackBtn, !v);
+    SetActive(ExitBtn, v);
+    SetActive(BackBtn, !v);
 }
 
 void MainMenuController::ActiveMainMenuScene(bool on) {
     if (on) {
-        Show(MainMenuScene, true);
+        SetActive(MainMenuScene, true);
         StopAllRoutines();  // a second start begins the landscape again from its first step
         StartRoutine(landscape());
     } else {
-        Show(MainMenuScene, false);
+        SetActive(MainMenuScene, false);
         StopAllRoutines();
     }
 }
 
 Routine MainMenuController::landscape() {
     for (size_t i = 0; i < deerAi.size(); ++i) {
-        DeerCustomAi_Script* deer = deerAi[i].get();
+        Component* deer = deerAi[i].get();
         if (!deer) continue;
-        if (i < Deer_Destination.size() && Deer_Destination[i])
-            deer->Init_Destination = Deer_Destination[i]->transform().position();
+        if (i < Deer_Destination.size() && Deer_Destination[i] && deerHooks.setDestination)
+            deerHooks.setDestination(*deer, Deer_Destination[i]->transform().position());
         deer->gameObject()->SetActive(true);
     }
     co_await WaitForSeconds(2);
@@ -168,8 +166,8 @@ Routine MainMenuController::landscape() {
         if (_landingSpotController) _landingSpotController->ScareAll();
         co_await WaitForSeconds(20);
         if (_landingSpotController) _landingSpotController->LandAll();
-        for (const Handle<DeerCustomAi_Script>& deer : deerAi)
-            if (deer) deer->Scare();
+        for (const Handle<Component>& deer : deerAi)
+            if (deer && deerHooks.scare) deerHooks.scare(*deer);
         co_await WaitForSeconds(20);
     }
 }
@@ -192,13 +190,13 @@ int MainMenuController::weaponCount() const {
 void MainMenuController::MainMenuNext_BtnClick() {
     BtnClickSound();
     if (Application::internetReachability() == NetworkReachability::NotReachable && !skipInternet) {
-        Show(InternetConnectivity_Panel, true);
+        SetActive(InternetConnectivity_Panel, true);
         return;
     }
     CurrentState = State::Weaponselection;
     setHeading(kWeaponHeading);
     exitBtnShow(false);
-    Show(WeaponSelection, true);
+    SetActive(WeaponSelection, true);
     PlayInAnim(WeaponSelection);
     PlayOutAnim(MainMenuPanel);
     ActiveMainMenuScene(false);
@@ -208,7 +206,7 @@ void MainMenuController::WeaponsNext_BtnClick() {
     BtnClickSound();
     CurrentState = State::ModeSelection;
     setHeading(kModeHeading);
-    Show(ModeSelection, true);
+    SetActive(ModeSelection, true);
     PlayInAnim(ModeSelection);
     PlayOutAnim(WeaponSelection);
     interstitial();
@@ -218,10 +216,10 @@ void MainMenuController::ModeToWeaponSelection() {
     CurrentState = State::Weaponselection;
     setHeading(kWeaponHeading);
     PlayOutAnim(ModeSelection);
-    Show(WeaponSelection, true);
+    SetActive(WeaponSelection, true);
     PlayInAnim(WeaponSelection);
     if (rw::WeaponSelection* ws = WeaponSelection ? WeaponSelection->GetComponent<rw::WeaponSelection>() : nullptr)
-        ws->weaponBtnClick(kFirstSniper);
+        ws->weaponBtnClick(kFirstSniperWeapon - 1);
 }
 
 void MainMenuController::Back_BtnClick() {
@@ -238,7 +236,7 @@ void MainMenuController::Back_BtnClick() {
             CurrentState = State::MainMenu;
             setHeading(kMainMenuHeading);
             exitBtnShow(true);
-            Show(MainMenuPanel, true);
+            SetActive(MainMenuPanel, true);
             PlayInAnim(MainMenuPanel);
             PlayOutAnim(WeaponSelection);
             ActiveMainMenuScene(true);
@@ -248,7 +246,7 @@ void MainMenuController::Back_BtnClick() {
             setHeading(kWeaponHeading);
             exitBtnShow(false);
             PlayOutAnim(ModeSelection);
-            Show(WeaponSelection, true);
+            SetActive(WeaponSelection, true);
             PlayInAnim(WeaponSelection);
             break;
         case State::LevelSelecion:
@@ -256,7 +254,7 @@ void MainMenuController::Back_BtnClick() {
             CurrentState = State::ModeSelection;
             setHeading(kModeHeading);
             exitBtnShow(false);
-            Show(ModeSelection, true);
+            SetActive(ModeSelection, true);
             PlayInAnim(ModeSelection);
             PlayOutAnim(LevelsPanel);
             break;
@@ -267,14 +265,14 @@ void MainMenuController::Back_BtnClick() {
 void MainMenuController::Shop_btnClick() {
     BtnClickSound();
     exitBtnShow(false);
-    Show(ShopPenel, true);
+    SetActive(ShopPenel, true);
     PlayInAnim(ShopPenel);
 }
 
 void MainMenuController::DailyRewardBTn_click() {
     BtnClickSound();
     exitBtnShow(false);
-    Show(DailyReward, true);
+    SetActive(DailyReward, true);
     PlayInAnim(DailyReward);
 }
 
@@ -286,11 +284,11 @@ void MainMenuController::daily_rewardBackbtn() {
 
 void MainMenuController::Setting_BtnClick() {
     BtnClickSound();
-    Show(SettingPannel, true);
+    SetActive(SettingPannel, true);
     PlayInAnim(SettingPannel);
 }
 
-void MainMenuController::AchievementBtn_Click() { Show(AchievementPanel, true); }
+void MainMenuController::AchievementBtn_Click() { SetActive(AchievementPanel, true); }
 
 void MainMenuController::OnMusicSlider() {
     if (!BgMusicSlider) return;
@@ -310,7 +308,7 @@ void MainMenuController::SelectLanagageCustom() {
     // Marked before the player picks anything, so the panel opens once per installation.
     if (Prefs::Store().HasKey(kLanguageSelectedKey)) return;
     Prefs::SetInt(kLanguageSelectedKey, 1);
-    Show(languageSelectionPanel, true);
+    SetActive(languageSelectionPanel, true);
 }
 
 void MainMenuController::SettingBack_BtnClick() {
@@ -320,23 +318,23 @@ void MainMenuController::SettingBack_BtnClick() {
 
 void MainMenuController::AchievementBack_BtnClick() {
     BtnClickSound();
-    Show(AchievementPanel, false);
+    SetActive(AchievementPanel, false);
 }
 
 void MainMenuController::sniperNotificationPanelExit() {
     BtnClickSound();
-    Show(SniperNotification, false);
+    SetActive(SniperNotification, false);
 }
 
 void MainMenuController::SkipInternet_BtnClick() {
     skipInternet = true;
-    Show(InternetConnectivity_Panel, false);
+    SetActive(InternetConnectivity_Panel, false);
     MainMenuNext_BtnClick();
 }
 
 void MainMenuController::InternetClose_BtnClick() {
     BtnClickSound();
-    Show(InternetConnectivity_Panel, false);
+    SetActive(InternetConnectivity_Panel, false);
 }
 
 // ---- mode and level selection -------------------------------------------------------------------
@@ -351,28 +349,28 @@ void MainMenuController::Mode_BtnClick(int m) {
 }
 
 void MainMenuController::modeNextBtn() {
-    if (SelectedMode == 3 && selectWeapon <= kFirstSniper) {
-        for (int k = kFirstSniper; k < weaponCount(); ++k) {
+    if (SelectedMode == GameMode::DeerHunting && selectWeapon < kFirstSniperWeapon) {
+        for (int k = kFirstSniperWeapon - 1; k < weaponCount(); ++k) {
             if (Prefs::GetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, k), 0) == 1) {
                 Log::Info("Yes Unlocked");
                 selectWeapon = k + 1;
                 break;
             }
         }
-        if (selectWeapon < kFirstSniper + 1) {
+        if (selectWeapon < kFirstSniperWeapon) {
             Log::Info("NotificationShow");
-            Show(SniperNotification, true);
+            SetActive(SniperNotification, true);
             return;
         }
     }
     CurrentState = State::LevelSelecion;
     setHeading(kLevelHeading);
     PlayOutAnim(ModeSelection);
-    Show(LevelsPanel, true);
+    SetActive(LevelsPanel, true);
     PlayInAnim(LevelsPanel);
     static const char* const kModeEvents[] = {"Tutorial_mode_Selected", "Duck_Hunting_mode_Selected",
                                               "Birds_Hunting_mode_Selected", "Deer_Hunting_mode_Selected"};
-    if (SelectedMode >= 0 && SelectedMode < 4) SendEvent(kModeEvents[SelectedMode]);
+    if (SelectedMode >= 0 && SelectedMode < GameMode::Count) SendEvent(kModeEvents[SelectedMode]);
 }
 
 void MainMenuController::LevelBtn_Click(int L) {
@@ -384,7 +382,7 @@ void MainMenuController::LevelBtn_Click(int L) {
 
 void MainMenuController::LevelNext_BtnClick() {
     interstitial();
-    Show(LoadingScreen, true);
+    SetActive(LoadingScreen, true);
     Loading* loading = LoadingScreen ? LoadingScreen->GetComponent<Loading>() : nullptr;
     if (!loading) {
         Log::Error("MainMenuController: no loading screen to load " + std::string(PrefKey::GamePlaySceneName));

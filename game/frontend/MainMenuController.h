@@ -8,6 +8,7 @@
 // It also carries the selection state: the process-wide values the menu hands to the gameplay scene
 // and the gameplay scene hands back. They are not stored; they start at these values when the
 // process starts and survive scene switches.
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -16,10 +17,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/progress/GameMode.h"
 
 namespace rw {
 
-class DeerCustomAi_Script;
 class LandingSpotController;
 class LevelSelection_Script;
 class PanelAnimation;
@@ -42,11 +43,12 @@ public:
     static inline Handle<MainMenuController> Instance;
 
     // ---- selection state -------------------------------------------------------------------------
-    // 0 Tutorial mode, 1 Duck Hunting mode, 2 Birds Hunting mode, 3 Deer Hunting mode.
+    // A GameMode value.
     static int SelectedMode;
     // Level index within the mode, 0-based.
     static int SelectedLevel;
-    // Weapon index + 1 (also the weapon's slot in the player's weapon set); 8 and above are sniper rifles.
+    // Weapon index + 1 (also the weapon's slot in the player's weapon set); from kFirstSniperWeapon on
+    // they are sniper rifles.
     static int selectWeapon;
     // Set after Next on a mode's last level; the menu opens mode selection and clears it.
     static bool isModeCompleted;
@@ -75,7 +77,7 @@ public:
     Handle<Text> HeadingText;
     MainMangerState CurrentState = MainMangerState::MainMenu;
     Handle<LandingSpotController> _landingSpotController;
-    std::vector<Handle<DeerCustomAi_Script>> deerAi;
+    std::vector<Handle<Component>> deerAi;             // the landscape's deer (DeerCustomAi_Script)
     std::vector<Handle<GameObject>> Deer_Destination;  // same length as deerAi
     Handle<GameObject> MainMenuScene;                  // the landscape behind the main menu
     std::vector<Handle<PanelAnimation>> anim;          // scratch of the last panel animation call
@@ -85,6 +87,14 @@ public:
     Handle<LevelSelection_Script> LevelSelectionScript;
     Handle<GameObject> LoadingScreen;  // carries Loading
     Handle<GameObject> SniperNotification;
+
+    // The deer are the field's, a library above this one: the landscape routine reaches them through
+    // these hooks, which the menu scene installs (cleared on Runtime::Reset). Either may be empty.
+    struct DeerHooks {
+        std::function<void(Component& deer, Vector3 destination)> setDestination;  // its first one
+        std::function<void(Component& deer)> scare;
+    };
+    static inline DeerHooks deerHooks;
 
     // The connectivity gate was passed by the player's choice to play offline.
     bool skipInternet = false;
@@ -137,9 +147,6 @@ public:
     static constexpr const char* kLevelHeading = "LEVEL SELECTION";
     // Seconds after a plain start before the first run's language panel opens.
     static constexpr float kLanguagePanelDelay = 2;
-
-    // The first sniper rifle's index; Deer Hunting needs one of index kFirstSniper or above.
-    static constexpr int kFirstSniper = 7;
 
 private:
     Routine landscape();

@@ -1,9 +1,13 @@
 #include "game/frontend/SelectLanguageHandler.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/MainMenuController.h"
 
 namespace rw {
+namespace {
+const bool hookResetWithRuntime = Runtime::OnReset([] { SelectLanguageHandler::LanguageChanged = nullptr; });
+}  // namespace
 
 void SelectLanguageHandler::Start() { SelectHighlighter(Prefs::GetInt(kSelectedLangKey, 0)); }
 

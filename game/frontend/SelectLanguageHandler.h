@@ -28,7 +28,7 @@ public:
 
     // The language index chosen in this run.
     static inline int languageIndex = 0;
-    // Hears every choice with its language index. Left as it is between scenes; tests reset it.
+    // Hears every choice with its language index. Kept across scene loads; cleared on Runtime::Reset.
     static inline std::function<void(int)> LanguageChanged;
 
     static constexpr const char* kSelectedLangKey = "SelectedLang";

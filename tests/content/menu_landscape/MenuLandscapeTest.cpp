@@ -20,7 +20,7 @@ protected:
         SceneManager::Register("MenuLandscape", [](Scene&) {
             GameObject* root = GameObject::Create("Landscape");
             GameObject* cam = GameObject::Create("MenuCamera", root);
-            cam->setTag("MainCamera");
+            cam->SetTag("MainCamera");
             cam->AddComponent<Camera>();
             GameObject::Create("Spots", root)->AddComponent<LandingSpotController>();
             GameObject* deer = GameObject::Create("Deer", root);

@@ -209,8 +209,10 @@ TEST_F(FrontendParts, TheLanguageChoiceIsStoredMarkedNamedFlaggedAndHeard) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(handler->AllLanguageBtns[i]->children()[2]->activeSelf(), i == 3);
     EXPECT_EQ(heard, (std::vector<int>{0, 3}));
 
-    // The next menu start restores it.
+    // The hook goes with the runtime; the next menu start restores the choice to a new one.
     Runtime::Reset();
+    EXPECT_FALSE(SelectLanguageHandler::LanguageChanged);
+    SelectLanguageHandler::LanguageChanged = [&heard](int i) { heard.push_back(i); };
     SceneManager::CreateScene("Again");
     handler = build();
     Runtime::Frame();

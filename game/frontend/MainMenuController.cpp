@@ -352,13 +352,13 @@ void MainMenuController::modeNextBtn() {
     if (SelectedMode == GameMode::DeerHunting && selectWeapon < kFirstSniperWeapon) {
         for (int k = kFirstSniperWeapon - 1; k < weaponCount(); ++k) {
             if (Prefs::GetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, k), 0) == 1) {
-                Log::Info("Yes Unlocked");
+                Log::Trace("Yes Unlocked");
                 selectWeapon = k + 1;
                 break;
             }
         }
         if (selectWeapon < kFirstSniperWeapon) {
-            Log::Info("NotificationShow");
+            Log::Trace("NotificationShow");
             SetActive(SniperNotification, true);
             return;
         }

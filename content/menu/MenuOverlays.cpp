@@ -75,7 +75,7 @@ void Notices(const MenuBuild& b, GameObject* canvas) {
     GameObject* sniper = nullptr;
     GameObject* card = Modal("SniperNotification", canvas, "SNIPER RIFLE NEEDED", {1200, 600}, &sniper);
     b.menu->SniperNotification = sniper;
-    W::Label("Message", card, "Deer hunting needs a sniper rifle. Unlock one on the weapon screen.", kCentre, {0, 30},
+    W::Label("Message", card, "Deer hunting needs a sniper rifle, and none of yours is unlocked yet.", kCentre, {0, 30},
              {1060, 200}, 40);
     Handle<MainMenuController> h = b.handle;
     W::MakeButton(

@@ -43,7 +43,8 @@ void GamePlayWiring::Awake() {
     };
     InputControl::hooks.LandAll = [] {
         GameManager* gm = GameManager::Instance.get();
-        if (!gm) return;
+        // A key holds the caller's control too: the level controller may have landed this press already.
+        if (!gm || gm->landCalOnce) return;
         gm->LandAll();
         gm->landCalOnce = true;
     };

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "content/player/CallerKeys.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/input/TouchControls.h"
 #include "engine/ui/Canvas.h"
@@ -67,6 +68,7 @@ GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input)
             if (InputControl* i = target.get()) i->Flute(false);
         });
     }
+    caller->gameObject()->AddComponent<CallerKeys>();
     return root;
 }
 
@@ -86,7 +88,7 @@ InputBindings PlayerControlsLayout::DesktopBindings() {
         {"Gamepad A", "Jump"},       {"Gamepad B", "Crouch"},       {"Gamepad X", "Reload"},
         {"Gamepad Y", "Select Next Weapon"}, {"Gamepad Left Shoulder", "Throw Grenade"},
         {"Gamepad Right Shoulder", "Melee Attack"}, {"Gamepad Left Stick", "Sprint"},
-        {"Gamepad Start", "Pause"}};
+        {"Gamepad Start", "Pause"},  {"Q", CallerKeys::kControl}, {"Gamepad Left Shoulder", CallerKeys::kControl}};
     for (auto& p : buttons) b.AddButton(p[0], p[1]);
     for (int n = 0; n <= 9; ++n) b.AddButton(std::to_string(n), "Select Weapon " + std::to_string(n));
     const char* const axes[][2] = {{"Gamepad Left Stick X", "Joystick Move X"},

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
@@ -63,6 +64,17 @@ void UI_MangerGamePlay::Start() {
                 BeepButton->transform().GetChild(0)->gameObject()->SetActive(true);
         }
     }
+}
+
+void UI_MangerGamePlay::Update() {
+    if (!Input::GetButtonDown("Pause")) return;
+    auto on = [](const Handle<GameObject>& g) { return g && g->activeInHierarchy(); };
+    if (on(PausePanel)) {
+        Resume();
+        return;
+    }
+    // Only where the pause button itself could be pressed: not over a result panel or a loading.
+    if (on(GeneralCanvas) && !on(CompletePanel) && !on(FailedPanel) && !on(loading)) Pause();
 }
 
 void UI_MangerGamePlay::OnDisable() { StopAllRoutines(); }

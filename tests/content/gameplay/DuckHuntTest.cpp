@@ -3,6 +3,7 @@
 #include "GamePlayTest.h"
 
 #include "content/gameplay/GamePlayScene.h"
+#include "content/player/PlayerControlsLayout.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/Dog_DuckFinder.h"
 #include "game/progress/PrefKey.h"
@@ -124,6 +125,32 @@ TEST_F(DuckHunt, TheCallerLandsTheBirdsOncePerPressAndWalksThroughItsHints) {
     Runtime::Frames(2);
     EXPECT_EQ(LogCount("BirdsPos"), 3);
     ASSERT_GE(Until([&] { return gm->_landingSpotController->landedCount() > 0; }, 15), 0) << "no bird ever landed";
+}
+
+TEST_F(DuckHunt, DesktopKeysPauseResumeAndCallTheBirdsAsTheButtonsDo) {
+    StartDuckLevel();
+    Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+    auto tapKey = [](const char* key) {
+        Input::DeviceButton(key, true);
+        Runtime::Frames(2);
+        Input::DeviceButton(key, false);
+        Runtime::Frames(2);
+    };
+    tapKey("Escape");
+    EXPECT_EQ(Run("active PausePanel"), "true");
+    EXPECT_EQ(Time::timeScale(), 0);
+    tapKey("Escape");
+    EXPECT_EQ(Run("active PausePanel"), "false");
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    // Q presses the on-screen caller: the birds land once and the hint and help lines follow.
+    ASSERT_EQ(Run("active FluitBtnHelp"), "true");
+    tapKey("Q");
+    EXPECT_EQ(LogCount("BirdsPos"), 1);
+    EXPECT_EQ(Run("active FluitBtnHelp"), "false");
+    EXPECT_EQ(Prefs::GetInt(PrefKey::FluitHelp, 0), 1);
+    Seconds(3.1f);
+    EXPECT_EQ(Run("active HelpingText0"), "true");
 }
 
 TEST_F(DuckHunt, ShotsWithinFiveSecondsOfAScareFrightenNothing) {

@@ -21,6 +21,7 @@ namespace {
 using Hud = Handle<UI_MangerGamePlay>;
 
 constexpr int kDeerHunting = 3;
+constexpr int kPauseOrder = 40;  // over the overlay canvas (30), under the loading screen (100)
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
     GameObject* g = GameObject::Create(name, parent);
@@ -86,9 +87,18 @@ Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::str
     RectTransform* rt = Element(name, parent, {0.5f, 0.5f}, position, {600, 50});
     rt->gameObject()->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.9f};
     auto* s = rt->gameObject()->AddComponent<Slider>();
-    RectTransform* fill = Element("Fill", rt->gameObject(), {0, 0.5f}, {0, 0}, {0, 50});
-    fill->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    // The fill stretches over the track up to the value (the slider sets its anchors), so it keeps
+    // no size of its own; a round handle marks the value.
+    RectTransform* fill = Element("Fill", rt->gameObject(), {0, 0.5f}, {0, 0}, {0, 0});
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->color = {0.85f, 0.65f, 0.2f, 1};
+    fillImage->raycastTarget = false;
     s->fillRect = fill;
+    RectTransform* handle = Element("Handle", rt->gameObject(), {0, 0.5f}, {0, 0}, {64, 64});
+    auto* knob = handle->gameObject()->AddComponent<Image>();
+    knob->sprite = "Knob";
+    knob->raycastTarget = false;
+    s->handleRect = handle;
     s->onValueChanged.AddListener([onChange](float) { onChange(); });
     Label("Caption", rt->gameObject(), caption, {0, 0.5f}, {-170, 0}, {300, 50}, 34);
     return s;
@@ -131,6 +141,9 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     }
 
     GameObject* pause = Panel("PausePanel", general, {0, 0, 0, 0.7f}, false);
+    // A canvas of its own above the overlays: nothing of the level (the objective bar, a scope, a
+    // help line) shows through the paused game.
+    pause->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
     hud->PausePanel = pause;
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
     hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170}, On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
@@ -183,8 +196,12 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     const char* help[] = {"Birds are coming! Stay still and wait for them to land.",
                           "Too soon! Let them settle before you shoot."};
     for (int i = 0; i < 2; ++i) {
-        GameObject* line = Element("HelpingText" + std::to_string(i), overlay, {0.5f, 0.55f}, {0, 0}, {1200, 90})->gameObject();
-        line->AddComponent<Text>()->text = help[i];
+        // High above the aim line, under the score: the flock the line talks of stays in view.
+        GameObject* line = Element("HelpingText" + std::to_string(i), overlay, {0.5f, 1}, {0, -190}, {1240, 80})->gameObject();
+        auto* backing = line->AddComponent<Image>();
+        backing->color = {0, 0, 0, 0.45f};
+        backing->raycastTarget = false;
+        Label("Line", line, help[i], {0.5f, 0.5f}, {0, 0}, {1200, 80}, 40);
         line->SetActive(false);
         hud->HelpingText.push_back(line);
     }
@@ -201,14 +218,15 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
 
     // The start card belongs to the deer hunt; other modes have no start card to show.
     if (MainMenuController::SelectedMode == kDeerHunting) {
-        GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, 0}, {900, 500})->gameObject();
+        // Below the objective bar, so its OK button stays in sight while the card is up.
+        GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, -170}, {900, 440})->gameObject();
         auto* card = start->AddComponent<Image>();
         card->sprite = "panel";
         card->color = {0.06f, 0.1f, 0.07f, 0.85f};
         card->raycastTarget = false;
-        Label("Title", start, "Deer Hunting", {0.5f, 0.5f}, {0, 130}, {820, 110}, 72);
+        Label("Title", start, "Deer Hunting", {0.5f, 0.5f}, {0, 120}, {820, 110}, 72);
         Label("Message", start, "Deer come down to the water to drink. Keep still, zoom in and wait for a clean shot.",
-              {0.5f, 0.5f}, {0, -60}, {820, 220}, 40);
+              {0.5f, 0.5f}, {0, -50}, {820, 200}, 40);
         start->SetActive(false);
         HideAfter(start, 3);
         hud->DeerStartingImage = start;

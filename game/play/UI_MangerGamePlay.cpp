@@ -1,5 +1,6 @@
 #include "game/play/UI_MangerGamePlay.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/audio/AudioSource.h"
@@ -32,7 +33,9 @@ void UI_MangerGamePlay::SetText(const Handle<Text>& label, const std::string& te
 }
 
 std::string UI_MangerGamePlay::ScoreLine(int kills, int target) {
-    return std::to_string(kills) + " / " + std::to_string(target);
+    // Quarry that falls after the target (a second duck of the last shot) adds to no count shown.
+    const int shown = target > 0 ? std::min(kills, target) : kills;
+    return std::to_string(shown) + " / " + std::to_string(target);
 }
 
 int UI_MangerGamePlay::SaturatingAdd(int a, int b) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/Crosshair.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/util/DisablePanel.h"
@@ -133,9 +134,12 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     scoreBox->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
     hud->Score = Label("Score", scoreBox, "0 / 0", {0.5f, 0.5f}, {0, 0}, {360, 90}, 48);
     MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause), {110, 110});
+    const char* praise[] = {"Nice shot!", "Great shot!", "Sharp eye!"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* badge = Picture("Badge" + std::to_string(i), general, {0.5f, 0.7f}, {0, 0}, {420, 160},
+        // High on the screen, clear of the aim and of the help lines under the score.
+        GameObject* badge = Picture("Badge" + std::to_string(i), general, {0.5f, 1}, {0, -330}, {520, 120},
                                     "badge" + std::to_string(i), false);
+        Label("Praise", badge, praise[i], {0.5f, 0.5f}, {0, 0}, {380, 100}, 48)->color = {0.3f, 0.15f, 0.02f, 1};
         HideAfter(badge, 2);
         hud->Badges.push_back(badge);
     }
@@ -193,6 +197,13 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->ObjectiveText = typewriter;
     MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80});
 
+    GameObject* aim = Element("Crosshair", overlay, {0.5f, 0.5f}, {0, 0}, {140, 140})->gameObject();
+    auto* crosshair = aim->AddComponent<Crosshair>();
+    crosshair->reticle = Picture("Reticle", aim, {0.5f, 0.5f}, {0, 0}, {64, 64}, Crosshair::SpriteOf(crosshair->shape), false);
+    crosshair->hitMarker = Picture("HitMarker", aim, {0.5f, 0.5f}, {0, 0}, {110, 110}, "hitmarker", false);
+    crosshair->hitMarker->GetComponent<Image>()->color = {1, 0.3f, 0.22f, 1};
+    crosshair->showWith = {hud->playerCanvas, hud->deerHunting_PlayerCanvas};
+
     const char* help[] = {"Birds are coming! Stay still and wait for them to land.",
                           "Too soon! Let them settle before you shoot."};
     for (int i = 0; i < 2; ++i) {
@@ -209,6 +220,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->sniperScope_deer->GetComponent<Image>()->sprite = "scope_deer";
     hud->SniperScope_Duck = Panel("SniperScope_Duck", overlay, {0, 0, 0, 0}, false, false);
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
+    crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck};
 
     GameObject* sniper = Panel("SniperNotification", overlay, {0, 0, 0, 0.8f}, false);
     hud->SniperNotification = sniper;
@@ -264,7 +276,8 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->BeepButton->setName("BeepButton");
     // The hint is the caller's first child, and the caller returns to the hint's parent after its
     // first press, so the hint sits on the same canvas; it lets touches through to the controls.
-    Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 120}, {120, 120}, "hint_hand", false);
+    GameObject* beepHint = Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 150}, {120, 140}, "hint_hand", false);
+    Label("Call", beepHint, "Call the ducks", {0.5f, 1}, {0, 30}, {360, 60}, 40);
     GameObject* hint = Panel("FluitBtnHelp", onFoot, {0, 0, 0, 0.35f}, false, false);
     hud->FluitBtnHelp = hint;
 

@@ -4,6 +4,7 @@
 #include "game/field/InputControl.h"
 #include "game/field/SmoothMouseLook.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -34,6 +35,14 @@ void GamePlayWiring::Awake() {
     FieldHooks::InstallLevelHooks();
     if (PlayerWeapons* set = weapons.get()) {
         FieldHooks::Install(*set);
+        // The hit marker: an animal or a bottle struck, told before the damage moves a fallen one off
+        // the quarry layer.
+        set->onHit = [field = set->onHit](const RaycastHit& hit, FpsWeapon& weapon) {
+            GameObject* struck = hit.gameObject.get();
+            const bool target = struck && (struck->layer() == FieldHooks::kQuarryLayer || struck->CompareTag("Glass"));
+            if (field) field(hit, weapon);
+            if (Crosshair* aim = Crosshair::Instance.get(); aim && target) aim->ShowHit();
+        };
         set->onScopeIn = [](FpsWeapon&) { Scopes(true); };
         set->onScopeOut = [](FpsWeapon&) { Scopes(false); };
     }

@@ -2,6 +2,7 @@
 // Checked on the laid-out rectangles and canvas order, without a display.
 #include "GamePlayTest.h"
 
+#include "game/play/Crosshair.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw::test {
@@ -67,6 +68,47 @@ TEST_F(HudLayers, HelpLinesStayOffTheAimLineOnEveryAspect) {
             EXPECT_LE(r.xMax(), screen.x);
         }
     }
+}
+
+TEST_F(HudLayers, TheReticleMarksTheScreensCentreOnlyWhileThePlayerAims) {
+    constexpr int kSniper = 9;
+    Start(1, 0, kSniper, [] { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kSniper - 1), 1); });
+    EXPECT_EQ(Run("active Reticle"), "false");  // the objective bar is up, the controls are not
+    Run("click ObjectiveOk");
+    Runtime::Frame();
+    ASSERT_EQ(Run("active Reticle"), "true");
+    GameObject* reticle = Crosshair::Instance->reticle.get();
+    for (Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+        Canvas::SetScreenSize(screen);
+        const Vector2 c = ScreenRect(*reticle).center();
+        EXPECT_NEAR(c.x, screen.x * 0.5f, 1);
+        EXPECT_NEAR(c.y, screen.y * 0.5f, 1);
+    }
+    // The scope brings its own cross-hairs.
+    Run("press Zoom");
+    ASSERT_GE(Until([&] { return Active(hud->SniperScope_Duck); }, 2), 0);
+    Runtime::Frame();
+    EXPECT_EQ(Run("active Reticle"), "false");
+    Run("release Zoom");
+    ASSERT_GE(Until([&] { return !Active(hud->SniperScope_Duck); }, 2), 0);
+    Runtime::Frame();
+    EXPECT_EQ(Run("active Reticle"), "true");
+    Run("click PauseBtn");
+    EXPECT_GT(DrawRank(*hud->PausePanel), DrawRank(*reticle));
+}
+
+TEST_F(HudLayers, AShotThatStrikesABirdFlashesTheHitMarkerAndAMissDoesNot) {
+    constexpr int kRifle = 7;
+    Start(1, 0, kRifle, [] { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kRifle - 1), 1); });
+    Run("click ObjectiveOk");
+    AimAndFire([this] { return gm->Player->transform().position() + Vector3{0, -1, 3}; });  // the ground
+    Runtime::Frame();
+    EXPECT_EQ(Run("active HitMarker"), "false");
+    ShootABird();
+    Runtime::Frame();
+    EXPECT_EQ(Run("active HitMarker"), "true");
+    Seconds(0.4f);
+    EXPECT_EQ(Run("active HitMarker"), "false");
 }
 
 TEST_F(HudLayers, TheScoreNeverReadsMoreKillsThanTheTarget) {

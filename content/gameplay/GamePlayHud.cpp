@@ -205,7 +205,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     crosshair->showWith = {hud->playerCanvas, hud->deerHunting_PlayerCanvas};
 
     const char* help[] = {"Birds are coming! Stay still and wait for them to land.",
-                          "Too soon! Let them settle before you shoot."};
+                          "A shot sends the flock up. Call them back and let them settle."};
     for (int i = 0; i < 2; ++i) {
         // High above the aim line, under the score: the flock the line talks of stays in view.
         GameObject* line = Element("HelpingText" + std::to_string(i), overlay, {0.5f, 1}, {0, -190}, {1240, 80})->gameObject();

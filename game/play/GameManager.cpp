@@ -115,12 +115,10 @@ void GameManager::installFlockHooks() {
     LandingSpotController::onScare = [](LandingSpotController& controller) {
         if (Prefs::GetInt(PrefKey::FluitHelpScare, 0) != 0 || Prefs::GetInt(PrefKey::FluitHelpComming, 0) != 1)
             return;
-        UI_MangerGamePlay* ui = hud();
-        if (ui && ui->HelpingText.size() > 0) setActive(ui->HelpingText[0], false);
-        // Birds already down were not shot at too soon: the lesson waits for a shot that was.
-        if (controller.landedCount() > 0) return;
         Prefs::SetInt(PrefKey::FluitHelpScare, 1);
+        UI_MangerGamePlay* ui = hud();
         if (!ui) return;
+        if (ui->HelpingText.size() > 0) setActive(ui->HelpingText[0], false);
         if (ui->HelpingText.size() > 1) setActive(ui->HelpingText[1], true);
         controller.StartRoutine(ui->DisAbleHelpPopUP(10));
     };

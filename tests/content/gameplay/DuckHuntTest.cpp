@@ -178,25 +178,6 @@ TEST_F(DuckHunt, ShotsWithinFiveSecondsOfAScareFrightenNothing) {
     EXPECT_EQ(landed(), 0);
 }
 
-TEST_F(DuckHunt, TooSoonIsSaidOfAShotBeforeTheBirdsSettledNeverOfOneAfter) {
-    StartDuckLevel();
-    auto landed = [this] { return gm->_landingSpotController->landedCount(); };
-    auto sky = [this] { return gm->Player->transform().position() + Vector3{0, 100, 30}; };
-    Tap(hud->BeepButton.get());
-    ASSERT_GE(Until([&] { return landed() >= 1; }, 20), 0);
-    Seconds(3.1f);
-    ASSERT_EQ(Run("active HelpingText0"), "true");
-    AimAndFire(sky);  // at settled birds: the shot was not too soon
-    EXPECT_EQ(Run("active HelpingText0"), "false");
-    EXPECT_EQ(Run("active HelpingText1"), "false");
-    EXPECT_EQ(Prefs::GetInt(PrefKey::FluitHelpScare, 0), 0);
-    Seconds(5.2f);
-    ASSERT_EQ(landed(), 0);
-    AimAndFire(sky);  // with nothing down, a scare is a shot before they settled
-    EXPECT_EQ(Run("active HelpingText1"), "true");
-    EXPECT_EQ(Prefs::GetInt(PrefKey::FluitHelpScare, 0), 1);
-}
-
 TEST_F(DuckHunt, TheDogWalksToTheNearestBirdDown) {
     StartDuckLevel();
     auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();

@@ -1,8 +1,10 @@
 #include "content/art/SoundArt.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "content/art/Synth.h"
 
@@ -27,6 +29,55 @@ AudioClipPtr Shot(const std::string& name, float body, float crack, float tail) 
     s.Noise(0.01f, tail, 0.6f, 500, tail * 0.4f);     // rumble rolling over the water
     s.Tone(0, 0.18f, body, body * 0.4f, 0.9f, Env::Percussive);
     return Make(name, s, 0.95f);
+}
+
+// Each weapon of the catalogue its own report: the class's blast shaped by the gun's bore, barrel
+// and action (a pump's rack, a lever's throw, a bolt's cycle after the shot).
+struct ShotVoice {
+    float body, crack, tail;
+    float action;  // seconds after the shot its action sounds, 0 for none
+};
+constexpr ShotVoice kWeaponShots[10] = {
+    {210, 0.9f, 0.35f, 0},     // field pistol: a short, high pop
+    {160, 0.85f, 0.55f, 0},    // carbine
+    {85, 1.0f, 0.9f, 0.45f},   // pump shotgun: boom, then the rack
+    {75, 1.0f, 1.05f, 0},      // double barrel: the deepest boom
+    {135, 0.8f, 0.8f, 0.5f},   // lever rifle: crack, then the lever
+    {100, 0.95f, 0.6f, 0},     // auto shotgun: short, to repeat
+    {120, 0.8f, 1.1f, 0},      // hunting rifle
+    {72, 1.0f, 1.5f, 0.75f},   // sniper rifles: a long roll, then the bolt
+    {66, 1.0f, 1.7f, 0.8f},
+    {60, 1.0f, 1.9f, 0.85f},
+};
+
+AudioClipPtr WeaponShotClip(const std::string& name, const ShotVoice& v) {
+    Synth s(kFxRate, std::max(v.tail, v.action + 0.2f) + 0.1f, 11 + static_cast<uint32_t>(v.body));
+    s.Noise(0, 0.02f, 1.0f, 9000, 0.01f);
+    s.Noise(0, v.tail, v.crack, 2500, v.tail * 0.25f);
+    s.Noise(0.01f, v.tail, 0.6f, 500, v.tail * 0.4f);
+    s.Tone(0, 0.18f, v.body, v.body * 0.4f, 0.9f, Env::Percussive);
+    if (v.action > 0)
+        for (float t : {v.action, v.action + 0.11f}) {
+            s.Noise(t, 0.03f, 0.25f, 6000, 0.01f, 1200);
+            s.Tone(t, 0.03f, 1400, 1100, 0.12f, Env::Percussive);
+        }
+    return Make(name, s, 0.95f);
+}
+
+// A short phrase of notes, a voice with a little reed: the praise and miss calls.
+AudioClipPtr Call(const std::string& name, std::initializer_list<std::pair<int, float>> notes, float glide,
+                  float reed, uint32_t seed) {
+    float total = 0;
+    for (auto& n : notes) total += n.second;
+    Synth s(kFxRate, total + 0.3f, seed);
+    float t = 0;
+    for (auto [note, len] : notes) {
+        const float f = Note(note);
+        s.Tone(t, len, f, f * glide, 0.55f, Env::Swell, reed);
+        s.Tone(t, len, f * 2, f * 2 * glide, 0.15f, Env::Swell);
+        t += len * 0.92f;
+    }
+    return Make(name, s, 0.7f);
 }
 
 AudioClipPtr Quack(const std::string& name, int calls, float pitch, float reed) {
@@ -192,6 +243,34 @@ AudioClipPtr Build(std::string_view name) {
         s.Noise(0, 0.01f, 0.3f, 8000, 0.003f);
         return Make(n, s, 0.6f);
     }
+    if (name.rfind("Shot", 0) == 0 && name.size() == 5 && name[4] >= '0' && name[4] <= '9')
+        return WeaponShotClip(n, kWeaponShots[name[4] - '0']);
+    if (name == "DryFire") {
+        // The hammer falls on an empty chamber: a dull metal tick, no blast.
+        Synth s(kFxRate, 0.12f, 13);
+        s.Tone(0, 0.03f, 900, 700, 0.7f, Env::Percussive, 0.8f);
+        s.Noise(0, 0.02f, 0.5f, 5000, 0.006f, 800);
+        s.Noise(0.045f, 0.015f, 0.25f, 7000, 0.004f, 1500);
+        return Make(n, s, 0.6f);
+    }
+    if (name == "Scope") {
+        // The eye to the scope: a lens ring turning, then its stop.
+        Synth s(kFxRate, 0.35f, 14);
+        s.Noise(0, 0.22f, 0.4f, 4000, 0.2f, 1500);
+        for (int i = 0; i < 5; ++i) s.Noise(0.03f + 0.04f * static_cast<float>(i), 0.01f, 0.3f, 8000, 0.003f, 3000);
+        s.Tone(0.24f, 0.05f, 2600, 2300, 0.4f, Env::Percussive);
+        return Make(n, s, 0.5f);
+    }
+    if (name == "NiceShot") return Call(n, {{76, 0.16f}, {83, 0.36f}}, 1.02f, 0.25f, 15);
+    if (name == "GreatShot") return Call(n, {{72, 0.12f}, {76, 0.12f}, {79, 0.12f}, {84, 0.42f}}, 1.02f, 0.25f, 16);
+    if (name == "Missed") return Call(n, {{55, 0.28f}, {52, 0.55f}}, 0.94f, 0.7f, 17);
+    if (name == "TryAgain") return Call(n, {{60, 0.2f}, {58, 0.2f}, {55, 0.5f}}, 0.96f, 0.6f, 18);
+    if (name == "BodyHit") {
+        Synth s(kFxRate, 0.2f, 19);
+        s.Tone(0, 0.12f, 140, 60, 0.9f, Env::Percussive);
+        s.Noise(0, 0.08f, 0.5f, 1200, 0.03f, 100);
+        return Make(n, s, 0.7f);
+    }
     if (name == "Reward") return Jingle(n, {72, 76, 79, 84, 88}, 0.08f, 0.6f);
     if (name == "Complete") return Jingle(n, {67, 72, 76, 79, 76, 79, 84}, 0.13f, 1.0f);
     if (name == "Failed") return Jingle(n, {67, 63, 60, 55}, 0.25f, 1.0f);
@@ -221,10 +300,17 @@ AudioClipPtr SoundArt::Shot(int weaponIndex) {
     return Get(weaponIndex <= 3 ? "ShotShotgun" : weaponIndex <= 6 ? "ShotRifle" : "ShotSniper");
 }
 
+AudioClipPtr SoundArt::WeaponShot(int weaponIndex) {
+    assert(weaponIndex >= 0 && weaponIndex < 10 && "weapon index out of range");
+    return Get("Shot" + std::to_string(weaponIndex));
+}
+
 const std::vector<std::string>& SoundArt::Names() {
     static const std::vector<std::string> names = {
-        "ShotShotgun", "ShotRifle", "ShotSniper", "Reload", "Quack", "BirdCall", "BirdCaller", "Deer", "Dog", "Splash",
-        "Glass", "Click", "Reward", "Complete", "Failed", "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"};
+        "ShotShotgun", "ShotRifle", "ShotSniper", "Shot0", "Shot1", "Shot2", "Shot3", "Shot4", "Shot5", "Shot6", "Shot7",
+        "Shot8", "Shot9", "DryFire", "Reload", "Scope", "Quack", "BirdCall", "BirdCaller", "Deer", "Dog", "Splash",
+        "Glass", "BodyHit", "Click", "NiceShot", "GreatShot", "Missed", "TryAgain", "Reward", "Complete", "Failed",
+        "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"};
     return names;
 }
 

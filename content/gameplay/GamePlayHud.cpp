@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "content/gameplay/GamePlaySounds.h"
+#include "content/art/SoundArt.h"
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
@@ -263,7 +263,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     GameObject* root = GameObject::Create("HUD", parent);
     auto* hud = root->AddComponent<UI_MangerGamePlay>();
     root->AddComponent<AudioSource>()->playOnAwake = false;
-    hud->ScopeSound = GamePlaySounds::Clip("Scope", 0.25f, 900);
+    hud->ScopeSound = SoundArt::Get("Scope");
     Hud h(hud);
 
     GameObject* onFoot = Controls("playerCanvas", root, input);

@@ -11,7 +11,6 @@
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/EnvironmentHookup.h"
 #include "content/gameplay/GamePlayHud.h"
-#include "content/gameplay/GamePlaySounds.h"
 #include "content/gameplay/GamePlayWiring.h"
 #include "content/gameplay/QuarryTemplates.h"
 #include "content/gameplay/RetrieverCue.h"
@@ -77,9 +76,8 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
     }
     gm->LevelCompleteAudio = SoundArt::Get("Complete");
     gm->LevelFailedaudio = SoundArt::Get("Failed");
-    // The praise and miss voices have no generated sound yet: short stand-in tones.
-    gm->ShotSounds = {GamePlaySounds::Clip("NiceShot", 1, 740), GamePlaySounds::Clip("GreatShot", 1, 830)};
-    gm->MissShotSound = {GamePlaySounds::Clip("Missed", 1, 260), GamePlaySounds::Clip("TryAgain", 1, 290)};
+    gm->ShotSounds = {SoundArt::Get("NiceShot"), SoundArt::Get("GreatShot")};
+    gm->MissShotSound = {SoundArt::Get("Missed"), SoundArt::Get("TryAgain")};
     gm->CallingBirdSound.assign(kBirdsHuntingLevels, SoundArt::Get("BirdCaller"));
     auto daylight = std::make_shared<SkyMaterial>();
     daylight->name = "Lake";

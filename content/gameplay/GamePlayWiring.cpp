@@ -1,5 +1,7 @@
 #include "content/gameplay/GamePlayWiring.h"
 
+#include "content/art/SoundArt.h"
+#include "engine/audio/AudioSource.h"
 #include "game/field/FieldHooks.h"
 #include "game/field/InputControl.h"
 #include "game/field/SmoothMouseLook.h"
@@ -58,6 +60,12 @@ void GamePlayWiring::Awake() {
         gm->landCalOnce = true;
     };
     InputControl::hooks.FluitBtnPress = [] {
+        // Every press is heard: the level's caller clip on the caller's source, which the pause
+        // panel pauses and the level's end stops.
+        if (GameManager* gm = GameManager::Instance.get(); gm && gm->CallingSource) {
+            AudioSource& caller = *gm->CallingSource;
+            caller.PlayOneShot(caller.clip ? caller.clip : SoundArt::Get("BirdCaller"));
+        }
         if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) hud->FluitBtnPress();
     };
     InputControl::hooks.ShowHelpText = [] {

@@ -5,7 +5,6 @@
 
 #include "content/art/FigureArt.h"
 #include "content/art/SoundArt.h"
-#include "content/gameplay/GamePlaySounds.h"
 #include "engine/anim/Anim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -77,7 +76,7 @@ GameObject* QuarryTemplates::Deer(int kind) {
     ai->WalkingSpeed = 1.5f;
     ai->ComingBackForWaterDelay = 20;
     d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
-    d->AddComponent<Hit_Body>()->hitSounds = {GamePlaySounds::Clip("BodyHit", 0.15f, 90)};
+    d->AddComponent<Hit_Body>()->hitSounds = {SoundArt::Get("BodyHit")};
     QuietSource(d);
     d->AddComponent<Outline>();
     GameObject* model = GameObject::Create("Model", d);

@@ -55,6 +55,8 @@ public:
     Handle<GameObject> model;         // the visible gun, hidden while a sniper scope is up
     Handle<GameObject> impactEffect;  // template spawned where a ray strikes; may be null
     AudioClipPtr fireSound;
+    AudioClipPtr reloadSound;  // as a reload starts
+    AudioClipPtr emptySound;   // the trigger pulled on an empty magazine
 
     void ApplyStats(const WeaponStats& stats);
 
@@ -93,6 +95,7 @@ private:
     bool castRay(Vector3 origin, Vector3 direction, float distance, RaycastHit& hit) const;
     void strike(const RaycastHit& hit);
     Vector3 spreadDirection(Quaternion view) const;
+    void play(const AudioClipPtr& clip);
 
     bool reloading_ = false;
     bool zoomed_ = false;

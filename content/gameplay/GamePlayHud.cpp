@@ -222,13 +222,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
     crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck};
 
-    GameObject* sniper = Panel("SniperNotification", overlay, {0, 0, 0, 0.8f}, false);
-    hud->SniperNotification = sniper;
-    Label("Message", sniper, "Deer hunting needs a sniper rifle.", {0.5f, 0.5f}, {0, 120}, {1200, 120}, 52);
-    MakeButton("SniperWeaponSelection", sniper, "Choose a rifle", {0.5f, 0.5f}, {0, -80},
-               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
-
-    // The start card belongs to the deer hunt; other modes have no start card to show.
+    // The start card belongs to the deer hunt; other modes have no start card to show. Under the
+    // rifle notice, whose button it must not cover.
     if (MainMenuController::SelectedMode == kDeerHunting) {
         // Below the objective bar, so its OK button stays in sight while the card is up.
         GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, -170}, {900, 440})->gameObject();
@@ -243,6 +238,12 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         HideAfter(start, 3);
         hud->DeerStartingImage = start;
     }
+
+    GameObject* sniper = Panel("SniperNotification", overlay, {0, 0, 0, 0.8f}, false);
+    hud->SniperNotification = sniper;
+    Label("Message", sniper, "Deer hunting needs a sniper rifle.", {0.5f, 0.5f}, {0, 120}, {1200, 120}, 52);
+    MakeButton("SniperWeaponSelection", sniper, "Choose a rifle", {0.5f, 0.5f}, {0, -80},
+               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
 
     GameObject* noVideo = Panel("NoVideoAvailable", overlay, {0, 0, 0, 0.7f}, false);
     Label("Message", noVideo, "No video is available right now.", {0.5f, 0.5f}, {0, 60}, {1200, 110}, 48);

@@ -13,6 +13,7 @@
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/PrefKey.h"
+#include "kits/fps/PlayerWeapons.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
@@ -237,7 +238,10 @@ void GameManager::DeerHuntingLevelinit() {
     }
     setActive(father, false);
     setActive(Dog, false);
-    if (Sel::selectWeapon > 7) {
+    // A rifle chosen but never unlocked (a stale selection, a start flag) is swapped by the weapon
+    // set for its fallback: the hunt then asks for a rifle as it does without one.
+    const PlayerWeapons* set = Player ? Player->GetComponentInChildren<PlayerWeapons>(true) : nullptr;
+    if (Sel::selectWeapon > 7 && (!set || set->Owns(Sel::selectWeapon))) {
         setActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
     } else if (ui) {

@@ -65,6 +65,13 @@ void PlayerWeapons::SetUpWeapons() {
     if (FpsWeapon* w = currentWeapon()) w->readyAt_ = Time::time();
 }
 
+bool PlayerWeapons::Owns(int slot) const {
+    if (slot < 0 || slot >= kSlotCount) return false;
+    if (!setUp_ && !ownedKeyPrefix.empty() && slot >= std::max(firstStoredSlot, 0))
+        return Prefs::GetInt(ownedKeyPrefix + std::to_string(slot - 1), 0) == 1;
+    return slots[slot].owned;
+}
+
 FpsWeapon* PlayerWeapons::currentWeapon() const {
     return current_ >= 0 ? slots[current_].weapon.get() : nullptr;
 }

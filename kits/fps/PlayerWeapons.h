@@ -59,6 +59,8 @@ public:
     bool SelectNext();
     bool SelectPrevious();
 
+    // Whether the player owns the slot's weapon: the stored setting before set-up, as set-up reads it.
+    bool Owns(int slot) const;
     // The slot in hand or being drawn; -1 before set-up.
     int currentSlot() const { return current_; }
     FpsWeapon* currentWeapon() const;

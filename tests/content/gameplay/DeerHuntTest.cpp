@@ -114,6 +114,22 @@ TEST_F(DeerHunt, DeerFleeAtAShotAndComeBackToDrinkAfterTheirDelay) {
     for (auto* d : deer) EXPECT_EQ(d->Destination, d->Init_Destination);
 }
 
+TEST_F(DeerHunt, ASniperRifleChosenButNeverUnlockedBringsTheNoticeNotTheFallbackGun) {
+    Start(3, 0, 10);  // weapon index 9, locked in a fresh store
+    EXPECT_EQ(Run("active SniperNotification"), "true");
+    EXPECT_EQ(Run("active DeerHuntingLevel0"), "false");
+    EXPECT_EQ(LogCount("WeaponZero"), 1);
+    // The start card, up at the same time, lies under the notice and its button.
+    ASSERT_EQ(Run("active DeerStartingImage"), "true");
+    GameObject* overlay = hud->SniperNotification->parent();
+    ASSERT_EQ(hud->DeerStartingImage->parent(), overlay);
+    auto at = [overlay](const GameObject* g) {
+        const auto& kids = overlay->children();
+        return std::find_if(kids.begin(), kids.end(), [g](const auto& c) { return c.get() == g; }) - kids.begin();
+    };
+    EXPECT_LT(at(hud->DeerStartingImage.get()), at(hud->SniperNotification.get()));  // drawn first, so under
+}
+
 TEST_F(DeerHunt, WithoutASniperRifleTheNoticeShowsAndNoDeerComes) {
     StartDeerLevel(7);
     EXPECT_EQ(Run("active SniperNotification"), "true");

@@ -24,9 +24,9 @@ AudioClipPtr Make(std::string name, Synth& s, float peak) {
 
 AudioClipPtr Shot(const std::string& name, float body, float crack, float tail) {
     Synth s(kFxRate, tail + 0.1f, 11);
-    s.Noise(0, 0.02f, 1.0f, 9000, 0.01f);            // muzzle crack
-    s.Noise(0, tail, crack, 2500, tail * 0.25f);      // blast
-    s.Noise(0.01f, tail, 0.6f, 500, tail * 0.4f);     // rumble rolling over the water
+    s.Noise(0, 0.02f, 1.0f, 9000, 0.01f);          // muzzle crack
+    s.Noise(0, tail, crack, 2500, tail * 0.25f);   // blast
+    s.Noise(0.01f, tail, 0.6f, 500, tail * 0.4f);  // rumble rolling over the water
     s.Tone(0, 0.18f, body, body * 0.4f, 0.9f, Env::Percussive);
     return Make(name, s, 0.95f);
 }
@@ -38,16 +38,15 @@ struct ShotVoice {
     float action;  // seconds after the shot its action sounds, 0 for none
 };
 constexpr ShotVoice kWeaponShots[10] = {
-    {210, 0.9f, 0.35f, 0},     // field pistol: a short, high pop
-    {160, 0.85f, 0.55f, 0},    // carbine
-    {85, 1.0f, 0.9f, 0.45f},   // pump shotgun: boom, then the rack
-    {75, 1.0f, 1.05f, 0},      // double barrel: the deepest boom
-    {135, 0.8f, 0.8f, 0.5f},   // lever rifle: crack, then the lever
-    {100, 0.95f, 0.6f, 0},     // auto shotgun: short, to repeat
-    {120, 0.8f, 1.1f, 0},      // hunting rifle
-    {72, 1.0f, 1.5f, 0.75f},   // sniper rifles: a long roll, then the bolt
-    {66, 1.0f, 1.7f, 0.8f},
-    {60, 1.0f, 1.9f, 0.85f},
+    {210, 0.9f, 0.35f, 0},    // field pistol: a short, high pop
+    {160, 0.85f, 0.55f, 0},   // carbine
+    {85, 1.0f, 0.9f, 0.45f},  // pump shotgun: boom, then the rack
+    {75, 1.0f, 1.05f, 0},     // double barrel: the deepest boom
+    {135, 0.8f, 0.8f, 0.5f},  // lever rifle: crack, then the lever
+    {100, 0.95f, 0.6f, 0},    // auto shotgun: short, to repeat
+    {120, 0.8f, 1.1f, 0},     // hunting rifle
+    {72, 1.0f, 1.5f, 0.75f},  // sniper rifles: a long roll, then the bolt
+    {66, 1.0f, 1.7f, 0.8f},  {60, 1.0f, 1.9f, 0.85f},
 };
 
 AudioClipPtr WeaponShotClip(const std::string& name, const ShotVoice& v) {
@@ -65,8 +64,8 @@ AudioClipPtr WeaponShotClip(const std::string& name, const ShotVoice& v) {
 }
 
 // A short phrase of notes, a voice with a little reed: the praise and miss calls.
-AudioClipPtr Call(const std::string& name, std::initializer_list<std::pair<int, float>> notes, float glide,
-                  float reed, uint32_t seed) {
+AudioClipPtr Call(const std::string& name, std::initializer_list<std::pair<int, float>> notes, float glide, float reed,
+                  uint32_t seed) {
     float total = 0;
     for (auto& n : notes) total += n.second;
     Synth s(kFxRate, total + 0.3f, seed);
@@ -96,7 +95,8 @@ AudioClipPtr Quack(const std::string& name, int calls, float pitch, float reed) 
 struct Bed {
     Synth s;
     float beat;
-    Bed(float bpm, int bars, uint32_t seed) : s(kMusicRate, 4.0f * static_cast<float>(bars) * 60.0f / bpm, seed), beat(60.0f / bpm) {}
+    Bed(float bpm, int bars, uint32_t seed)
+        : s(kMusicRate, 4.0f * static_cast<float>(bars) * 60.0f / bpm, seed), beat(60.0f / bpm) {}
 };
 
 AudioClipPtr MusicJungle() {
@@ -114,7 +114,8 @@ AudioClipPtr MusicJungle() {
             float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
             b.s.Tone(t, 0.25f, 110, 60, beat % 2 ? 0.25f : 0.5f, Env::Percussive);  // hand drum
         }
-        b.s.Tone(static_cast<float>(bar) * 4 * b.beat, 4 * b.beat, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.2f, Env::Swell);
+        b.s.Tone(static_cast<float>(bar) * 4 * b.beat, 4 * b.beat, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.2f,
+                 Env::Swell);
     }
     return Make("MusicJungle", b.s, 0.5f);
 }
@@ -130,12 +131,13 @@ AudioClipPtr MusicCar() {
         }
         for (int beat = 0; beat < 4; ++beat) {
             float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
-            b.s.Tone(t, 0.2f, 120, 45, 0.6f, Env::Percussive);  // kick
-            if (beat % 2) b.s.Noise(t, 0.18f, 0.35f, 5000, 0.05f, 1200);  // snare
+            b.s.Tone(t, 0.2f, 120, 45, 0.6f, Env::Percussive);              // kick
+            if (beat % 2) b.s.Noise(t, 0.18f, 0.35f, 5000, 0.05f, 1200);    // snare
             b.s.Noise(t + b.beat * 0.5f, 0.05f, 0.1f, 10000, 0.01f, 6000);  // hat
         }
         float t0 = static_cast<float>(bar) * 4 * b.beat;
-        for (int k : {12, 16, 19}) b.s.Tone(t0, 2 * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.2f);
+        for (int k : {12, 16, 19})
+            b.s.Tone(t0, 2 * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.2f);
     }
     return Make("MusicCar", b.s, 0.5f);
 }
@@ -153,7 +155,8 @@ AudioClipPtr MusicJetSki() {
         for (int beat = 0; beat < 4; ++beat) {
             float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
             b.s.Tone(t, 0.18f, 130, 50, 0.6f, Env::Percussive);
-            b.s.Tone(t + b.beat * 0.5f, b.beat * 0.4f, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.35f, Env::Pluck, 0.5f);
+            b.s.Tone(t + b.beat * 0.5f, b.beat * 0.4f, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.35f, Env::Pluck,
+                     0.5f);
             if (beat % 2) b.s.Noise(t, 0.15f, 0.3f, 6000, 0.04f, 1500);
         }
     }
@@ -165,7 +168,8 @@ AudioClipPtr MusicLake() {
     const int roots[] = {52, 48, 55, 50};
     for (int bar = 0; bar < 4; ++bar) {
         float t0 = static_cast<float>(bar) * 4 * b.beat;
-        for (int k : {0, 7, 12, 16}) b.s.Tone(t0, 4.2f * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.05f);
+        for (int k : {0, 7, 12, 16})
+            b.s.Tone(t0, 4.2f * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.05f);
         for (int e = 0; e < 4; ++e) {
             int n = roots[bar] + 24 + (e * 5 + bar * 2) % 12;
             b.s.Tone(t0 + static_cast<float>(e) * b.beat + 0.1f, 1.2f, Note(n), Note(n), 0.1f, Env::Pluck);
@@ -227,14 +231,17 @@ AudioClipPtr Build(std::string_view name) {
     if (name == "Splash") {
         Synth s(kFxRate, 1.0f, 9);
         s.Noise(0, 0.9f, 1.0f, 3000, 0.25f, 200);
-        for (int i = 0; i < 6; ++i) s.Tone(0.1f + 0.09f * static_cast<float>(i), 0.06f, 500 + 120 * static_cast<float>(i), 1200, 0.2f, Env::Swell);
+        for (int i = 0; i < 6; ++i)
+            s.Tone(0.1f + 0.09f * static_cast<float>(i), 0.06f, 500 + 120 * static_cast<float>(i), 1200, 0.2f,
+                   Env::Swell);
         return Make(n, s, 0.8f);
     }
     if (name == "Glass") {
         Synth s(kFxRate, 1.0f, 10);
         s.Noise(0, 0.15f, 1.0f, 12000, 0.03f, 3000);
         for (float f : {2350.0f, 3710.0f, 5120.0f, 6900.0f}) s.Tone(0, 0.8f, f, f * 0.98f, 0.2f, Env::Pluck);
-        for (int i = 0; i < 5; ++i) s.Noise(0.15f + 0.1f * static_cast<float>(i), 0.05f, 0.3f, 9000, 0.01f, 4000);  // shards
+        for (int i = 0; i < 5; ++i)
+            s.Noise(0.15f + 0.1f * static_cast<float>(i), 0.05f, 0.3f, 9000, 0.01f, 4000);  // shards
         return Make(n, s, 0.8f);
     }
     if (name == "Click") {
@@ -307,10 +314,11 @@ AudioClipPtr SoundArt::WeaponShot(int weaponIndex) {
 
 const std::vector<std::string>& SoundArt::Names() {
     static const std::vector<std::string> names = {
-        "ShotShotgun", "ShotRifle", "ShotSniper", "Shot0", "Shot1", "Shot2", "Shot3", "Shot4", "Shot5", "Shot6", "Shot7",
-        "Shot8", "Shot9", "DryFire", "Reload", "Scope", "Quack", "BirdCall", "BirdCaller", "Deer", "Dog", "Splash",
-        "Glass", "BodyHit", "Click", "NiceShot", "GreatShot", "Missed", "TryAgain", "Reward", "Complete", "Failed",
-        "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"};
+        "ShotShotgun", "ShotRifle", "ShotSniper",  "Shot0",    "Shot1",    "Shot2",   "Shot3",    "Shot4",
+        "Shot5",       "Shot6",     "Shot7",       "Shot8",    "Shot9",    "DryFire", "Reload",   "Scope",
+        "Quack",       "BirdCall",  "BirdCaller",  "Deer",     "Dog",      "Splash",  "Glass",    "BodyHit",
+        "Click",       "NiceShot",  "GreatShot",   "Missed",   "TryAgain", "Reward",  "Complete", "Failed",
+        "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake"};
     return names;
 }
 

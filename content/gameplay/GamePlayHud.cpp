@@ -150,8 +150,10 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     pause->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
     hud->PausePanel = pause;
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
-    hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170}, On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
-    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70}, On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
+    hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170},
+                                     On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
+    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70},
+                                    On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
     MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Home", pause, "Home", {0.5f, 0.5f}, {330, -240}, On(h, &UI_MangerGamePlay::home));
@@ -163,17 +165,21 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
         // A dim slot under each star, so a two-star finish shows the one missed.
         const Vector2 at{-180.0f + 180 * i, 250};
         Picture("StarSlot" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", true)
-            ->GetComponent<Image>()->color = {0.1f, 0.12f, 0.1f, 0.55f};
-        hud->Stars.push_back(Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
+            ->GetComponent<Image>()
+            ->color = {0.1f, 0.12f, 0.1f, 0.55f};
+        hud->Stars.push_back(
+            Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
     }
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};
     for (int i = 0; i < 4; ++i) {
-        Label(std::string(rewards[i]) + "Caption", complete, captions[i], {0.5f, 0.5f}, {-200, 120.0f - 70 * i}, {400, 60}, 36);
+        Label(std::string(rewards[i]) + "Caption", complete, captions[i], {0.5f, 0.5f}, {-200, 120.0f - 70 * i},
+              {400, 60}, 36);
         *fields[i] = Label(rewards[i], complete, "0", {0.5f, 0.5f}, {200, 120.0f - 70 * i}, {300, 60}, 40);
     }
-    MakeButton("DoubleReward", complete, "2x Reward", {0.5f, 0.5f}, {0, -210}, On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
+    MakeButton("DoubleReward", complete, "2x Reward", {0.5f, 0.5f}, {0, -210},
+               On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
     MakeButton("Home", complete, "Home", {0.5f, 0.5f}, {-360, -360}, On(h, &UI_MangerGamePlay::home));
     MakeButton("Restart", complete, "Restart", {0.5f, 0.5f}, {0, -360}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
@@ -199,7 +205,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
 
     GameObject* aim = Element("Crosshair", overlay, {0.5f, 0.5f}, {0, 0}, {140, 140})->gameObject();
     auto* crosshair = aim->AddComponent<Crosshair>();
-    crosshair->reticle = Picture("Reticle", aim, {0.5f, 0.5f}, {0, 0}, {64, 64}, Crosshair::SpriteOf(crosshair->shape), false);
+    crosshair->reticle = Picture("Reticle", aim, {0.5f, 0.5f}, {0, 0}, {64, 64}, Crosshair::SpriteOf(crosshair->shape),
+                                 false);
     crosshair->hitMarker = Picture("HitMarker", aim, {0.5f, 0.5f}, {0, 0}, {110, 110}, "hitmarker", false);
     crosshair->hitMarker->GetComponent<Image>()->color = {1, 0.3f, 0.22f, 1};
     crosshair->showWith = {hud->playerCanvas, hud->deerHunting_PlayerCanvas};
@@ -208,7 +215,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
                           "A shot sends the flock up. Call them back and let them settle."};
     for (int i = 0; i < 2; ++i) {
         // High above the aim line, under the score: the flock the line talks of stays in view.
-        GameObject* line = Element("HelpingText" + std::to_string(i), overlay, {0.5f, 1}, {0, -190}, {1240, 80})->gameObject();
+        GameObject* line =
+            Element("HelpingText" + std::to_string(i), overlay, {0.5f, 1}, {0, -190}, {1240, 80})->gameObject();
         auto* backing = line->AddComponent<Image>();
         backing->color = {0, 0, 0, 0.45f};
         backing->raycastTarget = false;
@@ -277,7 +285,8 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->BeepButton->setName("BeepButton");
     // The hint is the caller's first child, and the caller returns to the hint's parent after its
     // first press, so the hint sits on the same canvas; it lets touches through to the controls.
-    GameObject* beepHint = Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 150}, {120, 140}, "hint_hand", false);
+    GameObject* beepHint = Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 150}, {120, 140}, "hint_hand",
+                                   false);
     Label("Call", beepHint, "Call the ducks", {0.5f, 1}, {0, 30}, {360, 60}, 40);
     GameObject* hint = Panel("FluitBtnHelp", onFoot, {0, 0, 0, 0.35f}, false, false);
     hud->FluitBtnHelp = hint;
@@ -311,9 +320,11 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     conversation->PlayerIcon = "icon_player";
     conversation->AudioSource = box->GetComponent<AudioSource>();
     box->SetActive(false);
-    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-150, -80}, [] {
-        if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
-    }, {220, 100});
+    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-150, -80},
+               [] {
+                   if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
+               },
+               {220, 100});
 
     GameObject* overlay = CanvasObject("OverlayCanvas", root, 30, true);
     BuildOverlay(hud, overlay, h);

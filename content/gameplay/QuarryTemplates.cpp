@@ -52,7 +52,8 @@ GameObject* QuarryTemplates::Bird(const std::string& name) {
     b->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Quack");
     QuietSource(b);
     GameObject* model = GameObject::Create("Model", b);
-    model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop}, {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};
+    model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop},
+                                               {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};
     auto* mesh = model->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get(name);
     mesh->pose = "flap";

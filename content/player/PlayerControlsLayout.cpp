@@ -74,21 +74,35 @@ GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input)
 
 InputBindings PlayerControlsLayout::DesktopBindings() {
     InputBindings b;
-    const char* const moves[][2] = {{"W", "Forward"}, {"Up", "Forward"},   {"S", "Back"},  {"Down", "Back"},
-                                    {"A", "Left"},    {"Left", "Left"},    {"D", "Right"}, {"Right", "Right"}};
+    const char* const moves[][2] = {{"W", "Forward"}, {"Up", "Forward"}, {"S", "Back"},  {"Down", "Back"},
+                                    {"A", "Left"},    {"Left", "Left"},  {"D", "Right"}, {"Right", "Right"}};
     for (auto& m : moves) b.AddButton(m[0], m[1]);
     b.AddAxis("Mouse X", "Mouse X", 0.1f);
     b.AddAxis("Mouse Y", "Mouse Y", 0.1f);
     b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
-    const char* const buttons[][2] = {
-        {"Mouse Left", "Fire"},      {"Mouse Right", "Zoom"},       {"Z", "Zoom"},       {"Space", "Jump"},
-        {"Left Shift", "Sprint"},    {"C", "Crouch"},               {"Left Ctrl", "Crouch"},
-        {"R", "Reload"},             {"F", "Melee Attack"},         {"Q", "Throw Grenade"},
-        {"E", "Use"},                {"Escape", "Pause"},           {"Tab", "Select Next Weapon"},
-        {"Gamepad A", "Jump"},       {"Gamepad B", "Crouch"},       {"Gamepad X", "Reload"},
-        {"Gamepad Y", "Select Next Weapon"}, {"Gamepad Left Shoulder", "Throw Grenade"},
-        {"Gamepad Right Shoulder", "Melee Attack"}, {"Gamepad Left Stick", "Sprint"},
-        {"Gamepad Start", "Pause"},  {"Q", CallerKeys::kControl}, {"Gamepad Left Shoulder", CallerKeys::kControl}};
+    const char* const buttons[][2] = {{"Mouse Left", "Fire"},
+                                      {"Mouse Right", "Zoom"},
+                                      {"Z", "Zoom"},
+                                      {"Space", "Jump"},
+                                      {"Left Shift", "Sprint"},
+                                      {"C", "Crouch"},
+                                      {"Left Ctrl", "Crouch"},
+                                      {"R", "Reload"},
+                                      {"F", "Melee Attack"},
+                                      {"Q", "Throw Grenade"},
+                                      {"E", "Use"},
+                                      {"Escape", "Pause"},
+                                      {"Tab", "Select Next Weapon"},
+                                      {"Gamepad A", "Jump"},
+                                      {"Gamepad B", "Crouch"},
+                                      {"Gamepad X", "Reload"},
+                                      {"Gamepad Y", "Select Next Weapon"},
+                                      {"Gamepad Left Shoulder", "Throw Grenade"},
+                                      {"Gamepad Right Shoulder", "Melee Attack"},
+                                      {"Gamepad Left Stick", "Sprint"},
+                                      {"Gamepad Start", "Pause"},
+                                      {"Q", CallerKeys::kControl},
+                                      {"Gamepad Left Shoulder", CallerKeys::kControl}};
     for (auto& p : buttons) b.AddButton(p[0], p[1]);
     for (int n = 0; n <= 9; ++n) b.AddButton(std::to_string(n), "Select Weapon " + std::to_string(n));
     const char* const axes[][2] = {{"Gamepad Left Stick X", "Joystick Move X"},

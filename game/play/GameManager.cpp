@@ -114,8 +114,7 @@ void GameManager::installFlockHooks() {
     };
     // First-fright help: shown once per device, and only after the caller's own help has been seen.
     LandingSpotController::onScare = [](LandingSpotController& controller) {
-        if (Prefs::GetInt(PrefKey::FluitHelpScare, 0) != 0 || Prefs::GetInt(PrefKey::FluitHelpComming, 0) != 1)
-            return;
+        if (Prefs::GetInt(PrefKey::FluitHelpScare, 0) != 0 || Prefs::GetInt(PrefKey::FluitHelpComming, 0) != 1) return;
         Prefs::SetInt(PrefKey::FluitHelpScare, 1);
         UI_MangerGamePlay* ui = hud();
         if (!ui) return;
@@ -468,9 +467,7 @@ Routine GameManager::LevelComplete(float delay) {
     if (ui) setActive(ui->playerCanvas, false);
 
     const int k = EnemiesKilledCounter;
-    const auto sat = [](long long v) {
-        return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
-    };
+    const auto sat = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); };
     const int L = UI_MangerGamePlay::kLevelReward;
     const int A = sat(static_cast<long long>(UI_MangerGamePlay::kAppreciationPerKill) * k);
     const int C = sat(static_cast<long long>(UI_MangerGamePlay::kAccuracyPerKill) * k);
@@ -492,8 +489,8 @@ void GameManager::RecordProgress() {
     switch (mode) {
         case 0:
             if (stored == 5)
-                Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement,
-                                                Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
+                Prefs::SetInt(
+                    PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
             break;
         case 1:
             if (stored <= 4) addToAchievement(Achievements::Complete5LevelOfHuntingCampaignMode, 1);

@@ -129,8 +129,7 @@ void UI_MangerGamePlay::ObjectiveOkBtn() {
 void UI_MangerGamePlay::closeObjective() {
     SetActive(ObjectiveBar, false);
     const int mode = Sel::SelectedMode;
-    if (mode == 2)
-        SetActive(jetSkiCanvas, true);
+    if (mode == 2) SetActive(jetSkiCanvas, true);
     else if (mode == 3)
         SetActive(deerHunting_PlayerCanvas, true);
     else

@@ -53,8 +53,8 @@ public:
     AudioClipPtr ScopeSound;  // played on this object's own AudioSource
     Handle<GameObject> DeerStartingImage;
     Handle<GameObject> NoVideoAvailable;
-    int weaponIndex = 0;       // tutorial weapon offered, 0..3
-    int level_reward = 2000;   // shown on the completion panel
+    int weaponIndex = 0;      // tutorial weapon offered, 0..3
+    int level_reward = 2000;  // shown on the completion panel
 
     static constexpr int kLevelReward = 2000;
     static constexpr int kAccuracyPerKill = 200;     // coins

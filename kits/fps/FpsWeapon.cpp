@@ -181,7 +181,8 @@ void FpsWeapon::Update() {
     if (in->reloadPress) Reload();
     bool wantZoom = in->zoomHold && isReady() && !reloading_;
     if (wantZoom && !zoomed_) ZoomIn();
-    else if (!wantZoom && zoomed_) ZoomOut();
+    else if (!wantZoom && zoomed_)
+        ZoomOut();
     if (in->meleePress) Melee();
     if (automatic ? in->fireHold : in->firePress) Fire();
 }

@@ -72,9 +72,7 @@ bool PlayerWeapons::Owns(int slot) const {
     return slots[slot].owned;
 }
 
-FpsWeapon* PlayerWeapons::currentWeapon() const {
-    return current_ >= 0 ? slots[current_].weapon.get() : nullptr;
-}
+FpsWeapon* PlayerWeapons::currentWeapon() const { return current_ >= 0 ? slots[current_].weapon.get() : nullptr; }
 
 bool PlayerWeapons::SelectSlot(int slot) {
     if (slot < 0 || slot >= kSlotCount || !slots[slot].owned || !slots[slot].weapon) return false;
@@ -134,7 +132,8 @@ void PlayerWeapons::Update() {
     if (!in) return;
     if (FpsPlayer* p = player.get(); p && p->isRestarting()) return;
     if (in->selectNextPress || in->mouseWheel > 0) SelectNext();
-    else if (in->selectPrevPress || in->mouseWheel < 0) SelectPrevious();
+    else if (in->selectPrevPress || in->mouseWheel < 0)
+        SelectPrevious();
     // Number keys 1-9 are slots 1-9 and 0 is slot 10, in keyboard order.
     for (int n = 0; n <= 9; ++n)
         if (in->selectWeapPress(n)) SelectSlot(n == 0 ? 10 : n);

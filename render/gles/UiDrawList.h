@@ -28,18 +28,18 @@ class Text;
 class UiDrawList {
 public:
     struct Vertex {
-        float x, y;          // pixels
-        float u, v;          // atlas texels / size (text only)
+        float x, y;  // pixels
+        float u, v;  // atlas texels / size (text only)
         float r, g, b, a;
-        float lx, ly;        // position relative to the shape's centre, pixels
-        float hx, hy;        // the shape's half size, pixels
-        float radius;        // corner radius, pixels
-        float textured;      // 1 for text
+        float lx, ly;    // position relative to the shape's centre, pixels
+        float hx, hy;    // the shape's half size, pixels
+        float radius;    // corner radius, pixels
+        float textured;  // 1 for text
     };
     // What was drawn, in order, for tests and the driver: one entry per image or text element.
     struct Item {
         const GameObject* object;  // null for what Add* drew
-        UiRect pixels;       // the element's rectangle on screen
+        UiRect pixels;             // the element's rectangle on screen
         bool text;
         std::string name = {};  // what Add* drew: its `name` argument
     };

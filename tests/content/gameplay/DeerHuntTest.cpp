@@ -20,7 +20,9 @@ protected:
         });
     }
 
-    DeerHuntingLevelScript* Level() const { return gm->CurrentLevel.LevelObject->GetComponent<DeerHuntingLevelScript>(); }
+    DeerHuntingLevelScript* Level() const {
+        return gm->CurrentLevel.LevelObject->GetComponent<DeerHuntingLevelScript>();
+    }
 
     std::vector<DeerCustomAi_Script*> LiveDeer() const {
         std::vector<DeerCustomAi_Script*> out;
@@ -37,7 +39,9 @@ protected:
         EXPECT_FALSE(deer.empty());
         if (deer.empty()) return {};
         Handle<GameObject> target(deer.front()->gameObject());
-        return AimAndFire([target] { return target ? target->transform().position() + Vector3{0, 0.9f, 0} : Vector3{}; });
+        return AimAndFire([target] {
+            return target ? target->transform().position() + Vector3{0, 0.9f, 0} : Vector3{};
+        });
     }
 };
 
@@ -88,7 +92,8 @@ TEST_P(DeerCompletion, TheLastDeerFallsToTheSlowBulletThenTheLevelPaysAndRecords
     EXPECT_EQ(Prefs::GetInt(PrefKey::TotalCoins, 0), 2000 + 200 * 3);
     EXPECT_EQ(Prefs::GetInt(PrefKey::TotalDiamonds, 0), 5 * 3);
     EXPECT_EQ(Prefs::GetInt(PrefKey::WithIndex(PrefKey::LevelsCompleted, 3), 0), GetParam().expected);
-    EXPECT_EQ(Prefs::GetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::Kill20AnimalsInSniperHuntingMode), 0), 3);
+    EXPECT_EQ(Prefs::GetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::Kill20AnimalsInSniperHuntingMode), 0),
+              3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, DeerCompletion,

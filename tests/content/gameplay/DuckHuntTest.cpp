@@ -195,9 +195,10 @@ TEST_F(DuckHunt, TheDogWalksToTheNearestBirdDown) {
     EXPECT_EQ(dog->target(), nearest);
     auto flat = [](Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); };
     const float start = flat(gm->Dog->transform().position(), nearest->transform().position());
-    EXPECT_GE(Until([&] { return flat(gm->Dog->transform().position(), nearest->transform().position()) < 1.5f; }, 60), 0)
-        << "the dog stopped " << flat(gm->Dog->transform().position(), nearest->transform().position()) << " m short, from "
-        << start << " m";
+    EXPECT_GE(Until([&] { return flat(gm->Dog->transform().position(), nearest->transform().position()) < 1.5f; }, 60),
+              0)
+        << "the dog stopped " << flat(gm->Dog->transform().position(), nearest->transform().position())
+        << " m short, from " << start << " m";
 }
 
 TEST_F(DuckHunt, WalkingIntoTheLakeFailsTheLevelOnceAndWritesNothing) {

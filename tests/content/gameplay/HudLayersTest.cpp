@@ -24,7 +24,8 @@ bool Overlap(const UiRect& a, const UiRect& b) {
 
 // Place in the drawing order: later is drawn over earlier.
 int DrawRank(const GameObject& g) {
-    const Canvas* mine = g.GetComponent<Canvas>() ? g.GetComponent<Canvas>() : g.GetComponent<RectTransform>()->canvas();
+    const Canvas* mine = g.GetComponent<Canvas>() ? g.GetComponent<Canvas>()
+                                                  : g.GetComponent<RectTransform>()->canvas();
     const auto all = Canvas::all();
     return static_cast<int>(std::find(all.begin(), all.end(), mine) - all.begin());
 }

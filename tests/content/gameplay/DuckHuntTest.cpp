@@ -178,6 +178,20 @@ TEST_F(DuckHunt, ShotsWithinFiveSecondsOfAScareFrightenNothing) {
     EXPECT_EQ(landed(), 0);
 }
 
+TEST_F(DuckHunt, TheFreeWeaponsDropADuckWithAHitAndGetSeveralShotsBeforeTheFlockIsGone) {
+    for (int weapon : {1, 2}) {
+        SCOPED_TRACE(weapon);
+        Start(1, 0, weapon);
+        Run("click ObjectiveOk");
+        FpsWeapon* gun = Weapons()->currentWeapon();
+        ASSERT_EQ(gun->catalogueIndex, weapon - 1);
+        EXPECT_GE(static_cast<float>(gun->damage), LiveBirds().front()->GetComponent<DuckHealthDamge>()->MaxHealth);
+        // Landed birds leave within 3 s of the scare: the fire rate gives a steady hand several tries.
+        EXPECT_LE(gun->fireRate, 0.5f);
+        GameBoot::Shutdown();
+    }
+}
+
 TEST_F(DuckHunt, TheDogWalksToTheNearestBirdDown) {
     StartDuckLevel();
     auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();

@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -266,6 +267,30 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
 }
 
+RectTransform* Rect(GameObject* g) { return g ? g->GetComponent<RectTransform>() : nullptr; }
+
+// Everything of the level's interface that a top banner could cover: the top row, the lines and
+// badges over the view, the controls, and the panels' contents.
+void KeepClearOfTheBanner(BannerClearance& clear, UI_MangerGamePlay& hud, GameObject* overlay, GameObject* cut) {
+    // Controls, not the screen-wide layers among them (the look area's pad, the caller's hint).
+    for (GameObject* controls : {hud.playerCanvas.get(), hud.deerHunting_PlayerCanvas.get()})
+        for (auto& c : controls->children())
+            if (RectTransform* rt = Rect(c.get()); rt && rt->anchorMin == rt->anchorMax && rt->sizeDelta.y < 1000)
+                clear.Clear(rt);
+    for (const char* name : {"LevelNo", "ScoreBox", "PauseBtn"})
+        clear.Clear(Rect(Child(hud.GeneralCanvas.get(), name)));
+    // Below the top row, which comes down with the banner.
+    constexpr float kTopRow = 130;
+    for (auto& b : hud.Badges) clear.Clear(Rect(b.get()), kTopRow);
+    for (auto& l : hud.HelpingText) clear.Clear(Rect(l.get()), kTopRow);
+    clear.Clear(Rect(hud.ObjectiveBar.get()), kTopRow);
+    clear.Clear(Rect(Child(cut, "SkipBtn")));
+    for (GameObject* panel :
+         {hud.PausePanel.get(), hud.CompletePanel.get(), hud.FailedPanel.get(), hud.WeaponChangePanel.get(),
+          Child(overlay, "SniperNotification"), Child(overlay, "NoVideoAvailable")})
+        for (auto& c : panel->children()) clear.Fit(Rect(c.get()));
+}
+
 }  // namespace
 
 UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
@@ -335,6 +360,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     auto* loader = loading->AddComponent<Loading>();
     loader->LoadingText = Label("LoadingText", loading, "0%", {0.5f, 0.3f}, {0, 0}, {400, 100}, 56);
     hud->loading = loading;
+    KeepClearOfTheBanner(*root->AddComponent<BannerClearance>(), *hud, overlay, cut);
     return hud;
 }
 

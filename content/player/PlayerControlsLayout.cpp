@@ -57,7 +57,7 @@ GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input)
     Button("Reload", "Reload", root, {-200, 500});
     Button("Jump", "Jump", root, {-420, 420});
     Button("Sprint", "Sprint", root, {-640, 160});
-    Button("SwitchWeapon", "Select Next Weapon", root, {-200, 720});
+    Button("SwitchWeapon", "Select Next Weapon", root, {-420, 640});  // clear of the pause button under a banner
     TouchButton* caller = Button("BirdCaller", "Throw Grenade", root, {-640, 380});
     if (input) {
         Handle<InputControl> target(input);

@@ -2,6 +2,10 @@
 // Checked on the laid-out rectangles and canvas order, without a display.
 #include "GamePlayTest.h"
 
+#include "engine/input/TouchButton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
 #include "game/progress/PrefKey.h"
 
@@ -28,6 +32,12 @@ int DrawRank(const GameObject& g) {
                                                   : g.GetComponent<RectTransform>()->canvas();
     const auto all = Canvas::all();
     return static_cast<int>(std::find(all.begin(), all.end(), mine) - all.begin());
+}
+
+GameObject* Child(const GameObject& parent, const std::string& name) {
+    for (auto& c : parent.children())
+        if (c->name() == name) return c.get();
+    return nullptr;
 }
 
 class HudLayers : public GamePlayTest {};
@@ -110,6 +120,63 @@ TEST_F(HudLayers, AShotThatStrikesABirdFlashesTheHitMarkerAndAMissDoesNot) {
     EXPECT_EQ(Run("active HitMarker"), "true");
     Seconds(0.4f);
     EXPECT_EQ(Run("active HitMarker"), "false");
+}
+
+// Every element drawn under the HUD's root that shows something and is not a full-screen backing.
+void DrawnElements(const GameObject& g, Vector2 screen, std::vector<const GameObject*>& out) {
+    if (!g.activeInHierarchy()) return;
+    if (g.GetComponent<RectTransform>()) {
+        auto* img = g.GetComponent<Image>();
+        auto* text = g.GetComponent<Text>();
+        const bool shows = (img && img->enabled() && img->color.a > 0) ||
+                           (text && text->enabled() && !text->text.empty());
+        const UiRect r = ScreenRect(g);
+        const bool backing = r.width >= screen.x * 0.99f && r.height >= screen.y * 0.99f;
+        if (shows && !backing) out.push_back(&g);
+    }
+    for (auto& c : g.children()) DrawnElements(*c, screen, out);
+}
+
+TEST_F(HudLayers, NothingOfTheHudLiesUnderTheTopBannerOnAnyAspect) {
+    Start(1, 0, 1);
+    UiRect banner;
+    ASSERT_GE(Until([&] { return BannerClearance::TopBanner(banner); }, 10), 0) << "no banner came up";
+    Run("click ObjectiveOk");
+    for (auto& b : hud->Badges) b->SetActive(true);
+    for (auto& l : hud->HelpingText) l->SetActive(true);
+    GameObject* panels[] = {nullptr, hud->PausePanel.get(), hud->CompletePanel.get(), hud->FailedPanel.get()};
+    for (GameObject* shown : panels) {
+        for (GameObject* p : panels)
+            if (p) p->SetActive(p == shown);
+        const std::string panel = shown ? shown->name() : "play";
+        for (Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{2560, 1080}}) {
+            SCOPED_TRACE(panel + " at " + std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+            Canvas::SetScreenSize(screen);
+            for (int i = 0; i < 3; ++i) {
+                Canvas::ForceUpdateCanvases();
+                Runtime::Frame();
+            }
+            ASSERT_TRUE(BannerClearance::TopBanner(banner));
+            const UiRect covered{banner.x, screen.y - banner.yMax(), banner.width, banner.height};  // y down
+            std::vector<const GameObject*> drawn;
+            DrawnElements(*hud->gameObject(), screen, drawn);
+            EXPECT_GT(drawn.size(), 5u);
+            for (const GameObject* g : drawn) EXPECT_FALSE(Overlap(ScreenRect(*g), covered)) << g->name();
+            // Moved out from under it, the top row stays clear of what comes under it.
+            for (GameObject* row : {Child(*hud->GeneralCanvas, "ScoreBox"), Child(*hud->GeneralCanvas, "LevelNo")})
+                for (GameObject* under : {hud->HelpingText[0].get(), hud->Badges[0].get()})
+                    EXPECT_FALSE(Overlap(ScreenRect(*row), ScreenRect(*under)))
+                        << row->name() << " on " << under->name();
+            // Nor does a control land on another.
+            std::vector<const GameObject*> controls;
+            for (const GameObject* g : drawn)
+                if (g->GetComponent<TouchButton>() || g->name() == "PauseBtn") controls.push_back(g);
+            for (size_t a = 0; a < controls.size(); ++a)
+                for (size_t b = a + 1; b < controls.size(); ++b)
+                    EXPECT_FALSE(Overlap(ScreenRect(*controls[a]), ScreenRect(*controls[b])))
+                        << controls[a]->name() << " on " << controls[b]->name();
+        }
+    }
 }
 
 TEST_F(HudLayers, TheScoreNeverReadsMoreKillsThanTheTarget) {

@@ -2,6 +2,8 @@
 // flight and return, replacements, and the notice when no sniper rifle is in hand.
 #include "GamePlayTest.h"
 
+#include "engine/visual/Camera.h"
+
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/progress/PrefKey.h"
@@ -99,6 +101,43 @@ TEST_P(DeerCompletion, TheLastDeerFallsToTheSlowBulletThenTheLevelPaysAndRecords
 INSTANTIATE_TEST_SUITE_P(Progress, DeerCompletion,
                          ::testing::Values(ProgressCase{0, 1},    // the newest level: progress moves on
                                            ProgressCase{1, 1}));  // an earlier one: it stays
+
+TEST_F(DeerHunt, TheFinishersCamerasAimFollowTheBulletAndFrameTheFallFromOutside) {
+    StartDeerLevel();
+    Run("click ObjectiveOk");
+    for (int k = 1; k <= 2; ++k) {
+        Seconds(1.5f);
+        ASSERT_EQ(ShootADeer().hits, 1);
+    }
+    Seconds(2.5f);
+    ASSERT_EQ(ShootADeer().hits, 1);
+    ASSERT_EQ(LiveDeer().size(), 1u);
+    const Vector3 deer = LiveDeer().front()->transform().position();
+    // Seen from a camera: how far off its view's centre a point lies, in degrees.
+    auto offAxis = [](const Camera& c, Vector3 p) {
+        const Vector3 to = (p - c.transform().position()).normalized();
+        return std::acos(std::clamp(Vector3::Dot(to, c.transform().forward()), -1.0f, 1.0f)) * kRad2Deg;
+    };
+    Seconds(0.5f);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->gameObject(), gm->timeline.get());
+    EXPECT_LT(offAxis(*cam, deer + Vector3{0, 0.8f, 0}), cam->fieldOfView * 0.5f);  // the deer in the aim
+    Seconds(1.8f);
+    cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->gameObject()->parent(), gm->EffectBullet.get());  // riding with the bullet
+    const float before = Vector3::Distance(cam->transform().position(), deer);
+    Seconds(2);
+    EXPECT_LT(Vector3::Distance(Camera::main()->transform().position(), deer), before);
+    EXPECT_LT(offAxis(*Camera::main(), gm->enemytemp), 25.0f);
+    ASSERT_GE(Until([&] { return Active(gm->LookCamera); }, 6), 0);
+    cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->gameObject()->parent(), gm->LookCamera.get());
+    EXPECT_GT(Vector3::Distance(cam->transform().position(), deer), 2.5f);  // outside the body
+    EXPECT_LT(offAxis(*cam, deer + Vector3{0, 0.5f, 0}), 15.0f);
+}
 
 TEST_F(DeerHunt, DeerFleeAtAShotAndComeBackToDrinkAfterTheirDelay) {
     StartDeerLevel();

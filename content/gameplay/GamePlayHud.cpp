@@ -241,8 +241,10 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         card->color = {0.06f, 0.1f, 0.07f, 0.85f};
         card->raycastTarget = false;
         Label("Title", start, "Deer Hunting", {0.5f, 0.5f}, {0, 120}, {820, 110}, 72);
-        Label("Message", start, "Deer come down to the water to drink. Keep still, zoom in and wait for a clean shot.",
-              {0.5f, 0.5f}, {0, -50}, {820, 200}, 40);
+        Label(
+            "Message", start,
+            "Deer come down to the far shore to drink: look for their gold outlines. Keep still, press Zoom for the scope and wait for a clean shot.",
+            {0.5f, 0.5f}, {0, -50}, {840, 220}, 36);
         start->SetActive(false);
         HideAfter(start, 3);
         hud->DeerStartingImage = start;

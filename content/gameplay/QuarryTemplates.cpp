@@ -79,7 +79,8 @@ GameObject* QuarryTemplates::Deer(int kind) {
     d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
     d->AddComponent<Hit_Body>()->hitSounds = {SoundArt::Get("BodyHit")};
     QuietSource(d);
-    d->AddComponent<Outline>();
+    // Bold enough to pick a deer out on the far shore without the scope, which brings it close.
+    d->AddComponent<Outline>()->width = 4;
     GameObject* model = GameObject::Create("Model", d);
     model->transform().SetLocalScale(Vector3::one() * scale);
     auto* mesh = model->AddComponent<MeshRenderer>();

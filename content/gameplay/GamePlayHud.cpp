@@ -14,6 +14,7 @@
 #include "game/play/Crosshair.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/util/DisablePanel.h"
 #include "game/util/SingleCharacotrDisplay.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 using Hud = Handle<UI_MangerGamePlay>;
 
-constexpr int kDeerHunting = 3;
 constexpr int kPauseOrder = 40;  // over the overlay canvas (30), under the loading screen (100)
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
@@ -112,7 +112,7 @@ void HideAfter(GameObject* g, float seconds) { g->AddComponent<DisablePanel>()->
 // One of content/player's control layouts, renamed for the HUD's fields.
 GameObject* Controls(const std::string& name, GameObject* parent, InputControl* input) {
     GameObject* c = PlayerControlsLayout::Build(parent, input);
-    c->setName(name);
+    c->SetName(name);
     return c;
 }
 
@@ -233,7 +233,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
 
     // The start card belongs to the deer hunt; other modes have no start card to show. Under the
     // rifle notice, whose button it must not cover.
-    if (MainMenuController::SelectedMode == kDeerHunting) {
+    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
         // Below the objective bar, so its OK button stays in sight while the card is up.
         GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, -170}, {900, 440})->gameObject();
         auto* card = start->AddComponent<Image>();
@@ -307,9 +307,9 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->PlayerJoystick = Control(onFoot, "MoveStick");
     hud->SprintBtn = Control(onFoot, "Sprint");
     hud->BeepButton = Control(onFoot, "BirdCaller");
-    hud->PlayerJoystick->setName("PlayerJoystick");
-    hud->SprintBtn->setName("SprintBtn");
-    hud->BeepButton->setName("BeepButton");
+    hud->PlayerJoystick->SetName("PlayerJoystick");
+    hud->SprintBtn->SetName("SprintBtn");
+    hud->BeepButton->SetName("BeepButton");
     // The hint is the caller's first child, and the caller returns to the hint's parent after its
     // first press, so the hint sits on the same canvas; it lets touches through to the controls.
     GameObject* beepHint = Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 150}, {120, 140}, "hint_hand",
@@ -322,7 +322,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     deer->SetActive(false);
     hud->deerHunting_PlayerCanvas = deer;
     hud->PlayerJoystick_Deer = Control(deer, "MoveStick");
-    hud->PlayerJoystick_Deer->setName("PlayerJoystick_Deer");
+    hud->PlayerJoystick_Deer->SetName("PlayerJoystick_Deer");
     hud->PlayerJoystick_Deer->SetActive(false);
     Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
 

@@ -12,6 +12,7 @@
 #include "content/gameplay/EnvironmentHookup.h"
 #include "content/gameplay/GamePlayHud.h"
 #include "content/gameplay/GamePlayWiring.h"
+#include "content/gameplay/KillCameraLens.h"
 #include "content/gameplay/QuarryTemplates.h"
 #include "content/gameplay/RetrieverCue.h"
 #include "content/levels/LevelBuilder.h"
@@ -168,13 +169,14 @@ void SlowMotion(GameManager* gm, GameObject* view) {
     tip->AddComponent<ApplyDamageToEnemy>()->particles = impact;
     gm->EffectBullet = bullet;
     // The kill camera stands where the level controller puts it, at the deer's own feet; its lens
-    // stands off to the side and a little above, framing the fall from outside.
+    // stands off it, framing the fall from outside (beside it until it knows where the shot came from).
     GameObject* look = Inactive("LookCamera");
     GameObject* lens = GameObject::Create("Lens", look);
     const Vector3 from{3.4f, 1.9f, 3.0f}, at{0, 0.7f, 0};
     lens->transform().SetLocalPosition(from);
     lens->transform().SetLocalRotation(Quaternion::LookRotation(at - from));
     lens->AddComponent<Camera>()->depth = 3;
+    lens->AddComponent<KillCameraLens>();
     gm->LookCamera = look;
 }
 

@@ -443,7 +443,7 @@ TEST_F(PlayTest, LevelCountersSaturateAtTheirTop) {
     gm->EnemiesKilledCounter = INT32_MAX;
     gm->EnemyKilled();
     EXPECT_EQ(gm->EnemiesKilledCounter, INT32_MAX);
-    EXPECT_EQ(Shown(hud->Score), "2147483647 / 5");
+    EXPECT_EQ(Shown(hud->Score), "5 / 5");  // the count past the target is not shown
     gm->StartRoutine(gm->LevelComplete(0));
     EXPECT_EQ(gm->totalReward, INT32_MAX);
 }

@@ -182,7 +182,7 @@ void AddSceneCommands(CommandRegistry& c) {
         Text* t = g->GetComponent<Text>();
         if (!t) t = g->GetComponentInChildren<Text>(true);
         if (!t) return DriverReply::Error(g->path() + " has no label");
-        return DriverReply::Ok(t->text);
+        return DriverReply::Ok(t->Displayed());
     });
     c.Add("click", "click NAME|PATH", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("click");

@@ -17,12 +17,14 @@
 #include "engine/platform/ServiceClock.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 namespace {
@@ -44,6 +46,16 @@ struct AdsSettings {
     std::string bannerId, RectangleBannerId, interId, rewardedId, appOpenId;
 };
 AdsSettings gAds;
+
+// The stored language index, written by the menu's language panel.
+constexpr std::string_view kSelectedLang = "SelectedLang";
+
+// Every label of every scene shows its text in the chosen language from the first frame.
+void StartTranslations() {
+    loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
+    Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
+    loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
+}
 
 AdsSettings LoadAdsSettings(const std::string& path) {
     Json root = Json::ParseFile(path);
@@ -98,9 +110,12 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
         s.network = ads::AdNetwork::Create(ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
+        StartTranslations();
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
+        Text::SetTranslator({});
+        loc::Localization::Unload();
         Prefs::Close();
         s.network.reset();
         return false;
@@ -144,6 +159,8 @@ void GameBoot::Shutdown() {
     if (s.clockHook) Runtime::RemoveHook(s.clockHook);
     s.clockHook = 0;
     ServiceClock::UseRealTime();
+    Text::SetTranslator({});
+    loc::Localization::Unload();
     Prefs::Close();
     s.started = false;
 }

@@ -122,7 +122,8 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     GameObject* scoreBox = Element("ScoreBox", general, {0.5f, 1}, {0, -60}, {360, 90})->gameObject();
     scoreBox->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
     hud->Score = Label("Score", scoreBox, "0 / 0", {0.5f, 0.5f}, {0, 0}, {360, 90}, 48);
-    MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause), {110, 110});
+    Button* pauseBtn = MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause), {110, 110});
+    pauseBtn->gameObject()->GetComponentInChildren<Text>(true)->localize = false;  // a symbol, not a word
     for (int i = 0; i < 3; ++i) {
         GameObject* badge = Picture("Badge" + std::to_string(i), general, {0.5f, 0.7f}, {0, 0}, {420, 160},
                                     "badge" + std::to_string(i), false);

@@ -54,7 +54,10 @@ void InputField::set(std::string_view t, bool notify) {
     }
     if (clean == text_) return;
     text_ = std::move(clean);
-    if (Text* label = textComponent.get()) label->text = text_;
+    if (Text* label = textComponent.get()) {
+        label->text = text_;
+        label->localize = false;  // what the player typed shows as typed
+    }
     if (notify) onValueChanged.Invoke(text_);
 }
 

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "kits/localization/Localization.h"
+
+namespace rw::loc {
+namespace {
+
+std::string DataDir() {
+    const char* dir = std::getenv("RW_DATA_DIR");
+    return dir ? dir : "data";
+}
+
+TEST(LocalizationKeys, NumbersBecomePlaceholdersAndGoBack) {
+    struct Case {
+        const char* source;
+        const char* key;
+        const char* pattern;  // a translation of the key
+        const char* filled;
+    } cases[] = {
+        {"COMPLETED 45%", "COMPLETED {0}%", "{0} % GESCHAFFT", "45 % GESCHAFFT"},
+        {"3 / 10", "{0} / {1}", "{1} : {0}", "10 : 3"},
+        {"LEVEL 10", "LEVEL {0}", "POZIOM {0}", "POZIOM 10"},
+        {"no numbers", "no numbers", "keine Zahlen", "keine Zahlen"},
+        {"007", "{0}", "[{0}]", "[007]"},
+        {"x", "x", "{2} {x} {", "{2} {x} {"},  // placeholders with no number stay as written
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> numbers;
+        EXPECT_EQ(Localization::KeyOf(c.source, &numbers), c.key) << c.source;
+        EXPECT_EQ(Localization::Fill(c.pattern, numbers), c.filled) << c.source;
+    }
+}
+
+class LocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        SceneManager::CreateScene("l10n");
+        Localization::Load(DataDir() + "/languages.json", DataDir() + "/locale");
+        Text::SetTranslator([](const std::string& s) { return Localization::Translate(s); });
+    }
+    void TearDown() override {
+        Text::SetTranslator({});
+        Localization::SetLanguage(0);
+        Localization::Unload();
+        Runtime::Reset();
+        Log::SetEcho(true);
+    }
+    static int Index(const std::string& code) {
+        const auto& l = Localization::Languages();
+        for (size_t i = 0; i < l.size(); ++i)
+            if (l[i].code == code) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(LocalizationTest, TheShippedLanguagesLoadInTheirOrder) {
+    const char* codes[] = {"en", "de", "fr", "es", "it", "pt", "pl", "ru"};
+    const auto& l = Localization::Languages();
+    ASSERT_EQ(l.size(), std::size(codes));
+    for (size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].code, codes[i]);
+    EXPECT_EQ(l[7].name, "Русский");
+    // Every catalogue translates the same entries as the English one.
+    for (size_t i = 1; i < l.size(); ++i) EXPECT_EQ(Localization::Catalogue(static_cast<int>(i))->size(), Localization::Catalogue(0)->size()) << l[i].code;
+}
+
+TEST_F(LocalizationTest, ChoosingALanguageChangesEveryLabelAtOnce) {
+    GameObject* g = GameObject::Create("Labels");
+    Text* title = GameObject::Create("Title", g)->AddComponent<Text>();
+    Text* progress = GameObject::Create("Progress", g)->AddComponent<Text>();
+    Text* score = GameObject::Create("Score", g)->AddComponent<Text>();
+    title->text = "Paused";
+    progress->text = "COMPLETED 33%";
+    score->text = "3 / 5";
+    EXPECT_EQ(title->Displayed(), "Paused");
+    Localization::SetLanguage(Index("de"));
+    EXPECT_EQ(Localization::CurrentLanguage(), Index("de"));
+    EXPECT_EQ(title->Displayed(), "Pause");
+    EXPECT_EQ(progress->Displayed(), "33 % GESCHAFFT");
+    EXPECT_EQ(score->Displayed(), "3 / 5") << "a text with no entry shows as it is";
+    Localization::SetLanguage(Index("ru"));
+    EXPECT_EQ(title->Displayed(), "Пауза");
+    EXPECT_EQ(progress->Displayed(), "ПРОЙДЕНО 33%");
+    progress->text = "COMPLETED 100%";
+    EXPECT_EQ(progress->Displayed(), "ПРОЙДЕНО 100%");
+    Localization::SetLanguage(99);
+    EXPECT_EQ(Localization::CurrentLanguage(), 0) << "an unknown language falls back to the first";
+    EXPECT_EQ(title->Displayed(), "Paused");
+}
+
+TEST_F(LocalizationTest, BadLanguageListsAreNamedAndKeepWhatWasLoaded) {
+    auto dir = std::filesystem::temp_directory_path() / "rw-l10n-bad";
+    std::filesystem::create_directories(dir / "locale");
+    struct Case {
+        const char* list;
+        const char* message;  // the start of what the error says after the file name
+    } cases[] = {
+        {"{\"languages\": []}", ":1: field languages: expected a list of languages"},
+        {"{\"languages\": [{\"code\": \"../x\", \"name\": \"X\"}]}", ":1: field languages[0].code: a language code"},
+        {"{\"languages\": [{\"code\": \"xx\", \"name\": \"X\"}]}", "/locale/xx.po: cannot open the catalogue"},
+    };
+    const size_t before = Localization::Languages().size();
+    for (const Case& c : cases) {
+        std::ofstream(dir / "languages.json") << c.list;
+        try {
+            Localization::Load((dir / "languages.json").string(), (dir / "locale").string());
+            ADD_FAILURE() << "accepted " << c.list;
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Localization::Languages().size(), before);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rw::loc

@@ -21,6 +21,7 @@ namespace {
 using Hud = Handle<UI_MangerGamePlay>;
 
 constexpr int kDeerHunting = 3;
+constexpr float kButtonMargin = 20;  // canvas units each side of a button's caption
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
     GameObject* g = GameObject::Create(name, parent);
@@ -70,7 +71,8 @@ Button* MakeButton(const std::string& name, GameObject* parent, const std::strin
     rt->gameObject()->AddComponent<Image>()->color = {0.15f, 0.35f, 0.2f, 0.9f};
     auto* b = rt->gameObject()->AddComponent<Button>();
     b->onClick.AddListener(std::move(onClick));
-    Label("Label", rt->gameObject(), caption, {0.5f, 0.5f}, {0, 0}, size, 38);
+    // A margin inside the button, so that no caption in any language runs to its edges.
+    Label("Label", rt->gameObject(), caption, {0.5f, 0.5f}, {0, 0}, {size.x - 2 * kButtonMargin, size.y}, 38);
     return b;
 }
 
@@ -280,9 +282,10 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     conversation->PlayerIcon = "icon_player";
     conversation->AudioSource = box->GetComponent<AudioSource>();
     box->SetActive(false);
-    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-150, -80}, [] {
+    // Wide enough for the longest translation of its caption.
+    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-170, -80}, [] {
         if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
-    }, {220, 100});
+    }, {280, 100});
 
     GameObject* overlay = CanvasObject("OverlayCanvas", root, 30, true);
     BuildOverlay(hud, overlay, h);

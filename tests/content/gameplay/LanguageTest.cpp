@@ -28,12 +28,12 @@ TEST_F(GamePlayTest, TheStoredLanguageShowsInTheLevelAndALanguageChangeReachesEv
     ASSERT_GE(Until([&] { return Run("text ObjectiveText").ends_with("5 Enten."); }, 10), 0)
         << "the objective never showed in German: " << Run("text ObjectiveText");
     EXPECT_EQ(Run("text ObjectiveText"),
-              "Blas den Lockruf, damit die Enten auf dem See einfallen, und schieß dann 5 Enten.");
+              "Blas in den Entenlocker, damit die Enten auf dem See einfallen, und schieß dann 5 Enten.");
 
     Localization::SetLanguage(LanguageIndex("ru"));
     Runtime::Frame();
     EXPECT_EQ(Run("text Resume"), "Продолжить");
-    EXPECT_EQ(Run("text ObjectiveText"), "Подуй в манок, чтобы утки сели на озеро, а затем подстрели 5 из них.");
+    EXPECT_EQ(Run("text ObjectiveText"), "Подуй в манок, чтобы утки сели на озеро, а затем подстрели 5\u00a0из них.");
     EXPECT_EQ(Run("text Score"), "0 / 5") << "numbers alone stay as they are";
 }
 

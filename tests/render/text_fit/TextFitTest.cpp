@@ -139,9 +139,28 @@ protected:
         return s;
     }
 
+    // The menu scene after its first second, when the game has one.
+    Shown Menu() {
+        BootOptions o;
+        o.prefsPath = (dir_ / "prefs-menu.db").string();
+        o.seed = 7;
+        o.firstScene = "MainMenu";
+        std::ostringstream err;
+        EXPECT_TRUE(GameBoot::Start(o, err)) << err.str();
+        if (!SceneManager::IsRegistered("MainMenu")) {
+            GameBoot::Shutdown();
+            return {};
+        }
+        Runtime::Frames(60);
+        Shown s = Collect();
+        EXPECT_FALSE(s.labels.empty()) << "the menu shows no text";
+        GameBoot::Shutdown();
+        return s;
+    }
+
     // Every run the shipped game makes a player read, merged.
     Shown Everything() {
-        Shown all;
+        Shown all = Menu();
         for (auto [mode, weapon] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 8}}) {
             Shown s = Level(mode, weapon);
             all.labels.insert(all.labels.end(), s.labels.begin(), s.labels.end());

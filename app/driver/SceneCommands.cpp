@@ -65,7 +65,9 @@ struct Field {
 
 const std::vector<Field>& Fields() {
     auto sel = [](const char* n, int* p) { return Field{n, false, [p](GameManager*) { return p; }, nullptr, false}; };
-    auto selFlag = [](const char* n, bool* p) { return Field{n, true, nullptr, [p](GameManager*) { return p; }, false}; };
+    auto selFlag = [](const char* n, bool* p) {
+        return Field{n, true, nullptr, [p](GameManager*) { return p; }, false};
+    };
     auto gmInt = [](const char* n, int GameManager::*m) {
         return Field{n, false, [m](GameManager* gm) { return &(gm->*m); }, nullptr, true};
     };

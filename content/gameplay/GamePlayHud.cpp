@@ -124,7 +124,8 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     GameObject* scoreBox = Element("ScoreBox", general, {0.5f, 1}, {0, -60}, {360, 90})->gameObject();
     scoreBox->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
     hud->Score = Label("Score", scoreBox, "0 / 0", {0.5f, 0.5f}, {0, 0}, {360, 90}, 48);
-    Button* pauseBtn = MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause), {110, 110});
+    Button* pauseBtn = MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause),
+                                  {110, 110});
     pauseBtn->gameObject()->GetComponentInChildren<Text>(true)->localize = false;  // a symbol, not a word
     for (int i = 0; i < 3; ++i) {
         GameObject* badge = Picture("Badge" + std::to_string(i), general, {0.5f, 0.7f}, {0, 0}, {420, 160},
@@ -136,8 +137,10 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     GameObject* pause = Panel("PausePanel", general, {0, 0, 0, 0.7f}, false);
     hud->PausePanel = pause;
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
-    hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170}, On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
-    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70}, On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
+    hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170},
+                                     On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
+    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70},
+                                    On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
     MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Home", pause, "Home", {0.5f, 0.5f}, {330, -240}, On(h, &UI_MangerGamePlay::home));
@@ -149,17 +152,21 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
         // A dim slot under each star, so a two-star finish shows the one missed.
         const Vector2 at{-180.0f + 180 * i, 250};
         Picture("StarSlot" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", true)
-            ->GetComponent<Image>()->color = {0.1f, 0.12f, 0.1f, 0.55f};
-        hud->Stars.push_back(Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
+            ->GetComponent<Image>()
+            ->color = {0.1f, 0.12f, 0.1f, 0.55f};
+        hud->Stars.push_back(
+            Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
     }
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};
     for (int i = 0; i < 4; ++i) {
-        Label(std::string(rewards[i]) + "Caption", complete, captions[i], {0.5f, 0.5f}, {-200, 120.0f - 70 * i}, {400, 60}, 36);
+        Label(std::string(rewards[i]) + "Caption", complete, captions[i], {0.5f, 0.5f}, {-200, 120.0f - 70 * i},
+              {400, 60}, 36);
         *fields[i] = Label(rewards[i], complete, "0", {0.5f, 0.5f}, {200, 120.0f - 70 * i}, {300, 60}, 40);
     }
-    MakeButton("DoubleReward", complete, "2x Reward", {0.5f, 0.5f}, {0, -210}, On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
+    MakeButton("DoubleReward", complete, "2x Reward", {0.5f, 0.5f}, {0, -210},
+               On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
     MakeButton("Home", complete, "Home", {0.5f, 0.5f}, {-360, -360}, On(h, &UI_MangerGamePlay::home));
     MakeButton("Restart", complete, "Restart", {0.5f, 0.5f}, {0, -360}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
@@ -186,7 +193,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     const char* help[] = {"Birds are coming! Stay still and wait for them to land.",
                           "Too soon! Let them settle before you shoot."};
     for (int i = 0; i < 2; ++i) {
-        GameObject* line = Element("HelpingText" + std::to_string(i), overlay, {0.5f, 0.55f}, {0, 0}, {1200, 90})->gameObject();
+        GameObject* line =
+            Element("HelpingText" + std::to_string(i), overlay, {0.5f, 0.55f}, {0, 0}, {1200, 90})->gameObject();
         line->AddComponent<Text>()->text = help[i];
         line->SetActive(false);
         hud->HelpingText.push_back(line);
@@ -283,9 +291,11 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     conversation->AudioSource = box->GetComponent<AudioSource>();
     box->SetActive(false);
     // Wide enough for the longest translation of its caption.
-    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-170, -80}, [] {
-        if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
-    }, {280, 100});
+    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-170, -80},
+               [] {
+                   if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
+               },
+               {280, 100});
 
     GameObject* overlay = CanvasObject("OverlayCanvas", root, 30, true);
     BuildOverlay(hud, overlay, h);

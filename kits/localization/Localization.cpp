@@ -28,7 +28,9 @@ std::vector<Language> ReadLanguages(const std::string& path) {
     std::vector<Language> out;
     for (const Json& item : list.items()) {
         Language l{item["code"].asString(), item["name"].asString()};
-        const bool fileSafe = !l.code.empty() && l.code.find_first_not_of("abcdefghijklmnopqrstuvwxyz_ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+        const bool fileSafe = !l.code.empty() &&
+                              l.code.find_first_not_of("abcdefghijklmnopqrstuvwxyz_ABCDEFGHIJKLMNOPQRSTUVWXYZ") ==
+                                  std::string::npos;
         if (!fileSafe) item["code"].fail("a language code is letters and '_' only");
         if (l.name.empty()) item["name"].fail("a language needs a name");
         out.push_back(std::move(l));
@@ -73,7 +75,8 @@ int Localization::CurrentLanguage() { return state().current; }
 
 const PoCatalogue* Localization::Catalogue(int index) {
     const State& s = state();
-    return index >= 0 && index < static_cast<int>(s.catalogues.size()) ? &s.catalogues[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(s.catalogues.size()) ? &s.catalogues[static_cast<size_t>(index)]
+                                                                       : nullptr;
 }
 
 std::string Localization::Translate(const std::string& source) { return TranslateIn(state().current, source); }

@@ -55,7 +55,10 @@ std::string Unquote(std::string_view s, const std::string& file, int line) {
             case 'b': out += '\b'; break;
             case 'f': out += '\f'; break;
             case 'v': out += '\v'; break;
-            case '\\': case '"': case '\'': case '?': out += e; break;
+            case '\\':
+            case '"':
+            case '\'':
+            case '?': out += e; break;
             case 'x': {
                 int v = 0, digits = 0;
                 while (i + 2 < s.size() && HexValue(s[i + 1]) >= 0) v = v * 16 + HexValue(s[++i]), ++digits;
@@ -66,7 +69,8 @@ std::string Unquote(std::string_view s, const std::string& file, int line) {
             default:
                 if (e < '0' || e > '7') Fail(file, line, std::string("unknown escape \\") + e);
                 int v = e - '0';
-                for (int k = 0; k < 2 && i + 2 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7'; ++k) v = v * 8 + (s[++i] - '0');
+                for (int k = 0; k < 2 && i + 2 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '7'; ++k)
+                    v = v * 8 + (s[++i] - '0');
                 if (v > 0xFF) Fail(file, line, "bad octal escape");
                 out += static_cast<char>(v);
         }
@@ -80,9 +84,11 @@ void CheckHeader(const std::string& header, const std::string& file, int line) {
     size_t at = header.find(key);
     if (at == std::string::npos) return;
     size_t end = header.find_first_of(" ;\n", at);
-    std::string charset = header.substr(at + key.size(), end == std::string::npos ? std::string::npos : end - at - key.size());
+    std::string charset = header.substr(at + key.size(),
+                                        end == std::string::npos ? std::string::npos : end - at - key.size());
     for (char& c : charset) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (charset != "utf-8" && charset != "charset") Fail(file, line, "the header's charset is " + charset + ", not UTF-8");
+    if (charset != "utf-8" && charset != "charset")
+        Fail(file, line, "the header's charset is " + charset + ", not UTF-8");
 }
 
 class Reader {

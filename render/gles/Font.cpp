@@ -19,7 +19,8 @@ constexpr Range kRanges[] = {{32, 352}, {0x400, 96}, {0x2010, 24}};
 int IndexOf(uint32_t cp) {
     int base = 0;
     for (const Range& r : kRanges) {
-        if (cp >= r.first && cp < r.first + static_cast<uint32_t>(r.count)) return base + static_cast<int>(cp - r.first);
+        if (cp >= r.first && cp < r.first + static_cast<uint32_t>(r.count))
+            return base + static_cast<int>(cp - r.first);
         base += r.count;
     }
     return -1;
@@ -46,7 +47,8 @@ bool Font::Load(const std::string& path) {
     }
     stbtt_pack_context pack;
     const bool begun = stbtt_PackBegin(&pack, atlas_.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr) != 0;
-    const bool ok = begun && stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+    const bool ok = begun &&
+                    stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
     if (begun) stbtt_PackEnd(&pack);
     if (!ok) {
         Log::Error("font: the atlas is too small for " + path);

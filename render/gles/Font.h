@@ -13,7 +13,7 @@ namespace rw {
 
 class Font {
 public:
-    static constexpr int kAtlasSize = 1024;   // pixels per side
+    static constexpr int kAtlasSize = 1024;    // pixels per side
     static constexpr float kBakedHeight = 64;  // pixels
 
     // Loads and bakes a .ttf file. False, with a log line naming the file, when it cannot.

@@ -114,7 +114,7 @@ TEST_F(TypewriterTest, NewLineWhileTypingRestartsTheLabelAndPlaysItsVoiceAtOnce)
 
 TEST_F(TypewriterTest, EarlierCompletionStillFiresWhileTheNextLineTypes) {
     display->StartText("Hi", nullptr, false);
-    Runtime::Frames(60);  // typed at 0.05 s; its completion is due at 3.05 s
+    Runtime::Frames(60);                // typed at 0.05 s; its completion is due at 3.05 s
     const std::string second(80, 'x');  // 3.95 s of typing from 1 s on
     display->StartText(second, nullptr, true);
     EXPECT_FALSE(display->IsTextComplete);
@@ -160,7 +160,8 @@ TEST_F(TypewriterTest, TypesTheTranslationOfTheWholeLineAndFollowsALanguageChang
         return label->Displayed() == "Schieß 3 Enten";
     });
     ASSERT_GE(last, 0) << "the translation never showed whole";
-    for (const std::string& s : seen) EXPECT_EQ(std::string("Schieß 3 Enten").rfind(s, 0), 0u) << "showed \"" << s << "\"";
+    for (const std::string& s : seen)
+        EXPECT_EQ(std::string("Schieß 3 Enten").rfind(s, 0), 0u) << "showed \"" << s << "\"";
     EXPECT_EQ(seen.front(), "S");
     language = "ru";
     Text::TranslationsChanged();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,16 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "kits/localization/Localization.h"
 
 namespace rw::loc {
 namespace {
-
-std::string DataDir() {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return dir ? dir : "data";
-}
 
 TEST(LocalizationKeys, NumbersBecomePlaceholdersAndGoBack) {
     struct Case {
@@ -47,7 +42,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         SceneManager::CreateScene("l10n");
-        Localization::Load(DataDir() + "/languages.json", DataDir() + "/locale");
+        Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
         Text::SetTranslator([](const std::string& s) { return Localization::Translate(s); });
     }
     void TearDown() override {
@@ -72,7 +67,9 @@ TEST_F(LocalizationTest, TheShippedLanguagesLoadInTheirOrder) {
     for (size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i].code, codes[i]);
     EXPECT_EQ(l[7].name, "Русский");
     // Every catalogue translates the same entries as the English one.
-    for (size_t i = 1; i < l.size(); ++i) EXPECT_EQ(Localization::Catalogue(static_cast<int>(i))->size(), Localization::Catalogue(0)->size()) << l[i].code;
+    for (size_t i = 1; i < l.size(); ++i)
+        EXPECT_EQ(Localization::Catalogue(static_cast<int>(i))->size(), Localization::Catalogue(0)->size())
+            << l[i].code;
 }
 
 TEST_F(LocalizationTest, ChoosingALanguageChangesEveryLabelAtOnce) {

@@ -33,7 +33,9 @@ TEST(PoCatalogue, ReadsWhatTranslatorsToolsWrite) {
         {"Home", nullptr},    // untranslated
         {"Old", nullptr},     // obsolete
         {"Back", nullptr},    // only with its context
-        {"button\x04" "Back", "Zurück"},
+        {"button\x04"
+         "Back",
+         "Zurück"},
         {"duck", "Ente"},
         {"tab", "a\tbAB"},
     };
@@ -59,7 +61,8 @@ TEST(PoCatalogue, BadTextIsNamedByFileAndLine) {
         {"msgid \"a\"\nmsgtext \"b\"\n", "de.po:2: unknown keyword msgtext"},
         {"msgid \"a\"\nmsgstr \"b\\q\"\n", "de.po:2: unknown escape \\q"},
         {"msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"a\"\nmsgstr \"c\"\n", "de.po:4: a second entry for \"a\""},
-        {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n", "de.po:1: the header's charset is iso-8859-1, not UTF-8"},
+        {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
+         "de.po:1: the header's charset is iso-8859-1, not UTF-8"},
         {"\"stray\"\n", "de.po:1: a string with no keyword before it"},
     };
     for (const Case& k : cases) {
@@ -72,9 +75,7 @@ TEST(PoCatalogue, BadTextIsNamedByFileAndLine) {
     }
 }
 
-TEST(PoCatalogue, AMissingFileIsADataError) {
-    EXPECT_THROW(PoCatalogue::ParseFile("/nonexistent/xx.po"), DataError);
-}
+TEST(PoCatalogue, AMissingFileIsADataError) { EXPECT_THROW(PoCatalogue::ParseFile("/nonexistent/xx.po"), DataError); }
 
 }  // namespace
 }  // namespace rw::loc

@@ -25,7 +25,7 @@ TEST(TextLayout, BreaksAtSpacesAndReportsWhatDoesNotFit) {
         {"Schießübung Schießübung", word + 1, 80, true, 2, true},
         {"Schießübung Schießübung", word + 1, 60, true, 2, false},   // two lines in a box of one
         {"Schießübung Schießübung", word + 1, 80, false, 1, false},  // no wrapping: one long line
-        {"Schießübung", word - 10, 200, true, 1, false},               // a word is never split
+        {"Schießübung", word - 10, 200, true, 1, false},             // a word is never split
         {"a\nb\nc", 100, 120, true, 3, true},
     };
     for (const Case& c : cases) {
@@ -38,7 +38,8 @@ TEST(TextLayout, BreaksAtSpacesAndReportsWhatDoesNotFit) {
 TEST(FontCoverage, TheShippedScriptsDrawAndOthersShowAQuestionMark) {
     Font font;
     ASSERT_TRUE(font.Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
-    for (uint32_t cp : {uint32_t('A'), 0xE9u, 0x142u /* ł */, 0x17Cu /* ż */, 0x416u /* Ж */, 0x451u /* ё */, 0x2026u /* … */}) {
+    for (uint32_t cp :
+         {uint32_t('A'), 0xE9u, 0x142u /* ł */, 0x17Cu /* ż */, 0x416u /* Ж */, 0x451u /* ё */, 0x2026u /* … */}) {
         EXPECT_TRUE(font.covers(cp)) << cp;
         EXPECT_GT(font.glyph(cp).advance, 0) << cp;
         EXPECT_NE(font.glyph(cp).x0, font.glyph('?').x0) << cp << " drew as '?'";

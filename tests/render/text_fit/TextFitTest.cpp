@@ -24,6 +24,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "game/play/GameManager.h"
 #include "kits/localization/Localization.h"
@@ -37,11 +38,6 @@ namespace {
 using loc::Localization;
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-std::string DataDir() {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return dir ? dir : "data";
-}
 
 bool HasLetters(const std::string& s) {
     for (unsigned char c : s)
@@ -92,12 +88,12 @@ Shown Collect() {
 // The lines the level and cut-scene data type into labels at run time, by the label's name.
 std::vector<std::pair<std::string, std::string>> TypedTexts() {
     std::vector<std::pair<std::string, std::string>> out;
-    LevelTables tables = LevelTables::Load(DataDir() + "/levels/levels.json");
+    LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     for (int mode = 0; mode < LevelTables::kModes; ++mode)
         for (const LevelRecord& r : tables.levels(mode)) out.emplace_back("ObjectiveText", r.objective);
-    Json story = Json::ParseFile(DataDir() + "/story/story.json");
+    Json story = Json::ParseFile(Application::DataPath("story/story.json"));
     for (const Json& c : story["cutScenes"].items()) {
-        Json scene = Json::ParseFile(DataDir() + "/cutscenes/" + c["file"].asString());
+        Json scene = Json::ParseFile(Application::DataPath("cutscenes/" + c["file"].asString()));
         for (const char* who : {"PlayerText", "FatherText"})
             for (const Json& line : scene[who].items()) out.emplace_back("Line", line.asString());
     }
@@ -191,7 +187,9 @@ protected:
     }
 
     // Boots once to load the catalogues as the game does (the list of languages comes with them).
-    void LoadCatalogues() { Localization::Load(DataDir() + "/languages.json", DataDir() + "/locale"); }
+    void LoadCatalogues() {
+        Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
+    }
 
     std::filesystem::path dir_;
     Font font_;
@@ -251,7 +249,9 @@ TEST_F(TextFitTest, TheFontDrawsEveryLetterOfEveryCatalogue) {
         for (const auto& [id, text] : Localization::Catalogue(static_cast<int>(i))->entries())
             for (size_t at = 0; at < text.size();) {
                 uint32_t cp = Font::NextCodepoint(text, at);
-                if (!font_.covers(cp)) uncovered.push_back(Localization::Languages()[i].code + ": U+" + std::to_string(cp) + " in \"" + text + "\"");
+                if (!font_.covers(cp))
+                    uncovered.push_back(Localization::Languages()[i].code + ": U+" + std::to_string(cp) + " in \"" +
+                                        text + "\"");
             }
     std::ostringstream all;
     for (const std::string& u : uncovered) all << "\n  " << u;

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 namespace {
@@ -203,6 +204,22 @@ void AddSceneCommands(CommandRegistry& c) {
         if (auto refused = Usable(cmd.arg(0), g, s, "slider")) return *refused;
         s->SetValue(*v);
         return DriverReply::Ok(DriverText::Float(s->value()));
+    });
+    // The language every label shows, as index and code; with an index, that language from now on
+    // (the stored choice is the menu's language panel's to make).
+    c.Add("language", "language [INDEX]", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() > 1) return c.UsageError("language");
+        const auto& languages = loc::Localization::Languages();
+        if (cmd.argCount() == 1) {
+            std::optional<int> i = DriverText::ParseInt(cmd.arg(0));
+            if (!i || *i < 0 || *i >= static_cast<int>(languages.size()))
+                return DriverReply::Error("language: no language \"" + cmd.arg(0) + "\" (0 to " +
+                                          std::to_string(static_cast<int>(languages.size()) - 1) + ")");
+            loc::Localization::SetLanguage(*i);
+        }
+        const int current = loc::Localization::CurrentLanguage();
+        if (current >= static_cast<int>(languages.size())) return DriverReply::Error("language: no languages loaded");
+        return DriverReply::Ok(std::to_string(current) + " " + languages[static_cast<size_t>(current)].code);
     });
 }
 

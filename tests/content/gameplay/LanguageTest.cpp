@@ -35,6 +35,13 @@ TEST_F(GamePlayTest, TheStoredLanguageShowsInTheLevelAndALanguageChangeReachesEv
     EXPECT_EQ(Run("text Resume"), "Продолжить");
     EXPECT_EQ(Run("text ObjectiveText"), "Подуй в манок, чтобы утки сели на озеро, а затем подстрели 5\u00a0из них.");
     EXPECT_EQ(Run("text Score"), "0 / 5") << "numbers alone stay as they are";
+
+    // The driver's language command chooses as the menu's panel does, without storing.
+    EXPECT_EQ(Run("language"), std::to_string(LanguageIndex("ru")) + " ru");
+    EXPECT_EQ(Run("language 2"), "2 fr");
+    EXPECT_EQ(Run("text Resume"), "Reprendre");
+    EXPECT_EQ(Status("language 8"), "error: language: no language \"8\" (0 to 7)");
+    EXPECT_EQ(Run("pref SelectedLang"), "int 1") << "the stored choice stays";
 }
 
 }  // namespace

@@ -232,6 +232,8 @@ TEST_F(TextFitTest, EveryTextThePlayerReadsHasATranslationInEveryLanguage) {
         if (HasLetters(b.source)) sources.insert(b.source);
     std::vector<std::string> missing;
     const auto& languages = Localization::Languages();
+    // A language's own name shows as written in every language, so the player finds it.
+    for (const loc::Language& l : languages) sources.erase(l.name);
     for (const std::string& s : sources)
         for (size_t i = 1; i < languages.size(); ++i)
             if (!Localization::Catalogue(static_cast<int>(i))->Find(Localization::KeyOf(s)))

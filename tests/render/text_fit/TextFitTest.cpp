@@ -91,6 +91,21 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
     LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     for (int mode = 0; mode < LevelTables::kModes; ++mode)
         for (const LevelRecord& r : tables.levels(mode)) out.emplace_back("ObjectiveText", r.objective);
+    // The menu's labels that its controllers rewrite, with their longest texts.
+    for (const char* heading : {"MAIN MENU", "WEAPON SELECTION", "MODE SELECTION", "LEVEL SELECTION"})
+        out.emplace_back("HeadingText", heading);
+    out.emplace_back("PercText", "COMPLETED 100%");
+    out.emplace_back("LevelNoText", "LEVEL 10");
+    for (const char* title : {"RATE US", "MORE GAMES", "PRIVACY POLICY", "EXIT GAME"})
+        out.emplace_back("heading", title);
+    for (const char* question : {"DO YOU WANT TO RATE THIS GAME?", "DO YOU WANT TO VISIT OUR MORE GAMES",
+                                 "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", "DO YOU WANT TO QUIT THE GAME?"})
+        out.emplace_back("description", question);
+    if (std::filesystem::exists(Application::DataPath("menu.json"))) {
+        const Json menu = Json::ParseFile(Application::DataPath("menu.json"));
+        for (const Json& m : menu["modes"].items())
+            out.emplace_back("DescriptionText", "Level 10: " + m["description"].asString());
+    }
     Json story = Json::ParseFile(Application::DataPath("story/story.json"));
     for (const Json& c : story["cutScenes"].items()) {
         Json scene = Json::ParseFile(Application::DataPath("cutscenes/" + c["file"].asString()));

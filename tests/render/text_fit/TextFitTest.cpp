@@ -150,33 +150,34 @@ protected:
         return s;
     }
 
-    // The menu scene after its first second, when the game has one.
-    Shown Menu() {
+    // A front-end scene (the splash, the menu) after its first second, when the game has it.
+    Shown FrontEnd(const std::string& scene) {
         BootOptions o;
-        o.prefsPath = (dir_ / "prefs-menu.db").string();
+        o.prefsPath = (dir_ / ("prefs-" + scene + ".db")).string();
         o.seed = 7;
-        o.firstScene = "MainMenu";
+        o.firstScene = scene;
         std::ostringstream err;
         EXPECT_TRUE(GameBoot::Start(o, err)) << err.str();
-        if (!SceneManager::IsRegistered("MainMenu")) {
+        if (!SceneManager::IsRegistered(scene)) {
             GameBoot::Shutdown();
             return {};
         }
         Runtime::Frames(60);
         Shown s = Collect();
-        EXPECT_FALSE(s.labels.empty()) << "the menu shows no text";
+        EXPECT_FALSE(s.labels.empty()) << scene << " shows no text";
         GameBoot::Shutdown();
         return s;
     }
 
     // Every run the shipped game makes a player read, merged.
     Shown Everything() {
-        Shown all = Menu();
-        for (auto [mode, weapon] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 8}}) {
-            Shown s = Level(mode, weapon);
+        Shown all;
+        auto add = [&all](const Shown& s) {
             all.labels.insert(all.labels.end(), s.labels.begin(), s.labels.end());
             all.captions.insert(s.captions.begin(), s.captions.end());
-        }
+        };
+        for (const char* scene : {"Splash", "MainMenu"}) add(FrontEnd(scene));
+        for (auto [mode, weapon] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 8}}) add(Level(mode, weapon));
         // The typed lines go into every label of the name they are typed into.
         const auto typed = TypedTexts();
         std::vector<Box> extra;

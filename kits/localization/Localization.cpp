@@ -1,5 +1,6 @@
 #include "kits/localization/Localization.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Json.h"
@@ -88,6 +89,12 @@ std::string Localization::TranslateIn(int index, const std::string& source) {
     std::vector<std::string> numbers;
     std::string key = KeyOf(source, &numbers);
     if (numbers.empty()) return source;
+    if (const std::vector<std::string>* forms = c->FindPlural(key)) {
+        // The first number is the count the forms agree with; one too big to read is "many".
+        unsigned long n = numbers[0].size() <= 18 ? std::stoul(numbers[0]) : 1000000;
+        const size_t form = static_cast<size_t>(c->pluralRule().Index(n));
+        return Fill((*forms)[std::min(form, forms->size() - 1)], numbers);
+    }
     const std::string* pattern = c->Find(key);
     return pattern ? Fill(*pattern, numbers) : source;
 }

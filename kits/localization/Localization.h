@@ -3,8 +3,9 @@
 // language number) and one gettext catalogue per language (data/locale/<code>.po). Texts are
 // looked up by their source (English) wording. Runs of digits in a text stand for numbers that
 // change at run time: "COMPLETED 45%" is looked up as "COMPLETED {0}%" and the numbers go back
-// into the translation's placeholders, so a translator may move them. A text with no entry shows
-// as it is. Process-wide, main thread only.
+// into the translation's placeholders, so a translator may move them. A plural entry takes the
+// form its catalogue's rule gives for the text's first number ("shoot {0} ducks" with 21 in
+// Russian). A text with no entry shows as it is. Process-wide, main thread only.
 #include <string>
 #include <string_view>
 #include <vector>

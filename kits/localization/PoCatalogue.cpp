@@ -3,17 +3,19 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/Json.h"
 
 namespace rw::loc {
 namespace {
 
-enum class Field { None, Context, Id, IdPlural, Str, StrOther };
+enum class Field { None, Context, Id, IdPlural, Str };
 
 struct Entry {
-    std::string context, msgid, msgstr;
-    bool hasContext = false, hasId = false, fuzzy = false, obsolete = false;
+    std::string context, msgid, msgidPlural;
+    std::vector<std::string> forms = std::vector<std::string>(1);  // msgstr, or msgstr[0], msgstr[1], ...
+    bool hasContext = false, hasId = false, plural = false, fuzzy = false, obsolete = false;
     int line = 0;
 };
 
@@ -78,6 +80,18 @@ std::string Unquote(std::string_view s, const std::string& file, int line) {
     return out;
 }
 
+// The value of header field `name` ("Name: value\n"), or empty.
+std::string HeaderField(const std::string& header, const std::string& name) {
+    for (size_t at = 0; at < header.size();) {
+        size_t end = header.find('\n', at);
+        std::string_view line(header.data() + at, (end == std::string::npos ? header.size() : end) - at);
+        if (line.starts_with(name + ":")) return std::string(Trim(line.substr(name.size() + 1)));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return {};
+}
+
 // The header's charset must be UTF-8: the game's texts and its font work in UTF-8 only.
 void CheckHeader(const std::string& header, const std::string& file, int line) {
     const std::string key = "charset=";
@@ -95,7 +109,13 @@ class Reader {
 public:
     Reader(std::string_view text, const std::string& file) : text_(text), file_(file) {}
 
-    std::unordered_map<std::string, std::string> Run() {
+    struct Result {
+        std::unordered_map<std::string, std::string> entries;
+        std::unordered_map<std::string, std::vector<std::string>> plurals;
+        PluralRule plural;
+    };
+
+    Result Run() {
         int lineNo = 0;
         size_t pos = 0;
         while (pos <= text_.size()) {
@@ -107,7 +127,7 @@ public:
             pos = nl + 1;
         }
         Finish();
-        return std::move(entries_);
+        return std::move(result_);
     }
 
 private:
@@ -152,13 +172,24 @@ private:
             field_ = Field::Id;
         } else if (keyword == "msgid_plural") {
             if (field_ != Field::Id) Fail(file_, lineNo, "msgid_plural without a msgid");
+            entry_.plural = true;
             field_ = Field::IdPlural;
-        } else if (keyword == "msgstr" || keyword == "msgstr[0]") {
-            if (field_ != Field::Id && field_ != Field::IdPlural) Fail(file_, lineNo, "msgstr without a msgid");
+        } else if (keyword == "msgstr") {
+            if (field_ != Field::Id)
+                Fail(file_, lineNo,
+                     field_ == Field::IdPlural ? "a plural entry needs msgstr[0]" : "msgstr without a msgid");
             field_ = Field::Str;
-        } else if (keyword.starts_with("msgstr[")) {
-            if (field_ < Field::Str) Fail(file_, lineNo, std::string(keyword) + " before msgstr[0]");
-            field_ = Field::StrOther;
+        } else if (keyword.starts_with("msgstr[") && keyword.ends_with("]")) {
+            const std::string_view digits = keyword.substr(7, keyword.size() - 8);
+            if (digits.empty() || digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+                Fail(file_, lineNo, "bad form number in " + std::string(keyword));
+            const size_t form = std::stoul(std::string(digits));
+            if (!entry_.plural) Fail(file_, lineNo, std::string(keyword) + " in an entry with no msgid_plural");
+            if (form != (field_ == Field::IdPlural ? 0 : form_ + 1))
+                Fail(file_, lineNo, std::string(keyword) + " out of order");
+            form_ = form;
+            if (entry_.forms.size() <= form) entry_.forms.resize(form + 1);
+            field_ = Field::Str;
         } else {
             Fail(file_, lineNo, "unknown keyword " + std::string(keyword));
         }
@@ -171,14 +202,16 @@ private:
         entry_.obsolete = obsolete;
         entry_.fuzzy = pendingFuzzy_;
         pendingFuzzy_ = false;
+        form_ = 0;
     }
 
     void Append(const std::string& s) {
         switch (field_) {
             case Field::Context: entry_.context += s; break;
             case Field::Id: entry_.msgid += s; break;
-            case Field::Str: entry_.msgstr += s; break;
-            default: break;  // plural forms beyond the first are not shown
+            case Field::IdPlural: entry_.msgidPlural += s; break;
+            case Field::Str: entry_.forms[form_] += s; break;
+            default: break;
         }
     }
 
@@ -188,20 +221,39 @@ private:
         field_ = Field::None;
         if (entry_.obsolete) return;
         if (entry_.msgid.empty() && !entry_.hasContext) {
-            CheckHeader(entry_.msgstr, file_, entry_.line);
+            Header(entry_.forms[0]);
             return;
         }
-        if (entry_.fuzzy || entry_.msgstr.empty()) return;
-        std::string key = entry_.hasContext ? entry_.context + '\x04' + entry_.msgid : entry_.msgid;
-        if (!entries_.emplace(std::move(key), std::move(entry_.msgstr)).second)
-            Fail(file_, entry_.line, "a second entry for \"" + entry_.msgid + "\"");
+        for (const std::string& f : entry_.forms)
+            if (f.empty()) return;  // untranslated, wholly or in a form
+        if (entry_.fuzzy) return;
+        const std::string prefix = entry_.hasContext ? entry_.context + '\x04' : std::string();
+        Add(prefix + entry_.msgid);
+        if (entry_.plural && entry_.msgidPlural != entry_.msgid) Add(prefix + entry_.msgidPlural);
+    }
+
+    void Add(const std::string& key) {
+        if (!result_.entries.emplace(key, entry_.forms[0]).second)
+            Fail(file_, entry_.line, "a second entry for \"" + key.substr(key.find('\x04') + 1) + "\"");
+        if (entry_.plural) result_.plurals.emplace(key, entry_.forms);
+    }
+
+    void Header(const std::string& header) {
+        CheckHeader(header, file_, entry_.line);
+        const std::string forms = HeaderField(header, "Plural-Forms");
+        if (forms.empty()) return;
+        std::string error;
+        std::optional<PluralRule> rule = PluralRule::Parse(forms, &error);
+        if (!rule) Fail(file_, entry_.line, "Plural-Forms: " + error);
+        result_.plural = *rule;
     }
 
     std::string_view text_;
     const std::string& file_;
-    std::unordered_map<std::string, std::string> entries_;
+    Result result_;
     Entry entry_;
     Field field_ = Field::None;
+    size_t form_ = 0;
     bool pendingFuzzy_ = false;
 };
 
@@ -209,7 +261,10 @@ private:
 
 PoCatalogue PoCatalogue::Parse(std::string_view text, const std::string& fileName) {
     PoCatalogue c;
-    c.entries_ = Reader(text, fileName).Run();
+    auto r = Reader(text, fileName).Run();
+    c.entries_ = std::move(r.entries);
+    c.plurals_ = std::move(r.plurals);
+    c.plural_ = r.plural;
     return c;
 }
 
@@ -218,6 +273,11 @@ PoCatalogue PoCatalogue::ParseFile(const std::string& path) {
     if (!in) throw DataError(path + ": cannot open the catalogue");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Parse(text, path);
+}
+
+const std::vector<std::string>* PoCatalogue::FindPlural(const std::string& msgid) const {
+    auto it = plurals_.find(msgid);
+    return it == plurals_.end() ? nullptr : &it->second;
 }
 
 const std::string* PoCatalogue::Find(const std::string& msgid) const {

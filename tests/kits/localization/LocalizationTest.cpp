@@ -96,6 +96,32 @@ TEST_F(LocalizationTest, ChoosingALanguageChangesEveryLabelAtOnce) {
     EXPECT_EQ(title->Displayed(), "Paused");
 }
 
+TEST_F(LocalizationTest, ACountTakesItsLanguagesPluralForm) {
+    auto objective = [](int bottles) {
+        return "Shooting practice: break " + std::to_string(bottles) +
+               " bottles before they reach the end of their line.";
+    };
+    struct Case {
+        const char* code;
+        int count;
+        const char* expected;
+    } cases[] = {
+        {"en", 1, "Shooting practice: break 1 bottle before it reaches the end of its line."},
+        {"en", 5, "Shooting practice: break 5 bottles before they reach the end of their line."},
+        {"de", 1, "Schießübung: Triff 1 Flasche, bevor sie das Ende ihrer Bahn erreicht."},
+        {"pl", 3, "Trening strzelecki: rozbij 3 butelki, zanim dojadą do końca trasy."},
+        {"pl", 12, "Trening strzelecki: rozbij 12 butelek, zanim dojadą do końca trasy."},
+        {"ru", 21, "Тренировка: разбей 21 бутылку, пока она не доехала до конца пути."},
+        {"ru", 3, "Тренировка: разбей 3 бутылки, пока они не доехали до конца пути."},
+        {"ru", 5, "Тренировка: разбей 5 бутылок, пока они не доехали до конца пути."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Localization::TranslateIn(Index(c.code), objective(c.count)), c.expected);
+    // The singular source finds the same entry.
+    EXPECT_EQ(Localization::TranslateIn(Index("ru"),
+                                        "Shooting practice: break 2 bottle before it reaches the end of its line."),
+              "Тренировка: разбей 2 бутылки, пока они не доехали до конца пути.");
+}
+
 TEST_F(LocalizationTest, BadLanguageListsAreNamedAndKeepWhatWasLoaded) {
     auto dir = std::filesystem::temp_directory_path() / "rw-l10n-bad";
     std::filesystem::create_directories(dir / "locale");

@@ -12,6 +12,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/util/DisablePanel.h"
 #include "game/util/SingleCharacotrDisplay.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using Hud = Handle<UI_MangerGamePlay>;
 
-constexpr int kDeerHunting = 3;
 constexpr float kButtonMargin = 20;  // canvas units each side of a button's caption
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
@@ -102,7 +102,7 @@ void HideAfter(GameObject* g, float seconds) { g->AddComponent<DisablePanel>()->
 // One of content/player's control layouts, renamed for the HUD's fields.
 GameObject* Controls(const std::string& name, GameObject* parent, InputControl* input) {
     GameObject* c = PlayerControlsLayout::Build(parent, input);
-    c->setName(name);
+    c->SetName(name);
     return c;
 }
 
@@ -211,7 +211,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
                On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
 
     // The start card belongs to the deer hunt; other modes have no start card to show.
-    if (MainMenuController::SelectedMode == kDeerHunting) {
+    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
         GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, 0}, {900, 500})->gameObject();
         auto* card = start->AddComponent<Image>();
         card->sprite = "panel";
@@ -252,9 +252,9 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->PlayerJoystick = Control(onFoot, "MoveStick");
     hud->SprintBtn = Control(onFoot, "Sprint");
     hud->BeepButton = Control(onFoot, "BirdCaller");
-    hud->PlayerJoystick->setName("PlayerJoystick");
-    hud->SprintBtn->setName("SprintBtn");
-    hud->BeepButton->setName("BeepButton");
+    hud->PlayerJoystick->SetName("PlayerJoystick");
+    hud->SprintBtn->SetName("SprintBtn");
+    hud->BeepButton->SetName("BeepButton");
     // The hint is the caller's first child, and the caller returns to the hint's parent after its
     // first press, so the hint sits on the same canvas; it lets touches through to the controls.
     Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 120}, {120, 120}, "hint_hand", false);
@@ -265,7 +265,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     deer->SetActive(false);
     hud->deerHunting_PlayerCanvas = deer;
     hud->PlayerJoystick_Deer = Control(deer, "MoveStick");
-    hud->PlayerJoystick_Deer->setName("PlayerJoystick_Deer");
+    hud->PlayerJoystick_Deer->SetName("PlayerJoystick_Deer");
     hud->PlayerJoystick_Deer->SetActive(false);
     Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
 

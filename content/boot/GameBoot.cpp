@@ -19,6 +19,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/SelectLanguageHandler.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
 #include "kits/ads/AdNetwork.h"
@@ -55,6 +56,8 @@ void StartTranslations() {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
     loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
+    // The menu's language panel records the choice; the kit shows it.
+    SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
 
 AdsSettings LoadAdsSettings(const std::string& path) {
@@ -95,6 +98,7 @@ void CreateServices() {
 bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     BootState& s = state();
     if (s.started) Shutdown();
+    Application::ClearQuitRequest();
     if (o.seed) Random::InitState(*o.seed);
     if (o.headless) {
         // The services answer in simulated time, and each frame waits for what is due.
@@ -117,6 +121,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
         Text::SetTranslator({});
+        SelectLanguageHandler::LanguageChanged = nullptr;
         loc::Localization::Unload();
         Prefs::Close();
         s.network.reset();
@@ -163,6 +168,7 @@ void GameBoot::Shutdown() {
     s.clockHook = 0;
     ServiceClock::UseRealTime();
     Text::SetTranslator({});
+    SelectLanguageHandler::LanguageChanged = nullptr;
     loc::Localization::Unload();
     Prefs::Close();
     s.started = false;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/economy/DailyRewards.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 
@@ -65,12 +66,23 @@ struct Field {
 
 const std::vector<Field>& Fields() {
     auto sel = [](const char* n, int* p) { return Field{n, false, [p](GameManager*) { return p; }, nullptr, false}; };
-    auto selFlag = [](const char* n, bool* p) { return Field{n, true, nullptr, [p](GameManager*) { return p; }, false}; };
+    auto selFlag = [](const char* n, bool* p) {
+        return Field{n, true, nullptr, [p](GameManager*) { return p; }, false};
+    };
     auto gmInt = [](const char* n, int GameManager::*m) {
         return Field{n, false, [m](GameManager* gm) { return &(gm->*m); }, nullptr, true};
     };
     auto gmFlag = [](const char* n, bool GameManager::*m) {
         return Field{n, true, nullptr, [m](GameManager* gm) { return &(gm->*m); }, true};
+    };
+    // Fields of the run's reward calendar; null while there is none.
+    auto dailyInt = [](const char* n, int DailyRewards::*m) {
+        return Field{n, false,
+                     [m](GameManager*) -> int* {
+                         DailyRewards* d = DailyRewards::instance();
+                         return d ? &(d->*m) : nullptr;
+                     },
+                     nullptr, false};
     };
     static const std::vector<Field> fields = {
         sel("SelectedMode", &Sel::SelectedMode),
@@ -89,6 +101,8 @@ const std::vector<Field>& Fields() {
         gmFlag("GameManager.CaScare", &GameManager::CaScare),
         gmFlag("GameManager.misshotdelay", &GameManager::misshotdelay),
         gmFlag("GameManager.ishitTarget", &GameManager::ishitTarget),
+        dailyInt("DailyRewards.availableReward", &DailyRewards::availableReward),
+        dailyInt("DailyRewards.lastReward", &DailyRewards::lastReward),
     };
     return fields;
 }
@@ -150,7 +164,10 @@ void AddSceneCommands(CommandRegistry& c) {
         GameManager* gm = nullptr;
         std::string error;
         if (!Locate(cmd.arg(0), f, gm, error)) return DriverReply::Error(error);
-        return DriverReply::Ok(f->flag ? Flag(*f->flagAt(gm)) : std::to_string(*f->intAt(gm)));
+        if (f->flag) return DriverReply::Ok(Flag(*f->flagAt(gm)));
+        const int* v = f->intAt(gm);
+        if (!v) return DriverReply::Error("nothing in the run holds " + cmd.arg(0));
+        return DriverReply::Ok(std::to_string(*v));
     });
     c.Add("set", "set NAME VALUE", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 2) return c.UsageError("set");
@@ -165,7 +182,9 @@ void AddSceneCommands(CommandRegistry& c) {
         } else {
             std::optional<int> v = DriverText::ParseInt(cmd.arg(1));
             if (!v) return DriverReply::Error("set: not a 32-bit integer: \"" + cmd.arg(1) + "\"");
-            *f->intAt(gm) = *v;
+            int* at = f->intAt(gm);
+            if (!at) return DriverReply::Error("nothing in the run holds " + cmd.arg(0));
+            *at = *v;
         }
         return DriverReply::Ok();
     });

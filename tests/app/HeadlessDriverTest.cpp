@@ -7,12 +7,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/prefs/Prefs.h"
+#include "game/economy/DailyRewards.h"
 
 namespace rw {
 namespace {
@@ -130,6 +133,18 @@ TEST_F(HeadlessDriverTest, ClockSetsOrShiftsTheDeviceTimeTheGameSees) {
          {"clock tomorrow", "clock +25", "clock 25h", "clock +h", "clock +25y", "clock a b", "clock +99999999999d"})
         EXPECT_EQ(Reply(bad).substr(0, 5), "error") << bad;
     DeviceClock::UseDeviceTime();
+}
+
+TEST_F(HeadlessDriverTest, GetReachesTheRewardCalendar) {
+    EXPECT_EQ(Reply("get DailyRewards.availableReward"),
+              "error: nothing in the run holds DailyRewards.availableReward");
+    SceneManager::CreateScene("Menu");
+    auto* daily = GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
+    daily->rewards.assign(7, "day");
+    daily->CheckRewards();
+    EXPECT_EQ(Reply("get DailyRewards.availableReward"), "ok 1");
+    EXPECT_EQ(Reply("set DailyRewards.lastReward 3"), "ok");
+    EXPECT_EQ(daily->lastReward, 3);
 }
 
 TEST_F(HeadlessDriverTest, PrefRepliesWithKindAndShortestValue) {

@@ -1,7 +1,7 @@
 #include "game/economy/AchievementProgress.h"
 
 #include "engine/prefs/Prefs.h"
-#include "game/progress/Balance.h"
+#include "game/economy/Currencies.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
@@ -42,7 +42,7 @@ void AchievementProgress::RefreshUnlockAchievements() {
 int AchievementProgress::Claim(const AchievementReward& entry) {
     if (StateOf(entry) != State::Claimable) return 0;
     Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement_Claimed, entry.achievement), 1);
-    AddToBalance(entry.isCoins ? PrefKey::TotalCoins : PrefKey::TotalDiamonds, entry.amount);
+    Currencies::Add(entry.isCoins ? Currency::Coins : Currency::Diamonds, entry.amount);
     return entry.amount;
 }
 

@@ -1,11 +1,9 @@
 #include "game/economy/DailyRewardsInterface.h"
 
 #include "engine/core/Transform.h"
-#include "engine/prefs/Prefs.h"
+#include "game/economy/Currencies.h"
 #include "game/economy/DailyRewardUI.h"
 #include "game/economy/DailyRewards.h"
-#include "game/progress/Balance.h"
-#include "game/progress/PrefKey.h"
 
 namespace rw {
 
@@ -105,8 +103,8 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
         if (payPrize) {
             payPrize(prize);
         } else {
-            if (prize.coins > 0) AddToBalance(PrefKey::TotalCoins, prize.coins);
-            if (prize.diamonds > 0) AddToBalance(PrefKey::TotalDiamonds, prize.diamonds);
+            if (prize.coins > 0) Currencies::Add(Currency::Coins, prize.coins);
+            if (prize.diamonds > 0) Currencies::Add(Currency::Diamonds, prize.diamonds);
         }
         if (CoinsText) CoinsText->text = RewardMessage(prize);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/Prefs.h"
-#include "game/progress/Balance.h"
+#include "game/economy/Currencies.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
@@ -28,7 +28,7 @@ int ShopVideoTargets::RecordEarnedVideo(const ShopVideoTarget& target) {
     const std::string claimed = PrefKey::WithIndex(PrefKey::Vc_ShopBtn_Claimed, target.index);
     if (Prefs::GetInt(claimed, 0) == 1) return 0;
     Prefs::SetInt(claimed, 1);
-    AddToBalance(PrefKey::TotalVC, target.vc);
+    Currencies::Add(Currency::VC, target.vc);
     return target.vc;
 }
 

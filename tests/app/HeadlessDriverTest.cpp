@@ -136,8 +136,7 @@ TEST_F(HeadlessDriverTest, ClockSetsOrShiftsTheDeviceTimeTheGameSees) {
 }
 
 TEST_F(HeadlessDriverTest, GetReachesTheRewardCalendar) {
-    EXPECT_EQ(Reply("get DailyRewards.availableReward"),
-              "error: nothing in the run holds DailyRewards.availableReward");
+    EXPECT_EQ(Reply("get DailyRewards.availableReward"), "error: no reward calendar in the loaded scenes");
     SceneManager::CreateScene("Menu");
     auto* daily = GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
     daily->rewards.assign(7, "day");

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "content/boot/SceneRegistry.h"
+#include "content/gameplay/GamePlayScene.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -104,6 +105,19 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         Prefs::Close();
         s.network.reset();
         return false;
+    }
+
+    if (o.mode || o.level || o.weapon) {
+        const int mode = o.mode.value_or(1), level = o.level.value_or(0);
+        if (SceneManager::IsRegistered(GamePlayScene::kName) && level >= GamePlayScene::LevelCount(mode)) {
+            const int count = GamePlayScene::LevelCount(mode);
+            err << "reedwater: --level " << level << ": mode " << mode << " has "
+                << (count > 0 ? "levels 0 to " + std::to_string(count - 1) : std::string("no levels")) << "\n"
+                << o.usage;
+            Prefs::Close();
+            s.network.reset();
+            return false;
+        }
     }
 
     ReachabilityChecker& reach = ReachabilityChecker::Shared();

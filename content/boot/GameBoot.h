@@ -16,11 +16,13 @@ struct BootOptions {
     std::optional<std::string> adsPath;    // default: data/ads/fill.json
     std::optional<int> mode, level, weapon;
     std::string firstScene = "GamePlay";   // loaded when registered; otherwise the run starts empty
+    std::string usage;                     // written after a refused --level, when set
 };
 
 class GameBoot {
 public:
-    // Returns false after writing one line to `err` when a data file is bad; the run must stop.
+    // Returns false after writing one line to `err` when a data file is bad, or when a start in a
+    // level names a level the mode's table does not hold (then `usage` follows); the run must stop.
     static bool Start(const BootOptions& options, std::ostream& err);
     static void Shutdown();
     static bool started();

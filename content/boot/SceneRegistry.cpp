@@ -2,6 +2,7 @@
 
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/landscape/MenuLandscapeScene.h"
 #include "content/splash/SplashScene.h"
 
 namespace rw {
@@ -11,6 +12,7 @@ void RegisterScenes() {
     EnvironmentScenes::Register();
     GamePlayScene::Register();
     SplashScene::Register();
+    MenuLandscapeScene::Register();
 }
 
 }  // namespace rw

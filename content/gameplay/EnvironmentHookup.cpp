@@ -18,7 +18,9 @@ NavBakeSettings EnvironmentHookup::BakeSettings() {
     return s;
 }
 
-void EnvironmentHookup::Update() {
+void EnvironmentHookup::Update() { Fit(); }
+
+void EnvironmentHookup::Fit() {
     if (fitted_) return;
     EnvironmentInfo* env = EnvironmentInfo::Find();
     if (!env) return;

@@ -32,6 +32,9 @@ public:
     static NavBakeSettings BakeSettings();
 
     bool fitted() const { return fitted_; }
+    // Fits at once when the environment is there (a scene that builds its environment itself need
+    // not wait a frame); Update does it otherwise. Does nothing once fitted.
+    void Fit();
     const NavMesh* walkableMesh() const { return mesh_.get(); }
 
     void Update() override;

@@ -107,7 +107,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         return false;
     }
 
-    if (o.mode || o.level || o.weapon) {
+    if (o.refuseMissingLevel && (o.mode || o.level || o.weapon)) {
         const int mode = o.mode.value_or(1), level = o.level.value_or(0);
         if (SceneManager::IsRegistered(GamePlayScene::kName) && level >= GamePlayScene::LevelCount(mode)) {
             const int count = GamePlayScene::LevelCount(mode);

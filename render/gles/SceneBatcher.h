@@ -43,6 +43,9 @@ public:
         std::shared_ptr<Mesh> mesh;  // world space
         Detail detail = Detail::Any;
         int chunkX = 0, chunkZ = 0;  // the chunk's square: [chunkX, chunkX + 1) * kChunkSize, same for z
+        // The material's texture offset this frame, in texture widths (an OffsetMover moves it). One
+        // batch holds many renderers: the last one seen with a non-zero offset gives it.
+        Vector2 textureOffset;
     };
     struct InstanceGroup {
         std::shared_ptr<const Mesh> mesh;
@@ -103,6 +106,7 @@ private:
     void visit(const GameObject& g, Vector3 eye);
     void addInstance(const MeshRenderer& r, const GameObject& g);
     void rebuildStatic();
+    void refreshOffsets();
 
     Resolver resolver_;
     GroundProbe probe_;

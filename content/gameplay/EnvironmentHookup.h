@@ -30,6 +30,9 @@ public:
 
     // How the walkable mesh is baked (metres; see NavBakeSettings).
     static NavBakeSettings BakeSettings();
+    // Metres per cell of the bake when above 0, in place of BakeSettings' (a scene that only shows
+    // animals walking may bake coarser, and faster).
+    float bakeCellSize = 0;
 
     bool fitted() const { return fitted_; }
     // Fits at once when the environment is there (a scene that builds its environment itself need

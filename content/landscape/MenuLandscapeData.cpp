@@ -54,6 +54,7 @@ MenuLandscapeData MenuLandscapeData::Load(const std::string& path) {
             d.deer.push_back(one);
         }
     }
+    d.walkCellSize = Ranged(root, "walkCellSize", d.walkCellSize, 0.2f, 2);
     d.waterScroll = Ranged(root, "waterScroll", d.waterScroll, -1, 1);
     return d;
 }

@@ -34,6 +34,9 @@ struct MenuLandscapeData {
     };
     std::vector<Deer> deer;
 
+    // Metres per cell of the walkable mesh: deer that only walk to the water need less detail than
+    // a hunt, and the menu loads faster for it. [0.2, 2]
+    float walkCellSize = 0.8f;
     float waterScroll = 0.02f;  // texture widths per second the water's ripples drift, [-1, 1]
 
     // Throws rw::DataError naming file, line and field.

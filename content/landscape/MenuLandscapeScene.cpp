@@ -76,7 +76,9 @@ void Build(const MenuLandscapeData& d) {
     EnvironmentScenes::Build(EnvironmentScenes::DataOf(d.environment));
     EnvironmentInfo* env = EnvironmentInfo::Find();
     GameObject* hookupObject = GameObject::Create("EnvironmentHookup");
-    hookupObject->AddComponent<EnvironmentHookup>()->Fit();  // the deer need the walkable mesh at once
+    auto* hookup = hookupObject->AddComponent<EnvironmentHookup>();
+    hookup->bakeCellSize = d.walkCellSize;
+    hookup->Fit();  // the deer need the walkable mesh at once
     if (GameObject* water = GameObject::Find("Water"))
         water->AddComponent<OffsetMover>()->scrollSpeed = d.waterScroll;
 

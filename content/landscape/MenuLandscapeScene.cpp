@@ -17,6 +17,7 @@
 #include "kits/flock/FlockController.h"
 #include "kits/flock/LandingSpot.h"
 #include "kits/flock/LandingSpotController.h"
+#include "kits/outline/Outline.h"
 
 namespace rw {
 namespace {
@@ -64,6 +65,8 @@ void Deer(const MenuLandscapeData& d, const EnvironmentInfo& env, GameObject* pa
         GameObject* deer = GameObject::CreateFrom(*kinds[one.kind], start,
                                                   Quaternion::LookRotation(towards.normalized(), Vector3::up()), parent);
         deer->setName("MenuDeer" + std::to_string(i));
+        // The hunt's highlight has no place on a view nobody shoots at.
+        if (auto* outline = deer->GetComponent<Outline>()) outline->setEnabled(false);
         deer->SetActive(false);  // the landscape starts it
         GameObject* target = GameObject::Create("DeerDestination" + std::to_string(i), parent);
         target->transform().SetPosition(drink);

@@ -57,11 +57,16 @@ void ButtonOn(const std::string& name, GameObject* parent, const std::string& ca
 // The backdrop: dusk over a lake, in bands, so the title stands on something calmer than a flat fill.
 void Backdrop(GameObject* canvas) {
     Stretched("Background", canvas, {0.09f, 0.2f, 0.24f, 1});
+    // Full-width bands along the bottom edge, whatever the screen's shape.
+    auto band = [canvas](const std::string& name, float y, float height, Color color) {
+        RectTransform* rt = Stretched(name, canvas, color);
+        rt->SetAnchors({0, 0}, {1, 0});
+        rt->sizeDelta = {0, height};
+        rt->anchoredPosition = {0, y};
+    };
     const Color bands[] = {{0.16f, 0.3f, 0.34f, 1}, {0.12f, 0.25f, 0.27f, 1}, {0.08f, 0.17f, 0.16f, 1}};
-    for (int i = 0; i < 3; ++i)
-        Box("Band" + std::to_string(i), canvas, {0.5f, 0}, {0, 160.0f - 60.0f * static_cast<float>(i)}, {1920, 120},
-            bands[i]);
-    Box("Reeds", canvas, {0.5f, 0}, {0, 20}, {1920, 40}, {0.05f, 0.11f, 0.08f, 1});
+    for (int i = 0; i < 3; ++i) band("Band" + std::to_string(i), 160.0f - 60.0f * static_cast<float>(i), 120, bands[i]);
+    band("Reeds", 20, 40, {0.05f, 0.11f, 0.08f, 1});
 }
 
 void Title(GameObject* canvas) {

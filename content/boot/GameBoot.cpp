@@ -130,7 +130,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     ads::AdNetwork::InstallShared(s.network);
     s.physics = std::make_unique<PhysicsWorld>();
 
-    // Until the menu exists a run starts in a Duck Hunting level unless told otherwise.
+    // A start in a level that names no mode plays Duck Hunting; a plain start leaves the choice to the menu.
     MainMenuController::SelectedMode = o.mode.value_or(1);
     if (o.level) MainMenuController::SelectedLevel = *o.level;
     if (o.weapon) MainMenuController::selectWeapon = *o.weapon;

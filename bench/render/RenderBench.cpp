@@ -38,8 +38,12 @@ void RunWindowScript(benchmark::State& state, const std::string& script, std::ve
     fs::remove_all(folder);
     fs::create_directories(folder);
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    std::vector<std::string> all = {"--script", rw::Application::DataPath(script), "--prefs", (folder / "prefs.db").string(),
-                                    "--seed", "5", "--width", "1280", "--height", "720", "--offline"};
+    std::vector<std::string> all = {"--script", rw::Application::DataPath(script),
+                                    "--prefs",  (folder / "prefs.db").string(),
+                                    "--seed",   "5",
+                                    "--width",  "1280",
+                                    "--height", "720",
+                                    "--offline"};
     all.insert(all.end(), args.begin(), args.end());
     const rw::CommandLine options = rw::CommandLine::Parse(all);
     rw::Log::SetEcho(false);
@@ -56,7 +60,8 @@ void RunWindowScript(benchmark::State& state, const std::string& script, std::ve
         if (line.find("frames=") != std::string::npos) stats = line;
     double firstFrame = std::nan("");
     for (const std::string& line : rw::Log::Drain())
-        if (size_t at = line.find("first frame drawn "); at != std::string::npos) firstFrame = std::atof(line.c_str() + at + 18);
+        if (size_t at = line.find("first frame drawn "); at != std::string::npos)
+            firstFrame = std::atof(line.c_str() + at + 18);
     if (status != 0 || stats.empty()) {
         state.SkipWithError(("the frame-time script did not run through: " + err.str()).c_str());
         return;

@@ -91,14 +91,16 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         s.clockHook = Runtime::AddHook(FramePhase::FrameEnd, [] { ServiceClock::Advance(Time::unscaledDeltaTime()); });
     }
     if (o.prefsPath) Prefs::Open(*o.prefsPath);
-    else Prefs::Open(PrefsStore::DefaultPath());
+    else
+        Prefs::Open(PrefsStore::DefaultPath());
 
     try {
         std::string services = Application::DataPath("services.json");
         Application::Configure(Application::LoadSettings(services));
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
-        s.network = ads::AdNetwork::Create(ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
+        s.network = ads::AdNetwork::Create(
+            ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
@@ -122,8 +124,10 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
 
     ReachabilityChecker& reach = ReachabilityChecker::Shared();
     if (o.offline) reach.SetForced(ReachabilityForce::Offline);
-    else if (o.online || o.headless) reach.SetForced(ReachabilityForce::Online);  // headless: deterministic, no probe
-    else reach.Refresh(false);
+    else if (o.online || o.headless)
+        reach.SetForced(ReachabilityForce::Online);  // headless: deterministic, no probe
+    else
+        reach.Refresh(false);
 
     s.network->SetFocusHook(AdsManagerCustom::FocusHook());
     s.network->SetOnlineCheck([] { return ReachabilityChecker::Shared().isInternetAvailable(); });
@@ -150,8 +154,7 @@ void GameBoot::Shutdown() {
     // Jobs still queued (a reward granted in the last frames) run now, while their objects and the
     // settings store are still there, rather than being dropped.
     if (MainThreadQueue* q = MainThreadQueue::wkr.load())
-        for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {
-        }
+        for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {}
     Runtime::Reset();  // scene objects first: they may still talk to the world and the network
     s.physics.reset();
     s.network.reset();

@@ -13,9 +13,9 @@ struct BootOptions {
     std::optional<uint32_t> seed;
     bool offline = false, online = false;  // forced reachability; headless runs never probe
     bool headless = true;
-    std::optional<std::string> adsPath;    // default: data/ads/fill.json
+    std::optional<std::string> adsPath;  // default: data/ads/fill.json
     std::optional<int> mode, level, weapon;
-    std::string firstScene = "GamePlay";   // loaded when registered; otherwise the run starts empty
+    std::string firstScene = "GamePlay";  // loaded when registered; otherwise the run starts empty
     // A command line's start: a level the mode's table lacks stops the run, and `usage` follows the
     // message. Off for callers that change the tables after the start.
     bool refuseMissingLevel = false;

@@ -33,7 +33,8 @@ void EnvironmentHookup::Fit() {
         }
         mesh_ = NavMesh::Bake(*env->navGeometry, settings);
         if (mesh_) NavMesh::SetActive(mesh_);
-        else Log::Error("EnvironmentHookup: the environment's ground gave no walkable mesh; animals stand still");
+        else
+            Log::Error("EnvironmentHookup: the environment's ground gave no walkable mesh; animals stand still");
     }
     for (auto& m : groundMarkers) {
         if (!m) continue;

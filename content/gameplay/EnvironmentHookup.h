@@ -21,12 +21,12 @@ class EnvironmentHookup : public Component {
     RW_COMPONENT(EnvironmentHookup)
 
 public:
-    static constexpr float kZoneCell = 2;        // metres: the grid the water is sampled on
-    static constexpr float kZoneShore = 0.3f;     // metres above the water level still counted as the lake
+    static constexpr float kZoneCell = 2;                   // metres: the grid the water is sampled on
+    static constexpr float kZoneShore = 0.3f;               // metres above the water level still counted as the lake
     static constexpr float kZoneBelow = 4, kZoneAbove = 2;  // metres under and over the water level
 
     std::vector<Handle<GameObject>> groundMarkers;  // each kept at or above the ground height
-    Handle<GameObject> failureZone;  // optional: an object whose GameOverScript the boxes feed
+    Handle<GameObject> failureZone;                 // optional: an object whose GameOverScript the boxes feed
 
     // How the walkable mesh is baked (metres; see NavBakeSettings).
     static NavBakeSettings BakeSettings();

@@ -257,7 +257,8 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     StoryObjects told = story.Build(*gm, *hud, mode, level);
     if (GameObject* volume = told.ride.arrivalVolume)
         if (auto* arrival = volume->GetComponent<BoatTriggerDestination>())
-            for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos}) hookup->groundMarkers.push_back(*m);
+            for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos})
+                hookup->groundMarkers.push_back(*m);
     FailureZone(mode, *hookup);
 
     gmObject->AddComponent<GamePlayWiring>()->weapons = weapons;

@@ -15,8 +15,8 @@ struct MenuLandscapeData {
         Vector3 position{0, 5, -50};
         Vector3 lookAt{0, 2, 0};
         Vector3 sway{6, 0.6f, 0};  // how far the camera drifts each way (right, up, forward)
-        float period = 40;        // seconds for one drift back and forth, > 0
-        float fieldOfView = 55;   // (10, 120)
+        float period = 40;         // seconds for one drift back and forth, > 0
+        float fieldOfView = 55;    // (10, 120)
     } camera;
 
     struct Flock {

@@ -62,8 +62,8 @@ void Deer(const MenuLandscapeData& d, const EnvironmentInfo& env, GameObject* pa
         const Vector3 start = OnGround(env, one.start), drink = OnGround(env, one.drink);
         Vector3 towards = drink - start;
         towards.y = 0;
-        GameObject* deer = GameObject::CreateFrom(*kinds[one.kind], start,
-                                                  Quaternion::LookRotation(towards.normalized(), Vector3::up()), parent);
+        GameObject* deer = GameObject::CreateFrom(
+            *kinds[one.kind], start, Quaternion::LookRotation(towards.normalized(), Vector3::up()), parent);
         deer->setName("MenuDeer" + std::to_string(i));
         // The hunt's highlight has no place on a view nobody shoots at.
         if (auto* outline = deer->GetComponent<Outline>()) outline->setEnabled(false);
@@ -82,8 +82,7 @@ void Build(const MenuLandscapeData& d) {
     auto* hookup = hookupObject->AddComponent<EnvironmentHookup>();
     hookup->bakeCellSize = d.walkCellSize;
     hookup->Fit();  // the deer need the walkable mesh at once
-    if (GameObject* water = GameObject::Find("Water"))
-        water->AddComponent<OffsetMover>()->scrollSpeed = d.waterScroll;
+    if (GameObject* water = GameObject::Find("Water")) water->AddComponent<OffsetMover>()->scrollSpeed = d.waterScroll;
 
     GameObject* root = GameObject::Create("MainMenuScene");
     auto* life = root->AddComponent<MenuLandscape>();
@@ -94,9 +93,7 @@ void Build(const MenuLandscapeData& d) {
 
 }  // namespace
 
-void MenuLandscapeScene::Register() {
-    Register(MenuLandscapeData::Load(Application::DataPath("menu/landscape.json")));
-}
+void MenuLandscapeScene::Register() { Register(MenuLandscapeData::Load(Application::DataPath("menu/landscape.json"))); }
 
 void MenuLandscapeScene::Register(MenuLandscapeData data) {
     // The environment must be registered now: a missing one stops the run at start, not at the menu.

@@ -75,11 +75,13 @@ void Title(GameObject* canvas) {
 }
 
 GameObject* LoadingPanel(GameObject* canvas, SplashScreen* splash) {
-    GameObject* panel = RectTransform::CreateElement("LoadingPanel", canvas, {0.5f, 0}, {0, 300}, {900, 140})->gameObject();
+    GameObject* panel =
+        RectTransform::CreateElement("LoadingPanel", canvas, {0.5f, 0}, {0, 300}, {900, 140})->gameObject();
     Label("LoadingLabel", panel, "Loading...", {0.5f, 0.5f}, {0, 40}, {900, 60}, 44);
     Box("LoadingTrack", panel, {0.5f, 0.5f}, {0, -30}, {800, 26}, {0, 0, 0, 0.45f}, "Bar");
     auto* bar = Box("LoadingBar", panel, {0.5f, 0.5f}, {0, -30}, {800, 26}, {0.93f, 0.76f, 0.3f, 1}, "Bar")
-                    ->gameObject()->GetComponent<Image>();
+                    ->gameObject()
+                    ->GetComponent<Image>();
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->setFillAmount(0);
@@ -91,8 +93,8 @@ GameObject* LoadingPanel(GameObject* canvas, SplashScreen* splash) {
 void ConsentPanel(GameObject* canvas, SplashScreen* splash) {
     GameObject* panel = Stretched("ConsentPanel", canvas, {0, 0, 0, 0.55f})->gameObject();
     panel->GetComponent<Image>()->raycastTarget = true;  // the splash behind it is not for touching
-    GameObject* card = Box("ConsentCard", panel, {0.5f, 0.5f}, {0, -150}, {1100, 520}, {0.96f, 0.95f, 0.9f, 1}, "Panel")
-                           ->gameObject();
+    GameObject* card =
+        Box("ConsentCard", panel, {0.5f, 0.5f}, {0, -150}, {1100, 520}, {0.96f, 0.95f, 0.9f, 1}, "Panel")->gameObject();
     Label("ConsentTitle", card, "Your privacy", {0.5f, 0.5f}, {0, 180}, {1000, 90}, 60, {0.12f, 0.2f, 0.15f, 1});
     Text* body = Label("ConsentText", card,
                        "Reedwater is free because it shows ads. We and our ad partners use a device identifier to "

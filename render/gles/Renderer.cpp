@@ -44,8 +44,8 @@ void Upload(GpuMesh& g, const Mesh& m) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(Mesh::Vertex)), m.vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
+                 m.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(Mesh::Vertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
@@ -370,12 +370,14 @@ void Renderer::Render(int width, int height) {
         if (!batcher_.shadows().empty()) {
             std::vector<float> data;
             for (const auto& s : batcher_.shadows())
-                data.insert(data.end(), {s.center.x, s.center.y, s.center.z, s.radius, s.normal.x, s.normal.y, s.normal.z, s.alpha});
+                data.insert(data.end(), {s.center.x, s.center.y, s.center.z, s.radius, s.normal.x, s.normal.y,
+                                         s.normal.z, s.alpha});
             g.shadow.Use();
             glUniformMatrix4fv(g.shadow.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
             glBindVertexArray(g.shadowVao);
             glBindBuffer(GL_ARRAY_BUFFER, g.shadowInstances);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                         GL_STREAM_DRAW);
             glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batcher_.shadows().size()));
             ++drawCalls_;
         }

@@ -47,7 +47,8 @@ struct Welded {
 Welded Weld(const Mesh& m) {
     auto key = [&](uint32_t i) {
         const auto& v = m.vertices[i];
-        return std::array<float, 7>{v.position.x, v.position.y, v.position.z, v.color.r, v.color.g, v.color.b, v.color.a};
+        return std::array<float, 7>{v.position.x, v.position.y, v.position.z, v.color.r,
+                                    v.color.g,    v.color.b,    v.color.a};
     };
     std::vector<uint32_t> order(m.vertices.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -166,9 +167,8 @@ void SceneBatcher::visit(const GameObject& g, Vector3 eye) {
 void SceneBatcher::addInstance(const MeshRenderer& r, const GameObject& g) {
     auto mesh = resolver_ ? resolver_(r, g) : r.mesh;
     if (!mesh) return;
-    auto it = std::find_if(groups_.begin(), groups_.end(), [&](const InstanceGroup& x) {
-        return x.mesh == mesh && x.material == r.material.name;
-    });
+    auto it = std::find_if(groups_.begin(), groups_.end(),
+                           [&](const InstanceGroup& x) { return x.mesh == mesh && x.material == r.material.name; });
     if (it == groups_.end()) {
         groups_.push_back({mesh, r.material.name, {}});
         it = groups_.end() - 1;
@@ -219,8 +219,10 @@ void SceneBatcher::rebuildStatic() {
         remap.assign(vertices->size(), -1);
         for (size_t k = 0; k + 2 < indices->size(); k += 3) {
             const uint32_t tri[3] = {(*indices)[k], (*indices)[k + 1], (*indices)[k + 2]};
-            Vector3 c = perTriangle ? (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f : origin;
-            auto cx = static_cast<int>(std::floor(c.x / kChunkSize)), cz = static_cast<int>(std::floor(c.z / kChunkSize));
+            Vector3 c = perTriangle ? (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f
+                                    : origin;
+            auto cx = static_cast<int>(std::floor(c.x / kChunkSize)),
+                 cz = static_cast<int>(std::floor(c.z / kChunkSize));
             auto key = std::make_tuple(r.material.name, t.r, t.g, t.b, t.a, cx, cz, detail);
             auto [it, fresh] = slot.try_emplace(key, static_.size());
             if (fresh) {

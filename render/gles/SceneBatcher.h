@@ -61,7 +61,7 @@ public:
         std::shared_ptr<const Mesh> mesh;
         Instance instance;
         Color color;
-        float width = 2;  // pixels at 1080 lines
+        float width = 2;     // pixels at 1080 lines
         float distance = 1;  // metres from the camera, to turn pixels into metres
     };
     struct Sprite {

@@ -1,5 +1,7 @@
 #include "render/gles/Shaders.h"
 
+// The shaders are GLSL laid out by hand inside C++ macros and strings; the formatter would fold them.
+// clang-format off
 namespace rw {
 
 #define RW_GLSL(...) "#version 300 es\nprecision highp float;\n" #__VA_ARGS__
@@ -212,3 +214,4 @@ const char* const Shaders::kUiFragment = RW_GLSL(
     });
 
 }  // namespace rw
+// clang-format on

@@ -87,7 +87,8 @@ TEST_F(PlainStart, AcceptingTheConsentIsStoredAndNotAskedAgain) {
 TEST_F(PlainStart, AStartInALevelGoesStraightToItAndRefusesALevelTheModeLacks) {
     {
         std::ostringstream err;
-        ASSERT_TRUE(GameBoot::Start(CommandLine::Parse(Args({"--mode", "1", "--level", "0", "--weapon", "1"})).bootOptions(true), err))
+        ASSERT_TRUE(GameBoot::Start(
+            CommandLine::Parse(Args({"--mode", "1", "--level", "0", "--weapon", "1"})).bootOptions(true), err))
             << err.str();
         HeadlessDriver driver;
         Run(driver, "frames 2");
@@ -96,7 +97,10 @@ TEST_F(PlainStart, AStartInALevelGoesStraightToItAndRefusesALevelTheModeLacks) {
     }
     const int count = GamePlayScene::LevelCount(1);
     ASSERT_GT(count, 0);
-    struct Case { std::vector<std::string> args; int status; };
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
     const Case cases[] = {{{"--mode", "1", "--level", std::to_string(count)}, 2},
                           {{"--mode", "0", "--level", "99"}, 2},
                           {{"--mode", "1", "--level", std::to_string(count - 1)}, 0}};

@@ -106,7 +106,10 @@ TEST_F(LandscapeFixture, TheWatersRipplesDrift) {
 
 TEST(LandscapeData, ABadFileIsNamedWithItsLineAndField) {
     EnvironmentScenes::Register();
-    struct Case { const char* text; const char* field; };
+    struct Case {
+        const char* text;
+        const char* field;
+    };
     const Case cases[] = {
         {"{\n  \"environment\": \"Moon\"\n}\n", ":2: field environment"},
         {"{\n  \"environment\": \"DuckEnv\",\n  \"deer\": [{\"start\": [1, 2, 3], \"drink\": [0, 0]}]\n}\n", "start"},

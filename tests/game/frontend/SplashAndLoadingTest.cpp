@@ -112,7 +112,9 @@ TEST_F(SplashTest, ThePrivacyButtonOpensTheLinkThroughTheSafeOpenerOnly) {
 }
 
 TEST(SplashWait, ShareOfTheWaitGoneByIsClamped) {
-    struct Case { float elapsed, share; };
+    struct Case {
+        float elapsed, share;
+    };
     for (Case c : {Case{-1, 0}, Case{0, 0}, Case{3, 0.25f}, Case{12, 1}, Case{30, 1}})
         EXPECT_FLOAT_EQ(SplashScreen::WaitShare(c.elapsed), c.share) << c.elapsed;
 }

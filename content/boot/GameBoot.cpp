@@ -79,6 +79,24 @@ void CreateServices() {
     ads->rewardedId = gAds.rewardedId;
     ads->appOpenId = gAds.appOpenId;
 }
+// Undoes what a start had done when it stops before the run begins.
+void Abandon(BootState& s) {
+    Prefs::Close();
+    s.network.reset();
+    if (s.clockHook) Runtime::RemoveHook(s.clockHook);
+    s.clockHook = 0;
+    ServiceClock::UseRealTime();
+}
+
+// Why a command line's start in a level cannot be played, or empty.
+std::string MissingLevel(const BootOptions& o) {
+    if (!o.refuseMissingLevel || !(o.mode || o.level || o.weapon)) return {};
+    if (!SceneManager::IsRegistered(GamePlayScene::kName)) return {};
+    const int mode = o.mode.value_or(1), level = o.level.value_or(0), count = GamePlayScene::LevelCount(mode);
+    if (level < count) return {};
+    return "--level " + std::to_string(level) + ": mode " + std::to_string(mode) + " has " +
+           (count > 0 ? "levels 0 to " + std::to_string(count - 1) : std::string("no levels"));
+}
 }  // namespace
 
 bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
@@ -104,22 +122,13 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
-        Prefs::Close();
-        s.network.reset();
+        Abandon(s);
         return false;
     }
-
-    if (o.refuseMissingLevel && (o.mode || o.level || o.weapon)) {
-        const int mode = o.mode.value_or(1), level = o.level.value_or(0);
-        if (SceneManager::IsRegistered(GamePlayScene::kName) && level >= GamePlayScene::LevelCount(mode)) {
-            const int count = GamePlayScene::LevelCount(mode);
-            err << "reedwater: --level " << level << ": mode " << mode << " has "
-                << (count > 0 ? "levels 0 to " + std::to_string(count - 1) : std::string("no levels")) << "\n"
-                << o.usage;
-            Prefs::Close();
-            s.network.reset();
-            return false;
-        }
+    if (std::string missing = MissingLevel(o); !missing.empty()) {
+        err << "reedwater: " << missing << "\n" << o.usage;
+        Abandon(s);
+        return false;
     }
 
     ReachabilityChecker& reach = ReachabilityChecker::Shared();

@@ -12,7 +12,7 @@
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/field/DeerCustomAi_Script.h"
-#include "game/frontend/MenuLandscape.h"
+#include "game/field/MenuLandscape.h"
 #include "game/util/OffsetMover.h"
 #include "kits/flock/FlockController.h"
 #include "kits/flock/LandingSpot.h"
@@ -26,7 +26,7 @@ Vector3 OnGround(const EnvironmentInfo& env, Vector2 xz) { return {xz.x, env.Gro
 
 void Camera_(const MenuLandscapeData::View& v, GameObject* parent) {
     GameObject* cam = GameObject::Create("MenuCamera", parent);
-    cam->setTag("MainCamera");
+    cam->SetTag("MainCamera");
     cam->transform().SetPosition(v.position);
     cam->transform().LookAt(v.lookAt);
     cam->AddComponent<Camera>()->fieldOfView = v.fieldOfView;
@@ -55,8 +55,9 @@ LandingSpotController* Birds(const MenuLandscapeData& d, GameObject* parent) {
     return controller;
 }
 
-void Deer(const MenuLandscapeData& d, const EnvironmentInfo& env, GameObject* parent, MenuLandscape& life) {
-    GameObject* kinds[2] = {QuarryTemplates::Deer(0), QuarryTemplates::Deer(1)};
+void Deer(const MenuLandscapeData& d, const DeerPace& pace, const EnvironmentInfo& env, GameObject* parent,
+          MenuLandscape& life) {
+    GameObject* kinds[2] = {QuarryTemplates::Deer(0, pace), QuarryTemplates::Deer(1, pace)};
     for (size_t i = 0; i < d.deer.size(); ++i) {
         const auto& one = d.deer[i];
         const Vector3 start = OnGround(env, one.start), drink = OnGround(env, one.drink);
@@ -64,9 +65,9 @@ void Deer(const MenuLandscapeData& d, const EnvironmentInfo& env, GameObject* pa
         towards.y = 0;
         GameObject* deer = GameObject::CreateFrom(
             *kinds[one.kind], start, Quaternion::LookRotation(towards.normalized(), Vector3::up()), parent);
-        deer->setName("MenuDeer" + std::to_string(i));
+        deer->SetName("MenuDeer" + std::to_string(i));
         // The hunt's highlight has no place on a view nobody shoots at.
-        if (auto* outline = deer->GetComponent<Outline>()) outline->setEnabled(false);
+        if (auto* outline = deer->GetComponent<Outline>()) outline->SetEnabled(false);
         deer->SetActive(false);  // the landscape starts it
         GameObject* target = GameObject::Create("DeerDestination" + std::to_string(i), parent);
         target->transform().SetPosition(drink);
@@ -75,7 +76,7 @@ void Deer(const MenuLandscapeData& d, const EnvironmentInfo& env, GameObject* pa
     }
 }
 
-void Build(const MenuLandscapeData& d) {
+void Build(const MenuLandscapeData& d, const DeerPace& pace) {
     EnvironmentScenes::Build(EnvironmentScenes::DataOf(d.environment));
     EnvironmentInfo* env = EnvironmentInfo::Find();
     GameObject* hookupObject = GameObject::Create("EnvironmentHookup");
@@ -88,7 +89,7 @@ void Build(const MenuLandscapeData& d) {
     auto* life = root->AddComponent<MenuLandscape>();
     Camera_(d.camera, root);
     life->_landingSpotController = Birds(d, root);
-    if (env) Deer(d, *env, root, *life);
+    if (env) Deer(d, pace, *env, root, *life);
 }
 
 }  // namespace
@@ -98,8 +99,10 @@ void MenuLandscapeScene::Register() { Register(MenuLandscapeData::Load(Applicati
 void MenuLandscapeScene::Register(MenuLandscapeData data) {
     // The environment must be registered now: a missing one stops the run at start, not at the menu.
     (void)EnvironmentScenes::DataOf(data.environment);
+    // The deer keep the pace of the hunt's deer.
+    const DeerPace pace = GameplayTuning::Load(Application::DataPath("gameplay.json")).deer;
     auto shared = std::make_shared<const MenuLandscapeData>(std::move(data));
-    SceneManager::Register(kName, [shared](Scene&) { Build(*shared); });
+    SceneManager::Register(kName, [shared, pace](Scene&) { Build(*shared, pace); });
 }
 
 }  // namespace rw

@@ -16,7 +16,8 @@ namespace rw {
 class MenuLandscapeScene {
 public:
     static constexpr const char* kName = "MenuLandscape";
-    // Reads the data (throws rw::DataError naming file, line and field) and registers the builder.
+    // Reads the data and the deer pace of data/gameplay.json (throws rw::DataError naming file, line
+    // and field) and registers the builder.
     // The environment it names must be registered first.
     static void Register();
     static void Register(MenuLandscapeData data);

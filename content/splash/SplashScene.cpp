@@ -84,7 +84,7 @@ GameObject* LoadingPanel(GameObject* canvas, SplashScreen* splash) {
                     ->GetComponent<Image>();
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
-    bar->setFillAmount(0);
+    bar->SetFillAmount(0);
     splash->LoadingBar = bar;
     panel->SetActive(false);
     return panel;

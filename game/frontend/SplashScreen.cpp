@@ -36,7 +36,7 @@ void SplashScreen::PrivacyPolicy() {
 float SplashScreen::WaitShare(float elapsed) { return std::clamp(elapsed / kDelaySeconds, 0.0f, 1.0f); }
 
 void SplashScreen::Update() {
-    if (LoadingBar) LoadingBar->setFillAmount(WaitShare(Time::time() - startedAt_));
+    if (LoadingBar) LoadingBar->SetFillAmount(WaitShare(Time::time() - startedAt_));
 }
 
 }  // namespace rw

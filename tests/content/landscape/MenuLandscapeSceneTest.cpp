@@ -17,7 +17,7 @@
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/field/DeerCustomAi_Script.h"
-#include "game/frontend/MenuLandscape.h"
+#include "game/field/MenuLandscape.h"
 #include "kits/flock/LandingSpotController.h"
 
 namespace rw {

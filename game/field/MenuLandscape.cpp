@@ -1,4 +1,4 @@
-#include "game/frontend/MenuLandscape.h"
+#include "game/field/MenuLandscape.h"
 
 #include "game/field/DeerCustomAi_Script.h"
 #include "kits/flock/LandingSpotController.h"

@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/field/DeerCustomAi_Script.h"
-#include "game/frontend/MenuLandscape.h"
+#include "game/field/MenuLandscape.h"
 #include "kits/flock/Flock.h"
 
 namespace rw::test {

@@ -3,6 +3,7 @@
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/landscape/MenuLandscapeScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/splash/SplashScene.h"
 
 namespace rw {
@@ -12,6 +13,7 @@ void RegisterScenes() {
     EnvironmentScenes::Register();
     GamePlayScene::Register();
     SplashScene::Register();
+    MenuScene::Register();
     MenuLandscapeScene::Register();
 }
 

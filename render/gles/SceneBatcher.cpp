@@ -70,7 +70,7 @@ Welded Weld(const Mesh& m) {
 
 }  // namespace
 
-bool SceneBatcher::Welds(const std::string& material) { return material != "Terrain" && material != "Water"; }
+bool SceneBatcher::Welds(const Material& material) { return !material.water && material.name != "Terrain"; }
 
 bool SceneBatcher::Shows(const StaticBatch& b, Vector3 eye, float fieldOfView) {
     if (b.detail == Detail::Any) return true;
@@ -192,14 +192,15 @@ void SceneBatcher::rebuildStatic() {
     static_.clear();
     // Triangles go to a chunk of the ground, so the renderer can skip chunks outside the view: the
     // vertex work of a big merged mesh is what a software GPU pays for.
-    std::map<std::tuple<std::string, float, float, float, float, int, int, Detail>, size_t> slot;
+    std::map<std::tuple<std::string, bool, float, float, float, float, int, int, Detail>, size_t> slot;
     std::vector<int64_t> remap;
     std::map<const Mesh*, Welded> welded;  // a mesh placed many times is welded once
     auto place = [&](const MeshRenderer& r, const Mesh& original, Detail detail) {
         const Color t = r.material.tint;
         const std::vector<Mesh::Vertex>* vertices = &original.vertices;
         const std::vector<uint32_t>* indices = &original.indices;
-        if (Welds(r.material.name)) {
+        const bool welds = Welds(r.material);
+        if (welds) {
             auto it = welded.find(&original);
             if (it == welded.end()) it = welded.emplace(&original, Weld(original)).first;
             vertices = &it->second.vertices;
@@ -223,12 +224,12 @@ void SceneBatcher::rebuildStatic() {
                                     : origin;
             auto cx = static_cast<int>(std::floor(c.x / kChunkSize)),
                  cz = static_cast<int>(std::floor(c.z / kChunkSize));
-            auto key = std::make_tuple(r.material.name, t.r, t.g, t.b, t.a, cx, cz, detail);
+            auto key = std::make_tuple(r.material.name, r.material.water, t.r, t.g, t.b, t.a, cx, cz, detail);
             auto [it, fresh] = slot.try_emplace(key, static_.size());
             if (fresh) {
                 auto m = std::make_shared<Mesh>();
                 m->name = r.material.name;
-                static_.push_back({r.material.name, t, m, detail, cx, cz, {}});
+                static_.push_back({r.material.name, t, m, detail, cx, cz, r.material.water, welds, {}});
             }
             const auto batch = static_cast<int64_t>(it->second);
             Mesh& out = *static_[it->second].mesh;

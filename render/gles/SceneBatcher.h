@@ -43,6 +43,8 @@ public:
         std::shared_ptr<Mesh> mesh;  // world space
         Detail detail = Detail::Any;
         int chunkX = 0, chunkZ = 0;  // the chunk's square: [chunkX, chunkX + 1) * kChunkSize, same for z
+        bool water = false;          // the material's flag: drawn by the water pass
+        bool welded = false;         // Welds(material): flat-shaded faces
         // The material's texture offset this frame, in texture widths (an OffsetMover moves it). One
         // batch holds many renderers: the last one seen with a non-zero offset gives it.
         Vector2 textureOffset;
@@ -79,7 +81,7 @@ public:
     void SetGroundProbe(GroundProbe p) { probe_ = std::move(p); }
 
     // Whether static meshes of `material` are welded: all but the smooth ground and the water.
-    static bool Welds(const std::string& material);
+    static bool Welds(const Material& material);
 
     // Walks every loaded scene. `eye` is the camera position, for outline widths.
     void Collect(Vector3 eye);

@@ -17,6 +17,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
 #include "render/gles/Font.h"
+#include "render/gles/TextLayout.h"
 
 namespace rw {
 
@@ -113,7 +114,7 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
         UiRect inner{r.x + 3 * scale, r.y + 3 * scale, r.width - 6 * scale, r.height - 6 * scale};
         quad(inner, c, radius - 3 * scale, clip);
         if (font_) {
-            const std::string caption = ButtonCaption(touch->buttonName);
+            const std::string caption = Text::Translate(ButtonCaption(touch->buttonName));
             const float k = std::min(r.height * 0.2f,
                                      r.width * 0.9f / std::max(1.0f, font_->Measure(caption) / Font::kBakedHeight)) /
                             Font::kBakedHeight;
@@ -170,70 +171,26 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
     }
 }
 
-std::vector<std::string> UiDrawList::wrapLines(const Text& t, float width, float k) const {
-    auto measure = [&](const std::string& s) { return font_->Measure(s) * k; };
-    std::vector<std::string> lines;
-    std::string line, word;
-    auto flushWord = [&] {
-        if (word.empty()) return;
-        std::string joined = line.empty() ? word : line + " " + word;
-        if (t.wrap && !line.empty() && measure(joined) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = joined;
-        }
-        word.clear();
-        // A word wider than the whole line is broken between characters.
-        while (t.wrap && measure(line) > width) {
-            size_t cut = 0, next = 0;
-            while (next < line.size()) {
-                size_t i = next;
-                Font::NextCodepoint(line, i);
-                if (cut > 0 && measure(line.substr(0, i)) > width) break;
-                cut = next = i;
-            }
-            if (cut == 0 || cut >= line.size()) break;
-            lines.push_back(line.substr(0, cut));
-            line.erase(0, cut);
-        }
-    };
-    for (char ch : t.text) {
-        if (ch == '\n') {
-            flushWord();
-            lines.push_back(line);
-            line.clear();
-        } else if (ch == ' ') {
-            flushWord();
-        } else {
-            word += ch;
-        }
-    }
-    flushWord();
-    lines.push_back(line);
-    return lines;
-}
-
 void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) {
     UiRect seen;
-    if (!font_ || t.text.empty() || t.color.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
+    const std::string& shown = t.Displayed();
+    if (!font_ || shown.empty() || t.color.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
     items_.push_back({t.gameObject(), r, true});
-    auto width = [&](const std::string& s, float k) { return font_->Measure(s) * k; };
     float k = t.fontSize * scale / Font::kBakedHeight;  // atlas pixels to screen pixels
-    // Greedy word wrap within the element's width; a text longer than its box is drawn smaller
-    // until it fits, and whatever still would not is cut at the box's edges.
+    // A text longer than its box is drawn smaller until it fits (at most 12 steps of 0.85), and
+    // whatever still would not fit is cut at the box's edges.
     std::vector<std::string> lines;
     for (int tries = 0;; ++tries) {
-        lines = wrapLines(t, r.width, k);
+        lines = TextLayout::Lay(*font_, shown, k, r.width, t.wrap).lines;
         float widest = 0;
-        for (const std::string& s : lines) widest = std::max(widest, width(s, k));
+        for (const std::string& s : lines) widest = std::max(widest, font_->Measure(s) * k);
         const float blockH = font_->lineHeight() * k * static_cast<float>(lines.size());
-        if ((widest <= r.width + 0.5f && blockH <= r.height + 0.5f) || tries == kMaxShrinks) break;
-        k *= kShrinkStep;
+        if ((widest <= r.width + 0.5f && blockH <= r.height + 0.5f) || tries == 12) break;
+        k *= 0.85f;
     }
     const float lineH = font_->lineHeight() * k;
-    UiRect box = r;
-    if (clip) box = seen;
+    auto width = [&](const std::string& s) { return font_->Measure(s) * k; };
+    const UiRect box = clip ? seen : r;
 
     using A = Text::Alignment;
     const int col = (t.alignment == A::UpperLeft || t.alignment == A::MiddleLeft || t.alignment == A::LowerLeft) ? 0
@@ -245,7 +202,7 @@ void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) 
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + blockH * 0.5f : r.yMin() + blockH;
     for (size_t li = 0; li < lines.size(); ++li) {
         const std::string& s = lines[li];
-        float w = width(s, k);
+        float w = width(s);
         float pen = col == 0 ? r.xMin() : col == 1 ? r.center().x - w * 0.5f : r.xMax() - w;
         this->line(s, pen, top - static_cast<float>(li) * lineH, k, t.color, &box);
     }

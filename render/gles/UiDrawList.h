@@ -69,10 +69,6 @@ private:
     void visit(const GameObject& g, float scale, const UiRect* clip);
     void image(const Image& img, UiRect r, float scale, const UiRect* clip);
     void text(const Text& t, UiRect r, float scale, const UiRect* clip);
-    // The lines of `t` at `k` screen pixels per atlas pixel, wrapped to `width` pixels.
-    std::vector<std::string> wrapLines(const Text& t, float width, float k) const;
-    static constexpr int kMaxShrinks = 12;  // 0.85^12: down to a seventh of the size asked for
-    static constexpr float kShrinkStep = 0.85f;
     void quad(UiRect r, Color c, float radius, const UiRect* clip);
     void triangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);
     void ring(Vector2 centre, float inner, float outer, Color cin, Color cout, int segments);

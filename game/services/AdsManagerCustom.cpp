@@ -26,9 +26,7 @@ ads::FullScreenEvents LoggingEvents(const char* format, const char* opened, cons
     e.closed = [closed = std::string(closed)] { Say(closed); };
     e.impression = [f] { Say(f + " ad recorded an impression."); };
     e.clicked = [f] { Say(f + " ad recorded a click."); };
-    e.failedToShow = [f](const ads::AdError& err) {
-        Say(f + " ad failed to show with error: " + err.message);
-    };
+    e.failedToShow = [f](const ads::AdError& err) { Say(f + " ad failed to show with error: " + err.message); };
     e.paid = [f](const ads::AdValue& v) { Say(PaidLine((f + " ad received a paid event.").c_str(), v)); };
     return e;
 }
@@ -78,6 +76,12 @@ void AdsManagerCustom::PrintStatus(const std::string& message) const { Log::Info
 
 // --- initialisation --------------------------------------------------------------------------------
 
+ads::AdRequest AdsManagerCustom::CreateAdRequest() const {
+    ads::AdRequest request;
+    if (!network_ || !network_->consent().personalizedAds()) request.extras[ads::kNonPersonalizedExtra] = "1";
+    return request;
+}
+
 void AdsManagerCustom::init_Ads() {
     network_->Initialize([self = Handle<AdsManagerCustom>(this)](const ads::InitializationStatus& status) {
         bool anyReady = false;
@@ -110,9 +114,7 @@ void AdsManagerCustom::RequestBanner() {
     bannerView = network_->CreateBanner(UnitOr(ads::testunits::kBanner, bannerId), adaptiveSize, adPosition);
     ads::BannerEvents& e = bannerView->events;
     e.loaded = [] { Say("Banner ad loaded."); };
-    e.loadFailed = [](const ads::AdError& err) {
-        Say("Banner ad failed to load with error: " + err.message);
-    };
+    e.loadFailed = [](const ads::AdError& err) { Say("Banner ad failed to load with error: " + err.message); };
     e.impression = [] { Say("Banner ad recorded an impression."); };
     e.clicked = [] { Say("Banner ad recorded a click."); };
     e.opened = [] { Say("Banner ad opening."); };
@@ -122,8 +124,7 @@ void AdsManagerCustom::RequestBanner() {
 }
 
 void AdsManagerCustom::ShowBanner() {
-    if (bannerView)
-        bannerView->Show();
+    if (bannerView) bannerView->Show();
     else
         RequestBanner();
 }
@@ -140,8 +141,7 @@ void AdsManagerCustom::RequestRect_Banner(ads::AdPosition position) {
 }
 
 void AdsManagerCustom::ShowRectBanner() {
-    if (Rect_Banner)
-        Rect_Banner->Show();
+    if (Rect_Banner) Rect_Banner->Show();
     else
         RequestRect_Banner(ads::AdPosition::BottomLeft);
 }
@@ -162,8 +162,10 @@ void AdsManagerCustom::LoadAdmobInterstitial() {
 
 void AdsManagerCustom::CreateAndLoadInterstitialAd(const std::string& adUnitId) {
     network_->LoadInterstitial(adUnitId, CreateAdRequest(),
-                               [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::InterstitialAd> ad, const std::optional<ads::AdError>& error) {
-                                   if (error) return Say("Interstitial ad failed to load with error: " + error->message);
+                               [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::InterstitialAd> ad,
+                                                                       const std::optional<ads::AdError>& error) {
+                                   if (error)
+                                       return Say("Interstitial ad failed to load with error: " + error->message);
                                    if (!ad) return Say("Interstitial ad failed to load.");
                                    Say("Interstitial ad loaded.");
                                    OnMain(self, [ad](AdsManagerCustom& m) { m.StoreInterstitial(ad); });
@@ -202,7 +204,8 @@ void AdsManagerCustom::LoadAdmobRewardedVideo() {
         rewardedAd.reset();
     }
     network_->LoadRewarded(rewardedId, CreateAdRequest(),
-                           [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::RewardedAd> ad, const std::optional<ads::AdError>& error) {
+                           [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::RewardedAd> ad,
+                                                                   const std::optional<ads::AdError>& error) {
                                if (error) return Say("Rewarded ad failed to load with error: " + error->message);
                                if (!ad) return Say("Rewarded ad failed to load.");
                                Say("Rewarded ad loaded.");
@@ -227,8 +230,7 @@ bool AdsManagerCustom::isAdmobRewardedVideoAvailable() const { return rewardedAd
 
 void AdsManagerCustom::ShowRewardedAdmobPriority(std::function<void()> action) {
     if (!CheckInternetAvailable()) return;
-    if (isAdmobRewardedVideoAvailable())
-        showAdmobRewardedVideo(std::move(action));
+    if (isAdmobRewardedVideoAvailable()) showAdmobRewardedVideo(std::move(action));
     else
         LoadAdmobRewardedVideo();
 }
@@ -265,7 +267,8 @@ void AdsManagerCustom::RequestAndLoadAppOpenAd() {
     std::string unit = UnitOr(ads::testunits::kAppOpen, appOpenId);
     if (openAdd) DestroyAppOpenAd();
     network_->LoadAppOpen(unit, ads::ScreenOrientation::LandscapeLeft, CreateAdRequest(),
-                          [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::AppOpenAd> ad, const std::optional<ads::AdError>& error) {
+                          [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::AppOpenAd> ad,
+                                                                  const std::optional<ads::AdError>& error) {
                               if (error) return Say("App open ad failed to load with error: " + error->message);
                               if (!ad) return Say("App open ad failed to load.");
                               Say("App Open ad loaded. Please background the app and return.");

@@ -40,7 +40,7 @@ public:
     std::shared_ptr<ads::RewardedAd> rewardedAd;
     std::shared_ptr<ads::AppOpenAd> openAdd;
     std::shared_ptr<ads::RewardedInterstitialAd> rewardedInterstitialAd;  // never filled here
-    Handle<GameObject> AdloadingPanel;  // required: the full-screen cover
+    Handle<GameObject> AdloadingPanel;                                    // required: the full-screen cover
     bool isadInit = false;
     ads::AdSize adaptiveSize;
     std::function<void()> successCallBack;
@@ -61,7 +61,8 @@ public:
 
     void init_Ads();
     void LoadAllAds();
-    ads::AdRequest CreateAdRequest() const { return ads::AdRequest{}; }
+    // Asks for non-personalised ads unless the consent service says the player allowed personalised ones.
+    ads::AdRequest CreateAdRequest() const;
 
     void RequestBanner();
     void ShowBanner();
@@ -118,8 +119,8 @@ private:
     ReachabilityChecker* checker_ = nullptr;  // not a scene object: the process's checker
     bool duplicate_ = false;
     bool appPaused_ = false;
-    float coverShownFor_ = 0;   // real seconds the cover has been up while the game had focus
-    uint64_t rewardShow_ = 0;   // counts rewarded shows, so a late reward clears only its own action
+    float coverShownFor_ = 0;  // real seconds the cover has been up while the game had focus
+    uint64_t rewardShow_ = 0;  // counts rewarded shows, so a late reward clears only its own action
 };
 
 }  // namespace rw

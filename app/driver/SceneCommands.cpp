@@ -10,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/services/AdsManagerCustom.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,7 +32,9 @@ GameObject* FirstNamed(GameObject* g, const std::string& name, bool activeOnly) 
 }
 
 GameObject* Resolve(const std::string& ref) {
-    const std::vector<Scene*> scenes = SceneManager::loadedScenes();
+    std::vector<Scene*> scenes = SceneManager::loadedScenes();
+    // The objects that live for the whole run (the services, their consent form and ad cover) too.
+    if (Scene* persistent = World::get().persistentScene()) scenes.push_back(persistent);
     if (const size_t slash = ref.find('/'); slash != std::string::npos) {
         const std::string root = ref.substr(0, slash), rest = ref.substr(slash + 1);
         for (Scene* s : scenes)
@@ -54,6 +58,22 @@ std::optional<bool> ParseFlag(const std::string& v) {
 
 std::string Flag(bool b) { return b ? "true" : "false"; }
 
+// The ad manager's unit ids, which the remote configuration may replace.
+DriverReply AdUnitField(const std::string& name) {
+    AdsManagerCustom* m = AdsManagerCustom::instance.get();
+    if (!m) return DriverReply::Error("get: there is no ad manager");
+    const std::string field = name.substr(name.find('.') + 1);
+    const std::pair<const char*, const std::string*> fields[] = {{"interId", &m->interId},
+                                                                 {"rewardedId", &m->rewardedId},
+                                                                 {"bannerId", &m->bannerId},
+                                                                 {"RectangleBannerId", &m->RectangleBannerId},
+                                                                 {"appOpenId", &m->appOpenId}};
+    for (auto [n, v] : fields)
+        if (field == n) return DriverReply::Ok(*v);
+    return DriverReply::Error("get: AdsManagerCustom has no field \"" + field +
+                              "\" (interId, rewardedId, bannerId, RectangleBannerId, appOpenId)");
+}
+
 // A named value of the selection state or of the level controller.
 struct Field {
     const char* name;
@@ -65,7 +85,9 @@ struct Field {
 
 const std::vector<Field>& Fields() {
     auto sel = [](const char* n, int* p) { return Field{n, false, [p](GameManager*) { return p; }, nullptr, false}; };
-    auto selFlag = [](const char* n, bool* p) { return Field{n, true, nullptr, [p](GameManager*) { return p; }, false}; };
+    auto selFlag = [](const char* n, bool* p) {
+        return Field{n, true, nullptr, [p](GameManager*) { return p; }, false};
+    };
     auto gmInt = [](const char* n, int GameManager::*m) {
         return Field{n, false, [m](GameManager* gm) { return &(gm->*m); }, nullptr, true};
     };
@@ -146,6 +168,7 @@ void AddSceneCommands(CommandRegistry& c) {
     });
     c.Add("get", "get NAME", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("get");
+        if (cmd.arg(0).rfind("AdsManagerCustom.", 0) == 0) return AdUnitField(cmd.arg(0));
         const Field* f = nullptr;
         GameManager* gm = nullptr;
         std::string error;

@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "content/boot/SceneRegistry.h"
+#include "content/services/AdCoverPanel.h"
+#include "content/services/ConsentPanel.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -19,10 +21,13 @@
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/services/AdsManagerCustom.h"
+#include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
+#include "game/services/RemoteConfigLoader.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "kits/appservices/RemoteConfig.h"
 
 namespace rw {
 namespace {
@@ -60,16 +65,16 @@ AdsSettings LoadAdsSettings(const std::string& path) {
     return a;
 }
 
-// The objects that live for the whole run, on one root that survives scene loads.
+// The objects that live for the whole run, on one root that survives scene loads: the job queue,
+// the ad manager with its cover, the consent form, and the two start-up services, which start with
+// the root (the consent step starts the ad network; the remote configuration may replace its ids).
 void CreateServices() {
     DeferActivation defer;
     GameObject* root = GameObject::Create("Services");
     GameObject::DontDestroyOnLoad(root);
     root->AddComponent<MainThreadQueue>();
-    GameObject* cover = GameObject::Create("AdloadingPanel", root);
-    cover->SetActive(false);
     auto* ads = root->AddComponent<AdsManagerCustom>();
-    ads->AdloadingPanel = cover;
+    ads->AdloadingPanel = AdCoverPanel::Build(root);
     ads->isTestMode = gAds.isTestMode;
     ads->isChildDirected = gAds.isChildDirected;
     ads->bannerId = gAds.bannerId;
@@ -77,6 +82,9 @@ void CreateServices() {
     ads->interId = gAds.interId;
     ads->rewardedId = gAds.rewardedId;
     ads->appOpenId = gAds.appOpenId;
+    ConsentPanel::Build(root);
+    root->AddComponent<ConsentManager>();
+    root->AddComponent<RemoteConfigLoader>();
 }
 }  // namespace
 
@@ -90,14 +98,19 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         s.clockHook = Runtime::AddHook(FramePhase::FrameEnd, [] { ServiceClock::Advance(Time::unscaledDeltaTime()); });
     }
     if (o.prefsPath) Prefs::Open(*o.prefsPath);
-    else Prefs::Open(PrefsStore::DefaultPath());
+    else
+        Prefs::Open(PrefsStore::DefaultPath());
 
     try {
         std::string services = Application::DataPath("services.json");
         Application::Configure(Application::LoadSettings(services));
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
-        s.network = ads::AdNetwork::Create(ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
+        appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
+        if (o.remoteConfig) remote.address = *o.remoteConfig;
+        appservices::RemoteConfig::DefaultInstance().Configure(remote);
+        s.network = ads::AdNetwork::Create(
+            ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
@@ -108,12 +121,18 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
 
     ReachabilityChecker& reach = ReachabilityChecker::Shared();
     if (o.offline) reach.SetForced(ReachabilityForce::Offline);
-    else if (o.online || o.headless) reach.SetForced(ReachabilityForce::Online);  // headless: deterministic, no probe
-    else reach.Refresh(false);
+    else if (o.online || o.headless)
+        reach.SetForced(ReachabilityForce::Online);  // headless: deterministic, no probe
+    else
+        reach.Refresh(false);
 
     s.network->SetFocusHook(AdsManagerCustom::FocusHook());
     s.network->SetOnlineCheck([] { return ReachabilityChecker::Shared().isInternetAvailable(); });
     ads::AdNetwork::InstallShared(s.network);
+    // Only a forced offline skips the fetch: a probe that has not answered yet is no reason to, and a
+    // fetch that cannot reach its server fails on its own.
+    appservices::RemoteConfig::DefaultInstance().SetOnlineCheck(
+        [] { return ReachabilityChecker::Shared().forced() != ReachabilityForce::Offline; });
     s.physics = std::make_unique<PhysicsWorld>();
 
     // Until the menu exists a run starts in a Duck Hunting level unless told otherwise.
@@ -122,8 +141,6 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
 
     CreateServices();
-    // Until the consent step exists, start the ad network as consent that allows ads would.
-    if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->init_Ads();
     if (SceneManager::IsRegistered(o.firstScene)) SceneManager::LoadScene(o.firstScene);
     s.started = true;
     return true;
@@ -133,11 +150,12 @@ void GameBoot::Shutdown() {
     BootState& s = state();
     if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->UseNetwork(nullptr);
     ads::AdNetwork::InstallShared(nullptr);
+    // A fetch still running would hand its answer to a queue that is about to go.
+    appservices::RemoteConfig::DefaultInstance().CancelFetches();
     // Jobs still queued (a reward granted in the last frames) run now, while their objects and the
     // settings store are still there, rather than being dropped.
     if (MainThreadQueue* q = MainThreadQueue::wkr.load())
-        for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {
-        }
+        for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {}
     Runtime::Reset();  // scene objects first: they may still talk to the world and the network
     s.physics.reset();
     s.network.reset();

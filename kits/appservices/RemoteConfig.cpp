@@ -48,6 +48,24 @@ std::string JsonText(const Json& j) {
 
 }  // namespace
 
+RemoteConfigSettings RemoteConfigSettings::Load(const std::string& path) {
+    Json root = Json::ParseFile(path);
+    RemoteConfigSettings s;
+    const Json* r = root.find("remoteConfig");
+    if (!r) return s;
+    if (!r->isObject()) r->fail("expected an object");
+    s.address = r->getString("address", "");
+    if (!s.address.empty() && s.address.rfind("http://", 0) != 0 && s.address.rfind("https://", 0) != 0)
+        (*r)["address"].fail("expected an http:// or https:// address");
+    s.timeoutSeconds = r->getFloat("timeoutSeconds", static_cast<float>(s.timeoutSeconds));
+    if (!(s.timeoutSeconds > 0 && s.timeoutSeconds <= 30))
+        (*r)["timeoutSeconds"].fail("must be above 0 and at most 30");
+    int cap = r->getInt("maxBodyBytes", static_cast<int>(s.maxBodyBytes));
+    if (cap < 256 || cap > 1048576) (*r)["maxBodyBytes"].fail("must be from 256 to 1048576");
+    s.maxBodyBytes = static_cast<size_t>(cap);
+    return s;
+}
+
 RemoteConfig::RemoteConfig()
     : alive_(std::make_shared<RemoteConfig*>(this)), worker_("remote-config", WorkerClock::Real) {}
 

@@ -21,8 +21,12 @@ enum class LastFetchStatus { Success, Failure, Pending };
 
 struct RemoteConfigSettings {
     std::string address;          // http:// or https://; empty: nothing to fetch
-    double timeoutSeconds = 4;    // real seconds for the whole fetch, > 0
-    size_t maxBodyBytes = 65536;  // larger answers are refused, >= 1
+    double timeoutSeconds = 4;    // real seconds for the whole fetch, (0, 30]
+    size_t maxBodyBytes = 65536;  // larger answers are refused, [256, 1048576]
+
+    // Reads the "remoteConfig" object of a services file. Throws rw::DataError naming file, line
+    // and field; missing fields keep their defaults.
+    static RemoteConfigSettings Load(const std::string& path);
 };
 
 // One value as the server sent it.

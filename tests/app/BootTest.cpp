@@ -10,6 +10,7 @@
 #include "app/driver/CommandLine.h"
 #include "app/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "tests/configserver/ConfigServer.h"
 
 namespace rw {
 namespace {
@@ -33,15 +34,28 @@ RunResult RunMain(std::vector<std::string> args, const std::string& script) {
 }
 
 TEST(Boot, AdsLoadInSimulatedTimeAndTheStateLineShowsThem) {
-    RunResult r = RunMain({}, "ads\nseconds 14\nads\n");
+    // A first run: the consent form is up until the player answers; the ads start from the answer.
+    RunResult r = RunMain({}, "ads\nseconds 1\nactive ConsentPanel\nclick ConsentAllow_BtnClick\nseconds 14\nads\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
-    std::string before, waited, after;
+    std::string before, waited, form, answered, after;
     std::getline(lines, before);
     std::getline(lines, waited);
+    std::getline(lines, form);
+    std::getline(lines, answered);
+    std::getline(lines, waited);
     std::getline(lines, after);
+    EXPECT_EQ(form, "ok true");
+    EXPECT_EQ(answered, "ok");
     EXPECT_EQ(before, "ok init=0 banner=0 rect=0 interstitial=0 rewarded=0 appOpen=0 appOpenAdCounter=0 cover=0");
     EXPECT_EQ(after, "ok init=1 banner=1 rect=0 interstitial=1 rewarded=1 appOpen=1 appOpenAdCounter=0 cover=0");
+}
+
+TEST(Boot, AFirstRunStartsNoAdBeforeTheConsentAnswer) {
+    RunResult r = RunMain({}, "seconds 14\nactive ConsentPanel\nads\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("ok true\nok init=0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("interstitial=0 rewarded=0 appOpen=0"), std::string::npos) << r.out;
 }
 
 TEST(Boot, OfflineLoadsNothing) {
@@ -49,6 +63,40 @@ TEST(Boot, OfflineLoadsNothing) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("banner=0"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("interstitial=0 rewarded=0 appOpen=0"), std::string::npos) << r.out;
+}
+
+// The reply lines of a run, "ok " taken off.
+std::vector<std::string> Replies(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l.rfind("ok ", 0) == 0 ? l.substr(3) : l);
+    return lines;
+}
+
+TEST(Boot, TheRemoteConfigurationFromTheFlagReplacesTheFourIds) {
+    tools::ConfigServer::Options o;
+    o.body =
+        R"({"InterDuck": "unit-i/1", "RewardedDuck": "unit-r/2", "BannerDuck": "unit-b/3", "MRecDuck": "unit-m/4"})";
+    tools::ConfigServer server(o);
+    ASSERT_TRUE(server.ok());
+    RunResult r = RunMain({"--remote-config", server.address()},
+                          "seconds 3\nget AdsManagerCustom.interId\nget AdsManagerCustom.rewardedId\n"
+                          "get AdsManagerCustom.bannerId\nget AdsManagerCustom.RectangleBannerId\n"
+                          "get AdsManagerCustom.appOpenId\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Replies(r.out),
+              (std::vector<std::string>{"ok", "unit-i/1", "unit-r/2", "unit-b/3", "unit-m/4", "reedwater-app-open"}));
+    EXPECT_EQ(server.requestsServed(), 1);
+}
+
+TEST(Boot, WithOfflineAPlayerStillReachesALevelThroughTheGate) {
+    RunResult r = RunMain({"--offline"},
+                          "load ServicesPreview\nseconds 1\nactive InternetConnectivity_Panel\nclick continueBtnClick\n"
+                          "seconds 4\ntext headingText\nclick SkipBtnClick\nseconds 6\nscenes\n"
+                          "get AdsManagerCustom.bannerId\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Replies(r.out), (std::vector<std::string>{"ok", "ok", "true", "ok", "ok", "SORRY NO CONNECTION FOUND.",
+                                                        "ok", "ok", "DuckEnv GamePlay", "reedwater-banner"}));
 }
 
 TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {

@@ -1,7 +1,8 @@
 #pragma once
 // "ServicesPreview": the online services' panels on a plain backdrop, where a developer looks at
 // them before a scene places them: the house ads (banner, icons, rectangle panel) and the
-// connectivity gate, opened at once while the device is offline; passing the gate loads the
+// connectivity gate, opened at once while the device is offline, and a button that shows an
+// interstitial behind its cover ("ShowAdmobInterstitial"); passing the gate loads the
 // gameplay scene, as the menu's next step would.
 #include <string>
 

@@ -22,13 +22,13 @@ InternetConnectivity_Check* ConnectivityGatePanel::Build(GameObject* canvas, int
     gate->fillerImage = ServiceUi::Box("fillerImage", bar->gameObject(), centre, {0, 0}, {560, 24},
                                        {0.2f, 0.55f, 0.3f, 1});
     gate->fillerImage->type = Image::Type::Filled;
-    gate->fillerImage->setFillAmount(0);
+    gate->fillerImage->SetFillAmount(0);
     gate->Connection_btn = ServiceUi::MakeButton("continueBtnClick", card, "Connect", {0.5f, 0}, {0, 200}, {560, 120},
                                                  {0.16f, 0.45f, 0.22f, 1}, [g] {
                                                      if (auto* x = g.get()) x->continueBtnClick();
                                                  });
     gate->ButtonText = gate->Connection_btn->gameObject()->GetComponentInChildren<Text>(true);
-    gate->ButtonText->gameObject()->setName("ButtonText");
+    gate->ButtonText->gameObject()->SetName("ButtonText");
     gate->SkipBTn = ServiceUi::MakeButton("SkipBtnClick", card, "Skip", {0.5f, 0}, {0, 70}, {300, 90},
                                           {0.38f, 0.38f, 0.36f, 1}, [g] {
                                               if (auto* x = g.get()) x->SkipBtnClick();

@@ -114,6 +114,14 @@ private:
     void StoreInterstitial(std::shared_ptr<ads::InterstitialAd> ad);
     void StoreRewarded(std::shared_ptr<ads::RewardedAd> ad);
     void StoreAppOpen(std::shared_ptr<ads::AppOpenAd> ad);
+    // The load callback of every full-screen format: logs the outcome on the network's thread and
+    // hands a loaded ad to `store` on the main thread.
+    template <class Ad>
+    ads::LoadCallback<Ad> storeWhenLoaded(const std::string& format, const std::string& loaded,
+                                          void (AdsManagerCustom::*store)(std::shared_ptr<Ad>));
+    // Chains onto `slot`'s close handler: once the ad is spent, `load` fetches the next one.
+    template <class Ad>
+    void reloadWhenClosed(std::shared_ptr<Ad> AdsManagerCustom::*slot, void (AdsManagerCustom::*load)());
 
     std::shared_ptr<ads::AdNetwork> network_;
     ReachabilityChecker* checker_ = nullptr;  // not a scene object: the process's checker

@@ -50,11 +50,11 @@ Routine InternetConnectivity_Check::timmer() {
         if (ButtonText) ButtonText->text = std::to_string(Retry_counter);
         Retry_counter -= 1;
         if (fillerImage)
-            fillerImage->setFillAmount(static_cast<float>(TimerForRecheck - Retry_counter) /
+            fillerImage->SetFillAmount(static_cast<float>(TimerForRecheck - Retry_counter) /
                                        static_cast<float>(TimerForRecheck));
         co_await WaitForSeconds(1);
     }
-    if (fillerImage) fillerImage->setFillAmount(1);
+    if (fillerImage) fillerImage->SetFillAmount(1);
     const bool online = DeviceReachable();
     if (headingText) headingText->text = online ? "CONNECTION FOUND SUCCESSFULLY" : "SORRY NO CONNECTION FOUND.";
     if (ButtonText) ButtonText->text = online ? "Continue" : "Recheck Connection";

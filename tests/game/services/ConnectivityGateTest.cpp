@@ -43,7 +43,7 @@ protected:
         gate->SkipBTn = GameObject::Create("SkipBtnClick", panel)->AddComponent<Button>();
         gate->fillerImage = GameObject::Create("fillerImage", panel)->AddComponent<Image>();
         gate->fillerImage->type = Image::Type::Filled;
-        gate->fillerImage->setFillAmount(0);
+        gate->fillerImage->SetFillAmount(0);
     }
     void TearDown() override {
         InternetConnectivity_Check::MainMenuNext = nullptr;

@@ -1,6 +1,7 @@
 #include "content/services/ConsentPanel.h"
 
 #include "content/services/ServiceUi.h"
+#include "game/services/ConsentManager.h"
 
 namespace rw {
 
@@ -31,6 +32,14 @@ ConsentForm* ConsentPanel::Build(GameObject* parent) {
                           });
     panel->SetActive(false);
     return form;
+}
+
+Button* ConsentPanel::BuildChangeButton(GameObject* parent, Vector2 anchor, Vector2 position) {
+    return ServiceUi::MakeButton("ChangeConsent_BtnClick", parent, "Ad choices", anchor, position, {360, 100},
+                                 {0.38f, 0.38f, 0.36f, 1}, [] {
+                                     if (ConsentManager* m = ConsentManager::Instance.get())
+                                         m->ChangeConsent_BtnClick();
+                                 });
 }
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "content/services/ServicesPreviewScene.h"
 
 #include "content/services/ConnectivityGatePanel.h"
+#include "content/services/ConsentPanel.h"
 #include "content/services/HouseAdPanel.h"
 #include "content/services/ServiceUi.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +27,7 @@ void Build(const std::vector<HouseAdPanel::App>& apps) {
                               if (AdsManagerCustom* ads = AdsManagerCustom::instance.get())
                                   ads->ShowAdmobInterstitial();
                           });
+    ConsentPanel::BuildChangeButton(canvas, {0.5f, 0.5f}, {300, -140});
     InternetConnectivity_Check* gate = ConnectivityGatePanel::Build(canvas, kGateSeconds);
     InternetConnectivity_Check::MainMenuNext = [] {
         if (SceneManager::IsRegistered("GamePlay")) SceneManager::LoadScene("GamePlay");

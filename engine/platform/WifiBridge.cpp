@@ -10,11 +10,11 @@ namespace {
 class DesktopWifi : public WifiBridge {
 public:
     std::optional<bool> IsWifiEnabled() override {
-        Log::Info("Wi-Fi: a phone would ask its Wi-Fi manager through the Java bridge; the desktop has none");
+        Log::Trace("Wi-Fi: a phone would ask its Wi-Fi manager through the Java bridge; the desktop has none");
         return std::nullopt;
     }
     std::optional<bool> SetWifiEnabled(bool enabled) override {
-        Log::Info(std::string("Wi-Fi: a phone would switch Wi-Fi ") + (enabled ? "on" : "off") +
+        Log::Trace(std::string("Wi-Fi: a phone would switch Wi-Fi ") + (enabled ? "on" : "off") +
                   " through the Java bridge; the desktop has none");
         return std::nullopt;
     }

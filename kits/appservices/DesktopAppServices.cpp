@@ -5,17 +5,17 @@
 namespace rw::appservices {
 
 void DesktopAppServices::CheckAndFixDependenciesAsync(DependencyCallback done) {
-    Log::Info("App services: a phone would check and update its service libraries here; the desktop has them");
+    Log::Trace("App services: a phone would check and update its service libraries here; the desktop has them");
     if (done) done(DependencyStatus::Available);
 }
 
 void DesktopAppServices::SubscribeTokenReceived(TokenHandler handler) {
-    Log::Info("App services: a phone would register for a push token here; the desktop has no push channel");
+    Log::Trace("App services: a phone would register for a push token here; the desktop has no push channel");
     tokenHandlers_.push_back(std::move(handler));
 }
 
 void DesktopAppServices::SubscribeMessageReceived(MessageHandler handler) {
-    Log::Info("App services: a phone would deliver push messages here; the desktop has no push channel");
+    Log::Trace("App services: a phone would deliver push messages here; the desktop has no push channel");
     messageHandlers_.push_back(std::move(handler));
 }
 

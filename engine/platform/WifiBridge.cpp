@@ -15,7 +15,7 @@ public:
     }
     std::optional<bool> SetWifiEnabled(bool enabled) override {
         Log::Trace(std::string("Wi-Fi: a phone would switch Wi-Fi ") + (enabled ? "on" : "off") +
-                  " through the Java bridge; the desktop has none");
+                   " through the Java bridge; the desktop has none");
         return std::nullopt;
     }
 };

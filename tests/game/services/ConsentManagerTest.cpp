@@ -29,7 +29,12 @@ protected:
         if (form) GameObject::Destroy(form->gameObject());
         if (consentManager) GameObject::Destroy(consentManager->gameObject());
         Runtime::Frame();
+        // The last run ends whole: its network stops, and what it handed the main thread runs now,
+        // before this run's form exists to be shown by it.
         manager->UseNetwork(nullptr);
+        ads::AdNetwork::InstallShared(nullptr);
+        net.reset();
+        while (MainThreadQueue::wkr.load()->RunNextJob()) {}
         net = ads::AdNetwork::Create(ads::AdFill::Parse(fill, "fill.json"));
         ads::AdNetwork::InstallShared(net);
         manager->UseNetwork(net);

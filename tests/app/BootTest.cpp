@@ -3,12 +3,15 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <sstream>
 
 #include "app/driver/CommandLine.h"
 #include "app/driver/HeadlessDriver.h"
+#include "content/boot/GameBoot.h"
 #include "engine/core/Log.h"
 #include "tests/configserver/ConfigServer.h"
 
@@ -79,14 +82,31 @@ TEST(Boot, TheRemoteConfigurationFromTheFlagReplacesTheFourIds) {
         R"({"InterDuck": "unit-i/1", "RewardedDuck": "unit-r/2", "BannerDuck": "unit-b/3", "MRecDuck": "unit-m/4"})";
     tools::ConfigServer server(o);
     ASSERT_TRUE(server.ok());
-    RunResult r = RunMain({"--remote-config", server.address()},
-                          "seconds 3\nget AdsManagerCustom.interId\nget AdsManagerCustom.rewardedId\n"
-                          "get AdsManagerCustom.bannerId\nget AdsManagerCustom.RectangleBannerId\n"
-                          "get AdsManagerCustom.appOpenId\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Replies(r.out),
-              (std::vector<std::string>{"ok", "unit-i/1", "unit-r/2", "unit-b/3", "unit-m/4", "reedwater-app-open"}));
+    auto prefs = std::filesystem::temp_directory_path() / ("reedwater-remote-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(prefs);
+    CommandLine cl = CommandLine::Parse(
+        std::vector<std::string>{"--headless", "--prefs", prefs.string(), "--remote-config", server.address()});
+    ASSERT_TRUE(cl.ReportError(std::cerr));
+    std::ostringstream err;
+    Log::SetEcho(false);
+    ASSERT_TRUE(GameBoot::Start(cl.bootOptions(true), err)) << err.str();
+    HeadlessDriver driver;
+    auto get = [&](const std::string& field) {
+        std::optional<DriverReply> r = driver.ExecuteLine("get AdsManagerCustom." + field);
+        return r && r->ok() ? r->text() : std::string("(no reply)");
+    };
+    // The answer comes over a real socket, in real time: frames until it is in (bounded).
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (get("interId") != "unit-i/1" && std::chrono::steady_clock::now() < until) driver.ExecuteLine("frames 10");
+    EXPECT_EQ(get("interId"), "unit-i/1");
+    EXPECT_EQ(get("rewardedId"), "unit-r/2");
+    EXPECT_EQ(get("bannerId"), "unit-b/3");
+    EXPECT_EQ(get("RectangleBannerId"), "unit-m/4");
+    EXPECT_EQ(get("appOpenId"), "reedwater-app-open");
     EXPECT_EQ(server.requestsServed(), 1);
+    GameBoot::Shutdown();
+    Log::SetEcho(true);
+    for (auto* suffix : {"", "-wal", "-shm", ".bak"}) std::filesystem::remove(prefs.string() + suffix);
 }
 
 TEST(Boot, WithOfflineAPlayerStillReachesALevelThroughTheGate) {

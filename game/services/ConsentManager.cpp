@@ -18,13 +18,13 @@ void ConsentManager::OnDestroy() {
 
 // The consent service calls back on the network's thread; the step runs on the main thread, if
 // this manager still exists then.
-ads::ConsentCallback ConsentManager::OnMain(void (ConsentManager::*step)(const std::optional<ads::FormError>&)) {
+ads::ConsentCallback ConsentManager::OnMain(Step step) {
     Handle<ConsentManager> self(this);
     return [self, step](const std::optional<ads::FormError>& error) {
         MainThreadQueue* q = MainThreadQueue::wkr.load();
         if (!q) return;
         q->AddJob([self, step, error] {
-            if (ConsentManager* m = self.get()) (m->*step)(error);
+            if (ConsentManager* m = self.get()) step(*m, error);
         });
     };
 }
@@ -36,7 +36,9 @@ void ConsentManager::Start() {
     if (ConsentForm::Instance && !consent.hasFormPresenter()) consent.SetFormPresenter(ConsentForm::Presenter());
     ads::ConsentRequestParameters parameters;
     parameters.tagForUnderAgeOfConsent = false;
-    consent.RequestConsentInfoUpdate(parameters, OnMain(&ConsentManager::OnConsentInfoUpdated));
+    consent.RequestConsentInfoUpdate(parameters, OnMain([](ConsentManager& m, const std::optional<ads::FormError>& e) {
+                                         m.OnConsentInfoUpdated(e);
+                                     }));
 }
 
 void ConsentManager::OnConsentInfoUpdated(const std::optional<ads::FormError>& error) {
@@ -44,7 +46,8 @@ void ConsentManager::OnConsentInfoUpdated(const std::optional<ads::FormError>& e
         Log::Error("Consent: " + error->message);
         return;
     }
-    network_->consent().LoadAndShowConsentFormIfRequired(OnMain(&ConsentManager::AfterForm));
+    network_->consent().LoadAndShowConsentFormIfRequired(
+        OnMain([](ConsentManager& m, const std::optional<ads::FormError>& e) { m.AfterForm(e); }));
 }
 
 void ConsentManager::AfterForm(const std::optional<ads::FormError>& error) {
@@ -58,7 +61,8 @@ void ConsentManager::AfterForm(const std::optional<ads::FormError>& error) {
 
 void ConsentManager::ChangeConsent_BtnClick() {
     if (!network_) return;
-    network_->consent().ShowPrivacyOptionsForm(OnMain(&ConsentManager::AfterForm));
+    network_->consent().ShowPrivacyOptionsForm(
+        OnMain([](ConsentManager& m, const std::optional<ads::FormError>& e) { m.AfterForm(e); }));
 }
 
 }  // namespace rw

@@ -30,7 +30,8 @@ public:
 
 private:
     void AfterForm(const std::optional<ads::FormError>& error);
-    ads::ConsentCallback OnMain(void (ConsentManager::*step)(const std::optional<ads::FormError>&));
+    using Step = void (*)(ConsentManager&, const std::optional<ads::FormError>&);
+    ads::ConsentCallback OnMain(Step step);
 
     std::shared_ptr<ads::AdNetwork> network_;
 };

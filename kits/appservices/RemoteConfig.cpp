@@ -66,8 +66,7 @@ RemoteConfigSettings RemoteConfigSettings::Load(const std::string& path) {
     return s;
 }
 
-RemoteConfig::RemoteConfig()
-    : alive_(std::make_shared<RemoteConfig*>(this)), worker_("remote-config", WorkerClock::Real) {}
+RemoteConfig::RemoteConfig() : alive_(std::make_shared<RemoteConfig*>(this)) {}
 
 RemoteConfig::~RemoteConfig() = default;
 
@@ -117,8 +116,9 @@ void RemoteConfig::FetchAsync(double cacheLifetimeSeconds, Job done) {
         return;
     }
     // The worker gets copies only: it never touches this object.
-    worker_.Post([settings = settings_, poster = poster_, weak = std::weak_ptr<RemoteConfig*>(alive_), cancel = cancel_,
-                  done = std::move(done)]() mutable {
+    if (!worker_) worker_ = std::make_unique<WorkerThread>("remote-config", WorkerClock::Real);
+    worker_->Post([settings = settings_, poster = poster_, weak = std::weak_ptr<RemoteConfig*>(alive_),
+                   cancel = cancel_, done = std::move(done)]() mutable {
         if (cancel->load()) return;
         HttpFetchResult r = HttpGet(settings.address, settings.timeoutSeconds, settings.maxBodyBytes, cancel.get());
         if (cancel->load()) return;
@@ -139,7 +139,7 @@ void RemoteConfig::FetchAsync(double cacheLifetimeSeconds, Job done) {
 
 void RemoteConfig::CancelFetches() {
     cancel_->store(true);
-    worker_.WaitIdle();
+    worker_.reset();  // the running fetch ends at the flag; the queued ones are dropped
     cancel_ = std::make_shared<std::atomic<bool>>(false);  // later fetches run again
 }
 

@@ -68,10 +68,13 @@ public:
     ConfigValue GetValue(const std::string& key) const;
 
     // Main thread. Ends a running fetch soon and drops the ones queued; their continuations never
-    // run. Blocks until the worker is idle. For shut-down, before the main-thread queue goes away.
+    // run. Blocks until the worker has ended (the next fetch starts another). For shut-down, before
+    // the main-thread queue goes away: no thread of the HTTP library outlives the run.
     void CancelFetches();
     // Blocks until every fetch started so far has handed its continuation over (tests).
-    void WaitForFetches() { worker_.WaitIdle(); }
+    void WaitForFetches() {
+        if (worker_) worker_->WaitIdle();
+    }
 
     // Parses a fetched body: a JSON object, at most a few levels deep. Empty `error` when good.
     static std::map<std::string, ConfigValue> ParseDocument(const std::string& body, std::string& error);
@@ -94,7 +97,7 @@ private:
     // Continuations hold it weakly, so one that arrives after the service is gone does nothing.
     std::shared_ptr<RemoteConfig*> alive_;
     std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
-    WorkerThread worker_;  // last: it stops before the fields its tasks read go away
+    std::unique_ptr<WorkerThread> worker_;  // started by the first fetch; last: it stops first
 };
 
 }  // namespace rw::appservices

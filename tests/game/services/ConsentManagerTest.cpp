@@ -78,13 +78,13 @@ TEST_F(ConsentTest, TheFirstRunShowsTheFormAndStartsNoAdBeforeAnAnswer) {
 TEST_F(ConsentTest, AllowAndDeclineEachStartTheNetworkWithTheirRequest) {
     struct Case {
         const char* name;
-        void (ConsentForm::*button)();
+        bool allow;  // which button the player presses
         bool nonPersonalized;
         int stored;
     };
     const Case cases[] = {
-        {"allow", &ConsentForm::ConsentAllow_BtnClick, false, 1},
-        {"decline", &ConsentForm::ConsentDecline_BtnClick, true, 2},
+        {"allow", true, false, 1},
+        {"decline", false, true, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +92,9 @@ TEST_F(ConsentTest, AllowAndDeclineEachStartTheNetworkWithTheirRequest) {
         NewRun();
         Answer();
         ASSERT_TRUE(form->isShowing());
-        (form->*c.button)();
+        if (c.allow) form->ConsentAllow_BtnClick();
+        else
+            form->ConsentDecline_BtnClick();
         ASSERT_TRUE(FramesUntil([&] { return manager->isadInit; }));
         EXPECT_FALSE(form->isShowing());
         Loads();

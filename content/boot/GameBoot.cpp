@@ -91,6 +91,7 @@ void CreateServices() {
 bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     BootState& s = state();
     if (s.started) Shutdown();
+    Application::ClearQuitRequest();
     if (o.seed) Random::InitState(*o.seed);
     if (o.headless) {
         // The services answer in simulated time, and each frame waits for what is due.

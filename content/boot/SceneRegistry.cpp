@@ -2,6 +2,7 @@
 
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/menu/MenuScene.h"
 #include "content/services/ServicesPreviewScene.h"
 
 namespace rw {
@@ -10,6 +11,7 @@ void RegisterScenes() {
     // The environments first: the gameplay scene reads their water for its failure zones.
     EnvironmentScenes::Register();
     GamePlayScene::Register();
+    MenuScene::Register();
     ServicesPreviewScene::Register();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <atomic>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -143,6 +145,17 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 void Application::SetUrlHandler(std::function<bool(const std::string&)> handler) { UrlHandler() = std::move(handler); }
+
+namespace {
+std::atomic<bool> gQuitRequested{false};
+}  // namespace
+
+void Application::Quit() {
+    Log::Info("Application: quit requested");
+    gQuitRequested = true;
+}
+bool Application::quitRequested() { return gQuitRequested; }
+void Application::ClearQuitRequest() { gQuitRequested = false; }
 
 NetworkReachability Application::internetReachability() { return ReachabilityChecker::Shared().reachability(); }
 

@@ -14,7 +14,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 // Settings of the platform layer, read once at start from data/services.json ("platform").
 struct PlatformSettings {
     std::string applicationIdentifier = "com.reedwater.hunting";
-    std::string opener = "xdg-open";       // program that opens an address; found on PATH
+    std::string opener = "xdg-open";        // program that opens an address; found on PATH
     std::string probeHost = "example.com";  // reachability probe: a TCP connect to host:port
     int probePort = 80;                     // [1, 65535]
     double probeTimeoutSeconds = 3.0;       // real seconds, > 0
@@ -44,6 +44,13 @@ public:
     // Replaces the system opener (tests, the Android bridge). The handler only sees addresses that
     // passed IsOpenableAddress. An empty function restores the system opener.
     static void SetUrlHandler(std::function<bool(const std::string&)> handler);
+
+    // Asks the application to end: the window's and the driver's loops stop after the frame in
+    // progress and shut the run down (scenes, services, the settings store), then the process exits 0.
+    static void Quit();
+    static bool quitRequested();
+    // Forgets a quit request (a new run in the same process: tests).
+    static void ClearQuitRequest();
 
     // The last state the shared reachability checker knows (see ReachabilityChecker).
     static NetworkReachability internetReachability();

@@ -1,5 +1,8 @@
 #include "render/gles/UiDrawList.h"
 
+#include "content/art/AdIconArt.h"
+#include "content/art/FlagArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -13,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
-#include "content/art/AdIconArt.h"
 #include "render/gles/Font.h"
 
 namespace rw {
@@ -90,6 +92,10 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
     items_.push_back({img.gameObject(), r, false});
     if (img.sprite == "star") {
         star(r, c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f ? Color{1, 0.8f, 0.2f, c.a} : c);
+        return;
+    }
+    if (auto f = FlagArt::OfSprite(img.sprite)) {
+        flag(*f, r, c.a, clip);
         return;
     }
     if (AdIconArt::IsIcon(img.sprite)) {
@@ -391,6 +397,35 @@ void UiDrawList::scope(const std::string& sprite, UiRect r) {
             bar(a.x - (d.x == 0 ? t * 0.5f : 0), a.y - (d.y == 0 ? t * 0.5f : 0), b.x + (d.x == 0 ? t * 0.5f : 0),
                 b.y + (d.y == 0 ? t * 0.5f : 0));
         }
+    }
+}
+
+void UiDrawList::flag(const FlagArt::Flag& f, UiRect r, float alpha, const UiRect* clip) {
+    auto tint = [alpha](Color c) { return Color{c.r, c.g, c.b, c.a * alpha}; };
+    // A thin dark edge keeps a white band apart from a light panel behind it.
+    const float edge = std::max(1.0f, std::min(r.width, r.height) * 0.03f);
+    quad(r, tint({0.1f, 0.1f, 0.1f, 0.8f}), 0, clip);
+    const UiRect in{r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge};
+    float total = 0;
+    for (const FlagArt::Band& b : f.bands) total += b.weight;
+    float at = 0;
+    for (const FlagArt::Band& b : f.bands) {
+        const float from = at / total, to = (at + b.weight) / total;
+        at += b.weight;
+        UiRect band = in;
+        if (f.vertical) {
+            band.x = in.x + in.width * from;
+            band.width = in.width * (to - from);
+        } else {  // stacked from the top; y is up
+            band.y = in.yMax() - in.height * to;
+            band.height = in.height * (to - from);
+        }
+        quad(band, tint(b.color), 0, clip);
+    }
+    if (f.cross) {
+        const float t = in.height * 0.2f;
+        quad({in.x, in.center().y - t * 0.5f, in.width, t}, tint(*f.cross), 0, clip);
+        quad({in.center().x - t * 0.5f, in.y, t, in.height}, tint(*f.cross), 0, clip);
     }
 }
 

@@ -9,13 +9,15 @@
 // and touch buttons are round, and touch buttons carry a caption naming their control. Sprites named "scope..." are a rifle scope over the element's
 // rectangle (dark all round a clear circle, with a reticle: "scope_deer" fine cross-hairs with
 // range marks, any other a ring and dot for birds); their image colour is not used. Sprites named
-// "adicon_..." are the house ads' app icons (content/art AdIconArt).
+// "flag_" + a language code are that language's flag (content/art FlagArt), in bands of colour.
+// Sprites named "adicon_..." are the house ads' app icons (content/art AdIconArt).
 //
 // After Build, Add* put more on top (the ad layer and banners), in screen pixels.
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "content/art/FlagArt.h"
 #include "engine/ui/UiRect.h"
 
 namespace rw {
@@ -71,6 +73,7 @@ private:
     void quad(UiRect r, Color c, float radius, const UiRect* clip);
     void triangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);
     void ring(Vector2 centre, float inner, float outer, Color cin, Color cout, int segments);
+    void flag(const FlagArt::Flag& f, UiRect r, float alpha, const UiRect* clip);
     void scope(const std::string& sprite, UiRect r);
     void star(UiRect r, Color c);
     void portrait(bool father, UiRect r, float alpha, float radius, const UiRect* clip);

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/economy/DailyRewards.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 
@@ -148,6 +149,17 @@ const std::vector<Field>& Fields() {
         };
         return f;
     };
+    auto dailyInt = [](const char* n, int DailyRewards::*m) {
+        return Field{n,
+                     "reward calendar",
+                     [m]() -> int* {
+                         DailyRewards* d = DailyRewards::instance();
+                         return d ? &(d->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr,
+                     nullptr};
+    };
     static const std::vector<Field> fields = {
         sel("SelectedMode", &Sel::SelectedMode),
         sel("SelectedLevel", &Sel::SelectedLevel),
@@ -172,6 +184,8 @@ const std::vector<Field>& Fields() {
         gmFlag("GameManager.CaScare", &GameManager::CaScare),
         gmFlag("GameManager.misshotdelay", &GameManager::misshotdelay),
         gmFlag("GameManager.ishitTarget", &GameManager::ishitTarget),
+        dailyInt("DailyRewards.availableReward", &DailyRewards::availableReward),
+        dailyInt("DailyRewards.lastReward", &DailyRewards::lastReward),
     };
     return fields;
 }

@@ -15,6 +15,7 @@ struct AdNetwork::Show {
     double countdownEnds = 0;  // ServiceClock seconds, the clock the network's answers are timed by
     bool rewarded = false;
     bool ended = false;
+    bool earned = false;  // the countdown ended: a reward reported after the close still counts
 };
 
 namespace {
@@ -205,7 +206,17 @@ void AdNetwork::StartShow(const std::shared_ptr<FullScreenAd>& ad, FullScreenEve
                 return;
             }
             Post(
-                [this, show, closeDelay = f.closeDelaySeconds] {
+                [this, show, closeDelay = f.closeDelaySeconds, late = f.rewardAfterClose] {
+                    if (late) {
+                        show->earned = true;
+                        Post(
+                            [this, show] {
+                                EndShow(show, false);
+                                GrantReward(show);
+                            },
+                            closeDelay);
+                        return;
+                    }
                     GrantReward(show);
                     Post([this, show] { EndShow(show, false); }, closeDelay);
                 },
@@ -218,7 +229,7 @@ void AdNetwork::GrantReward(const std::shared_ptr<Show>& show) {
     RewardHandler reward;
     {
         std::lock_guard lock(mutex_);
-        if (show->ended || show->rewarded) return;
+        if ((show->ended && !show->earned) || show->rewarded) return;
         show->rewarded = true;
         if (HasReward(show->ad->format())) reward = show->onReward;
     }

@@ -19,7 +19,9 @@
 #include "engine/platform/ServiceClock.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/SelectLanguageHandler.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
@@ -28,6 +30,7 @@
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/appservices/RemoteConfig.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 namespace {
@@ -49,6 +52,18 @@ struct AdsSettings {
     std::string bannerId, RectangleBannerId, interId, rewardedId, appOpenId;
 };
 AdsSettings gAds;
+
+// The stored language index, written by the menu's language panel.
+constexpr std::string_view kSelectedLang = "SelectedLang";
+
+// Every label of every scene shows its text in the chosen language from the first frame.
+void StartTranslations() {
+    loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
+    Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
+    loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
+    // The menu's language panel records the choice; the kit shows it.
+    SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
+}
 
 AdsSettings LoadAdsSettings(const std::string& path) {
     Json root = Json::ParseFile(path);
@@ -112,9 +127,13 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
+        StartTranslations();
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
+        Text::SetTranslator({});
+        SelectLanguageHandler::LanguageChanged = nullptr;
+        loc::Localization::Unload();
         Prefs::Close();
         s.network.reset();
         return false;
@@ -163,6 +182,9 @@ void GameBoot::Shutdown() {
     if (s.clockHook) Runtime::RemoveHook(s.clockHook);
     s.clockHook = 0;
     ServiceClock::UseRealTime();
+    Text::SetTranslator({});
+    SelectLanguageHandler::LanguageChanged = nullptr;
+    loc::Localization::Unload();
     Prefs::Close();
     s.started = false;
 }

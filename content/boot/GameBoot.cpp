@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "content/boot/SceneRegistry.h"
+#include "content/gameplay/GamePlayScene.h"
 #include "content/services/AdCoverPanel.h"
 #include "content/services/ConsentPanel.h"
 #include "engine/core/DeferActivation.h"
@@ -101,6 +102,27 @@ void CreateServices() {
     root->AddComponent<ConsentManager>();
     root->AddComponent<RemoteConfigLoader>();
 }
+// Undoes what a start had done when it stops before the run begins.
+void Abandon(BootState& s) {
+    Text::SetTranslator({});
+    SelectLanguageHandler::LanguageChanged = nullptr;
+    loc::Localization::Unload();
+    Prefs::Close();
+    s.network.reset();
+    if (s.clockHook) Runtime::RemoveHook(s.clockHook);
+    s.clockHook = 0;
+    ServiceClock::UseRealTime();
+}
+
+// Why a command line's start in a level cannot be played, or empty.
+std::string MissingLevel(const BootOptions& o) {
+    if (!o.refuseMissingLevel || !(o.mode || o.level || o.weapon)) return {};
+    if (!SceneManager::IsRegistered(GamePlayScene::kName)) return {};
+    const int mode = o.mode.value_or(1), level = o.level.value_or(0), count = GamePlayScene::LevelCount(mode);
+    if (level < count) return {};
+    return "--level " + std::to_string(level) + ": mode " + std::to_string(mode) + " has " +
+           (count > 0 ? "levels 0 to " + std::to_string(count - 1) : std::string("no levels"));
+}
 }  // namespace
 
 bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
@@ -131,11 +153,12 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
-        Text::SetTranslator({});
-        SelectLanguageHandler::LanguageChanged = nullptr;
-        loc::Localization::Unload();
-        Prefs::Close();
-        s.network.reset();
+        Abandon(s);
+        return false;
+    }
+    if (std::string missing = MissingLevel(o); !missing.empty()) {
+        err << "reedwater: " << missing << "\n" << o.usage;
+        Abandon(s);
         return false;
     }
 
@@ -155,7 +178,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         [] { return ReachabilityChecker::Shared().forced() != ReachabilityForce::Offline; });
     s.physics = std::make_unique<PhysicsWorld>();
 
-    // Until the menu exists a run starts in a Duck Hunting level unless told otherwise.
+    // A start in a level that names no mode plays Duck Hunting; a plain start leaves the choice to the menu.
     MainMenuController::SelectedMode = o.mode.value_or(1);
     if (o.level) MainMenuController::SelectedLevel = *o.level;
     if (o.weapon) MainMenuController::selectWeapon = *o.weapon;

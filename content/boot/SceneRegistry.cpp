@@ -2,8 +2,10 @@
 
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/landscape/MenuLandscapeScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/services/ServicesPreviewScene.h"
+#include "content/splash/SplashScene.h"
 
 namespace rw {
 
@@ -11,7 +13,9 @@ void RegisterScenes() {
     // The environments first: the gameplay scene reads their water for its failure zones.
     EnvironmentScenes::Register();
     GamePlayScene::Register();
+    SplashScene::Register();
     MenuScene::Register();
+    MenuLandscapeScene::Register();
     ServicesPreviewScene::Register();
 }
 

@@ -85,6 +85,9 @@ protected:
         ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
         // The player answered the consent form on an earlier run, so ads start and nothing covers the level.
         Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
+        // The way back to the menu needs a menu to load: a stand-in while the run has none.
+        if (!SceneManager::IsRegistered("MainMenu"))
+            SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuStandIn"); });
         analytics::AnalyticsSettings a;
         a.folder = (dir_ / "analytics").string();
         analytics::ProgressionAnalytics::Configure(a);

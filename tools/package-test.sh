@@ -73,6 +73,9 @@ grep -qx 'ok string kept' <<<"$out" || fail "the setting was not kept between ru
 out=$(printf 'pref PACKAGE_CHECK\nquit\n' | game HOME="$home" XDG_DATA_HOME="$scratch/xdg" -- --headless 2>/dev/null)
 grep -qx 'ok missing' <<<"$out" || fail "XDG_DATA_HOME did not give a fresh store: $out"
 [ -f "$scratch/xdg/reedwater/prefs.db" ] || fail "no settings store in \$XDG_DATA_HOME/reedwater"
+# With no home at all the game keeps its settings in memory and writes nothing where it stands.
+printf 'frames 60\nsetpref PACKAGE_CHECK int 1\nquit\n' | game -- --headless --mode 1 --level 0 --weapon 1 >/dev/null 2>&1 ||
+  fail "the game did not run without a HOME"
 written=$(cd "$home" && find . -type f | grep -v '^\./\.local/share/reedwater/' || true)
 [ -z "$written" ] || fail "the game wrote outside its data folder: $written"
 [ "$(ls "$elsewhere")" = "check.txt" ] || fail "the game wrote into its working folder: $(ls "$elsewhere")"

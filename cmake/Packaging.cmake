@@ -11,9 +11,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${RW_INSTALL_DATADIR})
 # The interface font goes with the game, so an installed copy does not depend on where a system
 # keeps its fonts. Its licence travels with it.
 find_file(RW_UI_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH REQUIRED)
-find_file(RW_UI_FONT_LICENSE copyright PATHS /usr/share/doc/fonts-dejavu-core NO_DEFAULT_PATH REQUIRED)
 install(FILES ${RW_UI_FONT} DESTINATION ${RW_INSTALL_DATADIR}/fonts)
-install(FILES ${RW_UI_FONT_LICENSE} DESTINATION ${RW_INSTALL_DATADIR}/fonts RENAME DejaVuSans-Bold.LICENSE)
+# Minimal images may drop /usr/share/doc; the font still installs, and the build says what is missing.
+find_file(RW_UI_FONT_LICENSE copyright PATHS /usr/share/doc/fonts-dejavu-core NO_DEFAULT_PATH)
+if(RW_UI_FONT_LICENSE)
+  install(FILES ${RW_UI_FONT_LICENSE} DESTINATION ${RW_INSTALL_DATADIR}/fonts RENAME DejaVuSans-Bold.LICENSE)
+else()
+  message(WARNING "the font's licence text (fonts-dejavu-core's copyright file) was not found; it will not be installed")
+endif()
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/reedwater.desktop.in ${RW_DESKTOP_DIR}/${RW_APP_ID}.desktop @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/reedwater.metainfo.xml.in

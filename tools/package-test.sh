@@ -27,7 +27,9 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 
 echo "-- validators"
-desktop-file-validate "$prefix/share/applications/$app.desktop"
+# Hints too: the validator passes an entry that menus would file under "other".
+desktop_notes=$(desktop-file-validate "$prefix/share/applications/$app.desktop" 2>&1) || fail "desktop entry: $desktop_notes"
+[ -z "$desktop_notes" ] || fail "desktop entry: $desktop_notes"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"
 appstreamcli validate-tree --no-net "$prefix"
 man_warnings=$(zcat "$prefix/share/man/man6/reedwater.6.gz" | groff -man -ww -z 2>&1)

@@ -121,6 +121,28 @@ void DrawDuck(Canvas& c) {
     }
 }
 
+// A dark rim round the bird, `radius` samples wide, keeps it apart from the sky at the smallest sizes.
+void OutlineDuck(Canvas& c, int radius) {
+    const int n = c.side;
+    auto index = [n](int x, int y) { return static_cast<size_t>(y) * n + x; };
+    auto covered = [&](size_t i) { return c.depth[i] > -std::numeric_limits<float>::infinity(); };
+    // Two passes of a square window, each a running sum along one axis.
+    std::vector<int> across(c.color.size()), near(c.color.size());
+    for (int y = 0; y < n; ++y) {
+        std::vector<int> sum(n + 1, 0);
+        for (int x = 0; x < n; ++x) sum[x + 1] = sum[x] + (covered(index(x, y)) ? 1 : 0);
+        for (int x = 0; x < n; ++x) across[index(x, y)] = sum[std::min(n, x + radius + 1)] - sum[std::max(0, x - radius)];
+    }
+    for (int x = 0; x < n; ++x) {
+        std::vector<int> sum(n + 1, 0);
+        for (int y = 0; y < n; ++y) sum[y + 1] = sum[y] + (across[index(x, y)] > 0 ? 1 : 0);
+        for (int y = 0; y < n; ++y) near[index(x, y)] = sum[std::min(n, y + radius + 1)] - sum[std::max(0, y - radius)];
+    }
+    const Color rim{0.05f, 0.06f, 0.08f};
+    for (size_t i = 0; i < c.color.size(); ++i)
+        if (near[i] > 0 && !covered(i)) c.color[i] = Mix(c.color[i], rim, 0.8f);
+}
+
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 }  // namespace
@@ -141,6 +163,7 @@ std::vector<uint8_t> IconPainter::Paint(int size) {
             else c.at(x, y) = InReed(u, v) ? Color{0.05f, 0.09f, 0.06f} : Backdrop(u, v);
         }
     DrawDuck(c);
+    OutlineDuck(c, std::max(kSamples / 2, c.side / 160));
     // The duck may reach past the rounded corners; the outline stays the icon's.
     std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y)

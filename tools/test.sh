@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a plain build, then AddressSanitizer + UndefinedBehaviorSanitizer,
-# then ThreadSanitizer for the tests that involve threads.
+# Checks the formatting of the changed C++ files, then builds and runs every test: a plain build,
+# then AddressSanitizer + UndefinedBehaviorSanitizer, then ThreadSanitizer for the tests that
+# involve threads.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/install-deps.sh
@@ -16,6 +17,9 @@ run_suite() { # dir [ctest args]
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600 "$@")
 }
+
+echo "== formatting of the changed files"
+bash tools/check-format.sh
 
 echo "== plain build"
 configure build "" RelWithDebInfo

@@ -72,8 +72,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (auto v = value()) {
                 auto n = DriverText::ParseUnsigned(*v);
                 // Ranges: modes 0-3, weapon numbers 1-10 (index + 1), window sides and caps sensible.
-                struct Range { const char* name; unsigned lo, hi; };
-                static const Range ranges[] = {{"--mode", 0, 3},     {"--level", 0, 99},     {"--weapon", 1, 10},
+                struct Range {
+                    const char* name;
+                    unsigned lo, hi;
+                };
+                static const Range ranges[] = {{"--mode", 0, 3},       {"--level", 0, 99},      {"--weapon", 1, 10},
                                                {"--width", 320, 7680}, {"--height", 240, 4320}, {"--fps", 10, 500}};
                 const Range* r = nullptr;
                 for (auto& x : ranges)
@@ -84,11 +87,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 } else {
                     int value = static_cast<int>(*n);
                     if (flag == "--mode") cl.mode = value;
-                    else if (flag == "--level") cl.level = value;
-                    else if (flag == "--weapon") cl.weapon = value;
-                    else if (flag == "--width") cl.width = value;
-                    else if (flag == "--height") cl.height = value;
-                    else cl.fps = value;
+                    else if (flag == "--level")
+                        cl.level = value;
+                    else if (flag == "--weapon")
+                        cl.weapon = value;
+                    else if (flag == "--width")
+                        cl.width = value;
+                    else if (flag == "--height")
+                        cl.height = value;
+                    else
+                        cl.fps = value;
                 }
             }
         } else {
@@ -110,6 +118,20 @@ BootOptions CommandLine::bootOptions(bool headlessRun) const {
     boot.level = level;
     boot.weapon = weapon;
     return boot;
+}
+
+bool CommandLine::ReportError(std::ostream& err) const {
+    if (error_.empty()) return true;
+    err << "reedwater: " << error_ << '\n' << Usage();
+    return false;
+}
+
+bool CommandLine::OpenScript(std::ifstream& script, std::ostream& err) const {
+    if (!scriptPath) return true;
+    script.open(*scriptPath);
+    if (script) return true;
+    err << "reedwater: cannot open script " << *scriptPath << '\n';
+    return false;
 }
 
 std::string CommandLine::Usage() {

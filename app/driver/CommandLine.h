@@ -11,7 +11,9 @@
 //   --width W --height H --fullscreen --fps N   window size, full screen, frame-rate cap
 //   --help            print the flags and the commands, then exit
 #include <cstdint>
+#include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,12 @@ public:
     // Empty when the arguments were good.
     const std::string& error() const { return error_; }
     static std::string Usage();
+
+    // Writes the flag error and the usage to `err`; false when there was an error (exit status 2).
+    bool ReportError(std::ostream& err) const;
+    // Opens --script FILE into `script` when it was given; false, with the reason on `err`, when the
+    // file cannot be read (exit status 1).
+    bool OpenScript(std::ifstream& script, std::ostream& err) const;
 
 private:
     std::string error_;

@@ -31,8 +31,7 @@ DriverReply DescribePref(std::string_view key) {
     if (float a = store.GetFloat(key, 0.0f);
         std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(store.GetFloat(key, 1.0f)))
         return DriverReply::Ok("float " + DriverText::Float(a));
-    if (std::string a = store.GetString(key, ""); a == store.GetString(key, "-"))
-        return DriverReply::Ok("string " + a);
+    if (std::string a = store.GetString(key, ""); a == store.GetString(key, "-")) return DriverReply::Ok("string " + a);
     return DriverReply::Error(std::string(key) + " holds a value of no known kind");
 }
 
@@ -133,7 +132,8 @@ std::optional<DriverReply> HeadlessDriver::ExecuteLine(std::string_view line) {
     std::optional<DriverCommand> cmd = DriverCommand::Parse(line, error);
     std::optional<DriverReply> reply;
     if (cmd) reply = commands_.Execute(*cmd);
-    else if (!error.empty()) reply = DriverReply::Error(error);
+    else if (!error.empty())
+        reply = DriverReply::Error(error);
     if (reply && !reply->ok()) anyError_ = true;
     return reply;
 }
@@ -151,25 +151,14 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
 }
 
 int HeadlessDriver::Main(const CommandLine& options, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (!options.error().empty()) {
-        err << "reedwater: " << options.error() << '\n' << CommandLine::Usage();
-        return 2;
-    }
+    if (!options.ReportError(err)) return 2;
     if (options.help) {
         out << CommandLine::Usage() << "\nscript commands, one a line (replies: ok, ok VALUE, error: MESSAGE):\n";
         for (const std::string& usage : HeadlessDriver().commands().Usages()) out << "  " << usage << '\n';
         return 0;
     }
-    if (!options.headless) err << "reedwater: the window is not built yet; running headless\n";
-
     std::ifstream script;
-    if (options.scriptPath) {
-        script.open(*options.scriptPath);
-        if (!script) {
-            err << "reedwater: cannot open script " << *options.scriptPath << '\n';
-            return 1;
-        }
-    }
+    if (!options.OpenScript(script, err)) return 1;
     BootOptions boot = options.bootOptions(true);
     if (!GameBoot::Start(boot, err)) return 2;
 

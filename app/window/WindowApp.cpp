@@ -85,7 +85,8 @@ public:
                     continue;
                 }
                 if (cmd->name() == "frames") framesLeft_ = static_cast<int>(*n);
-                else secondsLeft_ = *n;
+                else
+                    secondsLeft_ = *n;
                 pendingReply_ = true;
                 if (!waiting()) finishWait();
                 continue;
@@ -179,7 +180,8 @@ void AddPointerCommands(CommandRegistry& c, GameWindow& window) {
         if (what != "down" && what != "up" && what != "move") return c.UsageError("mouse");
         Vector2 at;
         size_t next = 2;
-        if (auto x = DriverText::ParseFloat(cmd.arg(1)); x && cmd.argCount() >= 3 && DriverText::ParseFloat(cmd.arg(2))) {
+        if (auto x = DriverText::ParseFloat(cmd.arg(1));
+            x && cmd.argCount() >= 3 && DriverText::ParseFloat(cmd.arg(2))) {
             at = {*x, *DriverText::ParseFloat(cmd.arg(2))};
             next = 3;
         } else if (auto e = DrawnElement(cmd.arg(1), window)) {
@@ -191,8 +193,10 @@ void AddPointerCommands(CommandRegistry& c, GameWindow& window) {
         if (cmd.argCount() > next) {
             const std::string& b = cmd.arg(next);
             if (b == "right") button = SDL_BUTTON_RIGHT;
-            else if (b == "middle") button = SDL_BUTTON_MIDDLE;
-            else if (b != "left") return c.UsageError("mouse");
+            else if (b == "middle")
+                button = SDL_BUTTON_MIDDLE;
+            else if (b != "left")
+                return c.UsageError("mouse");
         }
         window.PushMouse(what == "down", what == "up", button, static_cast<int>(at.x), static_cast<int>(at.y));
         return DriverReply::Ok(DriverText::Float(at.x) + " " + DriverText::Float(at.y));
@@ -209,8 +213,10 @@ void AddPointerCommands(CommandRegistry& c, GameWindow& window) {
         const Vector2 turn = ScreenPoint::TurnTo(*cam, at);
         const float k = window.pointScale();
         auto p = ScreenPoint::Of(*cam, at, window.pixelWidth(), window.pixelHeight());
-        std::string drawn = p ? DriverText::Float(p->x / k) + " " + DriverText::Float(p->y / k) : std::string("off-screen");
-        return DriverReply::Ok(drawn + " right " + DriverText::Float(turn.x) + " up " + DriverText::Float(turn.y) + " " + g->path());
+        std::string drawn = p ? DriverText::Float(p->x / k) + " " + DriverText::Float(p->y / k)
+                              : std::string("off-screen");
+        return DriverReply::Ok(drawn + " right " + DriverText::Float(turn.x) + " up " + DriverText::Float(turn.y) +
+                               " " + g->path());
     });
     c.Add("tap", "tap NAME", [&c, &window](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("tap");
@@ -247,10 +253,14 @@ void WindowApp::PrintHelp(std::ostream& out) {
         << "\nWith no --headless the game opens a window (F11: full screen). --script FILE runs there too.\n"
         << "\nscript commands, one a line (replies: ok, ok VALUE, error: MESSAGE):\n";
     HeadlessDriver driver;
-    AddWindowCommands(driver.commands(), [](const std::string&) { return std::string(); }, [] { return std::string(); },
-                      [] { return std::string(); });
+    AddWindowCommands(
+        driver.commands(), [](const std::string&) { return std::string(); }, [] { return std::string(); },
+        [] { return std::string(); });
     for (const std::string& usage : driver.commands().Usages())
-        out << "  " << usage << (usage.rfind("screenshot", 0) == 0 || usage == "drawstats" || usage == "framestats" ? "   (window only)" : "") << '\n';
+        out << "  " << usage
+            << (usage.rfind("screenshot", 0) == 0 || usage == "drawstats" || usage == "framestats" ? "   (window only)"
+                                                                                                   : "")
+            << '\n';
     out << "  mouse down|up|move X Y|NAME [left|right|middle]   (window only; window points, or a drawn element)\n"
         << "  tap NAME   (window only: a left click on the drawn element)\n"
         << "  where NAME   (window only: where the nearest live NAME is drawn, window points, and the turn\n"
@@ -258,10 +268,7 @@ void WindowApp::PrintHelp(std::ostream& out) {
 }
 
 int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream& err) {
-    if (!options.error().empty()) {
-        err << "reedwater: " << options.error() << '\n' << CommandLine::Usage();
-        return 2;
-    }
+    if (!options.ReportError(err)) return 2;
     std::string why;
     if (!GameWindow::DisplayAvailable(why)) {
         err << "reedwater: no display to open a window on (" << why
@@ -269,13 +276,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         return 2;
     }
     std::ifstream script;
-    if (options.scriptPath) {
-        script.open(*options.scriptPath);
-        if (!script) {
-            err << "reedwater: cannot open script " << *options.scriptPath << '\n';
-            return 1;
-        }
-    }
+    if (!options.OpenScript(script, err)) return 1;
 
     try {
         EnvironmentScenes::Register();
@@ -317,7 +318,9 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
     }
     int focusId = AppFocus::Add(AdsManagerCustom::FocusHook());
     Input::SetBindings(PlayerControlsLayout::DesktopBindings());
-    auto screen = [&] { return Vector2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())}; };
+    auto screen = [&] {
+        return Vector2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())};
+    };
     // While an ad covers the game it takes every press; only its close button does anything.
     window.input().takesPress = [&](Vector2 p) {
         auto network = ads::AdNetwork::Shared();
@@ -329,24 +332,31 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
 
     SdlAudioOutput audio(AudioMixer::Current());
     audio.Open();
-    int drawHook = Runtime::AddHook(FramePhase::Draw, [&] { renderer.Render(window.pixelWidth(), window.pixelHeight()); });
+    int drawHook = Runtime::AddHook(FramePhase::Draw,
+                                    [&] { renderer.Render(window.pixelWidth(), window.pixelHeight()); });
 
     HeadlessDriver driver;
     FrameTimes frameTimes;
-    AddWindowCommands(driver.commands(), [&](const std::string& path) -> std::string {
-        // The back buffer is undefined after a swap, so draw the current state again and read it.
-        renderer.Render(window.pixelWidth(), window.pixelHeight());
-        auto pixels = renderer.ReadPixels(window.pixelWidth(), window.pixelHeight());
-        if (!Screenshot::WritePng(path, window.pixelWidth(), window.pixelHeight(), pixels))
-            return "cannot write " + path;
-        return {};
-    }, [&] {
-        const SceneBatcher& b = renderer.batcher();
-        return "drawCalls=" + std::to_string(renderer.lastDrawCalls()) + " triangles=" +
-               std::to_string(renderer.lastTriangles()) + " renderers=" + std::to_string(b.rendererCount()) +
-               " static=" + std::to_string(b.staticBatches().size()) + " groups=" + std::to_string(b.groups().size()) +
-               " camera=" + (Camera::main() ? Camera::main()->gameObject()->name() : std::string("none"));
-    }, [&] { return frameTimes.TakeSummary(); });
+    AddWindowCommands(
+        driver.commands(),
+        [&](const std::string& path) -> std::string {
+            // The back buffer is undefined after a swap, so draw the current state again and read it.
+            renderer.Render(window.pixelWidth(), window.pixelHeight());
+            auto pixels = renderer.ReadPixels(window.pixelWidth(), window.pixelHeight());
+            if (!Screenshot::WritePng(path, window.pixelWidth(), window.pixelHeight(), pixels))
+                return "cannot write " + path;
+            return {};
+        },
+        [&] {
+            const SceneBatcher& b = renderer.batcher();
+            return "drawCalls=" + std::to_string(renderer.lastDrawCalls()) +
+                   " triangles=" + std::to_string(renderer.lastTriangles()) +
+                   " renderers=" + std::to_string(b.rendererCount()) +
+                   " static=" + std::to_string(b.staticBatches().size()) +
+                   " groups=" + std::to_string(b.groups().size()) +
+                   " camera=" + (Camera::main() ? Camera::main()->gameObject()->name() : std::string("none"));
+        },
+        [&] { return frameTimes.TakeSummary(); });
     AddPointerCommands(driver.commands(), window);
     ScriptRunner runner(driver, out);
     if (options.scriptPath) runner.Load(script);
@@ -375,9 +385,11 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         frameTimes.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count());
         if (firstFrame) {
             firstFrame = false;
-            Log::Info("window: first frame drawn " +
-                      std::to_string(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startClock).count()) +
-                      " ms after start");
+            Log::Info(
+                "window: first frame drawn " +
+                std::to_string(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startClock).count()) +
+                " ms after start");
         }
         if (previewAdded) runner.FrameDone(Time::timeAsDouble() - game0, Time::unscaledTimeAsDouble() - real0);
 

@@ -2,7 +2,6 @@
 // with a few walls. Target: under 20 microseconds a frame. Reports only.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 
 namespace rw {
@@ -25,8 +25,7 @@ void BM_PlayerRigFrame(benchmark::State& state) {
     Prefs::OpenInMemory();
     SceneManager::CreateScene("Bench");
     auto world = std::make_unique<PhysicsWorld>();
-    const char* dir = std::getenv("RW_DATA_DIR");
-    auto catalogue = WeaponCatalogue::Load(std::string(dir ? dir : "data") + "/weapons.json");
+    auto catalogue = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
     {
         DeferActivation defer;
         GameObject* ground = GameObject::Create("Ground");

@@ -2,7 +2,6 @@
 // the level object built from data, with 60 birds in three flocks over the landing spots.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,39 +11,33 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "tests/support/SceneKit.h"
 
 namespace rw {
 namespace {
 
-std::string DataFile(const char* relative) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return std::string(dir ? dir : "data") + "/" + relative;
-}
-
 void BuildDuckLevel(int birds) {
     Runtime::Reset();
     SceneManager::CreateScene("GamePlay");
-    LevelTables tables = LevelTables::Load(DataFile("levels/levels.json"));
+    LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     LevelRecord record = tables.levels(1)[2];
     record.birds.flocks.resize(3, record.birds.flocks[0]);
     for (auto& f : record.birds.flocks) f.count = birds / 3;
     MainMenuController::SelectedMode = 1;
     MainMenuController::SelectedLevel = 0;
     DeferActivation defer;
-    GameObject* hudObject = GameObject::Create("HUD");
-    auto* hud = hudObject->AddComponent<UI_MangerGamePlay>();
-    hud->GeneralCanvas = GameObject::Create("GeneralCanvas", hudObject);
-    hud->playerCanvas = GameObject::Create("playerCanvas", hudObject);
-    hud->ObjectiveBar = GameObject::Create("ObjectiveBar", hudObject);
+    test::BuildHud(1);
     auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    test::AddLevelSounds(*gm, 1);
     LevelTemplates templates;
-    templates.bird = GameObject::CreateTemplate("Duck");
+    templates.bird = test::BirdTemplate("Duck");
     gm->huntingLevelsData = {LevelBuilder::Build(record, "Level0", templates)};
     gm->PlayerRoot = GameObject::Create("PlayerRoot");
     gm->Player = GameObject::Create("Player", gm->PlayerRoot.get());
@@ -74,7 +67,7 @@ void BM_DuckLevelFrame(benchmark::State& state) {
 BENCHMARK(BM_DuckLevelFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadLevelTables(benchmark::State& state) {
-    const std::string path = DataFile("levels/levels.json");
+    const std::string path = Application::DataPath("levels/levels.json");
     for (auto _ : state) {
         LevelTables t = LevelTables::Load(path);
         benchmark::DoNotOptimize(t);

@@ -180,9 +180,8 @@ TEST_F(HeadlessDriverTest, LaterCommandsPlugInWithQuotedArgumentsAndCannotCrashT
         pressed.push_back(cmd.arg(0));
         return DriverReply::Ok();
     });
-    driver.commands().Add("explode", "explode", [](const DriverCommand&) -> DriverReply {
-        throw std::runtime_error("no such scene");
-    });
+    driver.commands().Add("explode", "explode",
+                          [](const DriverCommand&) -> DriverReply { throw std::runtime_error("no such scene"); });
     auto [out, status] = RunScript("tap \"Throw Grenade\"\ntap\nexplode\nframes 1\n");
     EXPECT_EQ(out, "ok\nerror: usage: tap CONTROL\nerror: explode: no such scene\nok\n");
     EXPECT_EQ(status, 1);
@@ -233,12 +232,6 @@ TEST_F(HeadlessDriverMainTest, FailsClearlyOnAMissingScriptOrABadFlag) {
     EXPECT_EQ(Main({"--headless", "--sed", "1"}), 2);
     EXPECT_NE(err.str().find("unknown argument \"--sed\""), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("usage: reedwater"), std::string::npos);
-}
-
-TEST_F(HeadlessDriverMainTest, WithoutHeadlessItSaysSoAndRunsHeadless) {
-    EXPECT_EQ(Main({"--prefs", (dir / "p.db").string()}, "frames 1\n"), 0);
-    EXPECT_NE(err.str().find("window is not built yet"), std::string::npos);
-    EXPECT_EQ(out.str(), "ok\n");
 }
 
 TEST_F(HeadlessDriverMainTest, SeedMakesTheRandomNumbersRepeat) {

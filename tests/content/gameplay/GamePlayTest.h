@@ -38,6 +38,7 @@
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/fps/Fps.h"
+#include "tests/support/SceneKit.h"
 
 namespace rw::test {
 
@@ -46,9 +47,7 @@ using Sel = MainMenuController;
 class GamePlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests are named "Name/0"
-        dir_ = std::filesystem::temp_directory_path() / ("rw-gameplay-" + name);
+        dir_ = ScratchFolder("rw-gameplay", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         // Nothing of a test run may land in the user's own data folder.
@@ -116,7 +115,6 @@ protected:
         return r ? r->StatusLine() : "";
     }
 
-    static void Seconds(float s) { Runtime::Frames(static_cast<int>(s * 60.0f + 0.5f)); }
     // Frames until `done` holds, at most `maxSeconds`; the seconds it took, or -1.
     static float Until(const std::function<bool()>& done, float maxSeconds) {
         for (int f = 0; f <= maxSeconds * 60; ++f) {
@@ -126,6 +124,7 @@ protected:
         return -1;
     }
 
+    // Shown on screen: on, and its parents too.
     static bool Active(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
 
     static PlayerWeapons* Weapons() { return PlayerWeapons::Active(); }
@@ -156,7 +155,8 @@ protected:
                     if (!h->IsDead() && h->Current_Health > 0) out.push_back(h->gameObject());
         const Vector3 eye = gm->Player->transform().position();
         std::sort(out.begin(), out.end(), [&](GameObject* a, GameObject* b) {
-            return Vector3::Distance(a->transform().position(), eye) < Vector3::Distance(b->transform().position(), eye);
+            return Vector3::Distance(a->transform().position(), eye) <
+                   Vector3::Distance(b->transform().position(), eye);
         });
         return out;
     }
@@ -169,7 +169,8 @@ protected:
             GameObject* bird = birds.front();
             auto* health = bird->GetComponent<DuckHealthDamge>();
             const int before = gm->EnemiesKilledCounter;
-            for (int shot = 0; shot < 6 && !health->IsDead(); ++shot) AimAndFire([bird] { return bird->transform().position(); });
+            for (int shot = 0; shot < 6 && !health->IsDead(); ++shot)
+                AimAndFire([bird] { return bird->transform().position(); });
             if (gm->EnemiesKilledCounter > before) return;
         }
         FAIL() << "no bird came down";
@@ -192,28 +193,19 @@ protected:
     static bool WatchAd(float maxSeconds = 30) {
         auto net = ads::AdNetwork::Shared();
         if (!net || Until([&] { return net->layer().visible; }, 1) < 0) return false;
-        EXPECT_GE(Until([&] {
-            if (net->layer().closeButton) net->PressClose();
-            return !net->layer().visible;
-        }, maxSeconds), 0) << "the ad never went";
+        EXPECT_GE(Until(
+                      [&] {
+                          if (net->layer().closeButton) net->PressClose();
+                          return !net->layer().visible;
+                      },
+                      maxSeconds),
+                  0)
+            << "the ad never went";
         Runtime::Frames(2);
         return true;
     }
 
-    static int Played(const std::string& clip) {
-        int n = 0;
-        for (const AudioPlay& p : AudioMixer::Current().playLog()) n += p.clip == clip;
-        return n;
-    }
-
-    // Progression events of that name in the analytics store.
-    static int EventCount(const std::string& event) {
-        std::ifstream in(analytics::ProgressionAnalytics::StorePath());
-        int n = 0;
-        for (std::string line; std::getline(in, line);) n += line.find("\"" + event + "\"") != std::string::npos;
-        return n;
-    }
-
+    // Log lines equal to `line` (the shared LogCount counts lines holding it).
     static int LogCount(const std::string& line) {
         int n = 0;
         for (const std::string& l : Log::Peek()) n += l == line;

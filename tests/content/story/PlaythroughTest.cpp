@@ -15,16 +15,13 @@
 #include "app/driver/CommandLine.h"
 #include "app/driver/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "tests/support/SceneKit.h"
 
 namespace rw::test {
 namespace {
-
-std::string DataDir() {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return dir ? dir : "data";
-}
 
 struct Playthrough {
     const char* script;
@@ -41,8 +38,8 @@ int Diamonds(int kills) { return 5 * kills; }
 class LevelScript : public ::testing::TestWithParam<Playthrough> {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rw-playthrough-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // Of this process alone: other checkouts may run the same test at the same time.
+        dir_ = ScratchFolder("rw-playthrough", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         // The analytics store goes under the user's data folder; keep this run's out of the real one.
@@ -56,18 +53,19 @@ protected:
     void TearDown() override {
         if (Prefs::IsInstalled()) Prefs::Close();
         if (hadXdg_) setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        else
+            unsetenv("XDG_DATA_HOME");
         Log::SetEcho(true);
         std::filesystem::remove_all(dir_);
     }
 
     // Runs the script as `reedwater --headless` would; the exit status.
     int Run(const Playthrough& p) {
-        scriptPath_ = DataDir() + "/scripts/" + p.script;
+        scriptPath_ = Application::DataPath(std::string("scripts/") + p.script);
         prefsPath_ = (dir_ / "prefs.db").string();
-        std::vector<std::string> args = {"--headless", "--seed",  "7", "--prefs", prefsPath_, "--mode",
-                                         std::to_string(p.mode), "--level", "0", "--weapon", "7",
-                                         "--script", scriptPath_};
+        std::vector<std::string> args = {
+            "--headless", "--seed", "7",        "--prefs", prefsPath_, "--mode",   std::to_string(p.mode),
+            "--level",    "0",      "--weapon", "7",       "--script", scriptPath_};
         std::istringstream none;
         std::ostringstream out, err;
         int status = HeadlessDriver::Main(CommandLine::Parse(args), none, out, err);
@@ -138,12 +136,14 @@ TEST_P(LevelScript, TheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(replied_, first);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LevelScript,
-    ::testing::Values(Playthrough{"duck_hunting_0.txt", 1, "LEVELS_COMPLETED_DUCK1", 5, "Duck_Hunting_mode_level_0_Completed"},
-                      Playthrough{"birds_hunting_0.txt", 2, "LEVELS_COMPLETED_DUCK2", 6,
-                                  "Birds_Hunting_mode_level_0_Completed"}),
-    [](const ::testing::TestParamInfo<Playthrough>& info) { return info.param.mode == 1 ? "DuckHunting" : "BirdsHunting"; });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScript,
+                         ::testing::Values(Playthrough{"duck_hunting_0.txt", 1, "LEVELS_COMPLETED_DUCK1", 5,
+                                                       "Duck_Hunting_mode_level_0_Completed"},
+                                           Playthrough{"birds_hunting_0.txt", 2, "LEVELS_COMPLETED_DUCK2", 6,
+                                                       "Birds_Hunting_mode_level_0_Completed"}),
+                         [](const ::testing::TestParamInfo<Playthrough>& info) {
+                             return info.param.mode == 1 ? "DuckHunting" : "BirdsHunting";
+                         });
 
 }  // namespace
 }  // namespace rw::test

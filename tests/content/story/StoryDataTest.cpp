@@ -8,17 +8,13 @@
 #include "content/story/StoryContent.h"
 #include "content/story/StoryData.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 
 namespace rw {
 namespace {
 
-std::string DataDir() {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return dir ? dir : "data";
-}
-
 TEST(StoryData, TheShippedStoryLoadsWithARideForEveryBirdsHuntingLevel) {
-    StoryContent story = StoryContent::Load(DataDir());
+    StoryContent story = StoryContent::Load();
     ASSERT_EQ(story.cutScenes().size(), 2u);
     EXPECT_NO_THROW(story.RequireRides(2));
     EXPECT_THROW(story.RequireRides(3), DataError);
@@ -34,7 +30,12 @@ TEST(StoryData, TheShippedStoryLoadsWithARideForEveryBirdsHuntingLevel) {
 }
 
 TEST(StoryData, BadFieldsAreNamedWithTheirLine) {
-    struct Case { const char* edit; const char* from; const char* to; const char* message; };
+    struct Case {
+        const char* edit;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
     const std::string good = R"({
   "conversation": { "fatherIcon": "f", "playerIcon": "p", "typeSeconds": 0.04 },
   "blackScreenSeconds": 2,
@@ -45,10 +46,11 @@ TEST(StoryData, BadFieldsAreNamedWithTheirLine) {
   "boatRides": []
 })";
     ASSERT_NO_THROW(StoryData::Parse(good, "story.json"));
-    for (Case c : {Case{"typo", "\"typeSeconds\"", "\"typeSecond\"", "story.json:2: field conversation.typeSecond"},
-                   Case{"zero", "\"mass\": 800", "\"mass\": 0", "story.json:6: field boat.mass: must be > 0"},
-                   Case{"index", "\"index\": 6", "\"index\": 9", "story.json:4: field cutScenes[0].index: must be 0..7"},
-                   Case{"escape", "cutscene6.json", "../../etc/passwd", "story.json:4: field cutScenes[0].file"}}) {
+    for (Case c :
+         {Case{"typo", "\"typeSeconds\"", "\"typeSecond\"", "story.json:2: field conversation.typeSecond"},
+          Case{"zero", "\"mass\": 800", "\"mass\": 0", "story.json:6: field boat.mass: must be > 0"},
+          Case{"index", "\"index\": 6", "\"index\": 9", "story.json:4: field cutScenes[0].index: must be 0..7"},
+          Case{"escape", "cutscene6.json", "../../etc/passwd", "story.json:4: field cutScenes[0].file"}}) {
         SCOPED_TRACE(c.edit);
         std::string text = good;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);
@@ -64,7 +66,11 @@ TEST(StoryData, BadFieldsAreNamedWithTheirLine) {
 TEST(CutSceneFileTest, AStepWithoutItsLineOrAnEndThatWouldSetTheLevelUpAgainIsRefused) {
     const std::string track = R"("track": { "name": "T", "duration": 4, "end": "CutScene_end",
         "events": [ { "time": 1, "step": "ShowFatherText" }, { "time": 2, "step": "ExcitedPlayerText" } ] })";
-    struct Case { const char* rest; bool mayStartLevel; const char* message; };
+    struct Case {
+        const char* rest;
+        bool mayStartLevel;
+        const char* message;
+    };
     for (Case c : {Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true)", false, ""},
                    Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false)", true, ""},
                    Case{R"("PlayerText": [], "FatherText": ["b"], "LevelComplete": true)", false,

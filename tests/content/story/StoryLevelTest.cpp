@@ -16,12 +16,14 @@ namespace {
 int Stored(const std::string& key) { return Prefs::GetInt(key, 0); }
 
 TEST_F(StoryScene, TheDuckScriptHuntsLevelZeroToItsTargetThenCutSceneSixPlaysAndTheLevelCompletes) {
-    Play("duck_hunting_0.txt", [&] { Build(1, 0, 7); }, [&](const std::string& comment) {
-        if (comment.rfind("# Five down", 0) == 0) {
-            EXPECT_EQ(gm->EnemiesKilledCounter, 5);
-            EXPECT_FALSE(gm->LevelCompleted);
-        }
-    });
+    Play(
+        "duck_hunting_0.txt", [&] { Build(1, 0, 7); },
+        [&](const std::string& comment) {
+            if (comment.rfind("# Five down", 0) == 0) {
+                EXPECT_EQ(gm->EnemiesKilledCounter, 5);
+                EXPECT_FALSE(gm->LevelCompleted);
+            }
+        });
     EXPECT_EQ(gm->EnemiesKilledCounter, 5);
     EXPECT_EQ(LogCount("CutSceneComplete"), 1);
     EXPECT_EQ(LogCount("On"), 1) << "the second skip showed the black screen again";
@@ -92,45 +94,40 @@ TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHunt
     const BoatRide* ride = story.data().RideFor(0);
     ASSERT_NE(ride, nullptr);
     bool sawRide = false, sawArrival = false;
-    Play("birds_hunting_0.txt", [&] { Build(2, 0, 7); }, [&](const std::string& comment) {
-        if (comment.rfind("# Full ahead", 0) == 0) {
-            sawRide = true;
-            EXPECT_TRUE(Active(gm->BigBoat));
-            EXPECT_FALSE(Active(gm->PlayerRoot));
-            EXPECT_TRUE(Active(hud->jetSkiCanvas));
-            EXPECT_TRUE(Active(gm->JetskiCamera));
-            // The hull floats at its own height over the water; the start places it across the river.
-            Vector3 start = ride->start.position;
-            start.y = story.data().boat.waterLevel;
-            EXPECT_LT(Vector3::Distance(gm->BigBoat->transform().position(), start), 0.5f);
-        }
-        if (comment.rfind("# The boat is at the destination", 0) == 0) {
-            EXPECT_TRUE(Active(gm->CutScenes[5]));
-            EXPECT_FALSE(Active(hud->jetSkiCanvas));
-            for (GameObject* gate : objects.ride.checkpoints) EXPECT_FALSE(gate->activeSelf()) << gate->name();
-            EXPECT_FALSE(objects.ride.destination->activeSelf());
-            EXPECT_FLOAT_EQ(objects.ride.bike->throttleInput, 0) << "the boat drives on without its controls";
-        }
-        if (comment.rfind("# Each round", 0) == 0) {
-            sawArrival = true;
-            EXPECT_FALSE(gm->CutScenes[5]->activeInHierarchy());
-            EXPECT_TRUE(Active(gm->PlayerRoot));
-            EXPECT_LT(Vector3::Distance(gm->Player->transform().position(), ride->player.position), 0.3f);
-            EXPECT_EQ(gm->Friend->transform().position(), ride->friendPos.position);
-            EXPECT_TRUE(Active(gm->Friend));
-            EXPECT_EQ(gm->Dog->transform().position(), ride->dog.position);
-            EXPECT_TRUE(Active(gm->Dog));
-            EXPECT_FALSE(Active(gm->BigBoat));
-            EXPECT_FALSE(Active(gm->JetskiCamera));
-            EXPECT_TRUE(Active(hud->playerCanvas));
-            EXPECT_TRUE(Active(hud->GeneralCanvas));
-            EXPECT_FALSE(Active(hud->CutSceneCanvas));
-            ASSERT_TRUE(gm->DuckFlockController);
-            EXPECT_TRUE(gm->DuckFlockController->gameObject()->activeInHierarchy());
-            EXPECT_GT(gm->DuckFlockController->memberCount(), 0);
-            EXPECT_FALSE(gm->LevelCompleted);
-        }
-    });
+    Play(
+        "birds_hunting_0.txt", [&] { Build(2, 0, 7); },
+        [&](const std::string& comment) {
+            if (comment.rfind("# Full ahead", 0) == 0) {
+                sawRide = true;
+                EXPECT_TRUE(Active(gm->BigBoat));
+                EXPECT_FALSE(Active(gm->PlayerRoot));
+                EXPECT_TRUE(Active(hud->jetSkiCanvas));
+                EXPECT_TRUE(Active(gm->JetskiCamera));
+                // The hull floats at its own height over the water; the start places it across the river.
+                Vector3 start = ride->start.position;
+                start.y = story.data().boat.waterLevel;
+                EXPECT_LT(Vector3::Distance(gm->BigBoat->transform().position(), start), 0.5f);
+            }
+            if (comment.rfind("# The boat is at the destination", 0) == 0) {
+                EXPECT_TRUE(Active(gm->CutScenes[5]));
+                EXPECT_FALSE(Active(hud->jetSkiCanvas));
+                for (GameObject* gate : objects.ride.checkpoints) EXPECT_FALSE(gate->activeSelf()) << gate->name();
+                EXPECT_FALSE(objects.ride.destination->activeSelf());
+                EXPECT_FLOAT_EQ(objects.ride.bike->throttleInput, 0) << "the boat drives on without its controls";
+            }
+            if (comment.rfind("# Each round", 0) == 0) {
+                sawArrival = true;
+                EXPECT_FALSE(gm->CutScenes[5]->activeInHierarchy());
+                ExpectLandedFromTheBoat(*gm, *hud);
+                EXPECT_LT(Vector3::Distance(gm->Player->transform().position(), ride->player.position), 0.3f);
+                EXPECT_EQ(gm->Friend->transform().position(), ride->friendPos.position);
+                EXPECT_EQ(gm->Dog->transform().position(), ride->dog.position);
+                ASSERT_TRUE(gm->DuckFlockController);
+                EXPECT_TRUE(gm->DuckFlockController->gameObject()->activeInHierarchy());
+                EXPECT_GT(gm->DuckFlockController->memberCount(), 0);
+                EXPECT_FALSE(gm->LevelCompleted);
+            }
+        });
     EXPECT_TRUE(sawRide && sawArrival);
     EXPECT_EQ(gm->EnemiesKilledCounter, 6);
     EXPECT_TRUE(gm->LevelCompleted);

@@ -23,10 +23,10 @@ TEST(Application, OpensOnlyWebAndStoreAddresses) {
         bool ok;
     };
     for (Case c : {Case{"https://example.com/app?id=1&x=2", true}, Case{"HTTP://example.com", true},
-                   Case{"market://details?id=com.reedwater.hunting", true}, Case{"http://", false},
-                   Case{"", false}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                   Case{"--help", false}, Case{"https://a b", false}, Case{"https://a\nb", false},
-                   Case{"ftp://example.com", false}, Case{" https://example.com", false}})
+                   Case{"market://details?id=com.reedwater.hunting", true}, Case{"http://", false}, Case{"", false},
+                   Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"--help", false},
+                   Case{"https://a b", false}, Case{"https://a\nb", false}, Case{"ftp://example.com", false},
+                   Case{" https://example.com", false}})
         EXPECT_EQ(Application::IsOpenableAddress(c.url), c.ok) << c.url;
 }
 
@@ -82,9 +82,7 @@ TEST(Application, MissingOpenerFailsWithALogLine) {
 }
 
 TEST(Application, SettingsFileIsReadAndBadFieldsAreNamed) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    ASSERT_NE(dir, nullptr);
-    PlatformSettings s = Application::LoadSettings(std::string(dir) + "/services.json");
+    PlatformSettings s = Application::LoadSettings(Application::DataPath("services.json"));
     EXPECT_FALSE(s.applicationIdentifier.empty());
     EXPECT_GE(s.probePort, 1);
 
@@ -94,7 +92,8 @@ TEST(Application, SettingsFileIsReadAndBadFieldsAreNamed) {
         Application::LoadSettings(path.string());
         ADD_FAILURE() << "accepted a port out of range";
     } catch (const DataError& e) {
-        EXPECT_NE(std::string(e.what()).find(":2: field platform.probePort: must be from 1 to 65535"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find(":2: field platform.probePort: must be from 1 to 65535"),
+                  std::string::npos)
             << e.what();
     }
     std::filesystem::remove(path);
@@ -178,7 +177,8 @@ TEST(WorkerThread, ATaskMayDropTheLastOwnerOfItsWorker) {
     WorkerThread* raw = w.get();
     raw->Post([w = std::move(w), &ran]() mutable { ran = true; });  // the task now owns the worker
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!ran && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!ran && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(ran);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the worker ends on its own thread
 }

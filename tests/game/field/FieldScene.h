@@ -2,9 +2,6 @@
 // A field scene cut down to what the quarry meets: a physics world, flat ground with its walkable
 // mesh, the level controller and the HUD canvases it switches, a gun on a weapon set wired through
 // FieldHooks, and builders for birds, deer, dogs and bottles. Frames are 1/60 s.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,12 +35,11 @@
 #include "kits/flock/LandingSpotController.h"
 #include "kits/fps/Fps.h"
 #include "kits/outline/Outline.h"
+#include "tests/support/SceneTest.h"
 
 namespace rw::test {
 
-inline AudioClipPtr Clip(const std::string& name, float seconds = 0.5f) {
-    return AudioClip::Create(name, 1, 8000, std::vector<float>(static_cast<size_t>(8000 * seconds), 0.0f));
-}
+inline AudioClipPtr Clip(const std::string& name, float seconds = 0.5f) { return SilentClip(name, seconds); }
 
 // Writes the name of every animator state entered: with one state per trigger, the triggers fired.
 class EnterLog : public StateHook {
@@ -75,14 +71,16 @@ struct Gun {
     FpsWeapon* weapon = nullptr;
 };
 
-class FieldScene : public ::testing::Test {
+class FieldScene : public SceneTest {
 protected:
     static constexpr float kGroundHalf = 60;  // metres
 
     static void SetUpTestSuite() {
         NavGeometry g;
-        const std::vector<Vector3> v{{-kGroundHalf, 0, -kGroundHalf}, {kGroundHalf, 0, -kGroundHalf},
-                                     {-kGroundHalf, 0, kGroundHalf}, {kGroundHalf, 0, kGroundHalf}};
+        const std::vector<Vector3> v{{-kGroundHalf, 0, -kGroundHalf},
+                                     {kGroundHalf, 0, -kGroundHalf},
+                                     {-kGroundHalf, 0, kGroundHalf},
+                                     {kGroundHalf, 0, kGroundHalf}};
         const std::vector<int> idx{0, 2, 1, 1, 2, 3};
         g.AddGround(v, idx);
         mesh_ = NavMesh::Bake(g);
@@ -91,22 +89,8 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(mesh_, nullptr);
-        Runtime::Reset();
-        Time::SetTimeScale(1);
-        Log::SetEcho(false);
-        Log::Clear();
-        Prefs::OpenInMemory();
+        SceneTest::SetUp();
         Random::InitState(11);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("rw-field-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        analytics::AnalyticsSettings settings;
-        settings.folder = folder_.string();
-        analytics::ProgressionAnalytics::Configure(settings);
-        MainMenuController::SelectedMode = 1;
-        MainMenuController::SelectedLevel = 0;
-        MainMenuController::selectWeapon = 1;
-        GameManager::hooks = {};
         FieldHooks::InstallLevelHooks();
         SceneManager::CreateScene("FieldTest");
         world_ = std::make_unique<PhysicsWorld>();
@@ -119,27 +103,11 @@ protected:
     }
 
     void TearDown() override {
-        Runtime::Reset();
+        SceneTest::TearDown();
         world_.reset();
         NavMesh::SetActive(nullptr);
         FieldHooks::ClearLevelHooks();
-        GameManager::hooks = {};
         BottleSpawner::Instance.reset();
-        LandingSpotController::defaultFlock = nullptr;
-        LandingSpotController::onScare = nullptr;
-        LandingSpot::controllerProvider = nullptr;
-        Prefs::Close();
-        std::filesystem::remove_all(folder_);
-        Time::SetTimeScale(1);
-        Log::SetEcho(true);
-    }
-
-    static void Seconds(float s) { Runtime::Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-
-    GameObject* Obj(const std::string& name, GameObject* parent = nullptr, bool active = true) {
-        GameObject* g = GameObject::Create(name, parent);
-        g->SetActive(active);
-        return g;
     }
 
     // The level controller in `mode` with one level of `target` kills (in every table at level 0),
@@ -224,8 +192,8 @@ protected:
         body->setHeight(1.8f);
         body->setCenter({0, 0.9f, 0});
         d->AddComponent<NavMeshAgent>()->setAngularSpeed(720);
-        d->AddComponent<Animator>()->SetController(TriggerController(
-            {"Idle", "Walking", "Runing", "Drinking", "Dead", "Dispersed", "Aimed"}, triggers));
+        d->AddComponent<Animator>()->SetController(
+            TriggerController({"Idle", "Walking", "Runing", "Drinking", "Dead", "Dispersed", "Aimed"}, triggers));
         auto* ai = d->AddComponent<DeerCustomAi_Script>();
         ai->RunningSpeed = 6;
         ai->WalkingSpeed = 1.5f;
@@ -236,13 +204,6 @@ protected:
         d->AddComponent<Outline>();
     }
 
-    // Clips started since the test began, by clip name.
-    static int Played(const std::string& clip) {
-        int n = 0;
-        for (const AudioPlay& p : AudioMixer::Current().playLog()) n += p.clip == clip;
-        return n;
-    }
-
     GameManager* gm = nullptr;
     UI_MangerGamePlay* hud = nullptr;
     Gun gun;
@@ -251,7 +212,6 @@ protected:
 private:
     static inline std::shared_ptr<NavMesh> mesh_;
     std::unique_ptr<PhysicsWorld> world_;
-    std::filesystem::path folder_;
 };
 
 }  // namespace rw::test

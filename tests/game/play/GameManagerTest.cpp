@@ -19,13 +19,14 @@ std::string AchievementKey(Achievements a) { return PrefKey::WithName(PrefKey::A
 // ---- set-up ---------------------------------------------------------------------------------------
 
 TEST_F(PlayTest, SetUpPicksTheLevelSkyAndMusicOfTheMode) {
-    struct Case { int mode; size_t sky; const char* music; };
+    struct Case {
+        int mode;
+        size_t sky;
+        const char* music;
+    };
     for (Case c : {Case{0, 0, "jungle"}, Case{1, 0, "lake"}, Case{2, 1, "lake"}, Case{3, 1, "lake"}}) {
         SCOPED_TRACE(c.mode);
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = c.mode;
-        Sel::SelectedLevel = 1;
+        Restart(c.mode, 1);
         auto sky0 = std::make_shared<SkyMaterial>(), sky1 = std::make_shared<SkyMaterial>();
         beforeAwake = [&] { gm->skybox = {sky0, sky1}; };
         BuildAndStart(Level(7));
@@ -99,18 +100,18 @@ TEST_F(PlayTest, LevelInitializePlacesEveryoneAndShowsTheObjective) {
 }
 
 TEST_F(PlayTest, ModeAndLevelDecideWhichControlsShow) {
-    struct Case { int mode, level; bool joystick, beep, score, boat, player; };
+    struct Case {
+        int mode, level;
+        bool joystick, beep, score, boat, player;
+    };
     const Case cases[] = {
-        {0, 1, false, false, true, false, true},  {0, 5, true, false, false, false, true},
-        {1, 4, false, false, true, false, true},  {1, 9, false, false, true, false, true},
-        {1, 3, true, true, true, false, true},    {2, 0, true, true, true, true, false},
+        {0, 1, false, false, true, false, true}, {0, 5, true, false, false, false, true},
+        {1, 4, false, false, true, false, true}, {1, 9, false, false, true, false, true},
+        {1, 3, true, true, true, false, true},   {2, 0, true, true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level));
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = c.mode;
-        Sel::SelectedLevel = c.level;
+        Restart(c.mode, c.level);
         BuildAndStart(Level(5));
         gm->LevelInitialize();
         EXPECT_EQ(Active(hud->PlayerJoystick), c.joystick);
@@ -160,13 +161,7 @@ TEST_F(PlayTest, TargetOfOneCompletesOnTheFirstKillWithNoBadge) {
 TEST_F(PlayTest, DuckHuntingTargetRunsTheClosingCutSceneThreeSecondsLater) {
     BuildAndStart(Level(2));
     gm->Init_Mode();
-    gm->EnemyKilled();
-    gm->EnemyKilled();
-    Seconds(2.9f);
-    EXPECT_FALSE(Active(gm->CutScenes[6]));
-    Seconds(0.2f);
-    EXPECT_TRUE(Active(gm->CutScenes[6]));
-    EXPECT_FALSE(Active(gm->PlayerRoot));
+    KillTwiceAndExpectTheClosingCutScene();
     EXPECT_FALSE(Active(hud->GeneralCanvas));
     EXPECT_FALSE(Active(gm->Dog));
     EXPECT_FALSE(gm->LevelCompleted);  // the cut-scene's end completes the level
@@ -176,7 +171,10 @@ TEST_F(PlayTest, KillsAfterTheTargetCountButStartNothing) {
     Sel::SelectedMode = 2;
     BuildAndStart(Level(2));
     int bottleRequests = 0;
-    GameManager::hooks.spawnNextBottle = [&] { ++bottleRequests; return true; };
+    GameManager::hooks.spawnNextBottle = [&] {
+        ++bottleRequests;
+        return true;
+    };
     gm->EnemyKilled();
     EXPECT_EQ(bottleRequests, 1);
     gm->EnemyKilled();  // the target: no bottle
@@ -191,14 +189,15 @@ TEST_F(PlayTest, KillsAfterTheTargetCountButStartNothing) {
 }
 
 TEST_F(PlayTest, KillsCountTowardTheModesAchievement) {
-    struct Case { int mode; int birds; int sniper; };
+    struct Case {
+        int mode;
+        int birds;
+        int sniper;
+    };
     for (Case c : {Case{0, 0, 0}, Case{1, 2, 0}, Case{2, 2, 0}, Case{3, 0, 2}}) {
         SCOPED_TRACE(c.mode);
         for (int level : {0, 2}) {
-            TearDown();
-            SetUp();
-            Sel::SelectedMode = c.mode;
-            Sel::SelectedLevel = level;
+            Restart(c.mode, level);
             BuildAndStart(Level(10));
             gm->EnemyKilled();
             gm->EnemyKilled();
@@ -213,7 +212,12 @@ TEST_F(PlayTest, KillsCountTowardTheModesAchievement) {
 TEST_F(PlayTest, MissReactionsFollowTheirTimers) {
     // Each case: seconds after a praised kill (negative: no kill) at which misses are reported, and the
     // one-shots heard 6 s after the first report (the praise included when there was one).
-    struct Case { const char* name; float killAt; std::vector<float> missesAt; int shots; };
+    struct Case {
+        const char* name;
+        float killAt;
+        std::vector<float> missesAt;
+        int shots;
+    };
     const Case cases[] = {
         {"lone miss plays", -1, {0}, 1},
         {"miss within a second of praise is silent", 0, {0.5f}, 1},
@@ -323,7 +327,9 @@ TEST_F(PlayTest, NoLandingControllerMeansNoLandingAndNoScare) {
 // ---- completion ---------------------------------------------------------------------------------
 
 TEST_F(PlayTest, CompletionPaysAndShowsTheRewards) {
-    struct Case { int kills; };
+    struct Case {
+        int kills;
+    };
     for (Case c : {Case{0}, Case{1}, Case{10}}) {
         SCOPED_TRACE(c.kills);
         TearDown();
@@ -388,7 +394,11 @@ TEST_F(PlayTest, CompletionRemovesTheFlocksAndStopsTheCaller) {
 }
 
 TEST_F(PlayTest, ProgressIsRaisedOnlyByTheNewestLevel) {
-    struct Case { int mode, stored, level, expected; Achievements achievement; int achieved; };
+    struct Case {
+        int mode, stored, level, expected;
+        Achievements achievement;
+        int achieved;
+    };
     const Case cases[] = {
         {0, 4, 4, 5, Achievements::CompleteAllLevelsOfHuntingTrainingMode, 1},
         {0, 3, 3, 4, Achievements::CompleteAllLevelsOfHuntingTrainingMode, 0},
@@ -404,11 +414,9 @@ TEST_F(PlayTest, ProgressIsRaisedOnlyByTheNewestLevel) {
         {3, 7, 7, 8, Achievements::Complete8LevelOfSniperMode, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mode) + ": stored " + std::to_string(c.stored) + ", level " + std::to_string(c.level));
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = c.mode;
-        Sel::SelectedLevel = c.level;
+        SCOPED_TRACE(std::to_string(c.mode) + ": stored " + std::to_string(c.stored) + ", level " +
+                     std::to_string(c.level));
+        Restart(c.mode, c.level);
         const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, c.mode);
         Prefs::SetInt(key, c.stored);
         BuildAndStart(Level(5));
@@ -563,7 +571,9 @@ TEST_F(DeerLevelTest, WithoutASniperRifleTheNoticeShowsAndNoDeerSpawn) {
 }
 
 TEST_F(DeerLevelTest, DeadDeerAreReplacedUntilTargetDeerHaveSpawned) {
-    struct Case { int target, markers, deaths, alive, spawned; };
+    struct Case {
+        int target, markers, deaths, alive, spawned;
+    };
     for (Case c : {Case{4, 2, 3, 1, 4}, Case{1, 3, 1, 2, 3}, Case{5, 2, 2, 2, 4}}) {
         SCOPED_TRACE(std::to_string(c.target) + " of " + std::to_string(c.markers));
         TearDown();
@@ -611,10 +621,7 @@ TEST_F(PlayTest, TutorialWeaponPanelHandsOutSlotsTwoToFive) {
     Sel::SelectedMode = 0;
     for (int level : {0, 1, 4, 5}) {
         SCOPED_TRACE(level);
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = 0;
-        Sel::SelectedLevel = level;
+        Restart(0, level);
         BuildAndStart(Level(5));
         std::vector<int> given;
         GameManager::hooks.giveWeapon = [&](int slot) { given.push_back(slot); };

@@ -19,7 +19,10 @@ std::string ActiveSceneName() {
 // ---- objective ----------------------------------------------------------------------------------
 
 TEST_F(PlayTest, ObjectiveClosesAfterTenSecondsAndOpensTheModesControls) {
-    struct Case { int mode; const char* canvas; };
+    struct Case {
+        int mode;
+        const char* canvas;
+    };
     for (Case c : {Case{1, "playerCanvas"}, Case{2, "jetSkiCanvas"}, Case{3, "deerHunting_PlayerCanvas"}}) {
         SCOPED_TRACE(c.mode);
         TearDown();
@@ -89,14 +92,14 @@ TEST_F(PlayTest, SliderChangesAreAppliedAndStoredAtOnce) {
 // ---- caller hint --------------------------------------------------------------------------------
 
 TEST_F(PlayTest, CallerHintShowsOnlyInDuckHuntingUntilTheFirstPress) {
-    struct Case { int mode, level, helpSeen; bool shown; };
+    struct Case {
+        int mode, level, helpSeen;
+        bool shown;
+    };
     const Case cases[] = {{1, 0, 0, true}, {1, 4, 0, false}, {1, 9, 0, false}, {2, 0, 0, false}, {1, 3, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level));
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = c.mode;
-        Sel::SelectedLevel = c.level;
+        Restart(c.mode, c.level);
         Prefs::SetInt(PrefKey::FluitHelp, c.helpSeen);
         BuildAndStart(Level(5));
         EXPECT_EQ(Active(hud->FluitBtnHelp), c.shown);
@@ -115,10 +118,12 @@ TEST_F(PlayTest, CallerHintShowsOnlyInDuckHuntingUntilTheFirstPress) {
 
 TEST_F(PlayTest, NextLoadsTheNextLevelOrReturnsToTheMenuAfterTheLast) {
     // `levels`: the mode's table size; a short table ends the mode at its last entry.
-    struct Case { int mode, level, levels; bool finished; };
-    const Case cases[] = {{0, 4, 10, false}, {0, 5, 10, true}, {1, 8, 10, false}, {1, 9, 10, true},
-                          {3, 9, 10, true},  {2, 3, 10, false}, {1, 2, 3, true},   {1, 1, 3, false},
-                          {2, 1, 2, true},   {3, 0, 2, false}};
+    struct Case {
+        int mode, level, levels;
+        bool finished;
+    };
+    const Case cases[] = {{0, 4, 10, false}, {0, 5, 10, true}, {1, 8, 10, false}, {1, 9, 10, true}, {3, 9, 10, true},
+                          {2, 3, 10, false}, {1, 2, 3, true},  {1, 1, 3, false},  {2, 1, 2, true},  {3, 0, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level) + " of " + std::to_string(c.levels));
         TearDown();
@@ -157,8 +162,12 @@ TEST_F(PlayTest, SniperNoticeAsksTheMenuForWeaponSelection) {
 }
 
 TEST(LoadingPercent, IsProgressOverNinetyTruncated) {
-    struct Case { float progress; int percent; };
-    for (Case c : {Case{0, 0}, Case{0.3f, 33}, Case{0.45f, 50}, Case{0.6f, 66}, Case{0.9f, 100}, Case{1, 100}, Case{-1, 0}})
+    struct Case {
+        float progress;
+        int percent;
+    };
+    for (Case c :
+         {Case{0, 0}, Case{0.3f, 33}, Case{0.45f, 50}, Case{0.6f, 66}, Case{0.9f, 100}, Case{1, 100}, Case{-1, 0}})
         EXPECT_EQ(Loading::ProgressPercent(c.progress), c.percent) << c.progress;
 }
 
@@ -198,7 +207,10 @@ TEST_F(PlayTest, RaisingAScopePlaysTheScopeSoundOnTheHudsOwnSource) {
 // ---- environment loader -------------------------------------------------------------------------
 
 TEST_F(PlayTest, EnvironmentLoaderAddsTheModesSceneThenSetsTheLevelUp) {
-    struct Case { int mode; const char* scene; };
+    struct Case {
+        int mode;
+        const char* scene;
+    };
     for (Case c : {Case{0, "DuckEnv"}, Case{1, "DuckEnv"}, Case{2, "BirdEnv"}, Case{3, "DeerHunting"}}) {
         SCOPED_TRACE(c.mode);
         TearDown();

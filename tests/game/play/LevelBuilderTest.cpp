@@ -1,8 +1,8 @@
-#include <cstdlib>
 
 #include "PlayTestSupport.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelTables.h"
+#include "engine/platform/Application.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "kits/flock/FlockController.h"
 #include "kits/flock/FlockMember.h"
@@ -16,7 +16,7 @@ using Sel = MainMenuController;
 
 class LevelBuilderTest : public PlayTest {
 protected:
-    LevelTables tables = LevelTables::Load(std::string(std::getenv("RW_DATA_DIR")) + "/levels/levels.json");
+    LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     LevelTemplates templates;
 
     void BuildShipped(int mode, int level) {
@@ -45,7 +45,8 @@ TEST_F(LevelBuilderTest, ADuckLevelFromDataFliesItsFlocksAndRegistersItsSpots) {
     ASSERT_TRUE(gm->DuckFlockController);
     ASSERT_TRUE(gm->_landingSpotController);
     int birds = 0;
-    for (auto* f : gm->DuckFlockController->gameObject()->GetComponentsInChildren<FlockController>()) birds += f->memberCount();
+    for (auto* f : gm->DuckFlockController->gameObject()->GetComponentsInChildren<FlockController>())
+        birds += f->memberCount();
     EXPECT_EQ(birds, record.birds.flocks[0].count + record.birds.flocks[1].count);
     EXPECT_EQ(gm->Player->transform().position(), record.player.position);
     gm->LandAll();

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "content/levels/LevelTables.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 
 namespace rw {
 namespace {
 
 TEST(LevelTables, TheShippedTablesHoldEveryRequiredLevel) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    ASSERT_NE(dir, nullptr);
-    LevelTables t = LevelTables::Load(std::string(dir) + "/levels/levels.json");
+    LevelTables t = LevelTables::Load(Application::DataPath("levels/levels.json"));
     EXPECT_GE(t.levels(1).size(), 3u);
     EXPECT_GE(t.levels(2).size(), 2u);
     EXPECT_GE(t.levels(3).size(), 2u);
@@ -34,11 +32,13 @@ std::string File(const std::string& duck, const std::string& deer) {
     return std::string(R"({"modes": {
   "duckHunting": [
     {"level": 0, "target": 5, "objective": "Ducks", "player": {"position": [0, 0, 0]},
-     )") + duck + R"(}
+     )") + duck +
+           R"(}
   ],
   "deerHunting": [
     {"level": 0, "target": 3, "objective": "Deer", "player": {"position": [0, 0, 0]},
-     )" + deer + R"(}
+     )" + deer +
+           R"(}
   ]
 }})";
 }
@@ -61,7 +61,11 @@ TEST(LevelTables, AGoodFileReadsEveryField) {
 }
 
 TEST(LevelTables, BadDataIsNamedByFileLineAndField) {
-    struct Case { const char* name; std::string text; const char* message; };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
     const Case cases[] = {
         {"fewer drinking places than deer",
          File(kBirds, R"("deer": {"player": {"position": [0, 0, 0]}, "starts": [{"position": [1, 0, 1]},
@@ -80,8 +84,7 @@ TEST(LevelTables, BadDataIsNamedByFileLineAndField) {
          R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "", "player": {"position": [0,0,0]}}]}})",
          "objective: must not be empty"},
         {"unknown mode", R"({"modes": {"duck": []}})", "field modes.duck: is not a mode"},
-        {"missing player", R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x"}]}})",
-         "player"},
+        {"missing player", R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x"}]}})", "player"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/ServiceClock.h"
 #include "kits/ads/AdNetwork.h"
 
@@ -28,7 +29,8 @@ bool WaitFor(Pred done) {
 std::string FillText(const std::string& formats, bool testMode = true) {
     return R"({"testMode": )" + std::string(testMode ? "true" : "false") +
            R"(, "adapters": [{"name": "local", "ready": true}, {"name": "mediation", "ready": false}],
-           "formats": {)" + formats + "}}";
+           "formats": {)" +
+           formats + "}}";
 }
 
 std::shared_ptr<AdNetwork> Network(const std::string& formats, bool testMode = true) {
@@ -241,7 +243,10 @@ TEST_P(RewardedShow, RewardsOnlyAWatchedVideoAndTakesFocusForTheShow) {
         ++rewards;
     });
     EXPECT_FALSE(ad->CanShowAd());
-    ASSERT_TRUE(WaitFor([&] { auto e = log.Get(); return !e.empty() && e.back() == "focus"; }));
+    ASSERT_TRUE(WaitFor([&] {
+        auto e = log.Get();
+        return !e.empty() && e.back() == "focus";
+    }));
     net->WaitIdle();
     EXPECT_EQ(rewards.load(), GetParam().expectRewards);
     std::vector<std::string> expected = {"blur", "opened", "impression", "paid USD 1500"};
@@ -255,12 +260,14 @@ TEST_P(RewardedShow, RewardsOnlyAWatchedVideoAndTakesFocusForTheShow) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardedShow,
     testing::Values(
-        RewardCase{"Watched",
-                   R"({"fill": true, "showSeconds": 0, "closeDelaySeconds": 0, "paid": {"currency": "USD", "valueMicros": 1500}})",
-                   1},
-        RewardCase{"ClosedEarly",
-                   R"({"fill": true, "showSeconds": 0.02, "closesEarly": true, "paid": {"currency": "USD", "valueMicros": 1500}})",
-                   0}),
+        RewardCase{
+            "Watched",
+            R"({"fill": true, "showSeconds": 0, "closeDelaySeconds": 0, "paid": {"currency": "USD", "valueMicros": 1500}})",
+            1},
+        RewardCase{
+            "ClosedEarly",
+            R"({"fill": true, "showSeconds": 0.02, "closesEarly": true, "paid": {"currency": "USD", "valueMicros": 1500}})",
+            0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdNetwork, AnAdShowsOnceThenFailsToShow) {
@@ -280,8 +287,8 @@ TEST(AdNetwork, AnAdShowsOnceThenFailsToShow) {
 }
 
 TEST(AdNetwork, ShowErrorFromTheFillReachesFailedToShow) {
-    auto net = AdNetwork::Create(AdFill::Parse(
-        FillText(R"("interstitial": {"fill": true, "showError": "Activity is gone."})"), "fill.json"));
+    auto net = AdNetwork::Create(
+        AdFill::Parse(FillText(R"("interstitial": {"fill": true, "showError": "Activity is gone."})"), "fill.json"));
     auto ad = LoadOne<InterstitialAd>([&](auto cb) { net->LoadInterstitial("i", AdRequest{}, cb); });
     ASSERT_TRUE(ad);
     ShowLog log;
@@ -312,13 +319,17 @@ TEST(AdNetwork, LayerCountdownFollowsTheDrivenServiceClock) {
     {
         auto net = Network(R"("interstitial": {"fill": true, "showSeconds": 5, "closeDelaySeconds": 600})");
         std::shared_ptr<InterstitialAd> ad;
-        net->LoadInterstitial("i", AdRequest{}, [&](std::shared_ptr<InterstitialAd> a, const std::optional<AdError>&) { ad = a; });
+        net->LoadInterstitial("i", AdRequest{},
+                              [&](std::shared_ptr<InterstitialAd> a, const std::optional<AdError>&) { ad = a; });
         rw::ServiceClock::Advance(0);
         ASSERT_TRUE(ad);
         ad->Show();
         rw::ServiceClock::Advance(0);
         ASSERT_TRUE(net->layer().visible);
-        struct Step { double advance, left; bool close; };
+        struct Step {
+            double advance, left;
+            bool close;
+        };
         for (const Step& s : {Step{0, 5, false}, Step{2, 3, false}, Step{2.5, 0.5, false}, Step{0.5, 0, true}}) {
             rw::ServiceClock::Advance(s.advance);
             FullScreenLayer l = net->layer();
@@ -342,14 +353,17 @@ TEST(AdNetwork, PlayerClosesTheLayerOnceTheCloseButtonIsUp) {
     ad->Show([&](const Reward&) { ++rewards; });
     ASSERT_TRUE(WaitFor([&] { return net->layer().closeButton; }));
     EXPECT_TRUE(net->PressClose());
-    ASSERT_TRUE(WaitFor([&] { auto e = log.Get(); return !e.empty() && e.back() == "closed"; }));
+    ASSERT_TRUE(WaitFor([&] {
+        auto e = log.Get();
+        return !e.empty() && e.back() == "closed";
+    }));
     EXPECT_EQ(rewards.load(), 1);
     EXPECT_FALSE(net->layer().visible);
 }
 
 TEST(ConsentService, AllowsAdsAfterTheFormWhenRequired) {
-    auto net = AdNetwork::Create(AdFill::Parse(
-        R"({"formats": {}, "consent": {"required": true, "canRequestAds": true}})", "fill.json"));
+    auto net = AdNetwork::Create(
+        AdFill::Parse(R"({"formats": {}, "consent": {"required": true, "canRequestAds": true}})", "fill.json"));
     std::atomic<int> steps{0};
     bool errors = false;
     net->consent().RequestConsentInfoUpdate({}, [&](const std::optional<FormError>& e) {
@@ -401,9 +415,7 @@ TEST(AdFill, BadFieldsNameFileLineAndField) {
 }
 
 TEST(AdFill, TheShippedFillFileLoads) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    ASSERT_NE(dir, nullptr);
-    AdFill fill = AdFill::Load(std::string(dir) + "/ads/fill.json");
+    AdFill fill = AdFill::Load(rw::Application::DataPath("ads/fill.json"));
     EXPECT_TRUE(fill.interstitial.fill);
     EXPECT_TRUE(fill.rewarded.fill);
     EXPECT_FALSE(fill.adapters.empty());

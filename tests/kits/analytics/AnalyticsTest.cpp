@@ -10,6 +10,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "kits/analytics/AnalyticsBackend.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
@@ -132,9 +133,7 @@ TEST(AnalyticsSettings, NoHomeKeepsNothingInTheWorkingFolder) {
 }
 
 TEST(AnalyticsSettings, ShippedSettingsPostNothing) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    ASSERT_NE(dir, nullptr);
-    EXPECT_EQ(AnalyticsSettings::Load(std::string(dir) + "/services.json").collector, "");
+    EXPECT_EQ(AnalyticsSettings::Load(rw::Application::DataPath("services.json")).collector, "");
 }
 
 // A one-request HTTP server on a loopback port: it answers 200 and keeps what it received.

@@ -1,24 +1,19 @@
 // The weapon catalogue file and its checks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "kits/fps/WeaponCatalogue.h"
 
 namespace rw {
 namespace {
 
-std::string DataFile(const char* name) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    return std::string(dir ? dir : "data") + "/" + name;
-}
-
 TEST(Catalogue, TheGamesTenWeapons) {
-    auto weapons = WeaponCatalogue::Load(DataFile("weapons.json"));
+    auto weapons = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
     ASSERT_EQ(weapons.size(), 10u);
     for (const WeaponStats& w : weapons) {
         SCOPED_TRACE(w.name);
@@ -37,6 +32,8 @@ TEST(Catalogue, TheGamesTenWeapons) {
 
 // One record with every field good, then `field` set to `value` (JSON text).
 std::string Record(const std::string& field, const std::string& value) {
+    // A table laid out by hand.
+    // clang-format off
     std::vector<std::pair<std::string, std::string>> fields = {
         {"index", "0"}, {"name", "\"x\""}, {"damage", "1"}, {"meleeDamage", "1"}, {"fireRate", "0.5"},
         {"projectiles", "1"}, {"spread", "0"}, {"range", "10"}, {"magazine", "1"}, {"ammo", "0"},
@@ -44,6 +41,7 @@ std::string Record(const std::string& field, const std::string& value) {
         {"automatic", "false"},
         {"screen", R"({"Damage": 0.1, "FireRate": 0.1, "range": 0.1, "Accuracy": 0.1})"},
         {"price", R"({"coins": 0, "gems": 0, "vc": 0, "videos": 0})"}};
+    // clang-format on
     std::string out = "{\"weapons\": [{\n";
     bool first = true;
     for (auto& [k, v] : fields) {
@@ -64,6 +62,8 @@ TEST(Catalogue, BadRecordsNameFileLineAndField) {
     struct Case {
         std::string field, value, line;
     };
+    // A table laid out by hand.
+    // clang-format off
     const Case cases[] = {
         {"index", "1", ":2:"},           // out of order
         {"projectiles", "0", ":7:"},
@@ -72,6 +72,7 @@ TEST(Catalogue, BadRecordsNameFileLineAndField) {
         {"damage", "\"lots\"", ":4:"},
         {"range", "", ":1:"},            // missing: reported where the record opens
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         try {

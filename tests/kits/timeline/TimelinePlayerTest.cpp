@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "kits/timeline/Timeline.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -19,13 +20,10 @@ struct Fired {
     int frame;
 };
 
-class TimelinePlayerTest : public ::testing::Test {
+class TimelinePlayerTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
-        Time::SetTimeScale(1);
-        Log::SetEcho(false);
-        Log::Clear();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         root = GameObject::Create("CutScenes");
         cutScene = GameObject::Create("CutScene6", root);
@@ -36,16 +34,9 @@ protected:
         ducks = GameObject::Create("Ducks");
         ducks->SetActive(false);
     }
-    void TearDown() override {
-        Time::SetTimeScale(1);
-        Runtime::Reset();
-        Log::SetEcho(true);
-    }
-
     // Steps named in `names` write themselves to `fired` with the frame number they ran in.
     void BindRecording(const std::vector<std::string>& names) {
-        for (const std::string& n : names)
-            player->BindStep(n, [this, n] { fired.push_back({n, frame}); });
+        for (const std::string& n : names) player->BindStep(n, [this, n] { fired.push_back({n, frame}); });
         player->SetFigureTriggerHook([this](GameObject& figure, const std::string& trigger) {
             fired.push_back({figure.name() + "." + trigger, frame});
         });
@@ -104,7 +95,7 @@ TEST_F(TimelinePlayerTest, FiresEachEventOnceInOrderAtItsFrame) {
     cutScene->SetActive(true);
     Frames(300);  // five seconds: well past the end
 
-    const std::vector<std::string> order = {"ShowFatherText", "Father.Talk", "ShowPlayerText",
+    const std::vector<std::string> order = {"ShowFatherText",    "Father.Talk", "ShowPlayerText",
                                             "ExcitedPlayerText", "BlackScreen", "CutScene_end"};
     ASSERT_EQ(Names(), order);
     // 1/60 s frames: the event at t fires in frame round(60 t) counted from the first Update.
@@ -210,8 +201,8 @@ TEST_F(TimelinePlayerTest, FindsBoundObjectsFirstAndWarnsOfMissingOnes) {
     auto t = std::make_shared<TimelineTrack>();
     t->name = "Lookups";
     t->duration = 1;
-    t->AddActivate(0, "Ducks", true);      // bound below to a different object of another name
-    t->AddActivate(0, "Father", false);    // a child of the cut-scene
+    t->AddActivate(0, "Ducks", true);    // bound below to a different object of another name
+    t->AddActivate(0, "Father", false);  // a child of the cut-scene
     t->AddActivate(0, "Nobody", true);
     t->AddStep(0, "Unbound");
     player->track = t;
@@ -236,8 +227,8 @@ TEST_F(TimelinePlayerTest, ALongFrameFiresEverythingDueInOrder) {
     EXPECT_EQ(fired.size(), 5u);
     EXPECT_EQ(fired.back().frame, 1);
     Frames(30);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"ShowFatherText", "Father.Talk", "ShowPlayerText",
-                                                 "ExcitedPlayerText", "BlackScreen", "CutScene_end"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ShowFatherText", "Father.Talk", "ShowPlayerText", "ExcitedPlayerText",
+                                                 "BlackScreen", "CutScene_end"}));
 }
 
 }  // namespace

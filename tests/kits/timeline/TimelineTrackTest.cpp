@@ -1,10 +1,10 @@
 // Tracks as data: reading files, refusing bad ones by file, line and field, and camera poses.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "kits/timeline/TimelineTrack.h"
 
 namespace rw {
@@ -89,14 +89,12 @@ TEST(TimelineTrackTest, BadFilesNameFileLineAndField) {
 }
 
 TEST(TimelineTrackTest, LoadFileNamesTheFileAndReadsTheExample) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    ASSERT_NE(dir, nullptr);
-    TimelineTrack t = TimelineTrack::LoadFile(std::string(dir) + "/cutscenes/example.json");
+    TimelineTrack t = TimelineTrack::LoadFile(Application::DataPath("cutscenes/example.json"));
     EXPECT_TRUE(t.Validate().empty());
     EXPECT_FALSE(t.events().empty());
     EXPECT_FALSE(t.cameraKeys.empty());
     try {
-        TimelineTrack::LoadFile(std::string(dir) + "/cutscenes/absent.json");
+        TimelineTrack::LoadFile(Application::DataPath("cutscenes/absent.json"));
         ADD_FAILURE() << "loaded a missing file";
     } catch (const DataError& e) {
         EXPECT_NE(std::string(e.what()).find("absent.json"), std::string::npos) << e.what();

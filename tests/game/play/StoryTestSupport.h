@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../play/PlayTestSupport.h"
+#include "PlayTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
@@ -33,7 +33,8 @@ inline std::shared_ptr<const AnimatorController> Moves(const std::vector<std::st
     return c;
 }
 
-inline const std::vector<std::string> kPersonMoves = {"Idle", "Walk", "Listen", "Talk", "ExcitedJump", "Driving", "Sit"};
+inline const std::vector<std::string> kPersonMoves = {"Idle",        "Walk",    "Listen", "Talk",
+                                                      "ExcitedJump", "Driving", "Sit"};
 inline const std::vector<std::string> kDogMoves = {"Idle", "Walk", "Sit", "Run", "CircleRun", "Swim"};
 
 inline std::string StateOf(const Animator* a) { return a ? a->GetCurrentAnimatorStateInfo().name : "<none>"; }
@@ -100,13 +101,6 @@ protected:
         t->endStep = "CutScene_end";
         for (auto& [time, step] : steps) t->AddStep(time, step);
         return t;
-    }
-
-    static int LogCount(const std::string& line) {
-        int n = 0;
-        for (const std::string& l : Log::Peek())
-            if (l.find(line) != std::string::npos) ++n;
-        return n;
     }
 
     std::unique_ptr<PhysicsWorld> world;

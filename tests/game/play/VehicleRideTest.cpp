@@ -68,7 +68,11 @@ protected:
 };
 
 TEST_F(VehicleRideTest, EnteringSwapsTheOnFootRigForTheVehiclesControlsCameraAndMusic) {
-    struct Case { bool jetski; const char* canvas; const char* music; };
+    struct Case {
+        bool jetski;
+        const char* canvas;
+        const char* music;
+    };
     for (Case c : {Case{false, "RccCanvas", "car"}, Case{true, "jetSkiCanvas", "jetski"}}) {
         SCOPED_TRACE(c.canvas);
         TearDown();
@@ -77,7 +81,9 @@ TEST_F(VehicleRideTest, EnteringSwapsTheOnFootRigForTheVehiclesControlsCameraAnd
         Handle<GameObject> vehicle = c.jetski ? gm->JetSki : gm->Jeep;
         vehicle->SetActive(true);
         EnterExitVehical* v = Vehicle(vehicle);
-        if (c.jetski) gm->EnterJetSki(); else gm->EnterInCar();
+        if (c.jetski) gm->EnterJetSki();
+        else
+            gm->EnterInCar();
         EXPECT_FALSE(Active(gm->PlayerRoot));
         EXPECT_FALSE(Active(gm->Dog));
         EXPECT_FALSE(Active(gm->father));
@@ -103,7 +109,7 @@ TEST_F(VehicleRideTest, LeavingTheCarPutsEveryoneAtTheirMarkersAndTheCarStaysWhe
 
     gm->ExitCar();
     EnterExitVehical* v = gm->Jeep->GetComponent<EnterExitVehical>();
-    EXPECT_TRUE(Active(gm->PlayerRoot));
+    ExpectBackOnFoot(*gm, *hud);
     EXPECT_EQ(Pos(gm->Player), Pos(v->PlayerPos));
     EXPECT_EQ(Pos(gm->father), Pos(v->FatherPos));
     EXPECT_EQ(Pos(gm->Dog), Pos(v->DogPos));
@@ -112,8 +118,6 @@ TEST_F(VehicleRideTest, LeavingTheCarPutsEveryoneAtTheirMarkersAndTheCarStaysWhe
     EXPECT_TRUE(Active(gm->father));
     EXPECT_TRUE(Active(gm->Dog));
     EXPECT_FALSE(Active(gm->CarCamera));
-    EXPECT_TRUE(Active(hud->playerCanvas));
-    EXPECT_TRUE(Active(hud->GeneralCanvas));
     EXPECT_FALSE(Active(hud->RccCanvas));
     EXPECT_FALSE(Active(hud->jetSkiCanvas));
     for (auto& part : v->CarObjects) EXPECT_TRUE(Active(part)) << "the car's parts are left as they are";

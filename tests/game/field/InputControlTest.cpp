@@ -180,7 +180,7 @@ TEST_F(Caller, PressAgainWithinTheTailKeepsItOn) {
     Runtime::Frames(150);  // 4.5 s after the first release, 2.5 s after the last
     EXPECT_TRUE(input_->grenadeHold);
     EXPECT_EQ(Prefs::GetInt("FUIT_HELP_COMMING", 0), 0);
-    Runtime::Frames(40);   // past 3 s after the last release
+    Runtime::Frames(40);  // past 3 s after the last release
     EXPECT_FALSE(input_->grenadeHold);
     EXPECT_EQ(Prefs::GetInt("FUIT_HELP_COMMING", 0), 1);
     EXPECT_EQ(landAll_, 2);

@@ -1,4 +1,4 @@
-#include "StoryTestSupport.h"
+#include "../play/StoryTestSupport.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/field/AnimationEvents.h"
 #include "game/field/EdgeClimbTriggerActivate.h"
@@ -52,9 +52,12 @@ protected:
 
 TEST_F(FieldTriggerTest, ACarOrJetSkiTriggerEnteredTwiceEntersTheVehicleOnce) {
     using Call = GameManager::VehicleCall;
-    struct Case { const char* tag; std::vector<Call> expected; };
-    for (const Case& c : {Case{"CarTrigger", {Call::EnterCar}}, Case{"JetskiTrigger", {Call::EnterJetSki}},
-                          Case{"Untagged", {}}}) {
+    struct Case {
+        const char* tag;
+        std::vector<Call> expected;
+    };
+    for (const Case& c :
+         {Case{"CarTrigger", {Call::EnterCar}}, Case{"JetskiTrigger", {Call::EnterJetSki}}, Case{"Untagged", {}}}) {
         SCOPED_TRACE(c.tag);
         TearDown();
         SetUp();

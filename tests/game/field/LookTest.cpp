@@ -52,9 +52,10 @@ TEST_F(Look, ClampAngleWrapsByTheRemainderThenClamps) {
     struct Case {
         float angle, min, max, expected;
     };
-    const Case cases[] = {{370, -360, 360, 10},  {-370, -360, 360, -10}, {-725, -360, 360, -5},
-                          {100, -85, 85, 85},    {400, -85, 85, 40},     {-100, -85, 85, -85}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(SmoothMouseLook::ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
+    const Case cases[] = {{370, -360, 360, 10}, {-370, -360, 360, -10}, {-725, -360, 360, -5},
+                          {100, -85, 85, 85},   {400, -85, 85, 40},     {-100, -85, 85, -85}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(SmoothMouseLook::ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
 }
 
 TEST_F(Look, YawWrapsPastAFullTurn) {
@@ -111,7 +112,7 @@ TEST_F(Look, NoTurningWhilePaused) {
 
 TEST_F(Look, TurnsTowardTheInputAndSnapsAfterATeleport) {
     Build();
-    Runtime::Frames(10);  // past the snap moment at the start of the run
+    Runtime::Frames(10);    // past the snap moment at the start of the run
     input_->lookX = 22.5f;  // 90 degrees of yaw in one frame
     Runtime::Frame();
     float smoothed = cam_->transform().eulerAngles().y;

@@ -1,7 +1,6 @@
 // The player rig as the gameplay scene builds it, its on-screen controls and its driver commands.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchButton.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/field/InputControl.h"
@@ -34,8 +34,7 @@ protected:
         Prefs::OpenInMemory();
         SceneManager::CreateScene("RigTest");
         world_ = std::make_unique<PhysicsWorld>();
-        const char* dir = std::getenv("RW_DATA_DIR");
-        catalogue_ = WeaponCatalogue::Load(std::string(dir ? dir : "data") + "/weapons.json");
+        catalogue_ = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
         MainMenuController::selectWeapon = 1;
         commands_ = CommandRegistry();
         AddPlayerCommands(commands_);

@@ -24,7 +24,11 @@ TEST_F(StoryTest, StartingACutSceneMakesItCurrentAndShowsItsCanvas) {
 TEST_F(StoryTest, SkipPressedTwiceEndsTheCutSceneOnceOneSecondAfterTheFirstPress) {
     // Pressed early the skip ends the cut-scene; pressed just before the track's own end, the track
     // ends it and the pending skip must not end it again.
-    struct Case { float pressAt; float trackEnd; float endsAt; };
+    struct Case {
+        float pressAt;
+        float trackEnd;
+        float endsAt;
+    };
     for (Case c : {Case{2, 30, 3}, Case{9.2f, 10, 10}}) {
         SCOPED_TRACE(c.pressAt);
         TearDown();
@@ -54,13 +58,12 @@ TEST_F(StoryTest, SkipPressedTwiceEndsTheCutSceneOnceOneSecondAfterTheFirstPress
 }
 
 TEST_F(StoryTest, AChainedCutSceneNeverCompletesOrStartsTheLevelTheLastOneDoes) {
-    struct Case { bool lastCompletes; };
+    struct Case {
+        bool lastCompletes;
+    };
     for (Case c : {Case{true}, Case{false}}) {
         SCOPED_TRACE(c.lastCompletes);
-        TearDown();
-        SetUp();
-        Sel::SelectedMode = 0;
-        Sel::SelectedLevel = 3;
+        Restart(0, 3);
         BuildAndStart(Level(3));
         BuildCutSceneParts();
         CutSceneScript* first = CutScene(2, Track(2));
@@ -87,8 +90,8 @@ TEST_F(StoryTest, AChainedCutSceneNeverCompletesOrStartsTheLevelTheLastOneDoes) 
 TEST_F(StoryTest, LinesAreTypedInOrderWithTheSpeakersIconVoiceAndGestures) {
     BuildAndStart(Level(3));
     BuildCutSceneParts();
-    CutSceneScript* scene =
-        CutScene(6, Track(20, {{1, "ShowFatherText"}, {5, "ShowPlayerText"}, {9, "ExcitedPlayerText"}}));
+    CutSceneScript* scene = CutScene(
+        6, Track(20, {{1, "ShowFatherText"}, {5, "ShowPlayerText"}, {9, "ExcitedPlayerText"}}));
     scene->FatherText = {"Nice shot."};
     scene->PlayerText = {"Thanks!", "Again?"};
     scene->fatherTextClip = {Clip("voice_father_0")};  // the player's lines have no voice

@@ -1,10 +1,10 @@
 // The two cut-scenes the Duck and Birds Hunting levels play, read from data/cutscenes and run on the
 // cut-scene components, with the wiring the gameplay scene gives them.
-#include <cstdlib>
 #include <set>
 
 #include "StoryTestSupport.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "game/play/BoatTriggerDestination.h"
 #include "game/play/BoatTriggerScript.h"
 #include "game/play/EnterExitVehical.h"
@@ -31,8 +31,7 @@ std::vector<std::string> Lines(const Json& list) {
 }
 
 CutSceneFile Load(const std::string& file) {
-    const char* dir = std::getenv("RW_DATA_DIR");
-    Json root = Json::ParseFile(std::string(dir ? dir : "data") + "/cutscenes/" + file);
+    Json root = Json::ParseFile(Application::DataPath("cutscenes/" + file));
     CutSceneFile f;
     f.track = std::make_shared<TimelineTrack>(TimelineTrack::FromJson(root["track"]));
     f.PlayerText = Lines(root["PlayerText"]);
@@ -43,8 +42,8 @@ CutSceneFile Load(const std::string& file) {
 }
 
 TEST(CutSceneFiles, EveryStepHasItsLineAndEveryFigureItsMove) {
-    const std::set<std::string> steps = {"ShowPlayerText", "ShowFatherText", "ExcitedPlayerText",
-                                         "BlackScreen", "DuckInstantiate", "CutScene_end"};
+    const std::set<std::string> steps = {"ShowPlayerText", "ShowFatherText",  "ExcitedPlayerText",
+                                         "BlackScreen",    "DuckInstantiate", "CutScene_end"};
     const std::set<std::string> person(kPersonMoves.begin(), kPersonMoves.end());
     const std::set<std::string> dog(kDogMoves.begin(), kDogMoves.end());
     for (const char* file : {"cutscene5.json", "cutscene6.json"}) {
@@ -90,13 +89,7 @@ TEST_F(CutSceneContentTest, ADuckLevelHuntedToItsTargetPlaysCutSceneSixThenCompl
     CutSceneScript* scene = FromFile(6, "cutscene6.json");
     gm->Init_Mode();
     Seconds(11);  // the objective closes
-    gm->EnemyKilled();
-    gm->EnemyKilled();
-    Seconds(2.9f);
-    EXPECT_FALSE(Active(gm->CutScenes[6]));
-    Seconds(0.2f);
-    EXPECT_TRUE(Active(gm->CutScenes[6]));
-    EXPECT_FALSE(Active(gm->PlayerRoot));
+    KillTwiceAndExpectTheClosingCutScene();
     EXPECT_TRUE(Active(hud->CutSceneCanvas));
 
     Seconds(scene->gameObject()->GetComponent<TimelinePlayer>()->track->duration - 0.5f);
@@ -205,14 +198,7 @@ TEST_F(BoatArrivalTest, TheRideEndsAtTheHuntingSpotWithTheBirdsOnWhetherOrNotThe
         EXPECT_FALSE(scene->gameObject()->activeInHierarchy());
         EXPECT_TRUE(Active(destination->birdsSpawner));
         EXPECT_EQ(gm->Player->transform().position(), destination->playerPos->transform().position());
-        EXPECT_TRUE(Active(gm->PlayerRoot));
-        EXPECT_TRUE(Active(gm->Friend));
-        EXPECT_TRUE(Active(gm->Dog));
-        EXPECT_FALSE(Active(gm->BigBoat));
-        EXPECT_FALSE(Active(gm->JetskiCamera));
-        EXPECT_TRUE(Active(hud->playerCanvas));
-        EXPECT_TRUE(Active(hud->GeneralCanvas));
-        EXPECT_FALSE(Active(hud->CutSceneCanvas));
+        ExpectLandedFromTheBoat(*gm, *hud);
         EXPECT_FALSE(volumeObject->activeSelf());
 
         // Nothing sets the level up again, and the hunt ends the level as any other.

@@ -13,7 +13,7 @@ namespace {
 
 // Each icon pixel is the mean of kSamples x kSamples samples, so small sizes keep smooth edges.
 constexpr int kSamples = 4;
-constexpr float kCorner = 0.18f;      // corner radius, fraction of the square's side
+constexpr float kCorner = 0.18f;   // corner radius, fraction of the square's side
 constexpr float kHorizon = 0.64f;  // from the top, fraction of the side
 
 struct Canvas {
@@ -42,8 +42,8 @@ Color Backdrop(float u, float v) {
 // Reeds at both lower corners: tapered blades, darker than the water behind them.
 bool InReed(float u, float v) {
     static constexpr float kBlades[][3] = {// foot x, lean per unit height, height
-                                           {0.08f, 0.10f, 0.40f}, {0.13f, -0.05f, 0.32f}, {0.18f, 0.16f, 0.24f},
-                                           {0.86f, -0.12f, 0.36f}, {0.92f, 0.04f, 0.44f}, {0.97f, -0.20f, 0.28f}};
+                                           {0.08f, 0.10f, 0.40f},  {0.13f, -0.05f, 0.32f}, {0.18f, 0.16f, 0.24f},
+                                           {0.86f, -0.12f, 0.36f}, {0.92f, 0.04f, 0.44f},  {0.97f, -0.20f, 0.28f}};
     for (const auto& b : kBlades) {
         float h = 1 - v;  // height above the bottom edge
         if (h > b[2]) continue;
@@ -88,8 +88,8 @@ void FillTriangle(Canvas& c, const Vector3 p[3], Color shade) {
 // The gliding drake seen from ahead and a little below, flying up and to the right.
 void DrawDuck(Canvas& c) {
     auto mesh = AnimalArt::Bird("Duck", "glide", 0);
-    const Quaternion view = Quaternion::AngleAxis(14, Vector3::forward()) * Quaternion::AngleAxis(28, Vector3::right()) *
-                            Quaternion::AngleAxis(70, Vector3::up());
+    const Quaternion view = Quaternion::AngleAxis(14, Vector3::forward()) *
+                            Quaternion::AngleAxis(28, Vector3::right()) * Quaternion::AngleAxis(70, Vector3::up());
     std::vector<Vector3> placed;
     placed.reserve(mesh->vertices.size());
     Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
@@ -131,7 +131,8 @@ void OutlineDuck(Canvas& c, int radius) {
     for (int y = 0; y < n; ++y) {
         std::vector<int> sum(n + 1, 0);
         for (int x = 0; x < n; ++x) sum[x + 1] = sum[x] + (covered(index(x, y)) ? 1 : 0);
-        for (int x = 0; x < n; ++x) across[index(x, y)] = sum[std::min(n, x + radius + 1)] - sum[std::max(0, x - radius)];
+        for (int x = 0; x < n; ++x)
+            across[index(x, y)] = sum[std::min(n, x + radius + 1)] - sum[std::max(0, x - radius)];
     }
     for (int x = 0; x < n; ++x) {
         std::vector<int> sum(n + 1, 0);
@@ -160,7 +161,8 @@ std::vector<uint8_t> IconPainter::Paint(int size) {
         for (int x = 0; x < c.side; ++x) {
             float u = Local(c, (x + 0.5f) / c.side), v = Local(c, (y + 0.5f) / c.side);
             if (!InsideRoundedSquare(u, v)) c.at(x, y) = Color::clear();
-            else c.at(x, y) = InReed(u, v) ? Color{0.05f, 0.09f, 0.06f} : Backdrop(u, v);
+            else
+                c.at(x, y) = InReed(u, v) ? Color{0.05f, 0.09f, 0.06f} : Backdrop(u, v);
         }
     DrawDuck(c);
     OutlineDuck(c, std::max(kSamples / 2, c.side / 160));

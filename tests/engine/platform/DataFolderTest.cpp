@@ -26,8 +26,10 @@ TEST(Application, FindsTheInstalledDataBeforeTheSourceTree) {
     const Layout layouts[] = {
         {"installed prefix", {"usr/share/reedwater"}, "usr/bin/reedwater", "usr/share/reedwater"},
         {"build in the source tree", {"src/data"}, "src/build/reedwater", "src/data"},
-        {"install staged in the build folder", {"src/data", "src/build/stage/share/reedwater"},
-         "src/build/stage/bin/reedwater", "src/build/stage/share/reedwater"},
+        {"install staged in the build folder",
+         {"src/data", "src/build/stage/share/reedwater"},
+         "src/build/stage/bin/reedwater",
+         "src/build/stage/share/reedwater"},
         {"staged executable without its data", {"src/data"}, "src/build/stage/bin/reedwater", "src/data"},
         {"no data anywhere", {}, "opt/bin/reedwater", ""},
     };

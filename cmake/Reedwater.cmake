@@ -20,10 +20,17 @@ function(rw_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# rw_library(NAME DEPS dep...) : a static library of every .cpp in the current folder.
+# rw_library(NAME DEPS dep...) : a static library of every .cpp in the current folder; a folder of
+# headers only makes an INTERFACE library.
 function(rw_library name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${A_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${RW_WARNINGS})

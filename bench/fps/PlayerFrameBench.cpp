@@ -30,11 +30,11 @@ void BM_PlayerRigFrame(benchmark::State& state) {
         DeferActivation defer;
         GameObject* ground = GameObject::Create("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->setSize({400, 1, 400});
+        ground->AddComponent<BoxCollider>()->SetSize({400, 1, 400});
         for (int i = 0; i < 8; ++i) {
             GameObject* wall = GameObject::Create("Wall");
             wall->transform().SetPosition({-20.0f + 5 * i, 1, 15});
-            wall->AddComponent<BoxCollider>()->setSize({2, 2, 0.5f});
+            wall->AddComponent<BoxCollider>()->SetSize({2, 2, 0.5f});
         }
         PlayerRig::Create(catalogue, {0, 0.05f, 0});
     }

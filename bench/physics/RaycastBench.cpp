@@ -38,14 +38,14 @@ struct Field {
         for (int i = 0; i < kBodies; ++i) {
             GameObject* g = GameObject::Create("body");
             g->transform().SetPosition({across(rng), up(rng), across(rng)});
-            g->setLayer(i % 16);
+            g->SetLayer(i % 16);
             switch (i % 3) {
-                case 0: g->AddComponent<SphereCollider>()->setRadius(size(rng)); break;
-                case 1: g->AddComponent<BoxCollider>()->setSize({size(rng), size(rng), size(rng)}); break;
+                case 0: g->AddComponent<SphereCollider>()->SetRadius(size(rng)); break;
+                case 1: g->AddComponent<BoxCollider>()->SetSize({size(rng), size(rng), size(rng)}); break;
                 default: {
                     auto* c = g->AddComponent<CapsuleCollider>();
-                    c->setRadius(size(rng) * 0.5f);
-                    c->setHeight(size(rng) * 2);
+                    c->SetRadius(size(rng) * 0.5f);
+                    c->SetHeight(size(rng) * 2);
                 }
             }
         }
@@ -74,9 +74,8 @@ void BM_OurRaycast(benchmark::State& state) {
         }
     }
     state.counters["hits"] = hits;
-    state.counters["seconds_per_ray"] =
-        benchmark::Counter(double(kRays) * double(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_ray"] = benchmark::Counter(double(kRays) * double(state.iterations()),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_OurRaycast)->Unit(benchmark::kMicrosecond);
 
@@ -96,9 +95,8 @@ void BM_BulletRayTest(benchmark::State& state) {
         }
     }
     state.counters["hits"] = hits;
-    state.counters["seconds_per_ray"] =
-        benchmark::Counter(double(kRays) * double(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_ray"] = benchmark::Counter(double(kRays) * double(state.iterations()),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BulletRayTest)->Unit(benchmark::kMicrosecond);
 

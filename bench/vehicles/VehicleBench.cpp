@@ -19,16 +19,16 @@ void BM_CarsFrame(benchmark::State& state) {
     auto world = std::make_unique<rw::PhysicsWorld>();
     rw::GameObject* field = rw::GameObject::Create("Field");
     field->transform().SetPosition({0, -0.5f, 0});
-    field->AddComponent<rw::BoxCollider>()->setSize({2000, 1, 2000});
+    field->AddComponent<rw::BoxCollider>()->SetSize({2000, 1, 2000});
     const int n = static_cast<int>(state.range(0));
     rw::GameObject* first = nullptr;
     for (int i = 0; i < n; ++i) {
         rw::GameObject* g = rw::GameObject::Create("Car" + std::to_string(i));
         g->transform().SetPosition({float(i % 10) * 12, 0.55f, float(i / 10) * 12});
-        g->AddComponent<rw::BoxCollider>()->setSize({1.8f, 1, 4});
+        g->AddComponent<rw::BoxCollider>()->SetSize({1.8f, 1, 4});
         auto* body = g->AddComponent<rw::Rigidbody>();
-        body->setMass(800);
-        body->setFreezeRotation(true);
+        body->SetMass(800);
+        body->SetFreezeRotation(true);
         auto* car = g->AddComponent<rw::CarController>();
         car->throttleInput = 1;
         car->steerInput = 0.4f;
@@ -38,8 +38,8 @@ void BM_CarsFrame(benchmark::State& state) {
     rw::GameObject::Create("CarCamera")->AddComponent<rw::FollowCamera>()->target = first;
     rw::Runtime::Frames(60);
     for (auto _ : state) rw::Runtime::Frame();
-    state.counters["per_car"] =
-        benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_car"] = benchmark::Counter(
+        n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     rw::Runtime::Reset();
     world.reset();
 }

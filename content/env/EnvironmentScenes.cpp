@@ -87,23 +87,23 @@ void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root,
             if (kind == 0) {
                 GameObject* g = Prop(groups[0], "Tree", trees[variant], at, yaw, scale, "Props");
                 auto* c = g->AddComponent<BoxCollider>();
-                c->setSize({0.5f, 4, 0.5f});
-                c->setCenter({0, 2, 0});
+                c->SetSize({0.5f, 4, 0.5f});
+                c->SetCenter({0, 2, 0});
                 nav.AddObstacleBox(at + Vector3{0, 2 * scale, 0}, Vector3{0.3f, 2, 0.3f} * scale);
             } else if (kind == 1) {
                 Prop(groups[1], "Reeds", reeds[variant], at, yaw, scale, "Props");
             } else {
                 GameObject* g = Prop(groups[2], "Rock", rocks[variant], at, yaw, scale, "Props");
                 auto* c = g->AddComponent<BoxCollider>();
-                c->setSize({0.8f, 0.6f, 0.8f});
-                c->setCenter({0, 0.25f, 0});
+                c->SetSize({0.8f, 0.6f, 0.8f});
+                c->SetCenter({0, 0.25f, 0});
                 nav.AddObstacleBox(at + Vector3{0, 0.25f * scale, 0}, Vector3{0.4f, 0.35f, 0.4f} * scale,
                                    Quaternion::AngleAxis(yaw, Vector3::up()));
             }
         }
         if (placed < s.count)
-            Log::Warning(d.name + ": placed " + std::to_string(placed) + " of " + std::to_string(s.count) + " " + s.kind +
-                         " (no more room in the band)");
+            Log::Warning(d.name + ": placed " + std::to_string(placed) + " of " + std::to_string(s.count) + " " +
+                         s.kind + " (no more room in the band)");
     }
 }
 }  // namespace
@@ -140,19 +140,19 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     info->terrain = terrain;
 
     GameObject* ground = GameObject::Create("Terrain", root);
-    ground->setTag("Ground");
+    ground->SetTag("Ground");
     auto* gr = ground->AddComponent<MeshRenderer>();
     gr->mesh = terrain->BuildMesh();
     gr->material.name = "Terrain";
     gr->isStatic = true;
     auto collision = terrain->BuildCollisionMesh();
-    ground->AddComponent<MeshCollider>()->setMesh(collision);
+    ground->AddComponent<MeshCollider>()->SetMesh(collision);
     std::vector<int> indices(collision->indices.begin(), collision->indices.end());
     nav->AddGround(collision->vertices, indices);
 
     GameObject* water = GameObject::Create("Water", root);
-    water->setTag("Water");
-    water->setLayer(kWaterLayer);
+    water->SetTag("Water");
+    water->SetLayer(kWaterLayer);
     auto surface = terrain->BuildWaterMesh();
     if (!surface->vertices.empty()) {
         // A thin slab at the surface: shots that reach the water strike it; the bed lies below.
@@ -162,8 +162,8 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
         for (auto& v : surface->vertices) v.position -= centre;
         surface->RecalculateBounds();
         auto* box = water->AddComponent<BoxCollider>();
-        box->setSize({hi.x - lo.x, 0.1f, hi.z - lo.z});
-        box->setCenter({0, -0.05f, 0});
+        box->SetSize({hi.x - lo.x, 0.1f, hi.z - lo.z});
+        box->SetCenter({0, -0.05f, 0});
     }
     auto* wr = water->AddComponent<MeshRenderer>();
     wr->mesh = surface;
@@ -180,7 +180,7 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
 
 void EnvironmentScenes::AddPreview(const EnvironmentData& d) {
     GameObject* cam = GameObject::Create("PreviewCamera");
-    cam->setTag("MainCamera");
+    cam->SetTag("MainCamera");
     cam->transform().SetPosition(d.preview.camera);
     cam->transform().LookAt(d.preview.lookAt);
     cam->AddComponent<Camera>()->fieldOfView = 60;

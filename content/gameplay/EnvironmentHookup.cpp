@@ -26,7 +26,8 @@ void EnvironmentHookup::Update() {
     if (env->navGeometry) {
         mesh_ = NavMesh::Bake(*env->navGeometry, BakeSettings());
         if (mesh_) NavMesh::SetActive(mesh_);
-        else Log::Error("EnvironmentHookup: the environment's ground gave no walkable mesh; animals stand still");
+        else
+            Log::Error("EnvironmentHookup: the environment's ground gave no walkable mesh; animals stand still");
     }
     for (auto& m : groundMarkers) {
         if (!m) continue;
@@ -54,9 +55,9 @@ void EnvironmentHookup::coverWater(const EnvironmentInfo& env) {
             if (wet || runStart < 0) continue;
             const float x0 = -half + runStart * kZoneCell, x1 = -half + i * kZoneCell;
             auto* box = zone->AddComponent<BoxCollider>();
-            box->setTrigger(true);
-            box->setCenter({(x0 + x1) * 0.5f, level + (kZoneAbove - kZoneBelow) * 0.5f, z});
-            box->setSize({x1 - x0, kZoneAbove + kZoneBelow, kZoneCell});
+            box->SetTrigger(true);
+            box->SetCenter({(x0 + x1) * 0.5f, level + (kZoneAbove - kZoneBelow) * 0.5f, z});
+            box->SetSize({x1 - x0, kZoneAbove + kZoneBelow, kZoneCell});
             ++boxes;
             runStart = -1;
         }

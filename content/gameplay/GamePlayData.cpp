@@ -10,6 +10,7 @@ GamePlayData GamePlayData::Load() {
     LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     for (int mode = 0; mode < LevelTables::kModes; ++mode) d.levels[mode] = tables.levels(mode);
     d.weapons = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
+    d.tuning = GameplayTuning::Load(Application::DataPath("gameplay.json"));
     return d;
 }
 

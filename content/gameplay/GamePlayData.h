@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "content/gameplay/GameplayTuning.h"
 #include "content/levels/LevelRecord.h"
 #include "kits/fps/WeaponCatalogue.h"
 
@@ -12,6 +13,7 @@ namespace rw {
 struct GamePlayData {
     std::array<std::vector<LevelRecord>, 4> levels;  // by mode: Tutorial, Duck, Birds, Deer Hunting
     std::vector<WeaponStats> weapons;
+    GameplayTuning tuning;
 
     // From the data folder (Application::DataPath).
     static GamePlayData Load();

@@ -12,6 +12,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/util/DisablePanel.h"
 #include "game/util/SingleCharacotrDisplay.h"
 
@@ -19,8 +20,6 @@ namespace rw {
 namespace {
 
 using Hud = Handle<UI_MangerGamePlay>;
-
-constexpr int kDeerHunting = 3;
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
     GameObject* g = GameObject::Create(name, parent);
@@ -100,7 +99,7 @@ void HideAfter(GameObject* g, float seconds) { g->AddComponent<DisablePanel>()->
 // One of content/player's control layouts, renamed for the HUD's fields.
 GameObject* Controls(const std::string& name, GameObject* parent, InputControl* input) {
     GameObject* c = PlayerControlsLayout::Build(parent, input);
-    c->setName(name);
+    c->SetName(name);
     return c;
 }
 
@@ -133,8 +132,10 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     GameObject* pause = Panel("PausePanel", general, {0, 0, 0, 0.7f}, false);
     hud->PausePanel = pause;
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
-    hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170}, On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
-    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70}, On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
+    hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170},
+                                     On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
+    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70},
+                                    On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
     MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Home", pause, "Home", {0.5f, 0.5f}, {330, -240}, On(h, &UI_MangerGamePlay::home));
@@ -146,17 +147,21 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
         // A dim slot under each star, so a two-star finish shows the one missed.
         const Vector2 at{-180.0f + 180 * i, 250};
         Picture("StarSlot" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", true)
-            ->GetComponent<Image>()->color = {0.1f, 0.12f, 0.1f, 0.55f};
-        hud->Stars.push_back(Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
+            ->GetComponent<Image>()
+            ->color = {0.1f, 0.12f, 0.1f, 0.55f};
+        hud->Stars.push_back(
+            Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
     }
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};
     for (int i = 0; i < 4; ++i) {
-        Label(std::string(rewards[i]) + "Caption", complete, captions[i], {0.5f, 0.5f}, {-200, 120.0f - 70 * i}, {400, 60}, 36);
+        Label(std::string(rewards[i]) + "Caption", complete, captions[i], {0.5f, 0.5f}, {-200, 120.0f - 70 * i},
+              {400, 60}, 36);
         *fields[i] = Label(rewards[i], complete, "0", {0.5f, 0.5f}, {200, 120.0f - 70 * i}, {300, 60}, 40);
     }
-    MakeButton("DoubleReward", complete, "2x Reward", {0.5f, 0.5f}, {0, -210}, On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
+    MakeButton("DoubleReward", complete, "2x Reward", {0.5f, 0.5f}, {0, -210},
+               On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
     MakeButton("Home", complete, "Home", {0.5f, 0.5f}, {-360, -360}, On(h, &UI_MangerGamePlay::home));
     MakeButton("Restart", complete, "Restart", {0.5f, 0.5f}, {0, -360}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
@@ -183,7 +188,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     const char* help[] = {"Birds are coming! Stay still and wait for them to land.",
                           "Too soon! Let them settle before you shoot."};
     for (int i = 0; i < 2; ++i) {
-        GameObject* line = Element("HelpingText" + std::to_string(i), overlay, {0.5f, 0.55f}, {0, 0}, {1200, 90})->gameObject();
+        GameObject* line =
+            Element("HelpingText" + std::to_string(i), overlay, {0.5f, 0.55f}, {0, 0}, {1200, 90})->gameObject();
         line->AddComponent<Text>()->text = help[i];
         line->SetActive(false);
         hud->HelpingText.push_back(line);
@@ -200,7 +206,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
                On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
 
     // The start card belongs to the deer hunt; other modes have no start card to show.
-    if (MainMenuController::SelectedMode == kDeerHunting) {
+    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
         GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, 0}, {900, 500})->gameObject();
         auto* card = start->AddComponent<Image>();
         card->sprite = "panel";
@@ -241,9 +247,9 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->PlayerJoystick = Control(onFoot, "MoveStick");
     hud->SprintBtn = Control(onFoot, "Sprint");
     hud->BeepButton = Control(onFoot, "BirdCaller");
-    hud->PlayerJoystick->setName("PlayerJoystick");
-    hud->SprintBtn->setName("SprintBtn");
-    hud->BeepButton->setName("BeepButton");
+    hud->PlayerJoystick->SetName("PlayerJoystick");
+    hud->SprintBtn->SetName("SprintBtn");
+    hud->BeepButton->SetName("BeepButton");
     // The hint is the caller's first child, and the caller returns to the hint's parent after its
     // first press, so the hint sits on the same canvas; it lets touches through to the controls.
     Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 120}, {120, 120}, "hint_hand", false);
@@ -254,7 +260,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     deer->SetActive(false);
     hud->deerHunting_PlayerCanvas = deer;
     hud->PlayerJoystick_Deer = Control(deer, "MoveStick");
-    hud->PlayerJoystick_Deer->setName("PlayerJoystick_Deer");
+    hud->PlayerJoystick_Deer->SetName("PlayerJoystick_Deer");
     hud->PlayerJoystick_Deer->SetActive(false);
     Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
 
@@ -279,9 +285,11 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     conversation->PlayerIcon = "icon_player";
     conversation->AudioSource = box->GetComponent<AudioSource>();
     box->SetActive(false);
-    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-150, -80}, [] {
-        if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
-    }, {220, 100});
+    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-150, -80},
+               [] {
+                   if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
+               },
+               {220, 100});
 
     GameObject* overlay = CanvasObject("OverlayCanvas", root, 30, true);
     BuildOverlay(hud, overlay, h);

@@ -34,15 +34,16 @@
 #include "game/field/BottleSpawner.h"
 #include "game/field/Dog_DuckFinder.h"
 #include "game/field/InputControl.h"
-#include "game/frontend/DeerLoadingScript.h"
-#include "game/play/BoatTriggerDestination.h"
+#include "game/field/BoatTriggerDestination.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
+#include "game/play/DeerLoadingScript.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameOverScript.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/util/DisablePanel.h"
 #include "kits/fps/PlayerWeapons.h"
 #include "kits/waypoints/WaypointPath.h"
@@ -70,7 +71,8 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
     gm->MainAudioSource = Source("MainAudio", g, false);
     gm->CallingSource = Source("Calling", g, true);
     gm->BgLake = SoundArt::Get("MusicLake");
-    if (mode == 0) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
+    if (mode ==
+        GameMode::Tutorial) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
         gm->BgJungle = SoundArt::Get("MusicJungle");
         gm->BgCar = SoundArt::Get("MusicCar");
         gm->BgJetski = SoundArt::Get("MusicJetSki");
@@ -93,9 +95,9 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
 GameObject* Person(const std::string& name, bool active) {
     GameObject* p = GameObject::Create(name);
     auto* body = p->AddComponent<CapsuleCollider>();
-    body->setRadius(0.35f);
-    body->setHeight(1.8f);
-    body->setCenter({0, 0.9f, 0});
+    body->SetRadius(0.35f);
+    body->SetHeight(1.8f);
+    body->SetCenter({0, 0.9f, 0});
     auto* mesh = GameObject::Create("Model", p)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get(name == "father" ? "Father" : "Friend");
     mesh->pose = "idle";
@@ -117,13 +119,13 @@ std::shared_ptr<const AnimatorController> Triggers(const std::vector<std::string
 GameObject* Retriever() {
     GameObject* d = GameObject::Create("Dog");
     auto* body = d->AddComponent<CapsuleCollider>();
-    body->setRadius(0.3f);
-    body->setHeight(0.8f);
-    body->setCenter({0, 0.4f, 0});
-    d->AddComponent<Rigidbody>()->setIsKinematic(true);
+    body->SetRadius(0.3f);
+    body->SetHeight(0.8f);
+    body->SetCenter({0, 0.4f, 0});
+    d->AddComponent<Rigidbody>()->SetIsKinematic(true);
     auto* agent = d->AddComponent<NavMeshAgent>();
-    agent->setSpeed(6);
-    agent->setAngularSpeed(540);
+    agent->SetSpeed(6);
+    agent->SetAngularSpeed(540);
     d->AddComponent<Animator>()->SetController(Triggers({"Swim", "Dry"}));
     d->AddComponent<Dog_DuckFinder>();
     d->AddComponent<RetrieverCue>();
@@ -147,9 +149,9 @@ void SlowMotion(GameManager* gm, GameObject* view) {
     GameObject::Create("Model", bullet)->AddComponent<MeshRenderer>()->pose = "bullet";
     GameObject* tip = GameObject::Create("BulletTip", bullet);
     auto* trigger = tip->AddComponent<SphereCollider>();
-    trigger->setRadius(0.1f);
-    trigger->setTrigger(true);
-    tip->AddComponent<Rigidbody>()->setIsKinematic(true);
+    trigger->SetRadius(0.1f);
+    trigger->SetTrigger(true);
+    tip->AddComponent<Rigidbody>()->SetIsKinematic(true);
     GameObject* impact = GameObject::CreateTemplate("BulletImpact");
     impact->AddComponent<ParticleSystem>()->lifetime = 1;
     tip->AddComponent<ApplyDamageToEnemy>()->particles = impact;
@@ -172,15 +174,16 @@ const char* const kLevelPrefix[] = {"TutorialLevel", "DuckHuntingLevel", "BirdsH
 
 void Levels(const GamePlayData& data, GameManager* gm, std::vector<Handle<GameObject>>& groundMarkers) {
     GameObject* root = GameObject::Create("Levels");
-    LevelTemplates duck{QuarryTemplates::Bird("Duck"), {QuarryTemplates::Deer(0), QuarryTemplates::Deer(1)}};
+    LevelTemplates duck{QuarryTemplates::Bird("Duck"),
+                        {QuarryTemplates::Deer(0, data.tuning.deer), QuarryTemplates::Deer(1, data.tuning.deer)}};
     LevelTemplates bird{QuarryTemplates::Bird("Bird"), duck.deer};
     std::vector<LevelData>* tables[] = {&gm->AllLevelsData, &gm->huntingLevelsData, &gm->ThirdModeLevel,
                                         &gm->DeerModeLevel};
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < GameMode::Count; ++mode) {
         const std::vector<LevelRecord>& records = data.levels[mode];
         for (size_t i = 0; i < records.size(); ++i) {
             LevelData d = LevelBuilder::Build(records[i], kLevelPrefix[mode] + std::to_string(i),
-                                              mode == 2 ? bird : duck, root);
+                                              mode == GameMode::BirdsHunting ? bird : duck, root);
             if (records[i].hasBottles) Bottles(records[i], d);
             for (auto* m : {&d.playerPos, &d.FatherPos, &d.DogPos}) groundMarkers.push_back(*m);
             if (auto* deer = d.LevelObject->GetComponent<DeerHuntingLevelScript>()) {
@@ -214,13 +217,16 @@ void Build(const GamePlayData& data, const StoryContent& story) {
 
     GameObject* gmObject = GameObject::Create("GameManager");
     auto* gm = gmObject->AddComponent<GameManager>();
+    gm->rewardRates = data.tuning.rewards;
+    gm->scareRearmSeconds = data.tuning.scareRearmSeconds;
+    gm->duckHuntingLevelsWithoutCaller = data.tuning.duckHuntingLevelsWithoutCaller;
     Sounds(gm, gmObject, mode);
 
     // The rig starts where the chosen level will put it: anywhere else it might stand in a failure
     // zone in the frames before the level is set up.
     Vector3 feet;
     const int level = MainMenuController::SelectedLevel;
-    if (mode >= 0 && mode < 4 && level >= 0 && static_cast<size_t>(level) < data.levels[mode].size())
+    if (mode >= 0 && mode < GameMode::Count && level >= 0 && static_cast<size_t>(level) < data.levels[mode].size())
         feet = data.levels[mode][level].player.position;
     GameObject* playerRoot = GameObject::Create("PlayerRoot");
     GameObject* player = PlayerRig::Create(data.weapons, feet);
@@ -238,6 +244,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     SlowMotion(gm, view);
 
     UI_MangerGamePlay* hud = GamePlayHud::Build(nullptr, player->GetComponent<InputControl>());
+    hud->level_reward = data.tuning.rewards.levelReward;
 
     gm->father = Person("father", true);
     gm->Friend = Person("Friend", false);  // Birds Hunting brings the friend in at the landing
@@ -256,7 +263,8 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     StoryObjects told = story.Build(*gm, *hud, mode, level);
     if (GameObject* volume = told.ride.arrivalVolume)
         if (auto* arrival = volume->GetComponent<BoatTriggerDestination>())
-            for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos}) hookup->groundMarkers.push_back(*m);
+            for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos})
+                hookup->groundMarkers.push_back(*m);
     FailureZone(mode, *hookup);
 
     gmObject->AddComponent<GamePlayWiring>()->weapons = weapons;

@@ -7,6 +7,7 @@
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "kits/flock/LandingSpot.h"
 #include "kits/flock/LandingSpotController.h"
 #include "kits/fps/PlayerWeapons.h"
@@ -14,17 +15,15 @@
 namespace rw {
 namespace {
 
-constexpr int kDeerHunting = 3;
-
 // One reticle at a time: the deer scope in the deer hunt, the bird scope everywhere else. Both drawn
 // at once put the bird ring over the deer cross-hairs.
 void Scopes(bool up) {
     UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
     if (!hud) return;
     if (up) hud->PlayScopeSound();
-    const bool deer = MainMenuController::SelectedMode == kDeerHunting;
-    UI_MangerGamePlay::SetActive(hud->SniperScope_Duck, up && !deer);
-    UI_MangerGamePlay::SetActive(hud->sniperScope_deer, up && deer);
+    const bool deer = MainMenuController::SelectedMode == GameMode::DeerHunting;
+    SetActive(hud->SniperScope_Duck, up && !deer);
+    SetActive(hud->sniperScope_deer, up && deer);
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ void GamePlayWiring::Awake() {
     };
     InputControl::hooks.ShowHelpText = [] {
         UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
-        if (hud && !hud->HelpingText.empty()) UI_MangerGamePlay::SetActive(hud->HelpingText[0], true);
+        if (hud && !hud->HelpingText.empty()) SetActive(hud->HelpingText[0], true);
     };
     SmoothMouseLook::levelStartHook = []() -> const Transform* {
         GameManager* gm = GameManager::Instance.get();

@@ -48,34 +48,35 @@ std::shared_ptr<const AnimatorController> DeerMoves() {
 
 GameObject* QuarryTemplates::Bird(const std::string& name) {
     GameObject* b = GameObject::CreateTemplate(name);
-    b->setLayer(FieldHooks::kQuarryLayer);
-    b->AddComponent<SphereCollider>()->setRadius(0.35f);
+    b->SetLayer(FieldHooks::kQuarryLayer);
+    b->AddComponent<SphereCollider>()->SetRadius(0.35f);
     b->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Quack");
     QuietSource(b);
     GameObject* model = GameObject::Create("Model", b);
-    model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop}, {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};
+    model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop},
+                                               {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};
     auto* mesh = model->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get(name);
     mesh->pose = "flap";
     return b;
 }
 
-GameObject* QuarryTemplates::Deer(int kind) {
+GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     GameObject* d = GameObject::CreateTemplate("Deer" + std::to_string(kind));
     const float scale = kind % 2 == 0 ? 1.0f : 1.15f;
-    d->setLayer(FieldHooks::kQuarryLayer);
-    d->setTag("Flesh");
+    d->SetLayer(FieldHooks::kQuarryLayer);
+    d->SetTag("Flesh");
     auto* body = d->AddComponent<CapsuleCollider>();
-    body->setRadius(0.45f * scale);
-    body->setHeight(1.7f * scale);
-    body->setCenter({0, 0.85f * scale, 0});
+    body->SetRadius(0.45f * scale);
+    body->SetHeight(1.7f * scale);
+    body->SetCenter({0, 0.85f * scale, 0});
     auto* agent = d->AddComponent<NavMeshAgent>();
-    agent->setAngularSpeed(540);
+    agent->SetAngularSpeed(540);
     d->AddComponent<Animator>()->SetController(DeerMoves());
     auto* ai = d->AddComponent<DeerCustomAi_Script>();
-    ai->RunningSpeed = kind % 2 == 0 ? 6.0f : 7.0f;
-    ai->WalkingSpeed = 1.5f;
-    ai->ComingBackForWaterDelay = 20;
+    ai->RunningSpeed = pace.RunningSpeed(kind);
+    ai->WalkingSpeed = pace.walkingSpeed;
+    ai->ComingBackForWaterDelay = pace.comingBackForWaterDelay;
     d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
     d->AddComponent<Hit_Body>()->hitSounds = {GamePlaySounds::Clip("BodyHit", 0.15f, 90)};
     QuietSource(d);
@@ -92,8 +93,8 @@ GameObject* QuarryTemplates::Deer(int kind) {
 GameObject* QuarryTemplates::Bottle(Vector3 start) {
     GameObject* b = GameObject::CreateTemplate("Bottle");
     b->transform().SetPosition(start);
-    b->setTag("Glass");
-    b->AddComponent<BoxCollider>()->setSize({0.25f, 0.6f, 0.25f});
+    b->SetTag("Glass");
+    b->AddComponent<BoxCollider>()->SetSize({0.25f, 0.6f, 0.25f});
     b->AddComponent<WaypointMover>()->loop = false;
     b->AddComponent<AddDestroyEvent>();
     auto* breakable = b->AddComponent<Breakable>();

@@ -11,6 +11,7 @@
 // Sizes in metres, speeds in metres per second.
 #include <string>
 
+#include "content/gameplay/GameplayTuning.h"
 #include "engine/core/GameObject.h"
 
 namespace rw {
@@ -19,7 +20,7 @@ class QuarryTemplates {
 public:
     static GameObject* Bird(const std::string& name);
     // `kind` 0, 1, ...: the kinds differ in size and pace.
-    static GameObject* Deer(int kind);
+    static GameObject* Deer(int kind, const DeerPace& pace);
     // At `start` (metres), the first point of a path: a copy leaves from the template's pose.
     static GameObject* Bottle(Vector3 start);
 };

@@ -44,7 +44,8 @@ LevelBirds readBirds(const Json& j) {
         flock.position = f["position"].asVector3();
         flock.count = readPositive(f["count"], "a flock's bird count");
         flock.area = f["area"].asVector3();
-        if (!(flock.area.x > 0 && flock.area.y > 0 && flock.area.z > 0)) f["area"].fail("every half-extent must be above 0");
+        if (!(flock.area.x > 0 && flock.area.y > 0 && flock.area.z > 0))
+            f["area"].fail("every half-extent must be above 0");
         b.flocks.push_back(flock);
     }
     if (const Json* spots = j.find("landingSpots")) b.landingSpots = readPoints(*spots);
@@ -97,14 +98,14 @@ LevelRecord readLevel(const Json& j, int mode, size_t index) {
     if (const Json* d = j.find("deer")) r.hasDeer = true, r.deer = readDeer(*d);
 
     switch (mode) {
-        case 1:
+        case GameMode::DuckHunting:
             if (!r.hasBirds && !r.hasBottles) j.fail("a Duck Hunting level needs \"birds\" or \"bottles\"");
             break;
-        case 2:
+        case GameMode::BirdsHunting:
             if (!r.hasBirds) j.fail("a Birds Hunting level needs \"birds\"");
             if (!r.hasBoat) j.fail("a Birds Hunting level needs \"boat\"");
             break;
-        case 3:
+        case GameMode::DeerHunting:
             if (!r.hasDeer) j.fail("a Deer Hunting level needs \"deer\"");
             break;
         default: break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/levels/LevelRecord.h"
+#include "game/progress/GameMode.h"
 
 namespace rw {
 
@@ -14,7 +15,7 @@ class Json;
 
 class LevelTables {
 public:
-    static constexpr int kModes = 4;  // 0 Tutorial, 1 Duck Hunting, 2 Birds Hunting, 3 Deer Hunting
+    static constexpr int kModes = GameMode::Count;
     // Key of each mode's table in the file.
     static const char* ModeKey(int mode);
 

@@ -31,20 +31,20 @@ GameObject* PlayerRig::Create(const std::vector<WeaponStats>& catalogue, Vector3
 }
 
 void PlayerRig::Fill(GameObject* root, const std::vector<WeaponStats>& catalogue) {
-    root->setTag("Player");
-    root->setLayer(kPlayerLayer);
+    root->SetTag("Player");
+    root->SetLayer(kPlayerLayer);
     auto* capsule = root->AddComponent<CapsuleCollider>();
-    capsule->setRadius(0.35f);
-    capsule->setHeight(1.8f);
-    capsule->setCenter({0, 0.9f, 0});
-    root->AddComponent<Rigidbody>()->setIsKinematic(true);
+    capsule->SetRadius(0.35f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0, 0.9f, 0});
+    root->AddComponent<Rigidbody>()->SetIsKinematic(true);
     auto* player = root->AddComponent<FpsPlayer>();
     auto* input = root->AddComponent<InputControl>();
     auto* walker = root->AddComponent<FpsWalker>();
     walker->collideMask = ~(1u << kPlayerLayer);
 
     GameObject* cam = GameObject::Create("Camera", root);
-    cam->setTag("MainCamera");
+    cam->SetTag("MainCamera");
     cam->transform().SetLocalPosition({0, 1.6f, 0});
     cam->AddComponent<Camera>();
     cam->AddComponent<SmoothMouseLook>();

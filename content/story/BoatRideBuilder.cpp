@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/visual/Camera.h"
-#include "game/play/BoatTriggerDestination.h"
+#include "game/field/BoatTriggerDestination.h"
 #include "game/play/BoatTriggerScript.h"
 #include "game/play/EnterExitVehical.h"
 #include "game/play/GameManager.h"
@@ -45,8 +45,8 @@ GameObject* volume(const std::string& name, const StoryBox& b, GameObject* paren
     GameObject* g = GameObject::Create(name, parent);
     pose(g, b.position, b.rotation);
     auto* box = g->AddComponent<BoxCollider>();
-    box->setSize(b.size);
-    box->setTrigger(trigger);
+    box->SetSize(b.size);
+    box->SetTrigger(trigger);
     return g;
 }
 
@@ -56,11 +56,11 @@ GameObject* boat(GameManager& gm, const StoryData::Boat& hull) {
         gm.BigBoat->SetActive(false);  // the level set-up switches it on
     }
     GameObject* g = gm.BigBoat.get();
-    g->setTag("Player");  // what the arrival volume waits for
-    g->AddComponent<BoxCollider>()->setSize(hull.size);
+    g->SetTag("Player");  // what the arrival volume waits for
+    g->AddComponent<BoxCollider>()->SetSize(hull.size);
     auto* body = g->AddComponent<Rigidbody>();
-    body->setMass(hull.mass);
-    body->setFreezeRotation(true);
+    body->SetMass(hull.mass);
+    body->SetFreezeRotation(true);
     // The hull as drawn sits a hand's breadth deep: the body floats higher, clear of the water's
     // hit surface, so it never scrapes it.
     GameObject* model = GameObject::Create("Model", g);
@@ -111,11 +111,15 @@ GameObject* BoatRideBuilder::BuildJetSkiControls(GameObject* canvas, BikeControl
     root->SetAnchors({0, 0}, {1, 1});
     root->SetSize({0, 0});
     root->gameObject()->AddComponent<JetSkiControls>()->vehicle = bike;
-    struct Pad { const char* name; const char* control; Vector2 anchor; Vector2 position; };
-    for (const Pad& p : {Pad{"Accelerate", "Accelerate", {1, 0}, {-200, 330}},
-                         Pad{"Reverse", "Reverse", {1, 0}, {-200, 130}},
-                         Pad{"SteerLeft", "Steer Left", {0, 0}, {170, 200}},
-                         Pad{"SteerRight", "Steer Right", {0, 0}, {400, 200}}}) {
+    struct Pad {
+        const char* name;
+        const char* control;
+        Vector2 anchor;
+        Vector2 position;
+    };
+    for (const Pad& p :
+         {Pad{"Accelerate", "Accelerate", {1, 0}, {-200, 330}}, Pad{"Reverse", "Reverse", {1, 0}, {-200, 130}},
+          Pad{"SteerLeft", "Steer Left", {0, 0}, {170, 200}}, Pad{"SteerRight", "Steer Right", {0, 0}, {400, 200}}}) {
         RectTransform* rt = RectTransform::CreateElement(p.name, root->gameObject());
         rt->SetAnchor(p.anchor);
         rt->anchoredPosition = p.position;
@@ -159,12 +163,12 @@ BoatRideObjects BoatRideBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         pose(holder, ride.checkpoints[i].position, ride.checkpoints[i].rotation);
         GameObject* gate = GameObject::Create("BoatCheckPoint", holder);
         auto* box = gate->AddComponent<BoxCollider>();
-        box->setSize(ride.checkpoints[i].size);
-        box->setTrigger(true);
+        box->SetSize(ride.checkpoints[i].size);
+        box->SetTrigger(true);
         out.checkpoints.push_back(holder);
     }
     out.destination = volume("BoatDestination", ride.destination, nullptr, true);
-    volume("BasinShore", ride.shore, nullptr, false)->setTag("Ground");
+    volume("BasinShore", ride.shore, nullptr, false)->SetTag("Ground");
 
     out.arrival = GameObject::Create("BoatArrival");
     out.arrival->SetActive(false);  // cut-scene 5 chains to it

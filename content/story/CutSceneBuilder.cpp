@@ -159,8 +159,7 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         box = conversationBox(cutSceneCanvas, data);
     }
     out.manager->CoversationText = box;
-    if (skip)
-        skip->AddComponent<CutSceneSkipInput>();
+    if (skip) skip->AddComponent<CutSceneSkipInput>();
     else
         skip = skipButton(cutSceneCanvas, gm);
     out.skipButton = skip;
@@ -199,7 +198,7 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         script->FatherText = file.FatherText;
         script->LevelComplete = file.LevelComplete;
         GameObject* camera = GameObject::Create("CutSceneCamera", g);
-        camera->setTag("MainCamera");
+        camera->SetTag("MainCamera");
         camera->AddComponent<Camera>()->depth = 10;
         if (next) script->NextCutScene = next;
         gm.CutScenes[static_cast<size_t>(index)] = g;

@@ -15,12 +15,13 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroyQueued_;
 }
 
-void Component::setEnabled(bool e) {
+void Component::SetEnabled(bool e) {
     if (e == enabled_) return;
     enabled_ = e;
     if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->isTemplate()) return;
     if (e) World::get().activate(this);
-    else World::get().deactivate(this);
+    else
+        World::get().deactivate(this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -17,8 +17,8 @@ namespace rw {
 
 class GameObject;
 class Transform;
-class Collider;   // defined by engine/physics
-struct Collision; // defined by engine/physics
+class Collider;    // defined by engine/physics
+struct Collision;  // defined by engine/physics
 class CloneMap;
 
 class Component : public Object {
@@ -31,7 +31,7 @@ public:
     GameObject* gameObject() const { return gameObject_; }
     Transform& transform() const;
     bool enabled() const { return enabled_; }
-    void setEnabled(bool e);
+    void SetEnabled(bool e);
     bool isActiveAndEnabled() const;
 
     // Lifecycle hooks; all optional.
@@ -87,11 +87,11 @@ private:
 };
 
 // Put in the body of every concrete component class.
-#define RW_COMPONENT(T)                                                                         \
-public:                                                                                         \
+#define RW_COMPONENT(T)                                                                            \
+public:                                                                                            \
     std::unique_ptr<::rw::Component> Clone() const override { return std::make_unique<T>(*this); } \
-    const char* typeName() const override { return #T; }                                        \
-                                                                                                \
+    const char* typeName() const override { return #T; }                                           \
+                                                                                                   \
 private:
 
 }  // namespace rw

@@ -43,7 +43,6 @@ GameObject* GameObject::CreateTemplate(std::string name) {
     return raw;
 }
 
-
 GameObject* GameObject::CreateFrom(const GameObject& source, Vector3 position, Quaternion rotation,
                                    GameObject* parent) {
     DeferActivation defer;
@@ -245,9 +244,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     refreshActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 GameObject* CloneMap::find(const GameObject* source) const {
     auto it = objects_.find(source);
@@ -257,6 +254,10 @@ GameObject* CloneMap::find(const GameObject* source) const {
 Component* CloneMap::find(const Component* source) const {
     auto it = components_.find(source);
     return it == components_.end() ? nullptr : it->second;
+}
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) o->SetActive(active);
 }
 
 }  // namespace rw

@@ -45,12 +45,15 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { assert(layer >= 0 && layer < 32 && "layers are 0-31"); layer_ = layer; }
+    void SetLayer(int layer) {
+        assert(layer >= 0 && layer < 32 && "layers are 0-31");
+        layer_ = layer;
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -169,5 +172,9 @@ private:
     std::unordered_map<const GameObject*, GameObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };
+
+// Activates or deactivates the object a handle names; a handle that reads null (never set, or its
+// object destroyed) is left alone, so optional scene references need no check at each call.
+void SetActive(const Handle<GameObject>& object, bool active);
 
 }  // namespace rw

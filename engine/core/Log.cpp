@@ -8,16 +8,19 @@ namespace {
 std::mutex gMutex;
 std::vector<std::string> gCapture;
 bool gEcho = true;
+bool gTraceEcho = false;
 constexpr size_t kMaxCapture = 100000;  // a long headless run never drains; keep memory bounded
 
-void Write(const char* level, std::string_view line) {
+void Write(const char* level, std::string_view line, bool trace = false) {
     std::lock_guard lock(gMutex);
-    if (gEcho) std::fprintf(stderr, "%s%.*s\n", level, static_cast<int>(line.size()), line.data());
+    if (gEcho && (!trace || gTraceEcho))
+        std::fprintf(stderr, "%s%.*s\n", level, static_cast<int>(line.size()), line.data());
     if (gCapture.size() >= kMaxCapture) gCapture.erase(gCapture.begin(), gCapture.begin() + kMaxCapture / 2);
     gCapture.emplace_back(line);
 }
 }  // namespace
 
+void Log::Trace(std::string_view line) { Write("trace: ", line, true); }
 void Log::Info(std::string_view line) { Write("", line); }
 void Log::Warning(std::string_view line) { Write("warning: ", line); }
 void Log::Error(std::string_view line) { Write("error: ", line); }
@@ -49,6 +52,11 @@ void Log::Clear() {
 void Log::SetEcho(bool echo) {
     std::lock_guard lock(gMutex);
     gEcho = echo;
+}
+
+void Log::SetTraceEcho(bool echo) {
+    std::lock_guard lock(gMutex);
+    gTraceEcho = echo;
 }
 
 }  // namespace rw

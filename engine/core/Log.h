@@ -1,6 +1,7 @@
 #pragma once
-// Plain-text diagnostic lines. Every line goes to standard error (unless muted) and to an in-memory
-// capture that tests and the headless driver read. Safe to call from any thread.
+// Plain-text diagnostic lines. Every line goes to an in-memory capture that tests and the headless
+// driver read, and to standard error unless muted; trace lines (a developer's "got here") reach
+// standard error only when trace echo is on. Safe to call from any thread.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@ namespace rw {
 
 class Log {
 public:
+    static void Trace(std::string_view line);
     static void Info(std::string_view line);
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
@@ -22,6 +24,8 @@ public:
     static void Clear();
     // Quiet standard error (the capture still records), e.g. in tests that log on purpose.
     static void SetEcho(bool echo);
+    // Trace lines on standard error too (off by default; SetEcho(false) still quiets them).
+    static void SetTraceEcho(bool echo);
 };
 
 }  // namespace rw

@@ -17,6 +17,10 @@ std::vector<Hook>& hooks() {
     static std::vector<Hook> h;
     return h;
 }
+std::vector<std::function<void()>>& resetCalls() {
+    static std::vector<std::function<void()>> calls;
+    return calls;
+}
 Runtime::HookId gNextHook = 1;
 double gFixedAccumulator = 0;
 
@@ -95,6 +99,12 @@ void Runtime::Reset() {
     Time::frameCount_ = 0;
     Time::inFixedStep_ = false;
     gFixedAccumulator = 0;
+    for (const auto& fn : resetCalls()) fn();
+}
+
+bool Runtime::OnReset(std::function<void()> fn) {
+    resetCalls().push_back(std::move(fn));
+    return true;
 }
 
 }  // namespace rw

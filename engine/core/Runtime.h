@@ -19,15 +19,22 @@ public:
 
     // `realDeltaSeconds` is the real time since the previous frame.
     static void Frame(double realDeltaSeconds = kHeadlessFrame);
-    static void Frames(int count) { for (int i = 0; i < count; ++i) Frame(); }
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
 
     using HookId = int;
     static HookId AddHook(FramePhase phase, std::function<void()> fn);
     static void RemoveHook(HookId id);
 
     // Destroys every scene and object (surviving ones too), every routine and scheduled call, and
-    // resets the clock. Hooks are kept. Used between tests and at shutdown.
+    // resets the clock, then runs every OnReset call. Frame hooks are kept. Used between tests and at
+    // shutdown.
     static void Reset();
+    // Registers a call Reset makes after the world is cleared: a static hook owned above the core
+    // clears itself here, so no test fixture has to remember it. Returns true, for use in a
+    // namespace-scope initialiser.
+    static bool OnReset(std::function<void()> fn);
 
     // Upper bound on fixed steps per frame, so a long hitch cannot spiral.
     static constexpr int kMaxFixedStepsPerFrame = 8;

@@ -34,32 +34,37 @@ std::unique_ptr<dtPathCorridor> newCorridor() {
 NavMeshAgent::NavMeshAgent() : corridor_(newCorridor()) {}
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& o)
-    : Component(o), corridor_(newCorridor()), stopped_(o.stopped_), speed_(o.speed_), angularSpeed_(o.angularSpeed_),
-      acceleration_(o.acceleration_), stoppingDistance_(o.stoppingDistance_) {}
+    : Component(o),
+      corridor_(newCorridor()),
+      stopped_(o.stopped_),
+      speed_(o.speed_),
+      angularSpeed_(o.angularSpeed_),
+      acceleration_(o.acceleration_),
+      stoppingDistance_(o.stoppingDistance_) {}
 
 NavMeshAgent::~NavMeshAgent() = default;
 
-void NavMeshAgent::setSpeed(float v) {
+void NavMeshAgent::SetSpeed(float v) {
     assert(v >= 0 && "NavMeshAgent: speed must be >= 0");
     speed_ = v;
 }
 
-void NavMeshAgent::setAngularSpeed(float v) {
+void NavMeshAgent::SetAngularSpeed(float v) {
     assert(v >= 0 && "NavMeshAgent: angular speed must be >= 0");
     angularSpeed_ = v;
 }
 
-void NavMeshAgent::setAcceleration(float v) {
+void NavMeshAgent::SetAcceleration(float v) {
     assert(v > 0 && "NavMeshAgent: acceleration must be > 0");
     acceleration_ = v;
 }
 
-void NavMeshAgent::setStoppingDistance(float v) {
+void NavMeshAgent::SetStoppingDistance(float v) {
     assert(v >= 0 && "NavMeshAgent: stopping distance must be >= 0");
     stoppingDistance_ = v;
 }
 
-void NavMeshAgent::setIsStopped(bool stopped) {
+void NavMeshAgent::SetIsStopped(bool stopped) {
     stopped_ = stopped;
     if (stopped) {
         velocity_ = {};
@@ -96,8 +101,7 @@ bool NavMeshAgent::place(Vector3 position) {
     if (!mesh) return false;
     const NavBakeSettings& s = mesh->settings();
     Vector3 onMesh;
-    const unsigned ref =
-        mesh->nearestPolygon(position, {s.agentRadius * 2, s.agentHeight, s.agentRadius * 2}, &onMesh);
+    const unsigned ref = mesh->nearestPolygon(position, {s.agentRadius * 2, s.agentHeight, s.agentRadius * 2}, &onMesh);
     if (!ref) return false;
     corridor_->reset(ref, &onMesh.x);
     meshSerial_ = mesh->serial();
@@ -129,8 +133,7 @@ bool NavMeshAgent::plan(Vector3 target) {
     dtPolyRef polys[NavMesh::kMaxCorridor];
     Vector3 reached;
     NavPathStatus status;
-    const int count =
-        mesh->findCorridor(corridor_->getFirstPoly(), lastPosition_, target, polys, &reached, &status);
+    const int count = mesh->findCorridor(corridor_->getFirstPoly(), lastPosition_, target, polys, &reached, &status);
     if (count == 0) return false;
     corridor_->setCorridor(&reached.x, polys, count);
     destination_ = reached;

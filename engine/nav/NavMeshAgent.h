@@ -36,9 +36,9 @@ public:
 
     // A stopped agent halts at once and keeps its path; Resume walks on along it.
     bool isStopped() const { return stopped_; }
-    void setIsStopped(bool stopped);
-    void Stop() { setIsStopped(true); }
-    void Resume() { setIsStopped(false); }
+    void SetIsStopped(bool stopped);
+    void Stop() { SetIsStopped(true); }
+    void Resume() { SetIsStopped(false); }
 
     // Metres along the path to its end; 0 without a path. A lower bound when the path has more than
     // kMaxCorners turns left.
@@ -48,16 +48,16 @@ public:
 
     // Top speed, metres per second, >= 0.
     float speed() const { return speed_; }
-    void setSpeed(float metresPerSecond);
+    void SetSpeed(float metresPerSecond);
     // Turning rate toward the direction of travel, degrees per second, >= 0.
     float angularSpeed() const { return angularSpeed_; }
-    void setAngularSpeed(float degreesPerSecond);
+    void SetAngularSpeed(float degreesPerSecond);
     // Speeding up and braking, metres per second squared, > 0.
     float acceleration() const { return acceleration_; }
-    void setAcceleration(float metresPerSecond2);
+    void SetAcceleration(float metresPerSecond2);
     // The agent stops this many metres short of the path's end, >= 0.
     float stoppingDistance() const { return stoppingDistance_; }
-    void setStoppingDistance(float metres);
+    void SetStoppingDistance(float metres);
 
     // Moves the agent at once to the mesh point nearest `position` and plans on from there to the
     // current destination. Returns false (and stays put) when no mesh is near.

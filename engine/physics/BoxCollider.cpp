@@ -4,13 +4,13 @@
 
 namespace rw {
 
-void BoxCollider::setSize(Vector3 size) {
+void BoxCollider::SetSize(Vector3 size) {
     assert(size.x > 0 && size.y > 0 && size.z > 0 && "BoxCollider: size must be positive");
     size_ = size;
     shapeChanged();
 }
 
-void BoxCollider::setCenter(Vector3 center) {
+void BoxCollider::SetCenter(Vector3 center) {
     center_ = center;
     shapeChanged();
 }

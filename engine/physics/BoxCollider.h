@@ -9,9 +9,9 @@ class BoxCollider : public Collider {
 
 public:
     Vector3 size() const { return size_; }
-    void setSize(Vector3 size);
+    void SetSize(Vector3 size);
     Vector3 center() const { return center_; }
-    void setCenter(Vector3 center);
+    void SetCenter(Vector3 center);
 
 protected:
     PhysicsShape localShape() const override { return PhysicsShape::Box(size_, center_); }

@@ -12,18 +12,16 @@ class CapsuleCollider : public Collider {
 
 public:
     float radius() const { return radius_; }
-    void setRadius(float radius);
+    void SetRadius(float radius);
     float height() const { return height_; }
-    void setHeight(float height);
+    void SetHeight(float height);
     int direction() const { return direction_; }
-    void setDirection(int axis);
+    void SetDirection(int axis);
     Vector3 center() const { return center_; }
-    void setCenter(Vector3 center);
+    void SetCenter(Vector3 center);
 
 protected:
-    PhysicsShape localShape() const override {
-        return PhysicsShape::Capsule(radius_, height_, direction_, center_);
-    }
+    PhysicsShape localShape() const override { return PhysicsShape::Capsule(radius_, height_, direction_, center_); }
 
 private:
     float radius_ = 0.5f;

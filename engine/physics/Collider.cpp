@@ -24,7 +24,7 @@ Collider::~Collider() {
     Physics::Unregister(this);
 }
 
-void Collider::setTrigger(bool trigger) {
+void Collider::SetTrigger(bool trigger) {
     if (trigger_ == trigger) return;
     trigger_ = trigger;
     if (inWorld()) PhysicsWorld::Current()->SetTrigger(body_, trigger);
@@ -147,7 +147,8 @@ void Collider::refreshMotion() {
 
 void Collider::shapeChanged() {
     if (inWorld()) PhysicsWorld::Current()->SetShape(body_, worldShape(transform().lossyScale()));
-    else if (registryIndex_ >= 0 && PhysicsWorld::Current()) attach(*PhysicsWorld::Current());
+    else if (registryIndex_ >= 0 && PhysicsWorld::Current())
+        attach(*PhysicsWorld::Current());
 }
 
 void Collider::OnEnable() {

@@ -24,7 +24,7 @@ public:
     ~Collider() override;
 
     bool isTrigger() const { return trigger_; }
-    void setTrigger(bool trigger);
+    void SetTrigger(bool trigger);
 
     // The Rigidbody on this object or the nearest parent that has one, enabled, or null.
     Rigidbody* attachedRigidbody() const;

@@ -5,7 +5,7 @@
 
 namespace rw {
 
-void MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> mesh) {
+void MeshCollider::SetMesh(std::shared_ptr<const TriangleMesh> mesh) {
     if (mesh && !mesh->valid()) {
         // Meshes come from generated art; a broken one must not reach Bullet, which would read past it.
         Log::Error("MeshCollider on \"" + (gameObject() ? gameObject()->name() : std::string("?")) +

@@ -15,7 +15,7 @@ class MeshCollider : public Collider {
 public:
     const std::shared_ptr<const TriangleMesh>& mesh() const { return mesh_; }
     // Must be valid() or null; a bad mesh is refused with a log line.
-    void setMesh(std::shared_ptr<const TriangleMesh> mesh);
+    void SetMesh(std::shared_ptr<const TriangleMesh> mesh);
 
 protected:
     PhysicsShape localShape() const override { return PhysicsShape::Mesh(mesh_); }

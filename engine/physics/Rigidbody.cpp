@@ -18,25 +18,25 @@ void Rigidbody::refreshColliders() {
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>()) c->refreshMotion();
 }
 
-void Rigidbody::setMass(float kilograms) {
+void Rigidbody::SetMass(float kilograms) {
     assert(kilograms > 0 && "Rigidbody: mass must be positive");
     mass_ = kilograms;
     refreshColliders();
 }
 
-void Rigidbody::setIsKinematic(bool kinematic) {
+void Rigidbody::SetIsKinematic(bool kinematic) {
     if (kinematic_ == kinematic) return;
     kinematic_ = kinematic;
     refreshColliders();
 }
 
-void Rigidbody::setUseGravity(bool use) {
+void Rigidbody::SetUseGravity(bool use) {
     if (useGravity_ == use) return;
     useGravity_ = use;
     refreshColliders();
 }
 
-void Rigidbody::setFreezeRotation(bool freeze) {
+void Rigidbody::SetFreezeRotation(bool freeze) {
     if (freezeRotation_ == freeze) return;
     freezeRotation_ = freeze;
     refreshColliders();
@@ -48,7 +48,7 @@ Vector3 Rigidbody::velocity() const {
     return PhysicsWorld::Current()->GetVelocity(c->body_);
 }
 
-void Rigidbody::setVelocity(Vector3 v) {
+void Rigidbody::SetVelocity(Vector3 v) {
     Collider* c = body();
     if (c && c->inWorld()) PhysicsWorld::Current()->SetVelocity(c->body_, v);
 }

@@ -16,17 +16,17 @@ class Rigidbody : public Component {
 
 public:
     float mass() const { return mass_; }
-    void setMass(float kilograms);  // > 0
+    void SetMass(float kilograms);  // > 0
     bool isKinematic() const { return kinematic_; }
-    void setIsKinematic(bool kinematic);
+    void SetIsKinematic(bool kinematic);
     bool useGravity() const { return useGravity_; }
-    void setUseGravity(bool use);
+    void SetUseGravity(bool use);
     // Keeps the body upright: contacts and torques no longer turn it.
     bool freezeRotation() const { return freezeRotation_; }
-    void setFreezeRotation(bool freeze);
+    void SetFreezeRotation(bool freeze);
     // Linear velocity in m/s, world space. Setting it affects a dynamic body only.
     Vector3 velocity() const;
-    void setVelocity(Vector3 v);
+    void SetVelocity(Vector3 v);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -4,13 +4,13 @@
 
 namespace rw {
 
-void SphereCollider::setRadius(float radius) {
+void SphereCollider::SetRadius(float radius) {
     assert(radius > 0 && "SphereCollider: radius must be positive");
     radius_ = radius;
     shapeChanged();
 }
 
-void SphereCollider::setCenter(Vector3 center) {
+void SphereCollider::SetCenter(Vector3 center) {
     center_ = center;
     shapeChanged();
 }

@@ -9,9 +9,9 @@ class SphereCollider : public Collider {
 
 public:
     float radius() const { return radius_; }
-    void setRadius(float radius);
+    void SetRadius(float radius);
     Vector3 center() const { return center_; }
-    void setCenter(Vector3 center);
+    void SetCenter(Vector3 center);
 
 protected:
     PhysicsShape localShape() const override { return PhysicsShape::Sphere(radius_, center_); }

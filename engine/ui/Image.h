@@ -22,7 +22,7 @@ public:
     bool fillClockwise = true;  // Radial360
 
     float fillAmount() const { return fillAmount_; }
-    void setFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
+    void SetFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
 
 private:
     float fillAmount_ = 1;

@@ -23,8 +23,8 @@ void AddDestroyEvent::Start() {
         breakable->onBreak.push_back([self] {
             GameObject* b = self.get();
             if (!b) return;
-            if (auto* mover = b->GetComponent<WaypointMover>()) mover->setEnabled(false);
-            if (auto* outline = b->GetComponent<Outline>()) outline->setEnabled(false);
+            if (auto* mover = b->GetComponent<WaypointMover>()) mover->SetEnabled(false);
+            if (auto* outline = b->GetComponent<Outline>()) outline->SetEnabled(false);
             if (GameManager* gm = GameManager::Instance.get()) gm->EnemyKilled();
         });
     }

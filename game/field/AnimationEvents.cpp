@@ -5,7 +5,7 @@
 namespace rw {
 
 void AnimationEvents::De_ActiveObject() {
-    Log::Info("Off");
+    Log::Trace("Off");
     gameObject()->SetActive(false);
 }
 

@@ -11,7 +11,9 @@ void BottleSpawner::Awake() {
     Instance = this;
 }
 
-void BottleSpawner::Start() { Schedule("spawnObject", kFirstBottleDelay, [this] { spawnObject(); }); }
+void BottleSpawner::Start() {
+    Schedule("spawnObject", kFirstBottleDelay, [this] { spawnObject(); });
+}
 
 void BottleSpawner::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
@@ -32,7 +34,7 @@ void BottleSpawner::spawnObject() {
     auto* mover = bottle->GetComponent<WaypointMover>();
     if (!mover) return;
     if (!path.empty()) mover->SetPath(path[Random::Range(0, static_cast<int>(path.size()))]);
-    mover->setEnabled(true);
+    mover->SetEnabled(true);
     mover->StartMoving();
     mover->speed = Speed;
 }

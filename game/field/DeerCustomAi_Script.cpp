@@ -32,14 +32,14 @@ void DeerCustomAi_Script::Update() {
         case Ai_State::Idle:
             if (a) {
                 a->SetDestination(Destination);
-                a->setSpeed(RunningSpeed);
-                a->setIsStopped(false);
+                a->SetSpeed(RunningSpeed);
+                a->SetIsStopped(false);
             }
             ChangeState(Ai_State::Runing);
             break;
         case Ai_State::Runing:
             if (a && Vector3::Distance(a->destination(), transform().position()) < kWalkWithin) {
-                a->setSpeed(WalkingSpeed);
+                a->SetSpeed(WalkingSpeed);
                 ChangeState(Ai_State::Walking);
             }
             break;
@@ -52,8 +52,7 @@ void DeerCustomAi_Script::Update() {
         case Ai_State::Drinking:
         case Ai_State::Aimed:
         case Ai_State::Dispersed:
-        case Ai_State::Dead:
-            break;
+        case Ai_State::Dead: break;
     }
 }
 
@@ -79,10 +78,10 @@ void DeerCustomAi_Script::aimed() {
 
 void DeerCustomAi_Script::beginDeath() {
     StopAllRoutines();
-    if (auto* outline = gameObject()->GetComponent<Outline>()) outline->setEnabled(false);
+    if (auto* outline = gameObject()->GetComponent<Outline>()) outline->SetEnabled(false);
     if (auto* body = gameObject()->GetComponent<CapsuleCollider>()) {
         // Out of the world at once, so the other pellets of this very shot pass through.
-        body->setEnabled(false);
+        body->SetEnabled(false);
         GameObject::Destroy(body);
     }
 }

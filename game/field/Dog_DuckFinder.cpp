@@ -17,7 +17,7 @@ void Dog_DuckFinder::FindNearestDuck() {
         for (GameObject* root : scene->rootObjects())
             for (DeadDuck* d : root->GetComponentsInChildren<DeadDuck>()) temp.emplace_back(d);
     if (temp.empty()) {
-        Log::Info("Dog_DuckFinder: no dead bird to fetch");
+        Log::Trace("Dog_DuckFinder: no dead bird to fetch");
         return;
     }
     const Vector3 here = transform().position();

@@ -16,14 +16,6 @@
 
 namespace rw {
 
-namespace {
-
-void setActive(const Handle<GameObject>& g, bool active) {
-    if (GameObject* o = g.get()) o->SetActive(active);
-}
-
-}  // namespace
-
 void DuckHealthDamge::Start() { Current_Health = MaxHealth; }
 
 void DuckHealthDamge::playDeadSound() {
@@ -49,7 +41,7 @@ void DuckHealthDamge::getHit(float Damage) {
     if (GameManager* gm = GameManager::Instance.get()) gm->EnemyKilled();
     if (auto* member = gameObject()->GetComponent<FlockMember>()) GameObject::Destroy(member);
     isDead = true;
-    gameObject()->setLayer(FieldHooks::kFallenLayer);
+    gameObject()->SetLayer(FieldHooks::kFallenLayer);
     gameObject()->AddComponent<Rigidbody>();
     gameObject()->AddComponent<DeadDuck>();
 }
@@ -64,7 +56,7 @@ void DuckHealthDamge::normalDead() {
     auto* deer = gameObject()->GetComponent<DeerCustomAi_Script>();
     if (!deer) return;
     playDeadSound();
-    gameObject()->setLayer(FieldHooks::kFallenLayer);
+    gameObject()->SetLayer(FieldHooks::kFallenLayer);
     deer->RoutineDead();
 }
 
@@ -72,7 +64,7 @@ void DuckHealthDamge::deerDead() {
     auto* deer = gameObject()->GetComponent<DeerCustomAi_Script>();
     if (!deer) return;
     playDeadSound();
-    gameObject()->setLayer(FieldHooks::kFallenLayer);
+    gameObject()->SetLayer(FieldHooks::kFallenLayer);
     deer->dead();
 }
 
@@ -87,34 +79,35 @@ Routine DuckHealthDamge::Detected() {
                                                          weaponRoot->transform().rotation());
         timeline->SetActive(true);
     }
-    setActive(gm->PlayerRoot, false);
+    SetActive(gm->PlayerRoot, false);
     if (GameObject* enemy = gm->Enemy.get())
         if (auto* agent = enemy->GetComponent<NavMeshAgent>()) agent->Stop();
     if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) {
-        setActive(hud->deerHunting_PlayerCanvas, false);
-        setActive(hud->GeneralCanvas, false);
+        SetActive(hud->deerHunting_PlayerCanvas, false);
+        SetActive(hud->GeneralCanvas, false);
     }
 
     co_await WaitForSeconds(kSlowMotionLead);
 
     gm = gmHandle.get();
     if (!gm) co_return;
-    Log::Info("Slow Motion Start");
+    Log::Trace("Slow Motion Start");
     Current_Health = 1;
     if (GameObject* part = gm->hitPoint.get())
         if (auto* body = part->GetComponent<CapsuleCollider>()) {
-            body->setRadius(body->radius() * kBodyGrowth);
-            body->setHeight(body->height() * kBodyGrowth);
+            body->SetRadius(body->radius() * kBodyGrowth);
+            body->SetHeight(body->height() * kBodyGrowth);
         }
     if (GameObject* bullet = gm->EffectBullet.get()) {
-        if (GameObject* spawn = gm->BulletSpawnPoint.get()) bullet->transform().SetPosition(spawn->transform().position());
+        if (GameObject* spawn = gm->BulletSpawnPoint.get())
+            bullet->transform().SetPosition(spawn->transform().position());
         bullet->transform().LookAt(gm->enemytemp);
         // The target is a world point given as the local one, as the set piece is built: the
         // bullet is a root object.
         Tween::MoveLocal(bullet, gm->enemytemp, kBulletFlight);
     }
-    setActive(gm->timeline, false);
-    setActive(gm->EffectBullet, true);
+    SetActive(gm->timeline, false);
+    SetActive(gm->EffectBullet, true);
 }
 
 }  // namespace rw

@@ -3,7 +3,7 @@
 namespace rw {
 
 void EdgeClimbTriggerActivate::OnTriggerEnter(Collider& /*other*/) {
-    if (triggerToActivate) triggerToActivate->setEnabled(true);
+    if (triggerToActivate) triggerToActivate->SetEnabled(true);
 }
 
 }  // namespace rw

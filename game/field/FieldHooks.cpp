@@ -60,7 +60,7 @@ void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
             gm->hitPoint = struck;
         }
         body->AnimalDamage(hit, weapon);
-        Log::Info("BULLET HIT WITH ANIMAL BODY");
+        Log::Trace("BULLET HIT WITH ANIMAL BODY");
     }
     if (auto* health = struck->GetComponent<DuckHealthDamge>()) health->getHit(damage);
 }

@@ -19,12 +19,12 @@ HiderInTime* hiderNamed(const std::string& name) {
 }  // namespace
 
 void HidingMachineBehaviour::OnStateEnter(Animator&, const AnimatorStateInfo& state, int) {
-    Log::Info("HidingMachineBehaviour: " + state.name + " entered, hiding " + meshName);
+    Log::Trace("HidingMachineBehaviour: " + state.name + " entered, hiding " + meshName);
     if (HiderInTime* hider = hiderNamed(meshName)) hider->hide(t);
 }
 
 void HidingMachineBehaviour::OnStateExit(Animator&, const AnimatorStateInfo& state, int) {
-    Log::Info("HidingMachineBehaviour: " + state.name + " left, restoring " + meshName);
+    Log::Trace("HidingMachineBehaviour: " + state.name + " left, restoring " + meshName);
     if (HiderInTime* hider = hiderNamed(meshName)) hider->restore();
 }
 

@@ -6,7 +6,7 @@ namespace rw {
 
 void Hit_Body::AnimalDamage(const RaycastHit& hit, FpsWeapon& /*weapon*/) {
     PlayHitSound(hit.point);
-    Log::Info("ANIMAL DAMAGE FUNCTION");
+    Log::Trace("ANIMAL DAMAGE FUNCTION");
 }
 
 void Hit_Body::OnHit(const RaycastHit& hit, const HitBullet& bullet) {

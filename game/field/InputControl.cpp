@@ -2,12 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
+
+namespace {
+
+const bool hooksResetWithRuntime = Runtime::OnReset([] { InputControl::hooks = {}; });
+
+}  // namespace
 
 void InputControl::Start() { player_ = gameObject()->GetComponent<FpsPlayer>(); }
 
@@ -21,8 +28,8 @@ Vector2 InputControl::DeadZone(Vector2 v) const {
     return v.normalized() * ((m - deadzone) / (1 - deadzone));
 }
 
-void InputControl::readDpad(float axis, bool& posHold, bool& negHold, bool& posPress, bool& negPress,
-                            bool& posState, bool& negState) {
+void InputControl::readDpad(float axis, bool& posHold, bool& negHold, bool& posPress, bool& negPress, bool& posState,
+                            bool& negState) {
     if (axis > 0) {
         posHold = true;
         negHold = false;
@@ -58,8 +65,8 @@ void InputControl::Update() {
     moveYButton = forwardHold && !backHold ? 1.0f : (backHold && !forwardHold ? -1.0f : 0.0f);
 
     moveInput = DeadZone({Input::GetAxis("Joystick Move X"), Input::GetAxis("Joystick Move Y")});
-    lookInput = DeadZone({AccelerateInput(Input::GetAxis("Joystick Look X")),
-                          AccelerateInput(Input::GetAxis("Joystick Look Y"))});
+    lookInput = DeadZone(
+        {AccelerateInput(Input::GetAxis("Joystick Look X")), AccelerateInput(Input::GetAxis("Joystick Look Y"))});
     moveX = Mathf::Clamp(moveXButton + moveInput.x, -1, 1);
     moveY = Mathf::Clamp(moveYButton + moveInput.y, -1, 1);
     lookX = Input::GetAxisRaw("Mouse X") + lookInput.x;
@@ -70,8 +77,8 @@ void InputControl::Update() {
 
     readDpad(Input::GetAxisRaw("Xbox Dpad X"), xboxDpadRightHold, xboxDpadLeftHold, xboxDpadRightPress,
              xboxDpadLeftPress, xbdpRstate, xbdpLstate);
-    readDpad(Input::GetAxisRaw("Xbox Dpad Y"), xboxDpadUpHold, xboxDpadDownHold, xboxDpadUpPress,
-             xboxDpadDownPress, xbdpUstate, xbdpDstate);
+    readDpad(Input::GetAxisRaw("Xbox Dpad Y"), xboxDpadUpHold, xboxDpadDownHold, xboxDpadUpPress, xboxDpadDownPress,
+             xbdpUstate, xbdpDstate);
 
     mouseWheel = Input::GetAxis("Mouse Scroll Wheel");
 
@@ -105,10 +112,9 @@ void InputControl::Update() {
     selectGrenPress = Input::GetButtonDown("Select Next Grenade");
     bool* weap[10] = {&selectWeap0Press, &selectWeap1Press, &selectWeap2Press, &selectWeap3Press, &selectWeap4Press,
                       &selectWeap5Press, &selectWeap6Press, &selectWeap7Press, &selectWeap8Press, &selectWeap9Press};
-    static const char* const kWeapNames[10] = {"Select Weapon 0", "Select Weapon 1", "Select Weapon 2",
-                                               "Select Weapon 3", "Select Weapon 4", "Select Weapon 5",
-                                               "Select Weapon 6", "Select Weapon 7", "Select Weapon 8",
-                                               "Select Weapon 9"};
+    static const char* const kWeapNames[10] = {
+        "Select Weapon 0", "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4",
+        "Select Weapon 5", "Select Weapon 6", "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
     for (int i = 0; i < 10; ++i) *weap[i] = Input::GetButtonDown(kWeapNames[i]);
 }
 

@@ -27,19 +27,19 @@ void PlayerTrigger_Script::OnTriggerEnter(Collider& other) {
 void PlayerTrigger_Script::endDrive(GameObject& trigger) {
     trigger.SetActive(false);
     GameManager* gm = GameManager::Instance.get();
-    if (gm) UI_MangerGamePlay::SetActive(gm->PlayerRoot, false);
+    if (gm) SetActive(gm->PlayerRoot, false);
     if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) ui->DisableAllCanvas();
     if (gm) {
-        UI_MangerGamePlay::SetActive(gm->father, false);
-        UI_MangerGamePlay::SetActive(gm->Dog, false);
+        SetActive(gm->father, false);
+        SetActive(gm->Dog, false);
         if (static_cast<size_t>(kDriveEndCutScene) < gm->CutScenes.size())
-            UI_MangerGamePlay::SetActive(gm->CutScenes[kDriveEndCutScene], true);
+            SetActive(gm->CutScenes[kDriveEndCutScene], true);
     }
     if (auto* vehicle = gameObject()->GetComponent<EnterExitVehical>()) vehicle->CarObjectsAction(false);
     if (auto* car = gameObject()->GetComponent<CarController>()) car->StopEngine();
-    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->setIsKinematic(true);
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetIsKinematic(true);
     if (!gm) return;
-    UI_MangerGamePlay::SetActive(gm->CarCamera, false);
+    SetActive(gm->CarCamera, false);
     if (gm->BgMusicAudioSource) {
         gm->BgMusicAudioSource->clip = gm->BgJungle;
         gm->BgMusicAudioSource->Play();

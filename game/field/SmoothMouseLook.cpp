@@ -3,12 +3,19 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/visual/Camera.h"
 #include "kits/fps/FpsCameraControl.h"
 
 namespace rw {
+
+namespace {
+
+const bool hookResetWithRuntime = Runtime::OnReset([] { SmoothMouseLook::levelStartHook = nullptr; });
+
+}  // namespace
 
 float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
     return Mathf::Clamp(std::fmod(angle, 360.0f), min, max);
@@ -26,11 +33,12 @@ void SmoothMouseLook::Start() {
         InputComponent = p->GetComponent<FpsInput>();
         player_ = p->GetComponent<FpsPlayer>();
     }
-    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->setFreezeRotation(true);
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetFreezeRotation(true);
     myTransform = &transform();
     const Transform* marker = levelStartHook ? levelStartHook() : nullptr;
     if (marker) playerRotation(*marker);
-    else originalRotation = transform().rotation();
+    else
+        originalRotation = transform().rotation();
     sensitivityAmt = sensitivity;
 }
 

@@ -3,6 +3,7 @@
 // the menu hands to the gameplay scene and the gameplay scene hands back. They are not stored; they
 // start at these values when the process starts and survive scene switches. Main thread only.
 #include "engine/core/Component.h"
+#include "game/progress/GameMode.h"
 
 namespace rw {
 
@@ -10,11 +11,11 @@ class MainMenuController : public Component {
     RW_COMPONENT(MainMenuController)
 
 public:
-    // 0 Tutorial mode, 1 Duck Hunting mode, 2 Birds Hunting mode, 3 Deer Hunting mode.
+    // A GameMode value.
     static int SelectedMode;
     // Level index within the mode, 0-based.
     static int SelectedLevel;
-    // Weapon index + 1 (also the weapon's slot in the player's weapon set); 8 and above are sniper rifles.
+    // Weapon index + 1 (also the weapon's slot in the player's weapon set); from kFirstSniperWeapon on they are sniper rifles.
     static int selectWeapon;
     // Set after Next on a mode's last level; the menu opens mode selection and clears it.
     static bool isModeCompleted;

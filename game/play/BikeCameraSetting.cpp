@@ -2,11 +2,12 @@
 
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "game/progress/GameMode.h"
 
 namespace rw {
 
 void BikeCameraSetting::Start() {
-    if (MainMenuController::SelectedMode != 0 || !cameraSetting) return;
+    if (MainMenuController::SelectedMode != GameMode::Tutorial || !cameraSetting) return;
     cameraSetting->distance = distance;
     cameraSetting->height = height;
     cameraSetting->angle = angle;

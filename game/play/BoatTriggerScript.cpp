@@ -16,13 +16,13 @@ void BoatTriggerScript::OnTriggerEnter(Collider& other) {
     GameManager* gm = GameManager::Instance.get();
     if (trigger->name() == "BoatDestination") {
         trigger->SetActive(false);
-        if (gm) UI_MangerGamePlay::SetActive(gm->PlayerRoot, false);
+        if (gm) SetActive(gm->PlayerRoot, false);
         if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) ui->DisableAllCanvas();
         if (!gm) return;
-        UI_MangerGamePlay::SetActive(gm->father, false);
-        UI_MangerGamePlay::SetActive(gm->Dog, false);
+        SetActive(gm->father, false);
+        SetActive(gm->Dog, false);
         if (static_cast<size_t>(kArrivalCutScene) < gm->CutScenes.size())
-            UI_MangerGamePlay::SetActive(gm->CutScenes[kArrivalCutScene], true);
+            SetActive(gm->CutScenes[kArrivalCutScene], true);
         if (auto* vehicle = gameObject()->GetComponent<EnterExitVehical>()) vehicle->CarObjectsAction(false);
         if (gm->BgMusicAudioSource) {
             gm->BgMusicAudioSource->clip = gm->BgLake;

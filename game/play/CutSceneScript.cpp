@@ -28,8 +28,7 @@ void CutSceneScript::Awake() {
     track->BindStep("DuckInstantiate", [this] { DuckInstantiate(); });
     track->BindStep("CutScene_end", [this] { CutScene_end(); });
     track->SetFigureTriggerHook([](GameObject& figure, const std::string& name) {
-        if (auto* animator = figure.GetComponent<Animator>())
-            animator->SetTrigger(name);
+        if (auto* animator = figure.GetComponent<Animator>()) animator->SetTrigger(name);
         else
             Log::Warning("cut-scene figure " + figure.path() + " has no animator for trigger \"" + name + "\"");
     });
@@ -37,12 +36,10 @@ void CutSceneScript::Awake() {
 
 void CutSceneScript::OnEnable() {
     if (GameManager* gm = GameManager::Instance.get()) gm->CurrentCutSceneScript = this;
-    if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) UI_MangerGamePlay::SetActive(ui->CutSceneCanvas, true);
+    if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) SetActive(ui->CutSceneCanvas, true);
 }
 
-CutScene_Manager* CutSceneScript::manager() const {
-    return Manager ? Manager.get() : CutScene_Manager::Instance.get();
-}
+CutScene_Manager* CutSceneScript::manager() const { return Manager ? Manager.get() : CutScene_Manager::Instance.get(); }
 
 void CutSceneScript::say(bool byPlayer) {
     const std::vector<std::string>& lines = byPlayer ? PlayerText : FatherText;
@@ -56,7 +53,8 @@ void CutSceneScript::say(bool byPlayer) {
     }
     const size_t i = static_cast<size_t>(counter);
     AudioClipPtr clip = i < clips.size() ? clips[i] : nullptr;
-    if (CutScene_Manager* m = manager(); m && m->CoversationText) m->CoversationText->StartText(lines[i], clip, byPlayer);
+    if (CutScene_Manager* m = manager(); m && m->CoversationText)
+        m->CoversationText->StartText(lines[i], clip, byPlayer);
     counter += 1;
 }
 
@@ -79,8 +77,8 @@ void CutSceneScript::ExcitedPlayerText() {
 }
 
 void CutSceneScript::BlackScreen() {
-    Log::Info("On");
-    if (CutScene_Manager* m = manager()) UI_MangerGamePlay::SetActive(m->BlackScreen, true);
+    Log::Trace("On");
+    if (CutScene_Manager* m = manager()) SetActive(m->BlackScreen, true);
 }
 
 void CutSceneScript::DuckInstantiate() {
@@ -97,9 +95,9 @@ void CutSceneScript::CutScene_end() {
         NextCutScene->SetActive(true);
     } else if (LevelComplete) {
         if (gm) gm->CutSceneLevelComplete();
-        if (ui) UI_MangerGamePlay::SetActive(ui->CutSceneCanvas, false);
+        if (ui) SetActive(ui->CutSceneCanvas, false);
     } else {
-        if (ui) UI_MangerGamePlay::SetActive(ui->CutSceneCanvas, false);
+        if (ui) SetActive(ui->CutSceneCanvas, false);
         if (gm) gm->LevelInitialize();
     }
     if (!self) return;

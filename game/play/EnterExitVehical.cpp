@@ -9,8 +9,6 @@ namespace rw {
 
 namespace {
 
-void setActive(const Handle<GameObject>& g, bool on) { UI_MangerGamePlay::SetActive(g, on); }
-
 EnterExitVehical* vehicleOf(const Handle<GameObject>& g) { return g ? g->GetComponent<EnterExitVehical>() : nullptr; }
 
 }  // namespace
@@ -36,15 +34,15 @@ void EnterExitVehical::Awake() { InstallVehicleHook(); }
 void EnterExitVehical::enter(bool jetski) {
     GameManager* gm = GameManager::Instance.get();
     if (gm) {
-        setActive(gm->PlayerRoot, false);
-        setActive(gm->Dog, false);
-        setActive(gm->father, false);
+        SetActive(gm->PlayerRoot, false);
+        SetActive(gm->Dog, false);
+        SetActive(gm->father, false);
     }
     if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) {
-        setActive(ui->playerCanvas, false);
-        setActive(jetski ? ui->jetSkiCanvas : ui->RccCanvas, true);
+        SetActive(ui->playerCanvas, false);
+        SetActive(jetski ? ui->jetSkiCanvas : ui->RccCanvas, true);
     }
-    if (gm) setActive(jetski ? gm->JetskiCamera : gm->CarCamera, true);
+    if (gm) SetActive(jetski ? gm->JetskiCamera : gm->CarCamera, true);
     CarObjectsAction(true);
 }
 
@@ -53,18 +51,17 @@ void EnterExitVehical::EnterVehical() { enter(false); }
 void EnterExitVehical::Enterjetski() { enter(true); }
 
 void EnterExitVehical::CarObjectsAction(bool on) {
-    for (const Handle<GameObject>& g : CarObjects) setActive(g, on);
+    for (const Handle<GameObject>& g : CarObjects) SetActive(g, on);
 }
 
 void EnterExitVehical::ExitVehical() {
     GameManager* gm = GameManager::Instance.get();
     if (gm) {
-        setActive(gm->PlayerRoot, true);
+        SetActive(gm->PlayerRoot, true);
         if (PlayerPos) {
             FpsPlayer* player = gm->Player ? gm->Player->GetComponent<FpsPlayer>() : nullptr;
             if (!player && gm->PlayerRoot) player = gm->PlayerRoot->GetComponentInChildren<FpsPlayer>();
-            if (player)
-                player->Teleport(PlayerPos->transform());
+            if (player) player->Teleport(PlayerPos->transform());
             else if (gm->Player)  // a rig without the player kit still has to leave the car
                 gm->Player->transform().SetPosition(PlayerPos->transform().position());
         }
@@ -74,17 +71,17 @@ void EnterExitVehical::ExitVehical() {
         };
         place(gm->father, FatherPos);
         place(gm->Dog, DogPos);
-        setActive(gm->CarCamera, false);
-        setActive(gm->Dog, true);
-        setActive(gm->father, true);
+        SetActive(gm->CarCamera, false);
+        SetActive(gm->Dog, true);
+        SetActive(gm->father, true);
     }
     if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) {
-        setActive(ui->playerCanvas, true);
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->RccCanvas, false);
-        setActive(ui->jetSkiCanvas, false);
+        SetActive(ui->playerCanvas, true);
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->RccCanvas, false);
+        SetActive(ui->jetSkiCanvas, false);
     }
-    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->setIsKinematic(true);
+    if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetIsKinematic(true);
 }
 
 void EnterExitVehical::RemapReferences(const CloneMap& map) {

@@ -6,13 +6,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/visual/RenderSettings.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/Balance.h"
+#include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
+#include "game/progress/Rewards.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
@@ -24,11 +28,12 @@ namespace rw {
 
 namespace {
 
+// The hooks content/ installs go with the scene objects they serve.
+const bool hooksResetWithRuntime = Runtime::OnReset([] { GameManager::hooks = {}; });
+
 using Sel = MainMenuController;
 
 UI_MangerGamePlay* hud() { return UI_MangerGamePlay::Instance.get(); }
-
-void setActive(const Handle<GameObject>& g, bool active) { UI_MangerGamePlay::SetActive(g, active); }
 
 void placeAt(const Handle<GameObject>& object, const Handle<GameObject>& marker, bool withRotation) {
     if (!object || !marker) return;
@@ -38,7 +43,7 @@ void placeAt(const Handle<GameObject>& object, const Handle<GameObject>& marker,
 
 void addToAchievement(Achievements a, int amount) {
     std::string key = PrefKey::WithName(PrefKey::Achievement, a);
-    Prefs::SetInt(key, UI_MangerGamePlay::SaturatingAdd(Prefs::GetInt(key, 0), amount));
+    Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, 0), amount));
 }
 
 DeerHuntingLevelScript* deerLevel(const LevelData& level) {
@@ -58,7 +63,7 @@ void GameManager::Awake() {
         Log::Error("GameManager: unknown mode " + std::to_string(mode));
         return;
     }
-    const size_t sky = mode <= 1 ? 0 : 1;
+    const size_t sky = mode <= GameMode::DuckHunting ? 0 : 1;
     if (sky < skybox.size()) RenderSettings::skybox = skybox[sky];
     const int level = Sel::SelectedLevel;
     if (level >= 0 && static_cast<size_t>(level) < table->size()) {
@@ -68,7 +73,7 @@ void GameManager::Awake() {
         Log::Error("GameManager: mode " + std::to_string(mode) + " has no level " + std::to_string(level) +
                    " (its table holds " + std::to_string(table->size()) + ")");
     }
-    playMusic(mode == 0 ? BgJungle : BgLake);
+    playMusic(mode == GameMode::Tutorial ? BgJungle : BgLake);
 }
 
 void GameManager::Start() {
@@ -83,10 +88,10 @@ void GameManager::Start() {
 
     if (AdsManagerCustom::instance) AdsManagerCustom::instance->ShowBanner();
     StartRoutine(DeActivePlayerAfterDelay());
-    if (ui) setActive(ui->DeerStartingImage, true);
+    if (ui) SetActive(ui->DeerStartingImage, true);
     SendLevelEvent(LevelStartEventName(Sel::SelectedMode, Sel::SelectedLevel));
 
-    if (Sel::SelectedMode == 2 && CallingSource) {
+    if (Sel::SelectedMode == GameMode::BirdsHunting && CallingSource) {
         const int level = Sel::SelectedLevel;
         if (level >= 0 && static_cast<size_t>(level) < CallingBirdSound.size())
             CallingSource->clip = CallingBirdSound[level];
@@ -97,7 +102,7 @@ void GameManager::Start() {
 
 Routine GameManager::DeActivePlayerAfterDelay() {
     co_await WaitForEndOfFrame();
-    setActive(PlayerRoot, false);
+    SetActive(PlayerRoot, false);
 }
 
 void GameManager::OnDestroy() {
@@ -113,23 +118,22 @@ void GameManager::installFlockHooks() {
     };
     // First-fright help: shown once per device, and only after the caller's own help has been seen.
     LandingSpotController::onScare = [](LandingSpotController& controller) {
-        if (Prefs::GetInt(PrefKey::FluitHelpScare, 0) != 0 || Prefs::GetInt(PrefKey::FluitHelpComming, 0) != 1)
-            return;
+        if (Prefs::GetInt(PrefKey::FluitHelpScare, 0) != 0 || Prefs::GetInt(PrefKey::FluitHelpComming, 0) != 1) return;
         Prefs::SetInt(PrefKey::FluitHelpScare, 1);
         UI_MangerGamePlay* ui = hud();
         if (!ui) return;
-        if (ui->HelpingText.size() > 0) setActive(ui->HelpingText[0], false);
-        if (ui->HelpingText.size() > 1) setActive(ui->HelpingText[1], true);
+        if (ui->HelpingText.size() > 0) SetActive(ui->HelpingText[0], false);
+        if (ui->HelpingText.size() > 1) SetActive(ui->HelpingText[1], true);
         controller.StartRoutine(ui->DisAbleHelpPopUP(10));
     };
 }
 
 const std::vector<LevelData>* GameManager::LevelTable(int mode) const {
     switch (mode) {
-        case 0: return &AllLevelsData;
-        case 1: return &huntingLevelsData;
-        case 2: return &ThirdModeLevel;
-        case 3: return &DeerModeLevel;
+        case GameMode::Tutorial: return &AllLevelsData;
+        case GameMode::DuckHunting: return &huntingLevelsData;
+        case GameMode::BirdsHunting: return &ThirdModeLevel;
+        case GameMode::DeerHunting: return &DeerModeLevel;
         default: return nullptr;
     }
 }
@@ -137,14 +141,14 @@ const std::vector<LevelData>* GameManager::LevelTable(int mode) const {
 std::string GameManager::LevelStartEventName(int mode, int level) {
     static const char* const kPrefix[] = {"Tutorial_mode_Selected_Level_", "Duck_Hunting_mode_Selected_Level_",
                                           "Birds_Hunting_mode_Selected_Level_", "Deer_Hunting_mode_Selected_Level_"};
-    if (mode < 0 || mode > 3) return "";
+    if (mode < 0 || mode >= GameMode::Count) return "";
     return kPrefix[mode] + std::to_string(level);
 }
 
 std::string GameManager::LevelEndEventName(int mode, int level, bool completedLevel) {
     static const char* const kPrefix[] = {"Tutorial_mode_level_", "Duck_Hunting_mode_level_",
                                           "Birds_Hunting_mode_level_", "Deer_Hunting_mode_level_"};
-    if (mode < 0 || mode > 3) return "";
+    if (mode < 0 || mode >= GameMode::Count) return "";
     return kPrefix[mode] + std::to_string(level) + (completedLevel ? "_Completed" : "_failed");
 }
 
@@ -163,14 +167,20 @@ void GameManager::playMusic(const AudioClipPtr& clip) {
 // ---- level set-up -------------------------------------------------------------------------------
 
 void GameManager::Init_Mode() {
-    if (Sel::SelectedMode == 0 && Sel::SelectedLevel == 0) {
-        if (!CutScenes.empty()) setActive(CutScenes[0], true);
+    if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 0) {
+        if (!CutScenes.empty()) SetActive(CutScenes[0], true);
         if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
-        setActive(father, false);
-        setActive(Dog, false);
+        SetActive(father, false);
+        SetActive(Dog, false);
         return;
     }
     LevelInitialize();
+}
+
+bool GameManager::HasNoCaller(int mode, int level) const {
+    return mode == GameMode::DuckHunting &&
+           std::find(duckHuntingLevelsWithoutCaller.begin(), duckHuntingLevelsWithoutCaller.end(), level) !=
+               duckHuntingLevelsWithoutCaller.end();
 }
 
 void GameManager::showScore() {
@@ -189,40 +199,40 @@ void GameManager::LevelInitialize() {
     placeAt(Friend, CurrentLevel.FatherPos, true);
     placeAt(Dog, CurrentLevel.DogPos, true);
 
-    if (ui) setActive(ui->GeneralCanvas, true);
-    setActive(CurrentLevel.LevelObject, true);
-    setActive(PlayerRoot, true);
+    if (ui) SetActive(ui->GeneralCanvas, true);
+    SetActive(CurrentLevel.LevelObject, true);
+    SetActive(PlayerRoot, true);
     if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
-    setActive(father, true);
-    setActive(Dog, true);
+    SetActive(father, true);
+    SetActive(Dog, true);
 
-    if (mode == 0) {
-        setActive(Jeep, true);
-        setActive(Animals_Root, true);
-        setActive(JetSki, true);
+    if (mode == GameMode::Tutorial) {
+        SetActive(Jeep, true);
+        SetActive(Animals_Root, true);
+        SetActive(JetSki, true);
         if (ui) {
-            setActive(ui->BeepButton, false);
+            SetActive(ui->BeepButton, false);
             if (level == 5) {
                 if (ui->Score && ui->Score->gameObject()->parent()) ui->Score->gameObject()->parent()->SetActive(false);
             } else {
-                setActive(ui->PlayerJoystick, false);
-                setActive(ui->SprintBtn, false);
+                SetActive(ui->PlayerJoystick, false);
+                SetActive(ui->SprintBtn, false);
             }
         }
-    } else if (mode == 1) {
+    } else if (mode == GameMode::DuckHunting) {
         if (ui) {
-            const bool noCaller = level == 4 || level == 9;
+            const bool noCaller = HasNoCaller(mode, level);
             if (noCaller) {
-                setActive(ui->PlayerJoystick, false);
-                setActive(ui->SprintBtn, false);
+                SetActive(ui->PlayerJoystick, false);
+                SetActive(ui->SprintBtn, false);
             }
-            setActive(ui->BeepButton, !noCaller);
+            SetActive(ui->BeepButton, !noCaller);
         }
-    } else if (mode == 2) {
-        setActive(PlayerRoot, false);
-        setActive(father, false);
-        setActive(Dog, false);
-        setActive(BigBoat, true);
+    } else if (mode == GameMode::BirdsHunting) {
+        SetActive(PlayerRoot, false);
+        SetActive(father, false);
+        SetActive(Dog, false);
+        SetActive(BigBoat, true);
     }
 }
 
@@ -232,16 +242,16 @@ void GameManager::DeerHuntingLevelinit() {
     showScore();
     placeAt(Player, CurrentLevel.playerPos, false);
     if (ui) {
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->PlayerJoystick_Deer, Sel::SelectedLevel > 1);
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->PlayerJoystick_Deer, Sel::SelectedLevel > 1);
     }
-    setActive(father, false);
-    setActive(Dog, false);
-    if (Sel::selectWeapon > 7) {
-        setActive(CurrentLevel.LevelObject, true);
+    SetActive(father, false);
+    SetActive(Dog, false);
+    if (Sel::selectWeapon >= kFirstSniperWeapon) {
+        SetActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
     } else if (ui) {
-        setActive(ui->SniperNotification, true);
+        SetActive(ui->SniperNotification, true);
     }
 }
 
@@ -249,9 +259,9 @@ void GameManager::DeerHuntingLevelinit() {
 
 std::optional<Achievements> GameManager::KillAchievement(int mode) {
     switch (mode) {
-        case 1:
-        case 2: return Achievements::ShootDown50Birds;
-        case 3: return Achievements::Kill20AnimalsInSniperHuntingMode;
+        case GameMode::DuckHunting:
+        case GameMode::BirdsHunting: return Achievements::ShootDown50Birds;
+        case GameMode::DeerHunting: return Achievements::Kill20AnimalsInSniperHuntingMode;
         default: return std::nullopt;
     }
 }
@@ -263,18 +273,18 @@ void GameManager::EnemyKilled() {
     if (badegeTemp > 1) {
         badegeTemp = 0;
         if (UI_MangerGamePlay* ui = hud(); ui && !ui->Badges.empty())
-            setActive(ui->Badges[Random::Range(0, static_cast<int>(ui->Badges.size()))], true);
+            SetActive(ui->Badges[Random::Range(0, static_cast<int>(ui->Badges.size()))], true);
         StartRoutine(shotPlay());
     }
 
-    EnemiesKilledCounter = UI_MangerGamePlay::SaturatingAdd(EnemiesKilledCounter, 1);
+    EnemiesKilledCounter = SaturatingAdd(EnemiesKilledCounter, 1);
     if (auto a = KillAchievement(Sel::SelectedMode)) addToAchievement(*a, 1);
     showScore();
 
     if (EnemiesKilledCounter >= CurrentLevel.Target && !completed) {
         completed = true;
         const int mode = Sel::SelectedMode;
-        if ((mode == 0 && Sel::SelectedLevel == 4) || mode == 1)
+        if ((mode == GameMode::Tutorial && Sel::SelectedLevel == 4) || mode == GameMode::DuckHunting)
             StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
         else
             StartRoutine(LevelComplete(kTargetToEndSeconds));
@@ -318,9 +328,9 @@ Routine GameManager::misshotPlay() {
 void GameManager::ScareAll() {
     if (!CaScare) return;
     const int mode = Sel::SelectedMode;
-    if (mode == 1 || mode == 2) {
+    if (mode == GameMode::DuckHunting || mode == GameMode::BirdsHunting) {
         if (_landingSpotController) _landingSpotController->ScareAll();
-    } else if (mode == 3) {
+    } else if (mode == GameMode::DeerHunting) {
         scareDeer();
     }
     CaScare = false;
@@ -328,7 +338,7 @@ void GameManager::ScareAll() {
 }
 
 Routine GameManager::scareRearm() {
-    co_await WaitForSeconds(kScareRearmSeconds);
+    co_await WaitForSeconds(scareRearmSeconds);
     CaScare = true;
 }
 
@@ -360,18 +370,18 @@ void GameManager::ActiveLookCamera(Transform& marker) {
 
 Routine GameManager::lookCameraShot() {
     co_await WaitForSeconds(kLookCameraSeconds);
-    setActive(LookCamera, false);
-    setActive(PlayerRoot, true);
+    SetActive(LookCamera, false);
+    SetActive(PlayerRoot, true);
     if (UI_MangerGamePlay* ui = hud()) {
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->deerHunting_PlayerCanvas, true);
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->deerHunting_PlayerCanvas, true);
     }
     EnemyKilled();
 }
 
 void GameManager::LandAll() {
     if (!_landingSpotController) return;
-    Log::Info(_landingSpotController->gameObject()->name());
+    Log::Trace(_landingSpotController->gameObject()->name());
     _landingSpotController->LandAll();
 }
 
@@ -410,13 +420,13 @@ void GameManager::ExitJetSki() {
 }
 
 void GameManager::CompleteCutscen() {
-    setActive(PlayerRoot, false);
+    SetActive(PlayerRoot, false);
     if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
-    setActive(father, false);
-    setActive(Dog, false);
+    SetActive(father, false);
+    SetActive(Dog, false);
     const int mode = Sel::SelectedMode;
-    const size_t index = mode == 0 ? 2 : mode == 1 ? 6 : CutScenes.size();
-    if (index < CutScenes.size()) setActive(CutScenes[index], true);
+    const size_t index = mode == GameMode::Tutorial ? 2 : mode == GameMode::DuckHunting ? 6 : CutScenes.size();
+    if (index < CutScenes.size()) SetActive(CutScenes[index], true);
 }
 
 void GameManager::SkipCutsceneBtn() {
@@ -426,8 +436,8 @@ void GameManager::SkipCutsceneBtn() {
 // ---- level end ----------------------------------------------------------------------------------
 
 void GameManager::CutSceneLevelComplete() {
-    Log::Info("CutSceneComplete");
-    if (Sel::SelectedMode == 0 && Sel::SelectedLevel == 5 && !ExitVehicalCutscene) {
+    Log::Trace("CutSceneComplete");
+    if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 5 && !ExitVehicalCutscene) {
         if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
         ExitVehicalCutscene = true;
         return;
@@ -435,67 +445,61 @@ void GameManager::CutSceneLevelComplete() {
     StartRoutine(LevelComplete(0));
 }
 
-void GameManager::endLevelCommon() {
+UI_MangerGamePlay* GameManager::endLevel(bool completedLevel, const AudioClipPtr& sound,
+                                         Handle<GameObject> UI_MangerGamePlay::*panel) {
     if (CallingSource) {
         CallingSource->playOnAwake = false;
         CallingSource->Stop();
     }
-    if (UI_MangerGamePlay* ui = hud())
-        for (auto& line : ui->HelpingText) setActive(line, false);
+    UI_MangerGamePlay* ui = hud();
+    if (ui)
+        for (auto& line : ui->HelpingText) SetActive(line, false);
+    SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, completedLevel));
+    if (MainAudioSource) MainAudioSource->PlayOneShot(sound);
+    (completedLevel ? LevelCompleted : failed) = true;
+    SetActive(PlayerRoot, true);
+    if (ui) {
+        SetActive(ui->GeneralCanvas, true);
+        SetActive(ui->*panel, true);
+    }
+    if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
+    if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
+    if (ui) SetActive(ui->playerCanvas, false);
+    return ui;
 }
 
 Routine GameManager::LevelComplete(float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     // A level ends one way only: a failure during the wait wins, and a second completion is dropped.
     if (failed || LevelCompleted) co_return;
-    endLevelCommon();
-    SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, true));
-    if (MainAudioSource) MainAudioSource->PlayOneShot(LevelCompleteAudio);
-    LevelCompleted = true;
-    setActive(PlayerRoot, true);
-    UI_MangerGamePlay* ui = hud();
-    if (ui) {
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->CompletePanel, true);
-        ui->StartRoutine(ui->ActiveStar());
-    }
-    if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
-    if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) setActive(ui->playerCanvas, false);
+    UI_MangerGamePlay* ui = endLevel(true, LevelCompleteAudio, &UI_MangerGamePlay::CompletePanel);
+    if (ui) ui->StartRoutine(ui->ActiveStar());
 
-    const int k = EnemiesKilledCounter;
-    const auto sat = [](long long v) {
-        return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
-    };
-    const int L = UI_MangerGamePlay::kLevelReward;
-    const int A = sat(static_cast<long long>(UI_MangerGamePlay::kAppreciationPerKill) * k);
-    const int C = sat(static_cast<long long>(UI_MangerGamePlay::kAccuracyPerKill) * k);
-    const int T = sat(static_cast<long long>(L) + A + C);
-    totalReward = T;
-    if (ui) ui->SetCompleteRewardsText(L, A, C, T);
+    const LevelRewards r = LevelRewardsFor(EnemiesKilledCounter, rewardRates);
+    totalReward = r.total;
+    if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
     RecordProgress();
 }
 
 void GameManager::RecordProgress() {
-    const int mode = Sel::SelectedMode, s = Sel::SelectedLevel;
-    if (mode < 0 || mode > 3) return;
+    const int mode = Sel::SelectedMode;
+    if (mode < 0 || mode >= GameMode::Count) return;
     const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, mode);
-    const int c = Prefs::GetInt(key, 0);
-    const int limit = mode == 0 ? 4 : 8;
-    if (s != c || c > limit) return;
-    const int stored = c + 1;
+    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, Prefs::GetInt(key, 0));
+    if (!after) return;
+    const int stored = *after;
     Prefs::SetInt(key, stored);
     switch (mode) {
-        case 0:
+        case GameMode::Tutorial:
             if (stored == 5)
-                Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement,
-                                                Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
+                Prefs::SetInt(
+                    PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
             break;
-        case 1:
+        case GameMode::DuckHunting:
             if (stored <= 4) addToAchievement(Achievements::Complete5LevelOfHuntingCampaignMode, 1);
             break;
-        case 2: addToAchievement(Achievements::AllLevelOfFriendsHuntingMode, 1); break;
-        case 3:
+        case GameMode::BirdsHunting: addToAchievement(Achievements::AllLevelOfFriendsHuntingMode, 1); break;
+        case GameMode::DeerHunting:
             if (stored <= 7) addToAchievement(Achievements::Complete8LevelOfSniperMode, 1);
             break;
     }
@@ -504,19 +508,7 @@ void GameManager::RecordProgress() {
 Routine GameManager::LevelFailed(float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     if (failed || LevelCompleted) co_return;
-    endLevelCommon();
-    SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, false));
-    if (MainAudioSource) MainAudioSource->PlayOneShot(LevelFailedaudio);
-    failed = true;
-    setActive(PlayerRoot, true);
-    UI_MangerGamePlay* ui = hud();
-    if (ui) {
-        setActive(ui->GeneralCanvas, true);
-        setActive(ui->FailedPanel, true);
-    }
-    if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
-    if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) setActive(ui->playerCanvas, false);
+    endLevel(false, LevelFailedaudio, &UI_MangerGamePlay::FailedPanel);
 }
 
 }  // namespace rw

@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "game/play/LevelData.h"
 #include "game/progress/Achievements.h"
+#include "game/progress/Rewards.h"
 
 namespace rw {
 
@@ -27,6 +28,7 @@ class AudioSource;
 class CutSceneScript;
 class FlockController;
 class LandingSpotController;
+class UI_MangerGamePlay;
 struct SkyMaterial;
 
 class GameManager : public Component {
@@ -53,25 +55,25 @@ public:
     // Hunting level, 7 car arrival.
     std::vector<Handle<GameObject>> CutScenes;
     int EnemiesKilledCounter = 0;
-    Handle<LandingSpotController> _landingSpotController;  // set by the level's bird marker; may be absent
-    Handle<FlockController> DuckFlockController;           // set by the level's bird marker; may be absent
-    Handle<CutSceneScript> CurrentCutSceneScript;          // set by the cut-scene when it starts
-    Handle<AudioSource> BgMusicAudioSource;                // editor: ignores the listener volume
-    Handle<AudioSource> MainAudioSource;                   // editor: one-shot effects
-    AudioClipPtr BgJungle, BgCar, BgJetski, BgLake;        // editor
-    AudioClipPtr LevelCompleteAudio, LevelFailedaudio;     // editor
-    std::vector<AudioClipPtr> ShotSounds;                  // editor: praise, one after every second kill
-    std::vector<AudioClipPtr> MissShotSound;               // editor
-    std::vector<AudioClipPtr> CallingBirdSound;            // editor: per Birds Hunting level
-    Handle<AudioSource> CallingSource;                     // editor: never started here
+    Handle<LandingSpotController> _landingSpotController;    // set by the level's bird marker; may be absent
+    Handle<FlockController> DuckFlockController;             // set by the level's bird marker; may be absent
+    Handle<CutSceneScript> CurrentCutSceneScript;            // set by the cut-scene when it starts
+    Handle<AudioSource> BgMusicAudioSource;                  // editor: ignores the listener volume
+    Handle<AudioSource> MainAudioSource;                     // editor: one-shot effects
+    AudioClipPtr BgJungle, BgCar, BgJetski, BgLake;          // editor
+    AudioClipPtr LevelCompleteAudio, LevelFailedaudio;       // editor
+    std::vector<AudioClipPtr> ShotSounds;                    // editor: praise, one after every second kill
+    std::vector<AudioClipPtr> MissShotSound;                 // editor
+    std::vector<AudioClipPtr> CallingBirdSound;              // editor: per Birds Hunting level
+    Handle<AudioSource> CallingSource;                       // editor: never started here
     std::vector<std::shared_ptr<const SkyMaterial>> skybox;  // editor: [0] Tutorial/Duck, [1] Birds/Deer
     Handle<GameObject> timeline, EffectBullet, PlayerWeaponRoot, BulletSpawnPoint;  // editor
     Handle<GameObject> Enemy, hitPoint;  // last animal struck on its body, and the struck part
     Vector3 enemytemp;                   // world point of that hit, metres
     Handle<GameObject> LookCamera;       // editor: the deer kill camera
-    bool landCalOnce = false;   // the caller control is held and has landed the birds
-    int badegeTemp = 0;         // kills since the last badge, 0 or 1
-    bool completed = false;     // the kill target has been reached
+    bool landCalOnce = false;            // the caller control is held and has landed the birds
+    int badegeTemp = 0;                  // kills since the last badge, 0 or 1
+    bool completed = false;              // the kill target has been reached
     bool ExitVehicalCutscene = false;
     bool failed = false;
     bool LevelCompleted = false;
@@ -80,22 +82,28 @@ public:
     bool misshotdelay = false;  // a miss reaction is running
     bool ishitTarget = false;   // a praise reaction is running; suppresses the miss sound
 
+    // Designer-tuned, set from data/gameplay.json by the scene builder.
+    RewardRates rewardRates;
+    float scareRearmSeconds = 5;                               // game seconds before a scare may start again
+    std::vector<int> duckHuntingLevelsWithoutCaller = {4, 9};  // no bird caller, no walking
+    // True for a level that is played without the bird caller.
+    bool HasNoCaller(int mode, int level) const;
+
     // Calls into parts wired in by the scene builder (player kit, deer, bottles,
     // cut-scenes, vehicles, the device). Each may be empty; an empty one is skipped.
     enum class VehicleCall { EnterCar, ExitCar, EnterJetSki, ExitJetSki };
     struct Hooks {
         std::function<void()> vibrate;
-        std::function<void(int slot)> giveWeapon;                 // own the slot's weapon, switch to it
-        std::function<void(GameObject& deer)> scareDeer;          // the deer's Scare
-        std::function<bool()> spawnNextBottle;                    // false when the scene has no spawner
+        std::function<void(int slot)> giveWeapon;         // own the slot's weapon, switch to it
+        std::function<void(GameObject& deer)> scareDeer;  // the deer's Scare
+        std::function<bool()> spawnNextBottle;            // false when the scene has no spawner
         std::function<void(CutSceneScript&)> skipCutScene;
-        std::function<void(VehicleCall)> vehicle;                 // the car's / jet ski's enter and exit
+        std::function<void(VehicleCall)> vehicle;  // the car's / jet ski's enter and exit
     };
     static inline Hooks hooks;
 
     // Slots of the player's weapon set: slot s holds weapon index s - 1; 0..10.
     static constexpr int kWeaponSlots = 11;
-    static constexpr float kScareRearmSeconds = 5;
     static constexpr float kTargetToEndSeconds = 3;
     static constexpr float kLookCameraSeconds = 3;
 
@@ -127,7 +135,6 @@ public:
     Routine LevelComplete(float delay);
     Routine LevelFailed(float delay);
 
-
     // The achievement a kill in `mode` counts toward: Duck and Birds Hunting kills are birds shot
     // down, Deer Hunting kills are sniper kills, Tutorial kills count toward none.
     static std::optional<Achievements> KillAchievement(int mode);
@@ -146,7 +153,10 @@ private:
     Routine lookCameraShot();
     Routine completeCutscenAfter(float delay);
     void RecordProgress();
-    void endLevelCommon();
+    // The tail both level ends share: caller and help lines stopped, the end reported and heard,
+    // the player standing with the HUD's `panel` shown. Returns the HUD, null when there is none.
+    UI_MangerGamePlay* endLevel(bool completedLevel, const AudioClipPtr& sound,
+                                Handle<GameObject> UI_MangerGamePlay::*panel);
     void showScore();
     void playMusic(const AudioClipPtr& clip);
     static void installFlockHooks();

@@ -11,12 +11,12 @@ void Third_ModeLevelScript::Start() {
     if (gm->BigBoat && Boatpos)
         gm->BigBoat->transform().SetPositionAndRotation(Boatpos->transform().position(),
                                                         Boatpos->transform().rotation());
-    UI_MangerGamePlay::SetActive(gm->PlayerRoot, false);
-    UI_MangerGamePlay::SetActive(gm->Friend, false);
-    UI_MangerGamePlay::SetActive(gm->father, false);
-    UI_MangerGamePlay::SetActive(gm->Dog, false);
-    UI_MangerGamePlay::SetActive(gm->JetskiCamera, true);
-    if (UI_MangerGamePlay::Instance) UI_MangerGamePlay::SetActive(UI_MangerGamePlay::Instance->GeneralCanvas, true);
+    SetActive(gm->PlayerRoot, false);
+    SetActive(gm->Friend, false);
+    SetActive(gm->father, false);
+    SetActive(gm->Dog, false);
+    SetActive(gm->JetskiCamera, true);
+    if (UI_MangerGamePlay::Instance) SetActive(UI_MangerGamePlay::Instance->GeneralCanvas, true);
 }
 
 }  // namespace rw

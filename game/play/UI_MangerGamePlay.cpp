@@ -9,7 +9,10 @@
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "game/progress/Balance.h"
+#include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
+#include "game/progress/Rewards.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
 #include "game/util/SingleCharacotrDisplay.h"
@@ -22,10 +25,6 @@ using Sel = MainMenuController;
 
 }  // namespace
 
-void UI_MangerGamePlay::SetActive(const Handle<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void UI_MangerGamePlay::SetText(const Handle<Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -34,28 +33,15 @@ std::string UI_MangerGamePlay::ScoreLine(int kills, int target) {
     return std::to_string(kills) + " / " + std::to_string(target);
 }
 
-int UI_MangerGamePlay::SaturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
-}
-
-void UI_MangerGamePlay::AddToBalance(std::string_view key, int amount) {
-    const int before = Prefs::GetInt(key, 0);
-    const int after = SaturatingAdd(before, amount);
-    if (after != static_cast<long long>(before) + amount)
-        Log::Warning(std::string(key) + " is at its limit; the addition was capped");
-    Prefs::SetInt(key, after);
-}
-
 // ---- lifecycle ----------------------------------------------------------------------------------
 
 void UI_MangerGamePlay::Awake() { Instance = this; }
 
 void UI_MangerGamePlay::Start() {
     const int level = Sel::SelectedLevel;
-    if (Prefs::GetInt(PrefKey::FluitHelp, 0) == 0 && Sel::SelectedMode == 1 && level != 4 && level != 9) {
+    const GameManager* gm = GameManager::Instance.get();
+    const bool caller = Sel::SelectedMode == GameMode::DuckHunting && gm && !gm->HasNoCaller(Sel::SelectedMode, level);
+    if (Prefs::GetInt(PrefKey::FluitHelp, 0) == 0 && caller) {
         SetActive(FluitBtnHelp, true);
         if (BeepButton && FluitBtnHelp) {
             BeepButton->SetParent(FluitBtnHelp.get());
@@ -114,13 +100,12 @@ void UI_MangerGamePlay::ObjectiveOkBtn() {
 void UI_MangerGamePlay::closeObjective() {
     SetActive(ObjectiveBar, false);
     const int mode = Sel::SelectedMode;
-    if (mode == 2)
-        SetActive(jetSkiCanvas, true);
-    else if (mode == 3)
+    if (mode == GameMode::BirdsHunting) SetActive(jetSkiCanvas, true);
+    else if (mode == GameMode::DeerHunting)
         SetActive(deerHunting_PlayerCanvas, true);
     else
         SetActive(playerCanvas, true);
-    if (mode == 0) StartRoutine(weaponPanelAfter(1));
+    if (mode == GameMode::Tutorial) StartRoutine(weaponPanelAfter(1));
 }
 
 Routine UI_MangerGamePlay::weaponPanelAfter(float delay) {
@@ -221,7 +206,7 @@ void UI_MangerGamePlay::SniperWeaponSeletionClick() {
 
 void UI_MangerGamePlay::Next() {
     Time::SetTimeScale(1);
-    bool finished = (Sel::SelectedMode == 0 && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
+    bool finished = (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
     // A mode whose table holds fewer levels ends at its table's last entry: there is no next one to load.
     if (GameManager* gm = GameManager::Instance.get())
         if (const std::vector<LevelData>* table = gm->LevelTable(Sel::SelectedMode))
@@ -280,12 +265,13 @@ void UI_MangerGamePlay::queueDoubleReward(Handle<UI_MangerGamePlay> hud) {
 }
 
 void UI_MangerGamePlay::grantDoubleReward() {
-    level_reward = SaturatingAdd(level_reward, kDoubleRewardBonus);
     GameManager* gm = GameManager::Instance.get();
-    if (gm) gm->totalReward = SaturatingAdd(gm->totalReward, kDoubleRewardBonus);
+    const int bonus = (gm ? gm->rewardRates : RewardRates{}).doubleRewardBonus;
+    level_reward = SaturatingAdd(level_reward, bonus);
+    if (gm) gm->totalReward = SaturatingAdd(gm->totalReward, bonus);
     SetText(LevelReward, std::to_string(level_reward));
     if (gm) SetText(TotalReward, std::to_string(gm->totalReward));
-    AddToBalance(PrefKey::TotalCoins, kDoubleRewardBonus);
+    AddToBalance(PrefKey::TotalCoins, bonus);
 }
 
 }  // namespace rw

@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/progress/Rewards.h"
 
 namespace rw {
 
@@ -53,13 +54,9 @@ public:
     AudioClipPtr ScopeSound;  // played on this object's own AudioSource
     Handle<GameObject> DeerStartingImage;
     Handle<GameObject> NoVideoAvailable;
-    int weaponIndex = 0;       // tutorial weapon offered, 0..3
-    int level_reward = 2000;   // shown on the completion panel
+    int weaponIndex = 0;                           // tutorial weapon offered, 0..3
+    int level_reward = RewardRates{}.levelReward;  // shown on the completion panel; the scene builder sets it
 
-    static constexpr int kLevelReward = 2000;
-    static constexpr int kAccuracyPerKill = 200;     // coins
-    static constexpr int kAppreciationPerKill = 5;   // diamonds
-    static constexpr int kDoubleRewardBonus = 2000;  // coins per rewarded video
     static constexpr float kObjectiveSeconds = 10;
 
     void Awake() override;
@@ -94,13 +91,9 @@ public:
 
     // The level controller's score line, "kills / target".
     static std::string ScoreLine(int kills, int target);
-    // Adds to a stored 32-bit balance, saturating at the int range instead of wrapping.
-    static void AddToBalance(std::string_view key, int amount);
-    static int SaturatingAdd(int a, int b);
 
     // Shared by the level controller.
     static void SetText(const Handle<Text>& label, const std::string& text);
-    static void SetActive(const Handle<GameObject>& object, bool active);
 
 private:
     Routine closeObjectiveAfter(float delay);

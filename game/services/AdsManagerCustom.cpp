@@ -16,7 +16,7 @@ std::string PaidLine(const char* what, const ads::AdValue& v) {
 }
 
 // What PrintStatus does, for handlers on the network's thread: they must not touch the component.
-void Say(const std::string& message) { Log::Info(message); }
+void Say(const std::string& message) { Log::Trace(message); }
 
 // Full-screen handlers shared by the three formats: log only, on the network's thread.
 ads::FullScreenEvents LoggingEvents(const char* format, const char* opened, const char* closed) {
@@ -26,14 +26,35 @@ ads::FullScreenEvents LoggingEvents(const char* format, const char* opened, cons
     e.closed = [closed = std::string(closed)] { Say(closed); };
     e.impression = [f] { Say(f + " ad recorded an impression."); };
     e.clicked = [f] { Say(f + " ad recorded a click."); };
-    e.failedToShow = [f](const ads::AdError& err) {
-        Say(f + " ad failed to show with error: " + err.message);
-    };
+    e.failedToShow = [f](const ads::AdError& err) { Say(f + " ad failed to show with error: " + err.message); };
     e.paid = [f](const ads::AdValue& v) { Say(PaidLine((f + " ad received a paid event.").c_str(), v)); };
     return e;
 }
 
 }  // namespace
+
+template <class Ad>
+ads::LoadCallback<Ad> AdsManagerCustom::storeWhenLoaded(const std::string& format, const std::string& loaded,
+                                                        void (AdsManagerCustom::*store)(std::shared_ptr<Ad>)) {
+    return [self = Handle<AdsManagerCustom>(this), format, loaded, store](std::shared_ptr<Ad> ad,
+                                                                          const std::optional<ads::AdError>& error) {
+        if (error) return Say(format + " ad failed to load with error: " + error->message);
+        if (!ad) return Say(format + " ad failed to load.");
+        Say(loaded);
+        OnMain(self, [ad, store](AdsManagerCustom& m) { (m.*store)(ad); });
+    };
+}
+
+template <class Ad>
+void AdsManagerCustom::reloadWhenClosed(std::shared_ptr<Ad> AdsManagerCustom::*slot, void (AdsManagerCustom::*load)()) {
+    auto log = (this->*slot)->events.closed;
+    (this->*slot)->events.closed = [self = Handle<AdsManagerCustom>(this), log, slot, load] {
+        log();
+        OnMain(self, [slot, load](AdsManagerCustom& m) {
+            if (!(m.*slot) || !(m.*slot)->CanShowAd()) (m.*load)();
+        });
+    };
+}
 
 // --- creation --------------------------------------------------------------------------------------
 
@@ -74,7 +95,7 @@ void AdsManagerCustom::OnMain(Handle<AdsManagerCustom> self, std::function<void(
     });
 }
 
-void AdsManagerCustom::PrintStatus(const std::string& message) const { Log::Info(message); }
+void AdsManagerCustom::PrintStatus(const std::string& message) const { Log::Trace(message); }
 
 // --- initialisation --------------------------------------------------------------------------------
 
@@ -110,9 +131,7 @@ void AdsManagerCustom::RequestBanner() {
     bannerView = network_->CreateBanner(UnitOr(ads::testunits::kBanner, bannerId), adaptiveSize, adPosition);
     ads::BannerEvents& e = bannerView->events;
     e.loaded = [] { Say("Banner ad loaded."); };
-    e.loadFailed = [](const ads::AdError& err) {
-        Say("Banner ad failed to load with error: " + err.message);
-    };
+    e.loadFailed = [](const ads::AdError& err) { Say("Banner ad failed to load with error: " + err.message); };
     e.impression = [] { Say("Banner ad recorded an impression."); };
     e.clicked = [] { Say("Banner ad recorded a click."); };
     e.opened = [] { Say("Banner ad opening."); };
@@ -122,8 +141,7 @@ void AdsManagerCustom::RequestBanner() {
 }
 
 void AdsManagerCustom::ShowBanner() {
-    if (bannerView)
-        bannerView->Show();
+    if (bannerView) bannerView->Show();
     else
         RequestBanner();
 }
@@ -140,8 +158,7 @@ void AdsManagerCustom::RequestRect_Banner(ads::AdPosition position) {
 }
 
 void AdsManagerCustom::ShowRectBanner() {
-    if (Rect_Banner)
-        Rect_Banner->Show();
+    if (Rect_Banner) Rect_Banner->Show();
     else
         RequestRect_Banner(ads::AdPosition::BottomLeft);
 }
@@ -161,26 +178,16 @@ void AdsManagerCustom::LoadAdmobInterstitial() {
 }
 
 void AdsManagerCustom::CreateAndLoadInterstitialAd(const std::string& adUnitId) {
-    network_->LoadInterstitial(adUnitId, CreateAdRequest(),
-                               [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::InterstitialAd> ad, const std::optional<ads::AdError>& error) {
-                                   if (error) return Say("Interstitial ad failed to load with error: " + error->message);
-                                   if (!ad) return Say("Interstitial ad failed to load.");
-                                   Say("Interstitial ad loaded.");
-                                   OnMain(self, [ad](AdsManagerCustom& m) { m.StoreInterstitial(ad); });
-                               });
+    network_->LoadInterstitial(
+        adUnitId, CreateAdRequest(),
+        storeWhenLoaded("Interstitial", "Interstitial ad loaded.", &AdsManagerCustom::StoreInterstitial));
 }
 
 void AdsManagerCustom::StoreInterstitial(std::shared_ptr<ads::InterstitialAd> ad) {
     if (interstitial && interstitial != ad) interstitial->Destroy();  // a load always replaces
     interstitial = std::move(ad);
     interstitial->events = LoggingEvents("Interstitial", "Interstitial ad opening.", "Interstitial ad closed.");
-    auto log = interstitial->events.closed;
-    interstitial->events.closed = [self = Handle<AdsManagerCustom>(this), log] {
-        log();
-        OnMain(self, [](AdsManagerCustom& m) {
-            if (!m.interstitial || !m.interstitial->CanShowAd()) m.LoadAdmobInterstitial();
-        });
-    };
+    reloadWhenClosed(&AdsManagerCustom::interstitial, &AdsManagerCustom::LoadAdmobInterstitial);
 }
 
 void AdsManagerCustom::ShowAdmobInterstitial() {
@@ -202,33 +209,21 @@ void AdsManagerCustom::LoadAdmobRewardedVideo() {
         rewardedAd.reset();
     }
     network_->LoadRewarded(rewardedId, CreateAdRequest(),
-                           [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::RewardedAd> ad, const std::optional<ads::AdError>& error) {
-                               if (error) return Say("Rewarded ad failed to load with error: " + error->message);
-                               if (!ad) return Say("Rewarded ad failed to load.");
-                               Say("Rewarded ad loaded.");
-                               OnMain(self, [ad](AdsManagerCustom& m) { m.StoreRewarded(ad); });
-                           });
+                           storeWhenLoaded("Rewarded", "Rewarded ad loaded.", &AdsManagerCustom::StoreRewarded));
 }
 
 void AdsManagerCustom::StoreRewarded(std::shared_ptr<ads::RewardedAd> ad) {
     if (rewardedAd && rewardedAd != ad) rewardedAd->Destroy();
     rewardedAd = std::move(ad);
     rewardedAd->events = LoggingEvents("Rewarded", "Rewarded ad opening.", "Rewarded ad closed.");
-    auto log = rewardedAd->events.closed;
-    rewardedAd->events.closed = [self = Handle<AdsManagerCustom>(this), log] {
-        log();
-        OnMain(self, [](AdsManagerCustom& m) {
-            if (!m.rewardedAd || !m.rewardedAd->CanShowAd()) m.LoadAdmobRewardedVideo();
-        });
-    };
+    reloadWhenClosed(&AdsManagerCustom::rewardedAd, &AdsManagerCustom::LoadAdmobRewardedVideo);
 }
 
 bool AdsManagerCustom::isAdmobRewardedVideoAvailable() const { return rewardedAd && rewardedAd->CanShowAd(); }
 
 void AdsManagerCustom::ShowRewardedAdmobPriority(std::function<void()> action) {
     if (!CheckInternetAvailable()) return;
-    if (isAdmobRewardedVideoAvailable())
-        showAdmobRewardedVideo(std::move(action));
+    if (isAdmobRewardedVideoAvailable()) showAdmobRewardedVideo(std::move(action));
     else
         LoadAdmobRewardedVideo();
 }
@@ -265,12 +260,8 @@ void AdsManagerCustom::RequestAndLoadAppOpenAd() {
     std::string unit = UnitOr(ads::testunits::kAppOpen, appOpenId);
     if (openAdd) DestroyAppOpenAd();
     network_->LoadAppOpen(unit, ads::ScreenOrientation::LandscapeLeft, CreateAdRequest(),
-                          [self = Handle<AdsManagerCustom>(this)](std::shared_ptr<ads::AppOpenAd> ad, const std::optional<ads::AdError>& error) {
-                              if (error) return Say("App open ad failed to load with error: " + error->message);
-                              if (!ad) return Say("App open ad failed to load.");
-                              Say("App Open ad loaded. Please background the app and return.");
-                              OnMain(self, [ad](AdsManagerCustom& m) { m.StoreAppOpen(ad); });
-                          });
+                          storeWhenLoaded("App open", "App Open ad loaded. Please background the app and return.",
+                                          &AdsManagerCustom::StoreAppOpen));
 }
 
 void AdsManagerCustom::StoreAppOpen(std::shared_ptr<ads::AppOpenAd> ad) {

@@ -40,7 +40,7 @@ public:
     std::shared_ptr<ads::RewardedAd> rewardedAd;
     std::shared_ptr<ads::AppOpenAd> openAdd;
     std::shared_ptr<ads::RewardedInterstitialAd> rewardedInterstitialAd;  // never filled here
-    Handle<GameObject> AdloadingPanel;  // required: the full-screen cover
+    Handle<GameObject> AdloadingPanel;                                    // required: the full-screen cover
     bool isadInit = false;
     ads::AdSize adaptiveSize;
     std::function<void()> successCallBack;
@@ -113,13 +113,21 @@ private:
     void StoreInterstitial(std::shared_ptr<ads::InterstitialAd> ad);
     void StoreRewarded(std::shared_ptr<ads::RewardedAd> ad);
     void StoreAppOpen(std::shared_ptr<ads::AppOpenAd> ad);
+    // The load callback of every full-screen format: logs the outcome on the network's thread and
+    // hands a loaded ad to `store` on the main thread.
+    template <class Ad>
+    ads::LoadCallback<Ad> storeWhenLoaded(const std::string& format, const std::string& loaded,
+                                          void (AdsManagerCustom::*store)(std::shared_ptr<Ad>));
+    // Chains onto `slot`'s close handler: once the ad is spent, `load` fetches the next one.
+    template <class Ad>
+    void reloadWhenClosed(std::shared_ptr<Ad> AdsManagerCustom::*slot, void (AdsManagerCustom::*load)());
 
     std::shared_ptr<ads::AdNetwork> network_;
     ReachabilityChecker* checker_ = nullptr;  // not a scene object: the process's checker
     bool duplicate_ = false;
     bool appPaused_ = false;
-    float coverShownFor_ = 0;   // real seconds the cover has been up while the game had focus
-    uint64_t rewardShow_ = 0;   // counts rewarded shows, so a late reward clears only its own action
+    float coverShownFor_ = 0;  // real seconds the cover has been up while the game had focus
+    uint64_t rewardShow_ = 0;  // counts rewarded shows, so a late reward clears only its own action
 };
 
 }  // namespace rw

@@ -7,7 +7,7 @@
 namespace rw {
 
 void HiderInTime::hide(float t) {
-    Log::Info("hide");
+    Log::Trace("hide");
     StartRoutine(hideAfter(t));
 }
 
@@ -18,7 +18,7 @@ void HiderInTime::restore() {
 Routine HiderInTime::hideAfter(float t) {
     co_await WaitForSeconds(t);
     if (auto* rule = gameObject()->GetComponent<WeaponHide>()) rule->turned = false;
-    if (auto* mesh = gameObject()->GetComponent<MeshRenderer>()) mesh->setEnabled(false);
+    if (auto* mesh = gameObject()->GetComponent<MeshRenderer>()) mesh->SetEnabled(false);
 }
 
 }  // namespace rw

@@ -6,7 +6,7 @@ void WeaponHide::Start() { mesh_ = gameObject()->GetComponent<MeshRenderer>(); }
 
 void WeaponHide::Update() {
     if (!turned || !animator || !mesh_) return;
-    mesh_->setEnabled(animator->GetCurrentAnimatorStateInfo(0).IsTag(tag));
+    mesh_->SetEnabled(animator->GetCurrentAnimatorStateInfo(0).IsTag(tag));
 }
 
 }  // namespace rw

@@ -2,11 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "kits/flock/FlockController.h"
 #include "kits/flock/FlockMember.h"
 #include "kits/flock/LandingSpotController.h"
 
 namespace rw {
+
+namespace {
+
+const bool providerResetWithRuntime = Runtime::OnReset([] { LandingSpot::controllerProvider = nullptr; });
+
+}  // namespace
 
 void LandingSpot::Start() {
     if (controllerProvider)

@@ -2,11 +2,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "kits/flock/FlockController.h"
 #include "kits/flock/FlockMember.h"
 #include "kits/flock/LandingSpot.h"
 
 namespace rw {
+
+namespace {
+
+const bool hooksResetWithRuntime = Runtime::OnReset([] {
+    LandingSpotController::defaultFlock = nullptr;
+    LandingSpotController::onScare = nullptr;
+});
+
+}  // namespace
 
 void LandingSpotController::Start() {
     if (!_flock && defaultFlock) {

@@ -24,10 +24,11 @@ bool Breakable::ApplyDamage(float damage) {
     if (src) {
         src->pitch = Random::Range(0.95f, 1.0f) * Time::timeScale();
         if (breakSound) src->PlayOneShot(breakSound);
-        else src->Play();
+        else
+            src->Play();
     }
-    for (MeshRenderer* m : gameObject()->GetComponentsInChildren<MeshRenderer>()) m->setEnabled(false);
-    for (Collider* c : gameObject()->GetComponents<Collider>()) c->setEnabled(false);
+    for (MeshRenderer* m : gameObject()->GetComponentsInChildren<MeshRenderer>()) m->SetEnabled(false);
+    for (Collider* c : gameObject()->GetComponents<Collider>()) c->SetEnabled(false);
     StartRoutine(removeWhenFaded());
     return true;
 }

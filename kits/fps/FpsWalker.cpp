@@ -69,7 +69,8 @@ bool FpsWalker::waterTooDeep(Vector3 feet) const {
     constexpr float kProbeHeight = 0.5f;
     RaycastHit water;
     Vector3 origin = feet + Vector3::up() * kProbeHeight;
-    if (!Physics::Raycast(origin, Vector3::down(), kProbeHeight + wadeDepth + 50, collideMask, water, TriggerHits::Collide))
+    if (!Physics::Raycast(origin, Vector3::down(), kProbeHeight + wadeDepth + 50, collideMask, water,
+                          TriggerHits::Collide))
         return false;
     GameObject* surface = water.gameObject.get();
     if (!surface || !surface->CompareTag("Water")) return false;
@@ -89,8 +90,8 @@ bool FpsWalker::roomToStand(Vector3 position) const {
 void FpsWalker::setCrouched(bool crouched) {
     crouched_ = crouched;
     float h = crouched ? crouchHeight : standHeight;
-    capsule_->setHeight(h);
-    capsule_->setCenter({0, h * 0.5f, 0});
+    capsule_->SetHeight(h);
+    capsule_->SetCenter({0, h * 0.5f, 0});
     if (GameObject* v = view.get(); v && v->parent() == gameObject()) {
         Vector3 p = v->transform().localPosition();
         p.y = crouched ? eyeCrouch : eyeStand;
@@ -112,7 +113,8 @@ void FpsWalker::FixedUpdate() {
 
     bool wantCrouch = in && in->crouchHold;
     if (wantCrouch && !crouched_) setCrouched(true);
-    else if (!wantCrouch && crouched_ && roomToStand(pos)) setCrouched(false);
+    else if (!wantCrouch && crouched_ && roomToStand(pos))
+        setCrouched(false);
 
     Vector2 move = in ? Vector2{in->moveX, in->moveY} : Vector2{};
     if (move.sqrMagnitude() > 1) move = move.normalized();

@@ -10,7 +10,7 @@ namespace rw {
 
 void BikeController::OnEnable() {
     // The water carries the hull; gravity would only fight the height spring and sink it a little.
-    if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>()) body->setUseGravity(false);
+    if (Rigidbody* body = gameObject()->GetComponent<Rigidbody>()) body->SetUseGravity(false);
 }
 
 void BikeController::FixedUpdate() {
@@ -24,14 +24,16 @@ void BikeController::FixedUpdate() {
     float cap = std::max(0.0f, std::min(maxSpeed, speedLimit));
     float throttle = Mathf::Clamp(throttleInput, -1, 1);
     if (throttle > 0) s = Mathf::MoveTowards(s, cap, throttle * acceleration * dt);
-    else if (throttle < 0) s = Mathf::MoveTowards(s, -maxReverseSpeed, -throttle * acceleration * dt);
-    else s = Mathf::MoveTowards(s, 0, drag * dt);
+    else if (throttle < 0)
+        s = Mathf::MoveTowards(s, -maxReverseSpeed, -throttle * acceleration * dt);
+    else
+        s = Mathf::MoveTowards(s, 0, drag * dt);
     s = Mathf::Clamp(s, -maxReverseSpeed, cap);
     speed_ = s;
 
     PlanarDrive::Turn(transform(), steerInput, s, maxTurnRate, steerFullSpeed, dt);
     float rise = (waterLevel - transform().position().y) * buoyancy;
-    body->setVelocity(PlanarDrive::Heading(transform()) * s + Vector3::up() * rise);
+    body->SetVelocity(PlanarDrive::Heading(transform()) * s + Vector3::up() * rise);
 }
 
 }  // namespace rw

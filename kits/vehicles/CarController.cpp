@@ -33,7 +33,8 @@ void CarController::FixedUpdate() {
         s = Mathf::MoveTowards(s, maxSpeed, throttle * rate * dt);
     } else if (brake > 0) {
         if (engineRunning_ && s <= kStandstill) s = Mathf::MoveTowards(s, -maxReverseSpeed, brake * acceleration * dt);
-        else s = Mathf::MoveTowards(s, 0, brake * brakeDeceleration * dt);
+        else
+            s = Mathf::MoveTowards(s, 0, brake * brakeDeceleration * dt);
     } else {
         s = Mathf::MoveTowards(s, 0, rollingDeceleration * dt);
     }
@@ -41,7 +42,7 @@ void CarController::FixedUpdate() {
     speed_ = s;
 
     PlanarDrive::Turn(transform(), steerInput, s, maxTurnRate, steerFullSpeed, dt);
-    body->setVelocity(PlanarDrive::Heading(transform()) * s + Vector3::up() * velocity.y);
+    body->SetVelocity(PlanarDrive::Heading(transform()) * s + Vector3::up() * velocity.y);
 }
 
 }  // namespace rw

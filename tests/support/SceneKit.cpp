@@ -135,8 +135,8 @@ void AddLevelSounds(GameManager& gm, float clipSeconds) {
 
 GameObject* BirdTemplate(const std::string& name) {
     GameObject* b = GameObject::CreateTemplate(name);
-    b->setLayer(FieldHooks::kQuarryLayer);
-    b->AddComponent<SphereCollider>()->setRadius(0.35f);
+    b->SetLayer(FieldHooks::kQuarryLayer);
+    b->AddComponent<SphereCollider>()->SetRadius(0.35f);
     b->AddComponent<DuckHealthDamge>();
     b->AddComponent<AudioSource>()->playOnAwake = false;
     auto* clips = GameObject::Create("Model", b)->AddComponent<Animation>();

@@ -7,8 +7,6 @@
 #include "game/play/UI_MangerGamePlay.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
-#include "kits/flock/LandingSpot.h"
-#include "kits/flock/LandingSpotController.h"
 
 namespace rw::test {
 
@@ -36,7 +34,6 @@ void SceneTest::SetUp() {
     analytics::AnalyticsSettings settings;
     settings.folder = folder_.string();
     analytics::ProgressionAnalytics::Configure(settings);
-    GameManager::hooks = {};
     MainMenuController::SelectedMode = 1;
     MainMenuController::SelectedLevel = 0;
     MainMenuController::selectWeapon = 1;
@@ -46,11 +43,7 @@ void SceneTest::SetUp() {
 
 void SceneTest::TearDown() {
     Runtime::Reset();
-    GameManager::hooks = {};
     Input::Reset();
-    LandingSpotController::defaultFlock = nullptr;
-    LandingSpotController::onScare = nullptr;
-    LandingSpot::controllerProvider = nullptr;
     Prefs::Close();
     std::filesystem::remove_all(folder_);
     EngineTest::TearDown();

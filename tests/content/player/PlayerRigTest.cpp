@@ -45,14 +45,13 @@ protected:
         world_.reset();
         Prefs::Close();
         MainMenuController::selectWeapon = 1;
-        InputControl::hooks = {};
         Log::SetEcho(true);
     }
     GameObject* BuildLevel() {
         DeferActivation defer;
         GameObject* ground = GameObject::Create("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->setSize({100, 1, 100});
+        ground->AddComponent<BoxCollider>()->SetSize({100, 1, 100});
         return PlayerRig::Create(catalogue_, {0, 0.05f, 0});
     }
     std::string Run(const std::string& line) {
@@ -95,7 +94,7 @@ TEST_F(Rig, DriverAimsFiresAndReportsTheWeapon) {
         for (float z : {25.0f, 12.0f}) {
             duck = GameObject::Create("Duck");
             duck->transform().SetPosition({6, 3, z});
-            duck->setLayer(13);
+            duck->SetLayer(13);
             duck->AddComponent<SphereCollider>();
         }
     }

@@ -150,15 +150,15 @@ private:
     // in Birds Hunting (the river itself is open water, where the boat floats).
     void Ground(int mode, int level) {
         GameObject* g = GameObject::Create("Ground");
-        g->setTag("Ground");
+        g->SetTag("Ground");
         if (mode == 2) {
             const BoatRide* ride = story.data().RideFor(level);
             ASSERT_NE(ride, nullptr);
             g->transform().SetPosition(ride->player.position - Vector3{0, 0.5f, 0});
-            g->AddComponent<BoxCollider>()->setSize({16, 1, 12});
+            g->AddComponent<BoxCollider>()->SetSize({16, 1, 12});
         } else {
             g->transform().SetPosition({0, -0.5f, 0});
-            g->AddComponent<BoxCollider>()->setSize({300, 1, 300});
+            g->AddComponent<BoxCollider>()->SetSize({300, 1, 300});
         }
     }
 

@@ -28,8 +28,14 @@ class RecordingHook : public StateHook {
 public:
     explicit RecordingHook(std::vector<std::string>* out) : out_(out) {}
     int calls = 0;
-    void OnStateEnter(Animator&, const AnimatorStateInfo& s, int) override { ++calls; out_->push_back("enter " + s.name); }
-    void OnStateExit(Animator&, const AnimatorStateInfo& s, int) override { ++calls; out_->push_back("exit " + s.name); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& s, int) override {
+        ++calls;
+        out_->push_back("enter " + s.name);
+    }
+    void OnStateExit(Animator&, const AnimatorStateInfo& s, int) override {
+        ++calls;
+        out_->push_back("exit " + s.name);
+    }
 
 private:
     std::vector<std::string>* out_;
@@ -176,14 +182,23 @@ TEST_F(AnimatorTest, ValidateNamesTheFault) {
         const char* expected;
     };
     const Case cases[] = {
-        {"unknown target", [](AnimatorController& c) { c.transitions.push_back({"", "Swim", "Swim"}); },
+        {"unknown target",
+         [](AnimatorController& c) {
+             c.transitions.push_back({"", "Swim", "Swim"});
+         },
          "to unknown state 'Swim'"},
-        {"unknown source", [](AnimatorController& c) { c.transitions.push_back({"Run", "Idle", "Idle"}); },
+        {"unknown source",
+         [](AnimatorController& c) {
+             c.transitions.push_back({"Run", "Idle", "Idle"});
+         },
          "from unknown state 'Run'"},
         {"bad default", [](AnimatorController& c) { c.defaultState = "Sit"; }, "default state 'Sit'"},
         {"zero length", [](AnimatorController& c) { c.states[0].length = 0; }, "'Idle' has length <= 0"},
         {"duplicate", [](AnimatorController& c) { c.states.push_back(c.states[0]); }, "'Idle' appears twice"},
-        {"no condition", [](AnimatorController& c) { c.transitions.push_back({"", "Idle", ""}); },
+        {"no condition",
+         [](AnimatorController& c) {
+             c.transitions.push_back({"", "Idle", ""});
+         },
          "neither a trigger nor a from state"},
     };
     std::vector<std::string> events;
@@ -225,7 +240,7 @@ TEST_F(AnimatorTest, IkPassPlacesHandGoalsEveryFrameAndClearsThemWhenNobodySetsT
     EXPECT_EQ(a->GetIKPosition(AvatarIKGoal::LeftHand), (Vector3{1, 2, 3}));
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::RightHand), 0);
 
-    ik->setEnabled(false);
+    ik->SetEnabled(false);
     Runtime::Frame();
     EXPECT_EQ(ik->passes, 2);
     EXPECT_FLOAT_EQ(a->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0);

@@ -73,7 +73,7 @@ TEST_F(AudioSourceComponentTest, DeactivationSilencesAndReactivationPlaysAgain) 
 TEST_F(AudioSourceComponentTest, DisabledComponentIsSilent) {
     AudioSource* source = MakeSource("music");
     Runtime::Frames(6);
-    source->setEnabled(false);
+    source->SetEnabled(false);
     Runtime::Frames(6);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(device.Peak(0.1, 0.2), 0.0f);

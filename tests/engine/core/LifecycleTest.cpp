@@ -27,7 +27,6 @@ public:
 };
 
 TEST_F(CoreTest, ObjectCreatedMidFrameStartsNextFrameAfterImmediateAwake) {
-
     GameObject::Create("spawner")->AddComponent<Spawner>()->log = &log;
     Runtime::Frame();  // spawns during Update
     EXPECT_EQ(log, (Log{"spawn", "late.Awake", "late.OnEnable"}));
@@ -37,7 +36,6 @@ TEST_F(CoreTest, ObjectCreatedMidFrameStartsNextFrameAfterImmediateAwake) {
 }
 
 TEST_F(CoreTest, DeferredActivationLetsABuilderSetFieldsBeforeAwake) {
-
     {
         DeferActivation defer;
         auto* r = GameObject::Create("a")->AddComponent<Recorder>();
@@ -48,7 +46,6 @@ TEST_F(CoreTest, DeferredActivationLetsABuilderSetFieldsBeforeAwake) {
 }
 
 TEST_F(CoreTest, DeactivatedParentStopsChildUpdateAndReactivationResumesIt) {
-
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child", parent);
     Recorder* r;
@@ -75,7 +72,6 @@ TEST_F(CoreTest, DeactivatedParentStopsChildUpdateAndReactivationResumesIt) {
 }
 
 TEST_F(CoreTest, ComponentOnInactiveObjectAwakesOnlyWhenActivated) {
-
     GameObject* g = GameObject::Create("g");
     g->SetActive(false);
     g->AddComponent<Recorder>()->log = &log;
@@ -87,21 +83,19 @@ TEST_F(CoreTest, ComponentOnInactiveObjectAwakesOnlyWhenActivated) {
 }
 
 TEST_F(CoreTest, DisablingAComponentStopsItsUpdateButNotItsObject) {
-
     auto* r = GameObject::Create("g")->AddComponent<Recorder>();
     r->log = &log;
     Runtime::Frame();
-    r->setEnabled(false);
+    r->SetEnabled(false);
     Runtime::Frame();
     EXPECT_EQ(r->updates, 1);
     EXPECT_EQ(log.back(), "r.OnDisable");
-    r->setEnabled(true);
+    r->SetEnabled(true);
     Runtime::Frame();
     EXPECT_EQ(r->updates, 2);
 }
 
 TEST_F(CoreTest, DestroyIsDeferredToFrameEndAndHandlesThenReadNull) {
-
     GameObject* g = GameObject::Create("victim");
     GameObject* child = GameObject::Create("kid", g);
     auto* r = child->AddComponent<Recorder>();
@@ -158,7 +152,10 @@ public:
     int value = 0;
     bool awoke = false;
     void Awake() override { awoke = true; }
-    void RemapReferences(const CloneMap& map) override { part = map.Remap(part); outside = map.Remap(outside); }
+    void RemapReferences(const CloneMap& map) override {
+        part = map.Remap(part);
+        outside = map.Remap(outside);
+    }
 };
 
 TEST_F(CoreTest, CreateFromCopiesTheTreeRemapsInnerReferencesAndPlacesIt) {
@@ -170,8 +167,8 @@ TEST_F(CoreTest, CreateFromCopiesTheTreeRemapsInnerReferencesAndPlacesIt) {
     h->part = wing;
     h->outside = outside;
     h->value = 7;
-    tmpl->setTag("Duck");
-    tmpl->setLayer(13);
+    tmpl->SetTag("Duck");
+    tmpl->SetLayer(13);
     EXPECT_FALSE(h->awoke);  // templates never wake
     Runtime::Frame();
     EXPECT_EQ(GameObject::Find("Duck"), nullptr);

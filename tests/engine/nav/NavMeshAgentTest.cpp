@@ -47,7 +47,8 @@ protected:
             Runtime::Frame();
             const Vector3 p = agent->transform().position();
             EXPECT_GT(navtest::ClearanceXZ({p}, kWallLo, kWallHi), 0.3f) << "frame " << f;
-            if (agent->velocity().sqrMagnitude() == 0 && agent->remainingDistance() <= agent->stoppingDistance() + 0.01f)
+            if (agent->velocity().sqrMagnitude() == 0 &&
+                agent->remainingDistance() <= agent->stoppingDistance() + 0.01f)
                 return f;
         }
         return maxFrames;
@@ -65,7 +66,7 @@ TEST_F(AgentTest, WalksAroundTheWallAndStopsAtThePoint) {
     for (StopCase c : {StopCase{0.0f}, StopCase{2.0f}}) {
         SCOPED_TRACE(c.stoppingDistance);
         NavMeshAgent* agent = MakeAgent(start);
-        agent->setStoppingDistance(c.stoppingDistance);
+        agent->SetStoppingDistance(c.stoppingDistance);
         ASSERT_TRUE(agent->SetDestination(goal));
         EXPECT_TRUE(agent->hasPath());
         const float pathLength = agent->remainingDistance();
@@ -89,8 +90,8 @@ TEST_F(AgentTest, WalksAroundTheWallAndStopsAtThePoint) {
 
 TEST_F(AgentTest, SpeedsUpAtItsAccelerationAndFacesItsMotion) {
     NavMeshAgent* agent = MakeAgent({-12, 0, 10});
-    agent->setSpeed(3.5f);
-    agent->setAcceleration(8);
+    agent->SetSpeed(3.5f);
+    agent->SetAcceleration(8);
     ASSERT_TRUE(agent->SetDestination({12, 0, 10}));
     Runtime::Frames(60);
     // From rest: 3.5 m/s is reached after 0.4375 s, covering 0.766 m; then 3.5 m/s for the rest.
@@ -104,7 +105,7 @@ TEST_F(AgentTest, SpeedsUpAtItsAccelerationAndFacesItsMotion) {
 TEST_F(AgentTest, DestinationOffTheMeshGoesToTheNearestReachablePoint) {
     NavMeshAgent* agent = MakeAgent({8, 0, 2});
     ASSERT_TRUE(agent->SetDestination({0.1f, 0, 2}));  // inside the wall
-    const Vector3 reached{0.65f, 0, 2};                 // its face, plus the agent's radius
+    const Vector3 reached{0.65f, 0, 2};                // its face, plus the agent's radius
     EXPECT_LT(Vector3::Distance(agent->destination(), reached), 0.25f);
     WalkToRest(agent);
     EXPECT_LT(Vector3::Distance(agent->transform().position(), agent->destination()), 0.01f);
@@ -184,7 +185,8 @@ TEST_F(AgentTest, WithoutAMeshSetDestinationFailsWithALine) {
     NavMeshAgent* agent = MakeAgent({0, 0, 8});
     EXPECT_FALSE(agent->SetDestination({5, 0, 8}));
     EXPECT_FALSE(agent->hasPath());
-    EXPECT_TRUE(Log::Contains("NavMeshAgent: Walker: no path to (5.00, 0.00, 8.00): the agent is not on a navigation mesh"));
+    EXPECT_TRUE(
+        Log::Contains("NavMeshAgent: Walker: no path to (5.00, 0.00, 8.00): the agent is not on a navigation mesh"));
     Runtime::Frames(10);
     EXPECT_EQ(agent->transform().position(), Vector3(0, 0, 8));
     Log::SetEcho(true);
@@ -193,8 +195,8 @@ TEST_F(AgentTest, WithoutAMeshSetDestinationFailsWithALine) {
 TEST_F(AgentTest, CopyFromTemplateTakesSettingsNotThePath) {
     GameObject* tmpl = GameObject::CreateTemplate("Deer");
     NavMeshAgent* proto = tmpl->AddComponent<NavMeshAgent>();
-    proto->setSpeed(6);
-    proto->setStoppingDistance(0.5f);
+    proto->SetSpeed(6);
+    proto->SetStoppingDistance(0.5f);
     GameObject* copy = GameObject::CreateFrom(*tmpl, {-10, 0, 10}, Quaternion::identity());
     NavMeshAgent* agent = copy->GetComponent<NavMeshAgent>();
     ASSERT_NE(agent, nullptr);

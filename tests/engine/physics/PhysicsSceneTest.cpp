@@ -53,13 +53,13 @@ protected:
     static C* Make(const std::string& name, Vector3 position, int layer = 0, const std::string& tag = "Untagged") {
         GameObject* g = GameObject::Create(name);
         g->transform().SetPosition(position);
-        g->setLayer(layer);
-        g->setTag(tag);
+        g->SetLayer(layer);
+        g->SetTag(tag);
         return g->AddComponent<C>();
     }
     static BoxCollider* Ground() {
         auto* ground = Make<BoxCollider>("ground", {0, -0.5f, 0}, 0, "Ground");
-        ground->setSize({20, 1, 20});
+        ground->SetSize({20, 1, 20});
         return ground;
     }
     static bool RayDown(Vector3 from, RaycastHit& hit, uint32_t mask = Physics::kAllLayers) {
@@ -90,8 +90,8 @@ TEST_F(PhysicsScene, RayHonoursLayerMaskAndReportsNearest) {
         ASSERT_EQ(struck, c.expected != nullptr) << std::hex << c.mask;
         if (!struck) continue;
         EXPECT_EQ(hit.gameObject->name(), c.expected);
-        EXPECT_EQ(hit.collider.get(), c.expected == std::string("near") ? static_cast<Collider*>(nearBox)
-                                                                         : static_cast<Collider*>(farBox));
+        EXPECT_EQ(hit.collider.get(),
+                  c.expected == std::string("near") ? static_cast<Collider*>(nearBox) : static_cast<Collider*>(farBox));
         EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
         EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
         EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
@@ -99,7 +99,7 @@ TEST_F(PhysicsScene, RayHonoursLayerMaskAndReportsNearest) {
 }
 
 TEST_F(PhysicsScene, RayPassesTriggersUnlessAskedAndStopsAtMaxDistance) {
-    Make<SphereCollider>("volume", {0, 0, 3})->setTrigger(true);
+    Make<SphereCollider>("volume", {0, 0, 3})->SetTrigger(true);
     Make<SphereCollider>("wall", {0, 0, 8});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), 50, Physics::kAllLayers, hit));
@@ -116,16 +116,16 @@ TEST_F(PhysicsScene, TriggerReportsEnterOnceAndExitOnceForAPasser) {
         Runtime::Reset();
         SceneManager::CreateScene("PhysicsTest");
         auto* zone = Make<BoxCollider>("zone", {0, 0, 0});
-        zone->setSize({2, 2, 2});
-        zone->setTrigger(true);
+        zone->SetSize({2, 2, 2});
+        zone->SetTrigger(true);
         auto* zoneLog = zone->gameObject()->AddComponent<Recorder>();
         auto* passer = Make<SphereCollider>("passer", {-5, 0, 0});
-        passer->setRadius(0.3f);
+        passer->SetRadius(0.3f);
         auto* rb = passer->gameObject()->AddComponent<Rigidbody>();
-        rb->setIsKinematic(kinematic);
-        rb->setUseGravity(false);
+        rb->SetIsKinematic(kinematic);
+        rb->SetUseGravity(false);
         auto* passerLog = passer->gameObject()->AddComponent<Recorder>();
-        if (!kinematic) rb->setVelocity({5, 0, 0});
+        if (!kinematic) rb->SetVelocity({5, 0, 0});
         for (int frame = 0; frame < 120; ++frame) {
             if (kinematic) passer->transform().Translate({5.0f / 60.0f, 0, 0}, Space::World);
             Runtime::Frame();
@@ -138,7 +138,7 @@ TEST_F(PhysicsScene, TriggerReportsEnterOnceAndExitOnceForAPasser) {
 
 TEST_F(PhysicsScene, StaticCollidersNeverMeetEvenWhenOverlapping) {
     auto* zone = Make<BoxCollider>("zone", {0, 0, 0});
-    zone->setTrigger(true);
+    zone->SetTrigger(true);
     auto* zoneLog = zone->gameObject()->AddComponent<Recorder>();
     Ground();
     Runtime::Frames(10);
@@ -148,7 +148,7 @@ TEST_F(PhysicsScene, StaticCollidersNeverMeetEvenWhenOverlapping) {
 TEST_F(PhysicsScene, BodyAddedAtRunTimeFallsAndTouchesGroundOnce) {
     Ground()->gameObject()->AddComponent<Recorder>();
     auto* bird = Make<SphereCollider>("bird", {0, 5, 0}, 13);
-    bird->setRadius(0.25f);
+    bird->SetRadius(0.25f);
     auto* birdLog = bird->gameObject()->AddComponent<Recorder>();
     Runtime::Frames(30);
     EXPECT_FLOAT_EQ(bird->transform().position().y, 5.0f) << "without a body nothing falls";
@@ -180,7 +180,7 @@ TEST_F(PhysicsScene, KinematicBodyStopsMoving) {
     auto* rb = body->gameObject()->AddComponent<Rigidbody>();
     Runtime::Frames(30);
     ASSERT_LT(body->transform().position().y, 19.0f);
-    rb->setIsKinematic(true);
+    rb->SetIsKinematic(true);
     Vector3 stopped = body->transform().position();
     Runtime::Frames(60);
     EXPECT_EQ(body->transform().position(), stopped);
@@ -199,11 +199,11 @@ TEST_F(PhysicsScene, FrozenRotationKeepsABodyUprightOnASlope) {
         Runtime::Reset();
         SceneManager::CreateScene("PhysicsTest");
         auto* slope = Make<BoxCollider>("slope", {0, 0, 0});
-        slope->setSize({10, 1, 10});
+        slope->SetSize({10, 1, 10});
         slope->transform().SetRotation(Quaternion::AngleAxis(30, Vector3::forward()));
         auto* box = Make<BoxCollider>("crate", {0, 2, 0});
         auto* rb = box->gameObject()->AddComponent<Rigidbody>();
-        rb->setFreezeRotation(frozen);
+        rb->SetFreezeRotation(frozen);
         Runtime::Frames(60);
         float turned = Quaternion::Angle(box->transform().rotation(), Quaternion::identity());
         if (frozen) {
@@ -217,14 +217,14 @@ TEST_F(PhysicsScene, FrozenRotationKeepsABodyUprightOnASlope) {
 TEST_F(PhysicsScene, EnlargingACapsuleMakesAMissedRayHit) {
     // The deer's capsule doubled in radius and height for the slow-motion shot.
     auto* deer = Make<CapsuleCollider>("deer", {0, 1, 0}, 13);
-    deer->setRadius(0.4f);
-    deer->setHeight(1.6f);
+    deer->SetRadius(0.4f);
+    deer->SetHeight(1.6f);
     RaycastHit hit;
     const Vector3 beside{0.7f, 10, 0}, above{0, 2.2f, -5};
     EXPECT_FALSE(RayDown(beside, hit));
     EXPECT_FALSE(Physics::Raycast(above, Vector3::forward(), 10, 1u << 13, hit));
-    deer->setRadius(deer->radius() * 2);
-    deer->setHeight(deer->height() * 2);
+    deer->SetRadius(deer->radius() * 2);
+    deer->SetHeight(deer->height() * 2);
     ASSERT_TRUE(RayDown(beside, hit));
     EXPECT_EQ(hit.collider.get(), deer);
     ASSERT_TRUE(Physics::Raycast(above, Vector3::forward(), 10, 1u << 13, hit));
@@ -237,7 +237,7 @@ TEST_F(PhysicsScene, DisabledOrRemovedColliderCannotBeStruck) {
         std::function<void(Collider*)> remove, restore;
     };
     const Case cases[] = {
-        {"collider disabled", [](Collider* c) { c->setEnabled(false); }, [](Collider* c) { c->setEnabled(true); }},
+        {"collider disabled", [](Collider* c) { c->SetEnabled(false); }, [](Collider* c) { c->SetEnabled(true); }},
         {"object deactivated", [](Collider* c) { c->gameObject()->SetActive(false); },
          [](Collider* c) { c->gameObject()->SetActive(true); }},
         {"parent deactivated", [](Collider* c) { c->gameObject()->parent()->SetActive(false); },
@@ -282,10 +282,10 @@ TEST_F(PhysicsScene, SwitchingOffInsideAHandlerEndsTheOverlapQuietly) {
         Runtime::Reset();
         SceneManager::CreateScene("PhysicsTest");
         auto* zone = Make<BoxCollider>("zone", {0, 0, 0});
-        zone->setTrigger(true);
+        zone->SetTrigger(true);
         auto* zoneLog = zone->gameObject()->AddComponent<Recorder>();
         auto* passer = Make<SphereCollider>("passer", {-3, 0, 0}, 0, "Player");
-        passer->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
+        passer->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
         auto* passerLog = passer->gameObject()->AddComponent<Recorder>();
         auto* second = passer->gameObject()->AddComponent<Recorder>();  // after the one that acts
         GameObject* actor = c.zoneActs ? zone->gameObject() : passer->gameObject();
@@ -293,7 +293,8 @@ TEST_F(PhysicsScene, SwitchingOffInsideAHandlerEndsTheOverlapQuietly) {
         Handle<GameObject> zoneHandle(zone->gameObject()), passerHandle(passer->gameObject());
         acting->onEnter = [actor, destroy = c.destroy] {
             if (destroy) GameObject::Destroy(actor);
-            else actor->SetActive(false);
+            else
+                actor->SetActive(false);
         };
         for (int frame = 0; frame < 90; ++frame) {
             if (passerHandle) passer->transform().Translate({0.1f, 0, 0}, Space::World);
@@ -342,9 +343,9 @@ TEST_F(PhysicsScene, CollidersMadeBeforeTheWorldJoinItAtItsFirstStep) {
 
 TEST_F(PhysicsScene, CopiesOfATemplateCollideOnTheirOwn) {
     GameObject* bottle = GameObject::CreateTemplate("bottle");
-    bottle->setTag("Glass");
+    bottle->SetTag("Glass");
     auto* shape = bottle->AddComponent<SphereCollider>();
-    shape->setRadius(0.2f);
+    shape->SetRadius(0.2f);
     RaycastHit hit;
     EXPECT_FALSE(RayDown({0, 10, 0}, hit)) << "a template is never in the world";
     GameObject* first = GameObject::CreateFrom(*bottle, {0, 1, 0}, Quaternion::identity());
@@ -355,18 +356,18 @@ TEST_F(PhysicsScene, CopiesOfATemplateCollideOnTheirOwn) {
         EXPECT_EQ(hit.gameObject->tag(), "Glass");
         EXPECT_NEAR(hit.point.y, 1.2f, 1e-3f);
     }
-    first->GetComponent<SphereCollider>()->setEnabled(false);
+    first->GetComponent<SphereCollider>()->SetEnabled(false);
     EXPECT_FALSE(RayDown({0, 10, 0}, hit));
     EXPECT_TRUE(RayDown({3, 10, 0}, hit));
 }
 
 TEST_F(PhysicsScene, CapsuleSweepStopsAtAWallPastItsOwnColliderAndTriggers) {
     auto* walker = Make<CapsuleCollider>("walker", {0, 1, 0}, 0, "Player");
-    walker->setRadius(0.4f);
-    walker->gameObject()->AddComponent<Rigidbody>()->setIsKinematic(true);
-    Make<BoxCollider>("zone", {0, 1, 2})->setTrigger(true);
+    walker->SetRadius(0.4f);
+    walker->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Make<BoxCollider>("zone", {0, 1, 2})->SetTrigger(true);
     auto* wall = Make<BoxCollider>("wall", {0, 1, 5});
-    wall->setSize({4, 2, 1});
+    wall->SetSize({4, 2, 1});
     const Vector3 feet{0, 0.6f, 0}, head{0, 1.4f, 0};
     RaycastHit hit;
     ASSERT_TRUE(Physics::CapsuleCast(feet, head, 0.4f, Vector3::forward(), 10, Physics::kAllLayers, hit, walker));
@@ -386,7 +387,7 @@ TEST_F(PhysicsScene, BodyLandsOnATerrainMesh) {
     mesh->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 2, 10}, {-10, 2, 10}};  // rises 2 m toward +Z
     mesh->indices = {0, 1, 2, 0, 2, 3};
     auto* terrain = Make<MeshCollider>("terrain", {0, 0, 0}, 0, "Ground");
-    terrain->setMesh(mesh);
+    terrain->SetMesh(mesh);
     RaycastHit hit;
     ASSERT_TRUE(RayDown({0, 10, 5}, hit));
     EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);
@@ -403,7 +404,7 @@ TEST_F(PhysicsScene, BodyLandsOnATerrainMesh) {
     broken->vertices = {{0, 0, 0}};
     broken->indices = {0, 1, 2};
     Log::SetEcho(false);
-    terrain->setMesh(broken);
+    terrain->SetMesh(broken);
     Log::SetEcho(true);
     EXPECT_TRUE(Log::Contains("MeshCollider on \"terrain\": mesh refused"));
     EXPECT_EQ(terrain->mesh(), mesh);

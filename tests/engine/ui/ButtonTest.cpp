@@ -33,7 +33,10 @@ TEST_F(ButtonTest, ListenersRunInOrderOnClickAndNotAfterRemoveAll) {
 
 TEST_F(ButtonTest, AListenerThatRemovesAllStillLetsThisClickFinish) {
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { calls += "x"; button->onClick.RemoveAllListeners(); });
+    button->onClick.AddListener([this] {
+        calls += "x";
+        button->onClick.RemoveAllListeners();
+    });
     button->onClick.AddListener([this] { calls += "y"; });
     Click(centre);
     Click(centre);
@@ -49,7 +52,7 @@ TEST_F(ButtonTest, NoClickWhenTheButtonCannotTakeIt) {
         {"not interactable", [](ButtonTest& t) { t.button->interactable = false; }},
         {"object inactive", [](ButtonTest& t) { t.rt->gameObject()->SetActive(false); }},
         {"canvas inactive", [](ButtonTest& t) { t.root()->SetActive(false); }},
-        {"component disabled", [](ButtonTest& t) { t.button->setEnabled(false); }},
+        {"component disabled", [](ButtonTest& t) { t.button->SetEnabled(false); }},
         {"group not interactable", [](ButtonTest& t) { t.root()->AddComponent<CanvasGroup>()->interactable = false; }},
     };
     for (const Case& c : cases) {

@@ -20,7 +20,7 @@ TEST_F(VisualTest, MainCameraPrefersTheTaggedOneAndForgetsDisabledCameras) {
     auto* a = GameObject::Create("a")->AddComponent<Camera>();
     a->depth = 5;
     GameObject* mg = GameObject::Create("m");
-    mg->setTag("MainCamera");
+    mg->SetTag("MainCamera");
     auto* m = mg->AddComponent<Camera>();
     EXPECT_EQ(Camera::main(), m);
     mg->SetActive(false);

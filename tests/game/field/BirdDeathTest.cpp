@@ -52,9 +52,9 @@ TEST_F(BirdDeath, AKilledBirdLeavesItsFlockFallsAndIsMarked) {
 // Ducks sit in rows on the water: the one shot first must not shield the one behind it.
 TEST_F(BirdDeath, AShotGoesThroughADeadBirdToTheLiveOneBehind) {
     GameObject* water = Obj("Lake");
-    water->setTag("Water");
+    water->SetTag("Water");
     water->transform().SetPosition({0, 0.5f, 20});
-    water->AddComponent<BoxCollider>()->setSize({20, 1, 30});
+    water->AddComponent<BoxCollider>()->SetSize({20, 1, 30});
     GameObject* front = Bird({0, 1.3f, 12});
     GameObject* back = Bird({0, 1.3f, 24});
     Runtime::Frame();
@@ -76,10 +76,10 @@ TEST_F(BirdDeath, AShotGoesThroughADeadBirdToTheLiveOneBehind) {
 
 TEST_F(BirdDeath, ABirdFallingOntoWaterPlaysTheLandingClipOnFirstContact) {
     GameObject* water = Obj("Lake");
-    water->setTag("Water");
-    water->setLayer(4);
+    water->SetTag("Water");
+    water->SetLayer(4);
     water->transform().SetPosition({0, 0.6f, 20});
-    water->AddComponent<BoxCollider>()->setSize({10, 0.2f, 10});
+    water->AddComponent<BoxCollider>()->SetSize({10, 0.2f, 10});
     GameObject* bird = Bird({0, 8, 20});
     Runtime::Frame();
 
@@ -99,8 +99,8 @@ TEST_F(BirdDeath, ABirdFallingOntoWaterPlaysTheLandingClipOnFirstContact) {
 TEST_F(BirdDeath, ABirdWithoutClipsOrSourceStillCounts) {
     GameObject* bird = Obj("Bare");
     bird->transform().SetPosition({0, 5, 10});
-    bird->setLayer(FieldHooks::kQuarryLayer);
-    bird->AddComponent<SphereCollider>()->setRadius(0.3f);
+    bird->SetLayer(FieldHooks::kQuarryLayer);
+    bird->AddComponent<SphereCollider>()->SetRadius(0.3f);
     bird->AddComponent<DuckHealthDamge>();
     Runtime::Frame();
     Shoot(bird->transform().position());
@@ -111,7 +111,7 @@ TEST_F(BirdDeath, ABirdWithoutClipsOrSourceStillCounts) {
 TEST_F(BirdDeath, ContactWithOtherSurfacesPlaysNothing) {
     GameObject* roof = Obj("Roof");
     roof->transform().SetPosition({0, 3, 10});
-    roof->AddComponent<BoxCollider>()->setSize({4, 0.2f, 4});
+    roof->AddComponent<BoxCollider>()->SetSize({4, 0.2f, 4});
     GameObject* bird = Bird({0, 6, 10});
     Runtime::Frame();
     Shoot(bird->transform().position());

@@ -20,8 +20,8 @@ protected:
             DeferActivation defer;
             GameObject* bottle = GameObject::CreateTemplate("Bottle");
             bottle->transform().SetPosition({0, 1.5f, 10});
-            bottle->setTag("Glass");
-            bottle->AddComponent<BoxCollider>()->setSize({0.3f, 0.6f, 0.3f});
+            bottle->SetTag("Glass");
+            bottle->AddComponent<BoxCollider>()->SetSize({0.3f, 0.6f, 0.3f});
             bottle->AddComponent<WaypointMover>()->loop = false;
             bottle->AddComponent<AddDestroyEvent>();
             auto* breakable = bottle->AddComponent<Breakable>();

@@ -284,9 +284,9 @@ protected:
         gm->BulletSpawnPoint->transform().SetPosition({0, 1.5f, -4});
         GameObject* bullet = Obj("EffectBullet", nullptr, false);
         GameObject* tip = Obj("BulletTip", bullet);
-        tip->AddComponent<SphereCollider>()->setRadius(0.1f);
-        tip->GetComponent<SphereCollider>()->setTrigger(true);
-        tip->AddComponent<Rigidbody>()->setIsKinematic(true);
+        tip->AddComponent<SphereCollider>()->SetRadius(0.1f);
+        tip->GetComponent<SphereCollider>()->SetTrigger(true);
+        tip->AddComponent<Rigidbody>()->SetIsKinematic(true);
         impact = GameObject::CreateTemplate("Impact");
         tip->AddComponent<ApplyDamageToEnemy>()->particles = impact;
         gm->EffectBullet = bullet;
@@ -362,7 +362,7 @@ TEST_F(SlowMotion, TheBulletIgnoresAnythingNotTaggedFlesh) {
     const Vector3 onLine = Vector3::Lerp(gm->BulletSpawnPoint->transform().position(), gm->enemytemp, 0.3f);
     GameObject* crate = Obj("Crate");
     crate->transform().SetPosition(onLine);
-    crate->AddComponent<BoxCollider>()->setSize({1, 1, 1});
+    crate->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
     Seconds(2.1f);
     ASSERT_TRUE(gm->EffectBullet->activeSelf());
     Until([&] { return !gm->EffectBullet->activeSelf(); }, 10);

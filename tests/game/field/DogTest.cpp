@@ -16,11 +16,11 @@ protected:
         GameObject* d = Obj("Dog", nullptr, false);
         d->transform().SetPosition(at);
         auto* body = d->AddComponent<CapsuleCollider>();
-        body->setRadius(0.3f);
-        body->setHeight(0.8f);
-        body->setCenter({0, 0.4f, 0});
-        d->AddComponent<Rigidbody>()->setIsKinematic(true);
-        d->AddComponent<NavMeshAgent>()->setSpeed(5);
+        body->SetRadius(0.3f);
+        body->SetHeight(0.8f);
+        body->SetCenter({0, 0.4f, 0});
+        d->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        d->AddComponent<NavMeshAgent>()->SetSpeed(5);
         d->AddComponent<Animator>()->SetController(TriggerController({"Swim", "Dry"}, &triggers));
         return d->AddComponent<Dog_DuckFinder>();
     }
@@ -95,14 +95,14 @@ TEST_F(Dog, TheDogFetchesTheNearerOfTwoBirdsShotDown) {
 
 TEST_F(Dog, SwimsInWaterAndDriesOnLeaving) {
     GameObject* water = Obj("Pond");
-    water->setTag("Water");
+    water->SetTag("Water");
     water->transform().SetPosition({0, 0.5f, 0});
     auto* box = water->AddComponent<BoxCollider>();
-    box->setSize({4, 1, 20});
-    box->setTrigger(true);
+    box->SetSize({4, 1, 20});
+    box->SetTrigger(true);
     GameObject* reeds = Obj("Reeds");
     reeds->transform().SetPosition({6, 0.5f, 0});
-    reeds->AddComponent<BoxCollider>()->setTrigger(true);
+    reeds->AddComponent<BoxCollider>()->SetTrigger(true);
     Dog_DuckFinder* dog = MakeDog({-10, 0, 0});
     Body("Duck", {10, 0, 0});
     dog->gameObject()->SetActive(true);

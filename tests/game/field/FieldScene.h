@@ -97,9 +97,9 @@ protected:
         NavMesh::SetActive(mesh_);
         AudioMixer::Current().ClearPlayLog();
         ground = GameObject::Create("Ground");
-        ground->setTag("Ground");
+        ground->SetTag("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
-        ground->AddComponent<BoxCollider>()->setSize({2 * kGroundHalf, 1, 2 * kGroundHalf});
+        ground->AddComponent<BoxCollider>()->SetSize({2 * kGroundHalf, 1, 2 * kGroundHalf});
     }
 
     void TearDown() override {
@@ -173,8 +173,8 @@ protected:
     GameObject* Bird(Vector3 at, GameObject* parent = nullptr) {
         GameObject* b = Obj("Duck", parent);
         b->transform().SetPosition(at);
-        b->setLayer(FieldHooks::kQuarryLayer);
-        b->AddComponent<SphereCollider>()->setRadius(0.3f);
+        b->SetLayer(FieldHooks::kQuarryLayer);
+        b->AddComponent<SphereCollider>()->SetRadius(0.3f);
         b->AddComponent<DuckHealthDamge>()->DeadSound = Clip("quack");
         b->AddComponent<AudioSource>()->playOnAwake = false;
         auto* clips = Obj("Model", b)->AddComponent<Animation>();
@@ -185,13 +185,13 @@ protected:
     // A deer as the deer level's templates are made: body, health, body receiver, behaviour,
     // agent, animator, outline. Pass a template from GameObject::CreateTemplate or a live object.
     void DressDeer(GameObject* d, std::vector<std::string>* triggers) {
-        d->setLayer(FieldHooks::kQuarryLayer);
-        d->setTag("Flesh");
+        d->SetLayer(FieldHooks::kQuarryLayer);
+        d->SetTag("Flesh");
         auto* body = d->AddComponent<CapsuleCollider>();
-        body->setRadius(0.5f);
-        body->setHeight(1.8f);
-        body->setCenter({0, 0.9f, 0});
-        d->AddComponent<NavMeshAgent>()->setAngularSpeed(720);
+        body->SetRadius(0.5f);
+        body->SetHeight(1.8f);
+        body->SetCenter({0, 0.9f, 0});
+        d->AddComponent<NavMeshAgent>()->SetAngularSpeed(720);
         d->AddComponent<Animator>()->SetController(
             TriggerController({"Idle", "Walking", "Runing", "Drinking", "Dead", "Dispersed", "Aimed"}, triggers));
         auto* ai = d->AddComponent<DeerCustomAi_Script>();

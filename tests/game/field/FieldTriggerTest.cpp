@@ -29,18 +29,18 @@ protected:
         GameObject* v = Obj(name);
         v->transform().SetPosition(at);
         auto* box = v->AddComponent<BoxCollider>();
-        box->setSize({4, 4, 4});
-        box->setTrigger(true);
+        box->SetSize({4, 4, 4});
+        box->SetTrigger(true);
         return v;
     }
 
     // A moving body (kinematic, as the player's and the boat's are) placed at `at`.
     GameObject* Mover(const std::string& name, const std::string& tag, Vector3 at) {
         GameObject* m = Obj(name);
-        m->setTag(tag);
+        m->SetTag(tag);
         m->transform().SetPosition(at);
         m->AddComponent<CapsuleCollider>();
-        m->AddComponent<Rigidbody>()->setIsKinematic(true);
+        m->AddComponent<Rigidbody>()->SetIsKinematic(true);
         return m;
     }
 

@@ -21,9 +21,9 @@ protected:
     GameObject* Block(const std::string& name, Vector3 at, int layer, const std::string& tag) {
         GameObject* b = Obj(name);
         b->transform().SetPosition(at);
-        b->setLayer(layer);
-        b->setTag(tag);
-        b->AddComponent<BoxCollider>()->setSize({2, 2, 0.5f});
+        b->SetLayer(layer);
+        b->SetTag(tag);
+        b->AddComponent<BoxCollider>()->SetSize({2, 2, 0.5f});
         return b;
     }
 };
@@ -46,7 +46,8 @@ TEST_P(StruckThings, OnlyQuarryAndGlassAreNoMisses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, StruckThings,
-                         ::testing::Values(StruckCase{"Ground", 0, "Ground", true}, StruckCase{"Water", 4, "Water", true},
+                         ::testing::Values(StruckCase{"Ground", 0, "Ground", true},
+                                           StruckCase{"Water", 4, "Water", true},
                                            StruckCase{"Tree", 0, "Untagged", true},
                                            StruckCase{"Bottle0", 0, "Glass", false},
                                            StruckCase{"Bottle1", 1, "Glass", false},
@@ -84,7 +85,8 @@ TEST_P(BirdDamage, DiesOnTheExpectedHitAndCountsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, BirdDamage,
-                         ::testing::Values(DamageCase{100, 1}, DamageCase{60, 2}, DamageCase{150, 1}, DamageCase{25, 4}));
+                         ::testing::Values(DamageCase{100, 1}, DamageCase{60, 2}, DamageCase{150, 1},
+                                           DamageCase{25, 4}));
 
 TEST_F(HitHandling, EveryPelletThatStrikesAppliesTheFullDamage) {
     gun.weapon->damage = 40;

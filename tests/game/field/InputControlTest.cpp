@@ -37,7 +37,6 @@ protected:
         Runtime::Reset();
         Input::Reset();
         Prefs::Close();
-        InputControl::hooks = {};
         Log::SetEcho(true);
     }
     InputControl* input_ = nullptr;

@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         Runtime::Reset();
         Time::SetTimeScale(1);
-        SmoothMouseLook::levelStartHook = nullptr;
         Log::SetEcho(true);
     }
     void Build() {
@@ -36,7 +35,7 @@ protected:
         player->AddComponent<FpsPlayer>();
         input_ = player->AddComponent<FpsInput>();
         cam_ = GameObject::Create("Camera", player);
-        cam_->setTag("MainCamera");
+        cam_->SetTag("MainCamera");
         cam_->AddComponent<Camera>();
         look_ = cam_->AddComponent<SmoothMouseLook>();
         auto* control = cam_->AddComponent<FpsCameraControl>();

@@ -19,21 +19,21 @@ protected:
     // A box trigger volume with this tag, at `position`.
     GameObject* Volume(const std::string& name, const std::string& tag, Vector3 position, Vector3 size = {2, 2, 2}) {
         GameObject* g = Obj(name);
-        g->setTag(tag);
+        g->SetTag(tag);
         g->transform().SetPosition(position);
         auto* box = g->AddComponent<BoxCollider>();
-        box->setSize(size);
-        box->setTrigger(true);
+        box->SetSize(size);
+        box->SetTrigger(true);
         return g;
     }
 
     // The player's body: a kinematic box moved by hand, carrying the trigger script.
     GameObject* Walker(Vector3 at) {
         GameObject* g = Obj("Walker");
-        g->setTag("Player");
+        g->SetTag("Player");
         g->transform().SetPosition(at);
         g->AddComponent<BoxCollider>();
-        g->AddComponent<Rigidbody>()->setIsKinematic(true);
+        g->AddComponent<Rigidbody>()->SetIsKinematic(true);
         g->AddComponent<PlayerTrigger_Script>();
         return g;
     }
@@ -87,13 +87,13 @@ TEST_F(FieldTriggerTest, TheDriveEndStopsTheCarAndStartsCutSceneSeven) {
     BuildAndStart(Level(3));
     GameObject* field = Obj("Field");
     field->transform().SetPosition({0, -0.5f, 0});
-    field->AddComponent<BoxCollider>()->setSize({1000, 1, 1000});
+    field->AddComponent<BoxCollider>()->SetSize({1000, 1, 1000});
     GameObject* car = gm->Jeep.get();
     car->transform().SetPosition({0, 0.55f, 0});
-    car->AddComponent<BoxCollider>()->setSize({1.8f, 1, 4});
+    car->AddComponent<BoxCollider>()->SetSize({1.8f, 1, 4});
     auto* body = car->AddComponent<Rigidbody>();
-    body->setMass(800);
-    body->setFreezeRotation(true);
+    body->SetMass(800);
+    body->SetFreezeRotation(true);
     auto* vehicle = car->AddComponent<EnterExitVehical>();
     vehicle->CarObjects = {Obj("Headlights", car)};
     auto* engine = car->AddComponent<CarController>();
@@ -178,7 +178,7 @@ TEST_F(HidingHookTest, AStateLeftBeforeItsDelayStillHidesTheWeaponWhenTheDelayEn
 
 TEST_F(HidingHookTest, AMissingObjectIsLoggedAndNothingElseHappens) {
     Build(0.5f);
-    GameObject::Find("Rifle")->setName("Shotgun");
+    GameObject::Find("Rifle")->SetName("Shotgun");
     animator->SetTrigger("Climb");
     Seconds(1);
     animator->SetTrigger("Idle");
@@ -200,13 +200,13 @@ TEST_F(FieldTriggerTest, AnyColliderEnteringArmsTheOtherTriggerWhichStaysArmed) 
     BuildAndStart(Level(3));
     GameObject* ledge = Volume("Ledge", "Untagged", {0, 3, 0});
     auto* armed = ledge->GetComponent<BoxCollider>();
-    armed->setEnabled(false);
+    armed->SetEnabled(false);
     GameObject* step = Volume("LedgeStep", "Untagged", {0, 1, 0});
     step->AddComponent<EdgeClimbTriggerActivate>()->triggerToActivate = armed;
     GameObject* crate = Obj("Crate");  // any collider, no tag
     crate->transform().SetPosition({0, 1, 10});
     crate->AddComponent<BoxCollider>();
-    crate->AddComponent<Rigidbody>()->setIsKinematic(true);
+    crate->AddComponent<Rigidbody>()->SetIsKinematic(true);
     Runtime::Frames(3);
     EXPECT_FALSE(armed->enabled());
     crate->transform().SetPosition({0, 1, 0});

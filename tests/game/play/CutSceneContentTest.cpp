@@ -5,7 +5,7 @@
 #include "StoryTestSupport.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
-#include "game/play/BoatTriggerDestination.h"
+#include "game/field/BoatTriggerDestination.h"
 #include "game/play/BoatTriggerScript.h"
 #include "game/play/EnterExitVehical.h"
 #include "game/progress/PrefKey.h"
@@ -121,15 +121,15 @@ protected:
 
         // The boat coasts on while the scene plays, into the landing basin closed by its shore.
         GameObject* shore = Obj("Shore");
-        shore->setTag("Ground");
+        shore->SetTag("Ground");
         shore->transform().SetPosition({0, 1, 70});
-        shore->AddComponent<BoxCollider>()->setSize({200, 4, 10});
+        shore->AddComponent<BoxCollider>()->SetSize({200, 4, 10});
         arrival = Obj("BoatArrival", nullptr, false);
         volumeObject = Obj("BoatArrivalVolume", arrival);
         volumeObject->transform().SetPosition({0, 1, 45});
         auto* volume = volumeObject->AddComponent<BoxCollider>();
-        volume->setSize({200, 10, 40});
-        volume->setTrigger(true);
+        volume->SetSize({200, 10, 40});
+        volume->SetTrigger(true);
         destination = volumeObject->AddComponent<BoatTriggerDestination>();
         destination->playerPos = Marker("SpotPlayer", {40, 0, 80}, {5, 120, 0});
         destination->fatherPos = Marker("SpotFriend", {42, 0, 80}, {0, 300, 0});
@@ -147,17 +147,17 @@ protected:
 
         GameObject* river = Obj("BoatDestination");
         river->transform().SetPosition({0, 1, 20});
-        river->AddComponent<BoxCollider>()->setSize({30, 4, 2});
-        river->GetComponent<BoxCollider>()->setTrigger(true);
+        river->AddComponent<BoxCollider>()->SetSize({30, 4, 2});
+        river->GetComponent<BoxCollider>()->SetTrigger(true);
 
         // LevelInitialize of Birds Hunting mode switches the boat on; the level object puts it at Boatpos.
         GameObject* boat = gm->BigBoat.get();
-        boat->setTag("Player");
+        boat->SetTag("Player");
         boat->transform().SetPosition({0, 1, 0});
-        boat->AddComponent<BoxCollider>()->setSize({1.2f, 0.8f, 3});
+        boat->AddComponent<BoxCollider>()->SetSize({1.2f, 0.8f, 3});
         auto* body = boat->AddComponent<Rigidbody>();
-        body->setMass(800);
-        body->setFreezeRotation(true);
+        body->SetMass(800);
+        body->SetFreezeRotation(true);
         boat->AddComponent<EnterExitVehical>();
         boat->AddComponent<BoatTriggerScript>();
         bike = boat->AddComponent<BikeController>();

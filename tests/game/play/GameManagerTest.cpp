@@ -6,6 +6,7 @@
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameOverScript.h"
 #include "game/play/levelBirdPos.h"
+#include "game/progress/Balance.h"
 #include "game/progress/PrefKey.h"
 #include "kits/flock/FlockController.h"
 
@@ -432,8 +433,8 @@ TEST_F(PlayTest, BalancesSaturateInsteadOfWrapping) {
     BuildAndStart(Level(5));
     gm->StartRoutine(gm->LevelComplete(0));
     EXPECT_EQ(Prefs::GetInt(PrefKey::TotalCoins, 0), INT32_MAX);
-    EXPECT_EQ(UI_MangerGamePlay::SaturatingAdd(INT32_MIN, -1), INT32_MIN);
-    EXPECT_EQ(UI_MangerGamePlay::SaturatingAdd(40, 2), 42);
+    EXPECT_EQ(SaturatingAdd(INT32_MIN, -1), INT32_MIN);
+    EXPECT_EQ(SaturatingAdd(40, 2), 42);
 }
 
 TEST_F(PlayTest, TwoEarnedDoubleRewardsAddTwiceTheBonusThroughTheJobQueue) {
@@ -489,7 +490,7 @@ TEST_F(PlayTest, AFailureZoneFailsTheLevelOnceAndWritesNothing) {
     script->OnTriggerEnter(*strangerCollider);
     EXPECT_FALSE(gm->failed);
 
-    gm->Player->setTag("Player");
+    gm->Player->SetTag("Player");
     auto* body = gm->Player->AddComponent<BoxCollider>();
     script->OnTriggerEnter(*body);
     script->OnTriggerEnter(*body);

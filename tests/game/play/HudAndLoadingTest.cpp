@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "PlayTestSupport.h"
-#include "game/frontend/DeerLoadingScript.h"
 #include "engine/ui/PanelAnimation.h"
+#include "game/play/DeerLoadingScript.h"
 #include "game/play/PlayOutCheck.h"
 #include "game/progress/PrefKey.h"
 

@@ -1,7 +1,7 @@
 #include "StoryTestSupport.h"
+#include "game/field/BoatTriggerDestination.h"
 #include "game/play/BikeCameraSetting.h"
 #include "game/play/BoatCharacterIK.h"
-#include "game/play/BoatTriggerDestination.h"
 #include "game/play/BoatTriggerScript.h"
 #include "game/play/CarIn_Trigger.h"
 #include "game/play/EnterExitVehical.h"
@@ -20,18 +20,18 @@ protected:
     // A flat field whose top is at y = 0.
     void Field() {
         GameObject* g = Obj("Field");
-        g->setTag("Ground");
+        g->SetTag("Ground");
         g->transform().SetPosition({0, -0.5f, 0});
-        g->AddComponent<BoxCollider>()->setSize({1000, 1, 1000});
+        g->AddComponent<BoxCollider>()->SetSize({1000, 1, 1000});
     }
 
     // A dynamic body on `object`, upright, as the vehicle kit expects.
     static void Body(GameObject* object, Vector3 size, bool gravity) {
-        object->AddComponent<BoxCollider>()->setSize(size);
+        object->AddComponent<BoxCollider>()->SetSize(size);
         auto* body = object->AddComponent<Rigidbody>();
-        body->setMass(800);
-        body->setFreezeRotation(true);
-        body->setUseGravity(gravity);
+        body->SetMass(800);
+        body->SetFreezeRotation(true);
+        body->SetUseGravity(gravity);
     }
 
     EnterExitVehical* Vehicle(const Handle<GameObject>& object) {
@@ -133,13 +133,13 @@ TEST_F(VehicleRideTest, CarTriggerPutsThePlayerBehindTheWheelOnceAndLeavesTheMus
     Car();
     gm->BgMusicAudioSource->clip = gm->BgJungle;
     GameObject* trigger = Obj("CarDoor");
-    trigger->AddComponent<BoxCollider>()->setTrigger(true);
+    trigger->AddComponent<BoxCollider>()->SetTrigger(true);
     trigger->AddComponent<CarIn_Trigger>();
     trigger->transform().SetPosition({10, 1, 0});
     GameObject* walker = Obj("Walker");
-    walker->setTag("Player");
+    walker->SetTag("Player");
     walker->AddComponent<BoxCollider>();
-    walker->AddComponent<Rigidbody>()->setIsKinematic(true);
+    walker->AddComponent<Rigidbody>()->SetIsKinematic(true);
     walker->transform().SetPosition({10, 1, 0});
     Runtime::Frames(5);
     EXPECT_FALSE(trigger->activeSelf());
@@ -156,9 +156,9 @@ TEST_F(VehicleRideTest, CarTriggerPutsThePlayerBehindTheWheelOnceAndLeavesTheMus
 TEST_F(VehicleRideTest, TheBoatCrawlsAtFiveWhileTouchingGroundAndRegainsAHundredAfter) {
     BuildAndStart(Level(3));
     GameObject* bank = Obj("Bank");
-    bank->setTag("Ground");
+    bank->SetTag("Ground");
     bank->transform().SetPosition({0, 1, 30});
-    bank->AddComponent<BoxCollider>()->setSize({40, 4, 10});
+    bank->AddComponent<BoxCollider>()->SetSize({40, 4, 10});
     BikeController* boat = Boat(gm->BigBoat);
 
     boat->throttleInput = 1;
@@ -191,8 +191,8 @@ TEST_F(VehicleRideTest, ACheckpointSoundsOnceAndGoesOffWithItsParent) {
     for (auto [gate, z] : {std::pair{first, 10.0f}, std::pair{second, 40.0f}}) {
         GameObject* t = Obj("BoatCheckPoint", gate);
         t->transform().SetPosition({0, 1, z});
-        t->AddComponent<BoxCollider>()->setSize({20, 4, 1});
-        t->GetComponent<BoxCollider>()->setTrigger(true);
+        t->AddComponent<BoxCollider>()->SetSize({20, 4, 1});
+        t->GetComponent<BoxCollider>()->SetTrigger(true);
     }
     BikeController* boat = Boat(gm->BigBoat);
     boat->throttleInput = 1;
@@ -215,12 +215,12 @@ TEST_F(VehicleRideTest, TheBoatsDestinationStartsTheArrivalCutScene) {
     BuildAndStart(Level(3));
     GameObject* destination = Obj("BoatDestination");
     destination->transform().SetPosition({0, 1, 15});
-    destination->AddComponent<BoxCollider>()->setSize({20, 4, 2});
-    destination->GetComponent<BoxCollider>()->setTrigger(true);
+    destination->AddComponent<BoxCollider>()->SetSize({20, 4, 2});
+    destination->GetComponent<BoxCollider>()->SetTrigger(true);
     GameObject* other = Obj("Reeds");  // a trigger of another name is passed
     other->transform().SetPosition({0, 1, 6});
-    other->AddComponent<BoxCollider>()->setSize({20, 4, 2});
-    other->GetComponent<BoxCollider>()->setTrigger(true);
+    other->AddComponent<BoxCollider>()->SetSize({20, 4, 2});
+    other->GetComponent<BoxCollider>()->SetTrigger(true);
     BikeController* boat = Boat(gm->BigBoat);
     EnterExitVehical* v = gm->BigBoat->GetComponent<EnterExitVehical>();
     v->CarObjectsAction(true);
@@ -255,8 +255,8 @@ TEST_F(VehicleRideTest, ArrivalPutsThePlayerTheFriendAndTheDogAtTheSpotWithTheBi
     hud->jetSkiCanvas->SetActive(true);
     hud->playerCanvas->SetActive(false);
     GameObject* arrival = Obj("BoatArrival");
-    arrival->AddComponent<BoxCollider>()->setSize({10, 4, 10});
-    arrival->GetComponent<BoxCollider>()->setTrigger(true);
+    arrival->AddComponent<BoxCollider>()->SetSize({10, 4, 10});
+    arrival->GetComponent<BoxCollider>()->SetTrigger(true);
     auto* d = arrival->AddComponent<BoatTriggerDestination>();
     d->playerPos = Marker("SpotPlayer", {20, 0, 5}, {10, 45, 0});
     d->fatherPos = Marker("SpotFriend", {22, 0, 5}, {0, 270, 0});
@@ -265,10 +265,10 @@ TEST_F(VehicleRideTest, ArrivalPutsThePlayerTheFriendAndTheDogAtTheSpotWithTheBi
     d->BirdsLandingPos = Obj("LandingSpots", nullptr, false);
     GameObject* rider = Obj("Rider");  // not the player: nothing happens
     rider->AddComponent<BoxCollider>();
-    rider->AddComponent<Rigidbody>()->setIsKinematic(true);
+    rider->AddComponent<Rigidbody>()->SetIsKinematic(true);
     Runtime::Frames(3);
     ASSERT_TRUE(arrival->activeSelf());
-    rider->setTag("Player");
+    rider->SetTag("Player");
     rider->transform().SetPosition({0, 0, 30});
     Runtime::Frames(3);
     rider->transform().SetPosition({0, 0, 0});

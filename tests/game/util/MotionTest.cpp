@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         UtilTest::SetUp();
         GameObject* camObject = GameObject::Create("Main Camera");
-        camObject->setTag("MainCamera");
+        camObject->SetTag("MainCamera");
         camObject->AddComponent<Camera>();
         camObject->transform().SetPosition({0, 0, 10});
         cam = camObject;

@@ -88,8 +88,10 @@ TEST_F(UtilTest, EnableGameobjectAndHideGameObjectCustomWaitTheirKindOfTime) {
         bool expectChange;
     };
     const Case cases[] = {
-        {false, 1, true}, {false, 0, false},  // EnableGameobject: game time
-        {true, 1, true},  {true, 0, true},    // hideGameObjectCustom: real time
+        {false, 1, true},
+        {false, 0, false},  // EnableGameobject: game time
+        {true, 1, true},
+        {true, 0, true},  // hideGameObjectCustom: real time
     };
     for (const auto& c : cases) {
         Runtime::Reset();
@@ -136,7 +138,7 @@ protected:
         off = GameObject::Create("crosshair");
         GameObject* camObject = GameObject::Create("ZoomCamera");
         cam = camObject->AddComponent<Camera>();
-        cam->setEnabled(cameraOn);
+        cam->SetEnabled(cameraOn);
         auto* c = camObject->AddComponent<Conponentonoff>();
         c->ObjectToOn = {on};
         c->ObjectToOff = {off};
@@ -152,7 +154,7 @@ TEST_F(ConponentonoffTest, CameraOnAtStartAppliesInTheFirstFrame) {
     Runtime::Frame();
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());
-    cam->setEnabled(false);
+    cam->SetEnabled(false);
     Runtime::Frame();
     EXPECT_FALSE(on->activeSelf());
     EXPECT_TRUE(off->activeSelf());
@@ -163,7 +165,7 @@ TEST_F(ConponentonoffTest, CameraOffAtStartChangesNothingUntilFirstEnabled) {
     Runtime::Frames(3);
     EXPECT_TRUE(on->activeSelf());
     EXPECT_TRUE(off->activeSelf());
-    cam->setEnabled(true);
+    cam->SetEnabled(true);
     Runtime::Frame();
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(off->activeSelf());

@@ -40,7 +40,8 @@ struct TestRig {
     PlainLook* look = nullptr;
 
     FpsWeapon* AddWeapon(int slot, bool owned, const std::string& name = "") {
-        GameObject* g = GameObject::Create(name.empty() ? "Weapon" + std::to_string(slot) : name, weapons->gameObject());
+        GameObject* g = GameObject::Create(name.empty() ? "Weapon" + std::to_string(slot) : name,
+                                           weapons->gameObject());
         auto* w = g->AddComponent<FpsWeapon>();
         GameObject::Create("Model", g);
         w->model = g->transform().Find("Model")->gameObject();
@@ -75,19 +76,19 @@ protected:
     static TestRig MakeRig(Vector3 feet = {0, 0.05f, 0}) {
         TestRig r;
         r.player = GameObject::Create("Player");
-        r.player->setTag("Player");
-        r.player->setLayer(8);
+        r.player->SetTag("Player");
+        r.player->SetLayer(8);
         r.player->transform().SetPosition(feet);
         auto* capsule = r.player->AddComponent<CapsuleCollider>();
-        capsule->setRadius(0.35f);
-        capsule->setHeight(1.8f);
-        capsule->setCenter({0, 0.9f, 0});
-        r.player->AddComponent<Rigidbody>()->setIsKinematic(true);
+        capsule->SetRadius(0.35f);
+        capsule->SetHeight(1.8f);
+        capsule->SetCenter({0, 0.9f, 0});
+        r.player->AddComponent<Rigidbody>()->SetIsKinematic(true);
         auto* fpsPlayer = r.player->AddComponent<FpsPlayer>();
         r.input = r.player->AddComponent<FpsInput>();
         r.walker = r.player->AddComponent<FpsWalker>();
         r.camera = GameObject::Create("Camera", r.player);
-        r.camera->setTag("MainCamera");
+        r.camera->SetTag("MainCamera");
         r.camera->transform().SetLocalPosition({0, 1.6f, 0});
         r.camera->AddComponent<Camera>();
         r.look = r.camera->AddComponent<PlainLook>();
@@ -109,9 +110,9 @@ protected:
                            const std::string& tag = "Untagged") {
         GameObject* g = GameObject::Create(name);
         g->transform().SetPosition(position);
-        g->setLayer(layer);
-        g->setTag(tag);
-        g->AddComponent<BoxCollider>()->setSize(size);
+        g->SetLayer(layer);
+        g->SetTag(tag);
+        g->AddComponent<BoxCollider>()->SetSize(size);
         return g;
     }
     static GameObject* Ground() { return Box("Ground", {0, -0.5f, 0}, {200, 1, 200}, 0, "Ground"); }

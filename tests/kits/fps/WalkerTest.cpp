@@ -90,7 +90,8 @@ TEST_F(Walker, ClimbsWalkableSlopesButNotSteepOnes) {
         Runtime::Frames(120);
         float y = r.player->transform().position().y;
         if (c.climbs) EXPECT_GT(y, 1.5f);
-        else EXPECT_LT(y, 0.3f);
+        else
+            EXPECT_LT(y, 0.3f);
     }
 }
 
@@ -127,14 +128,15 @@ TEST_F(Walker, KeepsOutOfDeepWater) {
             Box("Shore", {0, -0.5f, 0}, {20, 1, 8});
             Box("LakeBed", {0, -0.5f - c.depth, 14}, {20, 1, 20});
             GameObject* water = Box("Lake", {0, -0.05f, 14}, {20, 0.1f, 20}, 4, "Water");
-            water->GetComponent<BoxCollider>()->setTrigger(c.trigger);
+            water->GetComponent<BoxCollider>()->SetTrigger(c.trigger);
             r = MakeRig();
         }
         r.input->moveY = 1;
         Runtime::Frames(180);
         float z = r.player->transform().position().z;
         if (c.entersWater) EXPECT_GT(z, 6.0f);
-        else EXPECT_LT(z, 4.1f);
+        else
+            EXPECT_LT(z, 4.1f);
     }
 }
 

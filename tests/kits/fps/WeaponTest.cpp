@@ -91,7 +91,7 @@ TEST_F(WeaponShots, ScareAndHitAlternatePerPellet) {
 TEST_F(WeaponShots, HitHandlingRunsBeforeTheKitsOwnDamage) {
     Build(1, 0);
     auto* b = target_->AddComponent<Breakable>();
-    target_->setLayer(0);
+    target_->SetLayer(0);
     b->hitPoints = 10;
     rig_.weapons->onScare = nullptr;
     rig_.weapons->onHit = [&](const RaycastHit&, FpsWeapon&) { events_.push_back(b->isBroken() ? "after" : "before"); };

@@ -56,7 +56,7 @@ protected:
         GameObject* t = GameObject::Create("Target");
         t->transform().SetPosition(at);
         GameObject* part = GameObject::Create("Part", t);
-        part->AddComponent<BoxCollider>()->setSize({1, 1, 1});
+        part->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
         return t->AddComponent<CountingReceiver>();
     }
 
@@ -94,7 +94,7 @@ TEST_F(HitKit, AStrikeReachesTheNearestReceiverAndLeavesParticlesFacingTheShoote
 TEST_F(HitKit, AStrikeOnSomethingWithoutAReceiverIsRefused) {
     GameObject* wall = GameObject::Create("Wall");
     wall->transform().SetPosition({0, 0, 5});
-    wall->AddComponent<BoxCollider>()->setSize({4, 4, 1});
+    wall->AddComponent<BoxCollider>()->SetSize({4, 4, 1});
     Runtime::Frame();
     EXPECT_FALSE(HitReceiver::Strike(Cast({0, 0, 0}, Vector3::forward()), HitBullet{}));
     EXPECT_FALSE(HitReceiver::Strike(RaycastHit{}, HitBullet{}));

@@ -13,9 +13,9 @@ TEST(OutlineTest, VisibleOnlyWhileEnabledOnAnActiveObjectWithInk) {
     GameObject* deer = GameObject::Create("deer");
     auto* o = deer->AddComponent<Outline>();
     EXPECT_TRUE(o->visible());
-    o->setEnabled(false);
+    o->SetEnabled(false);
     EXPECT_FALSE(o->visible());
-    o->setEnabled(true);
+    o->SetEnabled(true);
     deer->SetActive(false);
     EXPECT_FALSE(o->visible());
     deer->SetActive(true);

@@ -47,19 +47,19 @@ protected:
     // A flat field whose top is at y = 0.
     static void Field() {
         GameObject* g = GameObject::Create("Field");
-        g->setTag("Ground");
+        g->SetTag("Ground");
         g->transform().SetPosition({0, -0.5f, 0});
-        g->AddComponent<BoxCollider>()->setSize({1000, 1, 1000});
+        g->AddComponent<BoxCollider>()->SetSize({1000, 1, 1000});
     }
     template <class Controller>
     static Controller* Vehicle(const std::string& name, Vector3 position, Vector3 size, bool gravity) {
         GameObject* g = GameObject::Create(name);
         g->transform().SetPosition(position);
-        g->AddComponent<BoxCollider>()->setSize(size);
+        g->AddComponent<BoxCollider>()->SetSize(size);
         auto* body = g->AddComponent<Rigidbody>();
-        body->setMass(800);
-        body->setFreezeRotation(true);
-        body->setUseGravity(gravity);
+        body->SetMass(800);
+        body->SetFreezeRotation(true);
+        body->SetUseGravity(gravity);
         return g->AddComponent<Controller>();
     }
     CarController* Car() {
@@ -94,8 +94,8 @@ TEST_F(VehicleTest, CarSteersTowardTheInputsSideOnlyWhileMoving) {
         float minYaw, maxYaw;  // degrees after two seconds
     };
     const Case cases[] = {
-        {1, 1, 40, 100},     // right
-        {-1, 1, -100, -40},  // left
+        {1, 1, 40, 100},        // right
+        {-1, 1, -100, -40},     // left
         {1, 0, -0.01f, 0.01f},  // standing still: the wheels turn, the car does not
     };
     for (const Case& c : cases) {
@@ -162,7 +162,7 @@ TEST_F(VehicleTest, AWallStopsTheCar) {
     CarController* car = Car();
     GameObject* wall = GameObject::Create("Wall");
     wall->transform().SetPosition({0, 1, 20});
-    wall->AddComponent<BoxCollider>()->setSize({10, 2, 1});
+    wall->AddComponent<BoxCollider>()->SetSize({10, 2, 1});
     car->throttleInput = 1;
     Runtime::Frames(5 * kSecond);
     EXPECT_LT(car->transform().position().z, 19.5f - 2.0f + 0.05f);  // half the car's length short of it
@@ -173,7 +173,7 @@ TEST_F(VehicleTest, AKinematicCarIsNotDriven) {
     CarController* car = Car();
     car->throttleInput = 1;
     Runtime::Frames(kSecond);
-    car->gameObject()->GetComponent<Rigidbody>()->setIsKinematic(true);
+    car->gameObject()->GetComponent<Rigidbody>()->SetIsKinematic(true);
     Vector3 parked = car->transform().position();
     Runtime::Frames(2 * kSecond);
     EXPECT_EQ(car->transform().position(), parked);
@@ -249,9 +249,9 @@ TEST_F(BikeTest, SteersToAPointAheadAndRidesAtTheWaterLevel) {
 TEST_F(BikeTest, TheHullStopsAtTheShoreAndTouchesIt) {
     // The shore: a static bank ahead, tagged as the game's ground.
     GameObject* bank = GameObject::Create("Bank");
-    bank->setTag("Ground");
+    bank->SetTag("Ground");
     bank->transform().SetPosition({0, 1, 30});
-    bank->AddComponent<BoxCollider>()->setSize({40, 4, 10});
+    bank->AddComponent<BoxCollider>()->SetSize({40, 4, 10});
     BikeController* bike = Bike();
     auto* contacts = bike->gameObject()->AddComponent<GroundContacts>();
     bike->throttleInput = 1;

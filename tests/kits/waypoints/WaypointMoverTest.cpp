@@ -65,11 +65,11 @@ TEST_F(WaypointMoverTest, SpeedChangedMidRunAppliesAtOnceAndDisablingHolds) {
     mover->speed = 12;
     Runtime::Frames(15);
     EXPECT_NEAR(bottle->transform().position().x, 6, 1e-3f);
-    mover->setEnabled(false);
+    mover->SetEnabled(false);
     Runtime::Frames(60);
     EXPECT_NEAR(bottle->transform().position().x, 6, 1e-3f);
     EXPECT_NEAR(bottle->transform().position().z, 0, 1e-3f);
-    mover->setEnabled(true);
+    mover->SetEnabled(true);
     Runtime::Frames(29);
     EXPECT_EQ(ends, 0);
     Runtime::Frames(2);  // 6 m at 12 m/s

@@ -27,14 +27,19 @@ struct BatchFixture : ::testing::Test {
 };
 
 TEST_F(BatchFixture, StaticMeshesMergePerMaterialAndChunk) {
-    struct Case { int props, ground; bool farApart; size_t batches; };
+    struct Case {
+        int props, ground;
+        bool farApart;
+        size_t batches;
+    };
     const Case cases[] = {{40, 0, false, 1}, {40, 3, false, 2}, {20, 0, true, 2}};
     for (const Case& c : cases) {
         Runtime::Reset();
         SceneManager::CreateScene("t");
         for (int i = 0; i < c.props; ++i) {
             float x = c.farApart && i % 2 ? SceneBatcher::kChunkSize * 3 : 0;
-            Add("Rock", {x + static_cast<float>(i % 5) + 5, 0, static_cast<float>(i / 5) + 5}, true);  // clear of chunk edges
+            Add("Rock", {x + static_cast<float>(i % 5) + 5, 0, static_cast<float>(i / 5) + 5},
+                true);  // clear of chunk edges
         }
         for (int i = 0; i < c.ground; ++i) Add("Rock", {static_cast<float>(i) + 5, 0, 5}, true, "Terrain");
         batcher.Collect({});
@@ -77,13 +82,18 @@ TEST_F(BatchFixture, FarMeshesSwapInByDistanceAndZoom) {
         size_t near = 0, far = 0, any = 0;
         for (const auto& b : batcher.staticBatches()) {
             if (!SceneBatcher::Shows(b, eye, fov)) continue;
-            (b.detail == SceneBatcher::Detail::Near ? near : b.detail == SceneBatcher::Detail::Far ? far : any) +=
-                b.mesh->indices.size() / 3;
+            (b.detail == SceneBatcher::Detail::Near  ? near
+             : b.detail == SceneBatcher::Detail::Far ? far
+                                                     : any) += b.mesh->indices.size() / 3;
         }
         return std::tuple{near, far, any};
     };
     const size_t treeTriangles = tree->mesh->indices.size() / 3, rockTriangles = tree->farMesh->indices.size() / 3;
-    struct Case { Vector3 eye; float fov; size_t near, far; };
+    struct Case {
+        Vector3 eye;
+        float fov;
+        size_t near, far;
+    };
     const Case cases[] = {
         {{10, 2, 10}, 60, treeTriangles, 0},   // inside the chunk
         {{-30, 2, 20}, 60, treeTriangles, 0},  // 30 m from the chunk's edge
@@ -120,7 +130,8 @@ TEST_F(BatchFixture, AFlockIsOneInstancedDrawPerPoseFrame) {
         r->poseTime = 0;
         r->blobShadow = true;
     }
-    batcher.SetResolver([](const MeshRenderer& r, const GameObject&) { return FigureArt::Posed(r.mesh->name, r.pose, r.poseTime); });
+    batcher.SetResolver(
+        [](const MeshRenderer& r, const GameObject&) { return FigureArt::Posed(r.mesh->name, r.pose, r.poseTime); });
     batcher.SetGroundProbe([](Vector3 from, Vector3& p, Vector3& n) {
         p = {from.x, 0, from.z};
         n = Vector3::up();
@@ -130,7 +141,7 @@ TEST_F(BatchFixture, AFlockIsOneInstancedDrawPerPoseFrame) {
     ASSERT_EQ(batcher.groups().size(), 1u);
     EXPECT_EQ(batcher.groups()[0].instances.size(), 60u);
     EXPECT_EQ(batcher.shadows().size(), 60u);
-    EXPECT_EQ(batcher.drawCalls(), 2);  // the birds, and every shadow in one
+    EXPECT_EQ(batcher.drawCalls(), 2);                                // the birds, and every shadow in one
     EXPECT_FLOAT_EQ(batcher.groups()[0].instances[7].rows[3], 7.0f);  // x translation of the 8th bird
 }
 
@@ -140,7 +151,7 @@ TEST_F(BatchFixture, OutlinesFollowTheirComponent) {
     batcher.Collect({0, 1, 0});
     ASSERT_EQ(batcher.outlines().size(), 1u);
     EXPECT_FLOAT_EQ(batcher.outlines()[0].distance, 4.0f);
-    outline->setEnabled(false);
+    outline->SetEnabled(false);
     batcher.Collect({});
     EXPECT_TRUE(batcher.outlines().empty());
 }

@@ -75,14 +75,17 @@ TEST_F(UiFixture, DrawOrderFollowsTheHierarchyAndSkipsHiddenAndClipped) {
 }
 
 TEST_F(UiFixture, FilledImagesDrawOnlyTheirFraction) {
-    struct Case { float fill; float width; };
+    struct Case {
+        float fill;
+        float width;
+    };
     const Case cases[] = {{1, 300}, {0.5f, 150}, {0.2f, 60}, {0, 0}};
     auto* bar = RectTransform::CreateElement("Bar", canvas);
     bar->SetSize({300, 40});
     auto* img = bar->gameObject()->AddComponent<Image>();
     img->type = Image::Type::Filled;
     for (const Case& c : cases) {
-        img->setFillAmount(c.fill);
+        img->SetFillAmount(c.fill);
         list.Build(nullptr, {1920, 1080});
         float lo = 1e9f, hi = -1e9f;
         for (const auto& v : list.vertices()) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
@@ -115,15 +118,23 @@ TEST_F(UiFixture, TextIsLaidOutWithTheRealFont) {
     float lo = 1e9f, hi = -1e9f;
     for (const auto& v : list.vertices())
         if (v.textured > 0) ++glyphs, lo = std::min(lo, v.x), hi = std::max(hi, v.x);
-    EXPECT_EQ(glyphs, 4u * 6);  // '3', '/', '1', '0': spaces draw nothing
+    EXPECT_EQ(glyphs, 4u * 6);           // '3', '/', '1', '0': spaces draw nothing
     EXPECT_NEAR((lo + hi) / 2, 960, 4);  // centred
     EXPECT_NEAR(hi - lo, font.Measure("3 / 10") * 48 / Font::kBakedHeight, 8);
 }
 
 TEST(Font, DecodesUtf8AndFallsBackForTheUnknown) {
-    struct Case { std::string text; std::vector<uint32_t> cps; };
-    const Case cases[] = {{"Ab", {'A', 'b'}}, {"\xc3\xa9t\xc3\xa9", {0xe9, 't', 0xe9}},
-                          {"\xe2\x82\xac", {0x20ac}}, {"\xc3", {'?'}}, {"\xff" "a", {'?', 'a'}}};
+    struct Case {
+        std::string text;
+        std::vector<uint32_t> cps;
+    };
+    const Case cases[] = {{"Ab", {'A', 'b'}},
+                          {"\xc3\xa9t\xc3\xa9", {0xe9, 't', 0xe9}},
+                          {"\xe2\x82\xac", {0x20ac}},
+                          {"\xc3", {'?'}},
+                          {"\xff"
+                           "a",
+                           {'?', 'a'}}};
     for (const Case& c : cases) {
         std::vector<uint32_t> got;
         for (size_t i = 0; i < c.text.size();) got.push_back(Font::NextCodepoint(c.text, i));

@@ -11,8 +11,8 @@ namespace rw {
 class BoatTriggerDestination : public Component {
     RW_COMPONENT(BoatTriggerDestination)
 public:
-    Handle<GameObject> playerPos;        // player's position and look direction on arrival
-    Handle<GameObject> fatherPos;        // the `Friend` companion
+    Handle<GameObject> playerPos;  // player's position and look direction on arrival
+    Handle<GameObject> fatherPos;  // the `Friend` companion
     Handle<GameObject> DogPos;
     Handle<GameObject> birdsSpawner;     // optional
     Handle<GameObject> BirdsLandingPos;  // optional

@@ -1,4 +1,4 @@
-#include "game/play/BoatTriggerDestination.h"
+#include "game/field/BoatTriggerDestination.h"
 
 #include "engine/physics/Collider.h"
 #include "game/field/SmoothMouseLook.h"
@@ -9,8 +9,6 @@ namespace rw {
 
 namespace {
 
-void setActive(const Handle<GameObject>& g, bool on) { UI_MangerGamePlay::SetActive(g, on); }
-
 void place(const Handle<GameObject>& who, const Handle<GameObject>& marker) {
     if (who && marker)
         who->transform().SetPositionAndRotation(marker->transform().position(), marker->transform().rotation());
@@ -20,29 +18,29 @@ void place(const Handle<GameObject>& who, const Handle<GameObject>& marker) {
 
 void BoatTriggerDestination::OnTriggerEnter(Collider& other) {
     if (!other.gameObject()->CompareTag("Player")) return;
-    setActive(birdsSpawner, true);
-    setActive(BirdsLandingPos, true);
+    SetActive(birdsSpawner, true);
+    SetActive(BirdsLandingPos, true);
 
     GameManager* gm = GameManager::Instance.get();
     if (gm) {
         place(gm->Player, playerPos);
-        setActive(gm->JetskiCamera, false);
-        setActive(gm->PlayerRoot, true);
+        SetActive(gm->JetskiCamera, false);
+        SetActive(gm->PlayerRoot, true);
         if (playerPos && gm->PlayerRoot)
             if (auto* look = gm->PlayerRoot->GetComponentInChildren<SmoothMouseLook>())
                 look->playerRotation(playerPos->transform());
 
         place(gm->Friend, fatherPos);
-        setActive(gm->Friend, true);
+        SetActive(gm->Friend, true);
         place(gm->Dog, DogPos);
-        setActive(gm->Dog, true);
+        SetActive(gm->Dog, true);
 
-        setActive(gm->BigBoat, false);
-        setActive(gm->JetskiCamera, false);
+        SetActive(gm->BigBoat, false);
+        SetActive(gm->JetskiCamera, false);
     }
     if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) {
-        setActive(ui->playerCanvas, true);
-        setActive(ui->jetSkiCanvas, false);
+        SetActive(ui->playerCanvas, true);
+        SetActive(ui->jetSkiCanvas, false);
     }
     gameObject()->SetActive(false);
 }

@@ -1,4 +1,4 @@
-#include "game/frontend/DeerLoadingScript.h"
+#include "game/play/DeerLoadingScript.h"
 
 #include <memory>
 
@@ -6,15 +6,16 @@
 #include "engine/core/SceneManager.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "game/progress/GameMode.h"
 
 namespace rw {
 
 std::string DeerLoadingScript::EnvironmentFor(int mode, const std::string& fallback) {
     switch (mode) {
-        case 0:
-        case 1: return "DuckEnv";
-        case 2: return "BirdEnv";
-        case 3: return "DeerHunting";
+        case GameMode::Tutorial:
+        case GameMode::DuckHunting: return "DuckEnv";
+        case GameMode::BirdsHunting: return "BirdEnv";
+        case GameMode::DeerHunting: return "DeerHunting";
         default: return fallback;
     }
 }
@@ -27,13 +28,11 @@ void DeerLoadingScript::OnEnable() {
 Routine DeerLoadingScript::StartLoad() {
     std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(SceneName, LoadSceneMode::Additive);
     co_await WaitUntil([&op] { return op->isDone(); });
-    if (Scene* env = SceneManager::GetSceneByName(SceneName))
-        SceneManager::SetActiveScene(env);
+    if (Scene* env = SceneManager::GetSceneByName(SceneName)) SceneManager::SetActiveScene(env);
     else
         Log::Warning("DeerLoadingScript: " + SceneName + " is not loaded; the active scene stays");
     if (GameManager* gm = GameManager::Instance.get()) {
-        if (MainMenuController::SelectedMode == 3)
-            gm->DeerHuntingLevelinit();
+        if (MainMenuController::SelectedMode == GameMode::DeerHunting) gm->DeerHuntingLevelinit();
         else
             gm->Init_Mode();
     }

@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 
 namespace rw {
@@ -51,7 +52,7 @@ void HeadlessDriver::AddBuiltInCommands() {
     c.Add("frames", "frames N", [&c](const DriverCommand& cmd) {
         std::optional<int> n = cmd.argCount() == 1 ? DriverText::ParseInt(cmd.arg(0)) : std::nullopt;
         if (!n || *n < 0) return c.UsageError("frames");
-        Runtime::Frames(*n);
+        for (int i = 0; i < *n && !Application::quitRequested(); ++i) Runtime::Frame();
         return DriverReply::Ok();
     });
 
@@ -61,7 +62,7 @@ void HeadlessDriver::AddBuiltInCommands() {
         // A frame in which game time stood still (time scale 0) counts its real time, so a paused game
         // cannot hold the driver forever. The slack absorbs rounding in the sum of 1/60 s frames.
         double passed = 0;
-        while (passed < *s - 1e-9) {
+        while (passed < *s - 1e-9 && !Application::quitRequested()) {
             const double game0 = Time::timeAsDouble(), real0 = Time::unscaledTimeAsDouble();
             Runtime::Frame();
             const double game = Time::timeAsDouble() - game0;
@@ -127,6 +128,8 @@ void HeadlessDriver::AddBuiltInCommands() {
     });
 }
 
+bool HeadlessDriver::quitRequested() const { return quit_ || Application::quitRequested(); }
+
 std::optional<DriverReply> HeadlessDriver::ExecuteLine(std::string_view line) {
     std::string error;
     std::optional<DriverCommand> cmd = DriverCommand::Parse(line, error);
@@ -140,7 +143,7 @@ std::optional<DriverReply> HeadlessDriver::ExecuteLine(std::string_view line) {
 
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    while (!quitRequested() && std::getline(in, line)) {
         std::optional<DriverReply> reply = ExecuteLine(line);
         if (!reply) continue;
         for (const std::string& before : reply->linesBefore()) out << before << '\n';

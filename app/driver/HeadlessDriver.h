@@ -27,11 +27,13 @@ public:
     // One script line. nullopt for a blank line or a comment, which get no reply.
     std::optional<DriverReply> ExecuteLine(std::string_view line);
 
-    // Reads lines until `quit` or the end of input, writing each reply as it is made.
+    // Reads lines until `quit`, the game's own quit (Application::Quit) or the end of input, writing
+    // each reply as it is made.
     // Returns the exit status: 0, or 1 when any command replied with an error.
     int Run(std::istream& in, std::ostream& out);
 
-    bool quitRequested() const { return quit_; }
+    // The script's `quit`, or the game asked to end.
+    bool quitRequested() const;
     bool anyError() const { return anyError_; }
 
     // The whole program after the flags are parsed: prefs, seed, script, run. Messages about the

@@ -54,23 +54,79 @@ std::optional<bool> ParseFlag(const std::string& v) {
 
 std::string Flag(bool b) { return b ? "true" : "false"; }
 
-// A named value of the selection state or of the level controller.
+// A named value of the selection state, the menu controller or the level controller: where it lives
+// (null while its owner is not loaded) and, for a named state, how it reads and writes as text.
 struct Field {
     const char* name;
-    bool flag;
-    std::function<int*(GameManager*)> intAt;
-    std::function<bool*(GameManager*)> flagAt;
-    bool needsLevel;
+    const char* owner;  // what must be loaded, for the message when it is not; null: always there
+    std::function<int*()> intAt;
+    std::function<bool*()> flagAt;
+    std::function<std::string()> read;              // other kinds
+    std::function<bool(const std::string&)> write;  // other kinds; false: not a value of the kind
 };
 
+const char* StateName(MainMangerState s) {
+    switch (s) {
+        case MainMangerState::MainMenu: return "MainMenu";
+        case MainMangerState::Weaponselection: return "Weaponselection";
+        case MainMangerState::ModeSelection: return "ModeSelection";
+        case MainMangerState::Shop: return "Shop";
+        case MainMangerState::DailyReward: return "DailyReward";
+        case MainMangerState::LevelSelecion: return "LevelSelecion";
+    }
+    return "?";
+}
+
 const std::vector<Field>& Fields() {
-    auto sel = [](const char* n, int* p) { return Field{n, false, [p](GameManager*) { return p; }, nullptr, false}; };
-    auto selFlag = [](const char* n, bool* p) { return Field{n, true, nullptr, [p](GameManager*) { return p; }, false}; };
+    auto sel = [](const char* n, int* p) { return Field{n, nullptr, [p] { return p; }, nullptr, nullptr, nullptr}; };
+    auto selFlag = [](const char* n, bool* p) {
+        return Field{n, nullptr, nullptr, [p] { return p; }, nullptr, nullptr};
+    };
     auto gmInt = [](const char* n, int GameManager::*m) {
-        return Field{n, false, [m](GameManager* gm) { return &(gm->*m); }, nullptr, true};
+        return Field{n,
+                     "level controller",
+                     [m]() -> int* {
+                         GameManager* gm = GameManager::Instance.get();
+                         return gm ? &(gm->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr,
+                     nullptr};
     };
     auto gmFlag = [](const char* n, bool GameManager::*m) {
-        return Field{n, true, nullptr, [m](GameManager* gm) { return &(gm->*m); }, true};
+        return Field{n,
+                     "level controller",
+                     nullptr,
+                     [m]() -> bool* {
+                         GameManager* gm = GameManager::Instance.get();
+                         return gm ? &(gm->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr};
+    };
+    auto menuFlag = [](const char* n, bool Sel::*m) {
+        return Field{n,
+                     "menu controller",
+                     nullptr,
+                     [m]() -> bool* {
+                         Sel* menu = Sel::Instance.get();
+                         return menu ? &(menu->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr};
+    };
+    auto menuState = [](const char* n) {
+        Field f{n, "menu controller", nullptr, nullptr, nullptr, nullptr};
+        f.read = [] { return std::string(StateName(Sel::Instance->CurrentState)); };
+        f.write = [](const std::string& v) {
+            for (int i = 0; i <= 5; ++i)
+                if (v == StateName(static_cast<MainMangerState>(i)) || v == std::to_string(i)) {
+                    Sel::Instance->CurrentState = static_cast<MainMangerState>(i);
+                    return true;
+                }
+            return false;
+        };
+        return f;
     };
     static const std::vector<Field> fields = {
         sel("SelectedMode", &Sel::SelectedMode),
@@ -78,6 +134,13 @@ const std::vector<Field>& Fields() {
         sel("selectWeapon", &Sel::selectWeapon),
         selFlag("isModeCompleted", &Sel::isModeCompleted),
         selFlag("IsSelection", &Sel::IsSelection),
+        sel("MainMenuController.SelectedMode", &Sel::SelectedMode),
+        sel("MainMenuController.SelectedLevel", &Sel::SelectedLevel),
+        sel("MainMenuController.selectWeapon", &Sel::selectWeapon),
+        selFlag("MainMenuController.isModeCompleted", &Sel::isModeCompleted),
+        selFlag("MainMenuController.IsSelection", &Sel::IsSelection),
+        menuState("MainMenuController.CurrentState"),
+        menuFlag("MainMenuController.skipInternet", &Sel::skipInternet),
         gmInt("GameManager.EnemiesKilledCounter", &GameManager::EnemiesKilledCounter),
         gmInt("GameManager.badegeTemp", &GameManager::badegeTemp),
         gmInt("GameManager.totalReward", &GameManager::totalReward),
@@ -99,19 +162,21 @@ const Field* FindField(const std::string& name) {
     return nullptr;
 }
 
-// The field's storage, or an error message.
-bool Locate(const std::string& name, const Field*& field, GameManager*& gm, std::string& error) {
-    field = FindField(name);
+// The field, or an error message.
+const Field* Locate(const std::string& name, std::string& error) {
+    const Field* field = FindField(name);
     if (!field) {
         error = "no field " + name;
-        return false;
+        return nullptr;
     }
-    gm = GameManager::Instance.get();
-    if (field->needsLevel && !gm) {
-        error = "no level controller in the loaded scenes";
-        return false;
+    const bool there = field->intAt    ? field->intAt() != nullptr
+                       : field->flagAt ? field->flagAt() != nullptr
+                                       : Sel::Instance.get() != nullptr;
+    if (!there) {
+        error = std::string("no ") + field->owner + " in the loaded scenes";
+        return nullptr;
     }
-    return true;
+    return field;
 }
 
 DriverReply NotFound(const std::string& ref) { return DriverReply::Error("no object " + ref); }
@@ -146,26 +211,28 @@ void AddSceneCommands(CommandRegistry& c) {
     });
     c.Add("get", "get NAME", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("get");
-        const Field* f = nullptr;
-        GameManager* gm = nullptr;
         std::string error;
-        if (!Locate(cmd.arg(0), f, gm, error)) return DriverReply::Error(error);
-        return DriverReply::Ok(f->flag ? Flag(*f->flagAt(gm)) : std::to_string(*f->intAt(gm)));
+        const Field* f = Locate(cmd.arg(0), error);
+        if (!f) return DriverReply::Error(error);
+        if (f->read) return DriverReply::Ok(f->read());
+        return DriverReply::Ok(f->flagAt ? Flag(*f->flagAt()) : std::to_string(*f->intAt()));
     });
     c.Add("set", "set NAME VALUE", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 2) return c.UsageError("set");
-        const Field* f = nullptr;
-        GameManager* gm = nullptr;
         std::string error;
-        if (!Locate(cmd.arg(0), f, gm, error)) return DriverReply::Error(error);
-        if (f->flag) {
+        const Field* f = Locate(cmd.arg(0), error);
+        if (!f) return DriverReply::Error(error);
+        if (f->write) {
+            if (!f->write(cmd.arg(1)))
+                return DriverReply::Error("set: " + cmd.arg(0) + " has no value \"" + cmd.arg(1) + "\"");
+        } else if (f->flagAt) {
             std::optional<bool> v = ParseFlag(cmd.arg(1));
             if (!v) return DriverReply::Error("set: " + cmd.arg(0) + " takes true, false, 1 or 0");
-            *f->flagAt(gm) = *v;
+            *f->flagAt() = *v;
         } else {
             std::optional<int> v = DriverText::ParseInt(cmd.arg(1));
             if (!v) return DriverReply::Error("set: not a 32-bit integer: \"" + cmd.arg(1) + "\"");
-            *f->intAt(gm) = *v;
+            *f->intAt() = *v;
         }
         return DriverReply::Ok();
     });

@@ -83,6 +83,7 @@ void CreateServices() {
 bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     BootState& s = state();
     if (s.started) Shutdown();
+    Application::ClearQuitRequest();
     if (o.seed) Random::InitState(*o.seed);
     if (o.headless) {
         // The services answer in simulated time, and each frame waits for what is due.
@@ -90,14 +91,16 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         s.clockHook = Runtime::AddHook(FramePhase::FrameEnd, [] { ServiceClock::Advance(Time::unscaledDeltaTime()); });
     }
     if (o.prefsPath) Prefs::Open(*o.prefsPath);
-    else Prefs::Open(PrefsStore::DefaultPath());
+    else
+        Prefs::Open(PrefsStore::DefaultPath());
 
     try {
         std::string services = Application::DataPath("services.json");
         Application::Configure(Application::LoadSettings(services));
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
-        s.network = ads::AdNetwork::Create(ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
+        s.network = ads::AdNetwork::Create(
+            ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
@@ -108,8 +111,10 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
 
     ReachabilityChecker& reach = ReachabilityChecker::Shared();
     if (o.offline) reach.SetForced(ReachabilityForce::Offline);
-    else if (o.online || o.headless) reach.SetForced(ReachabilityForce::Online);  // headless: deterministic, no probe
-    else reach.Refresh(false);
+    else if (o.online || o.headless)
+        reach.SetForced(ReachabilityForce::Online);  // headless: deterministic, no probe
+    else
+        reach.Refresh(false);
 
     s.network->SetFocusHook(AdsManagerCustom::FocusHook());
     s.network->SetOnlineCheck([] { return ReachabilityChecker::Shared().isInternetAvailable(); });
@@ -136,8 +141,7 @@ void GameBoot::Shutdown() {
     // Jobs still queued (a reward granted in the last frames) run now, while their objects and the
     // settings store are still there, rather than being dropped.
     if (MainThreadQueue* q = MainThreadQueue::wkr.load())
-        for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {
-        }
+        for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {}
     Runtime::Reset();  // scene objects first: they may still talk to the world and the network
     s.physics.reset();
     s.network.reset();

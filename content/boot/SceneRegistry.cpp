@@ -2,6 +2,7 @@
 
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/menu/MenuScene.h"
 
 namespace rw {
 
@@ -9,6 +10,7 @@ void RegisterScenes() {
     // The environments first: the gameplay scene reads their water for its failure zones.
     EnvironmentScenes::Register();
     GamePlayScene::Register();
+    MenuScene::Register();
 }
 
 }  // namespace rw

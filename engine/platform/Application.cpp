@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include <atomic>
 #include <filesystem>
 
 #include <spawn.h>
@@ -154,6 +155,17 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 void Application::SetUrlHandler(std::function<bool(const std::string&)> handler) { UrlHandler() = std::move(handler); }
+
+namespace {
+std::atomic<bool> gQuitRequested{false};
+}  // namespace
+
+void Application::Quit() {
+    Log::Info("Application: quit requested");
+    gQuitRequested = true;
+}
+bool Application::quitRequested() { return gQuitRequested; }
+void Application::ClearQuitRequest() { gQuitRequested = false; }
 
 NetworkReachability Application::internetReachability() { return ReachabilityChecker::Shared().reachability(); }
 

@@ -52,6 +52,13 @@ public:
     // passed IsOpenableAddress. An empty function restores the system opener.
     static void SetUrlHandler(std::function<bool(const std::string&)> handler);
 
+    // Asks the application to end: the window's and the driver's loops stop after the frame in
+    // progress and shut the run down (scenes, services, the settings store), then the process exits 0.
+    static void Quit();
+    static bool quitRequested();
+    // Forgets a quit request (a new run in the same process: tests).
+    static void ClearQuitRequest();
+
     // The last state the shared reachability checker knows (see ReachabilityChecker).
     static NetworkReachability internetReachability();
 };

@@ -1,5 +1,23 @@
 #include "game/frontend/MainMenuController.h"
 
+#include <string>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/PanelAnimation.h"
+#include "engine/ui/PanelAnimator.h"
+#include "game/frontend/LevelSelection_Script.h"
+#include "game/frontend/Loading.h"
+#include "game/frontend/WeaponSelection.h"
+#include "game/progress/PrefKey.h"
+#include "game/services/AdsManagerCustom.h"
+#include "kits/analytics/EventAnalytics.h"
+#include "kits/analytics/ProgressionAnalytics.h"
+#include "kits/flock/LandingSpotController.h"
+
 namespace rw {
 
 int MainMenuController::SelectedMode = 0;
@@ -7,5 +25,370 @@ int MainMenuController::SelectedLevel = 0;
 int MainMenuController::selectWeapon = 1;
 bool MainMenuController::isModeCompleted = false;
 bool MainMenuController::IsSelection = false;
+
+namespace {
+
+using State = MainMangerState;
+
+const bool hooksResetWithRuntime = Runtime::OnReset([] { MainMenuController::deerHooks = {}; });
+
+bool ActiveInHierarchy(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
+
+// Both analytics services hear every event (a progression start and a named event).
+void SendEvent(const std::string& name) {
+    analytics::ProgressionAnalytics::NewProgressionEvent(analytics::ProgressionStatus::Start, name);
+    analytics::EventAnalytics::LogEvent(name);
+}
+
+constexpr const char* kLanguageSelectedKey = "LanguageSelected";
+constexpr const char* kLanguageTimer = "SelectLanagageCustom";
+
+}  // namespace
+
+// ---- lifecycle ----------------------------------------------------------------------------------
+
+void MainMenuController::Awake() {
+    Instance = Handle<MainMenuController>(this);
+    analytics::ProgressionAnalytics::Initialize();
+}
+
+void MainMenuController::Start() {
+    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowBanner();
+    // The first two weapons are always the player's.
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
+
+    // Restoring the sliders must not write the defaults back as choices.
+    const float music = Prefs::GetFloat(PrefKey::MusicValue, 0.5f);
+    const float sound = Prefs::GetFloat(PrefKey::SoundValue, 1.0f);
+    if (BGMusicSource) {
+        BGMusicSource->ignoreListenerVolume = true;
+        BGMusicSource->volume = music;
+    }
+    if (BgMusicSlider) BgMusicSlider->SetValueWithoutNotify(music);
+    AudioListener::SetVolume(sound);
+    if (BgSoundSlider) BgSoundSlider->SetValueWithoutNotify(sound);
+
+    setHeading(kMainMenuHeading);
+    SendEvent("Main_Menu");
+    chooseFirstScreen();
+}
+
+void MainMenuController::chooseFirstScreen() {
+    if (isModeCompleted) {
+        setHeading(kModeHeading);
+        SetActive(ModeSelection, true);
+        PlayInAnim(ModeSelection);
+        SetActive(MainMenuPanel, false);
+        // The finished mode leads on to the next one; the last two stay where they are.
+        if (SelectedMode == GameMode::Tutorial || SelectedMode == GameMode::DuckHunting) {
+            SelectedMode += 1;
+            Mode_BtnClick(SelectedMode);
+        }
+        CurrentState = State::ModeSelection;
+        isModeCompleted = false;
+        // The scene starts with the exit button up; the mode screen needs the back button, or the
+        // player could only quit from it.
+        exitBtnShow(false);
+        ActiveMainMenuScene(false);
+    } else if (IsSelection) {
+        IsSelection = false;
+        exitBtnShow(false);
+        setHeading(kWeaponHeading);
+        SetActive(WeaponSelection, true);
+        PlayOutAnim(MainMenuPanel);
+        PlayInAnim(WeaponSelection);
+        SetActive(MainMenuPanel, false);
+        CurrentState = State::Weaponselection;
+        ActiveMainMenuScene(false);
+    } else {
+        ActiveMainMenuScene(true);
+        Schedule(kLanguageTimer, kLanguagePanelDelay, [this] { SelectLanagageCustom(); });
+    }
+}
+
+void MainMenuController::OnDisable() { StopAllRoutines(); }
+
+void MainMenuController::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
+// ---- panels and sounds --------------------------------------------------------------------------
+
+void MainMenuController::PlayInAnim(const Handle<GameObject>& panel) {
+    anim.clear();
+    if (panel)
+        for (PanelAnimation* a : PanelAnimator::PlayIn(panel.get())) anim.emplace_back(a);
+}
+
+void MainMenuController::PlayOutAnim(const Handle<GameObject>& panel) {
+    anim.clear();
+    if (panel)
+        for (PanelAnimation* a : PanelAnimator::PlayOut(panel.get())) anim.emplace_back(a);
+}
+
+void MainMenuController::BtnClickSound() {
+    if (MainAudioSource && BtnClickAudio) MainAudioSource->PlayOneShot(BtnClickAudio);
+}
+
+void MainMenuController::RewardedSound() {
+    if (MainAudioSource && RewardedAudio) MainAudioSource->PlayOneShot(RewardedAudio);
+}
+
+void MainMenuController::exitBtnShow(bool v) {
+    SetActive(ExitBtn, v);
+    SetActive(BackBtn, !v);
+}
+
+void MainMenuController::ActiveMainMenuScene(bool on) {
+    if (on) {
+        SetActive(MainMenuScene, true);
+        StopAllRoutines();  // a second start begins the landscape again from its first step
+        StartRoutine(landscape());
+    } else {
+        SetActive(MainMenuScene, false);
+        StopAllRoutines();
+    }
+}
+
+Routine MainMenuController::landscape() {
+    for (size_t i = 0; i < deerAi.size(); ++i) {
+        Component* deer = deerAi[i].get();
+        if (!deer) continue;
+        if (i < Deer_Destination.size() && Deer_Destination[i] && deerHooks.setDestination)
+            deerHooks.setDestination(*deer, Deer_Destination[i]->transform().position());
+        deer->gameObject()->SetActive(true);
+    }
+    co_await WaitForSeconds(2);
+    if (_landingSpotController) _landingSpotController->LandAll();
+    co_await WaitForSeconds(20);
+    for (;;) {
+        if (_landingSpotController) _landingSpotController->ScareAll();
+        co_await WaitForSeconds(20);
+        if (_landingSpotController) _landingSpotController->LandAll();
+        for (const Handle<Component>& deer : deerAi)
+            if (deer && deerHooks.scare) deerHooks.scare(*deer);
+        co_await WaitForSeconds(20);
+    }
+}
+
+void MainMenuController::setHeading(const char* text) {
+    if (HeadingText) HeadingText->text = text;
+}
+
+void MainMenuController::interstitial() {
+    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowAdmobInterstitial();
+}
+
+int MainMenuController::weaponCount() const {
+    rw::WeaponSelection* ws = WeaponSelection ? WeaponSelection->GetComponent<rw::WeaponSelection>() : nullptr;
+    return ws ? static_cast<int>(ws->WeaponsObject.size()) : 0;
+}
+
+// ---- screen transitions -------------------------------------------------------------------------
+
+void MainMenuController::MainMenuNext_BtnClick() {
+    BtnClickSound();
+    if (Application::internetReachability() == NetworkReachability::NotReachable && !skipInternet) {
+        SetActive(InternetConnectivity_Panel, true);
+        return;
+    }
+    CurrentState = State::Weaponselection;
+    setHeading(kWeaponHeading);
+    exitBtnShow(false);
+    SetActive(WeaponSelection, true);
+    PlayInAnim(WeaponSelection);
+    PlayOutAnim(MainMenuPanel);
+    ActiveMainMenuScene(false);
+}
+
+void MainMenuController::WeaponsNext_BtnClick() {
+    BtnClickSound();
+    CurrentState = State::ModeSelection;
+    setHeading(kModeHeading);
+    SetActive(ModeSelection, true);
+    PlayInAnim(ModeSelection);
+    PlayOutAnim(WeaponSelection);
+    interstitial();
+}
+
+void MainMenuController::ModeToWeaponSelection() {
+    CurrentState = State::Weaponselection;
+    setHeading(kWeaponHeading);
+    PlayOutAnim(ModeSelection);
+    SetActive(WeaponSelection, true);
+    PlayInAnim(WeaponSelection);
+    if (rw::WeaponSelection* ws = WeaponSelection ? WeaponSelection->GetComponent<rw::WeaponSelection>() : nullptr)
+        ws->weaponBtnClick(kFirstSniperWeapon - 1);
+}
+
+void MainMenuController::Back_BtnClick() {
+    BtnClickSound();
+    if (ActiveInHierarchy(ShopPenel)) {
+        interstitial();
+        exitBtnShow(true);
+        PlayOutAnim(ShopPenel);
+        return;
+    }
+    switch (CurrentState) {
+        case State::Weaponselection:
+            interstitial();
+            CurrentState = State::MainMenu;
+            setHeading(kMainMenuHeading);
+            exitBtnShow(true);
+            SetActive(MainMenuPanel, true);
+            PlayInAnim(MainMenuPanel);
+            PlayOutAnim(WeaponSelection);
+            ActiveMainMenuScene(true);
+            break;
+        case State::ModeSelection:
+            CurrentState = State::Weaponselection;
+            setHeading(kWeaponHeading);
+            exitBtnShow(false);
+            PlayOutAnim(ModeSelection);
+            SetActive(WeaponSelection, true);
+            PlayInAnim(WeaponSelection);
+            break;
+        case State::LevelSelecion:
+            interstitial();
+            CurrentState = State::ModeSelection;
+            setHeading(kModeHeading);
+            exitBtnShow(false);
+            SetActive(ModeSelection, true);
+            PlayInAnim(ModeSelection);
+            PlayOutAnim(LevelsPanel);
+            break;
+        default: break;  // the main menu has nothing behind it
+    }
+}
+
+void MainMenuController::Shop_btnClick() {
+    BtnClickSound();
+    exitBtnShow(false);
+    SetActive(ShopPenel, true);
+    PlayInAnim(ShopPenel);
+}
+
+void MainMenuController::DailyRewardBTn_click() {
+    BtnClickSound();
+    exitBtnShow(false);
+    SetActive(DailyReward, true);
+    PlayInAnim(DailyReward);
+}
+
+void MainMenuController::daily_rewardBackbtn() {
+    interstitial();
+    BtnClickSound();
+    PlayOutAnim(DailyReward);
+}
+
+void MainMenuController::Setting_BtnClick() {
+    BtnClickSound();
+    SetActive(SettingPannel, true);
+    PlayInAnim(SettingPannel);
+}
+
+void MainMenuController::AchievementBtn_Click() { SetActive(AchievementPanel, true); }
+
+void MainMenuController::OnMusicSlider() {
+    if (!BgMusicSlider) return;
+    const float v = BgMusicSlider->value();
+    if (BGMusicSource) BGMusicSource->volume = v;
+    Prefs::SetFloat(PrefKey::MusicValue, v);
+}
+
+void MainMenuController::OnSoundSlider() {
+    if (!BgSoundSlider) return;
+    const float v = BgSoundSlider->value();
+    AudioListener::SetVolume(v);
+    Prefs::SetFloat(PrefKey::SoundValue, v);
+}
+
+void MainMenuController::SelectLanagageCustom() {
+    // Marked before the player picks anything, so the panel opens once per installation.
+    if (Prefs::Store().HasKey(kLanguageSelectedKey)) return;
+    Prefs::SetInt(kLanguageSelectedKey, 1);
+    SetActive(languageSelectionPanel, true);
+}
+
+void MainMenuController::SettingBack_BtnClick() {
+    BtnClickSound();
+    PlayOutAnim(SettingPannel);
+}
+
+void MainMenuController::AchievementBack_BtnClick() {
+    BtnClickSound();
+    SetActive(AchievementPanel, false);
+}
+
+void MainMenuController::sniperNotificationPanelExit() {
+    BtnClickSound();
+    SetActive(SniperNotification, false);
+}
+
+void MainMenuController::SkipInternet_BtnClick() {
+    skipInternet = true;
+    SetActive(InternetConnectivity_Panel, false);
+    MainMenuNext_BtnClick();
+}
+
+void MainMenuController::InternetClose_BtnClick() {
+    BtnClickSound();
+    SetActive(InternetConnectivity_Panel, false);
+}
+
+// ---- mode and level selection -------------------------------------------------------------------
+
+void MainMenuController::Mode_BtnClick(int m) {
+    BtnClickSound();
+    SelectedMode = m;
+    for (const Handle<GameObject>& b : ModeBtns)
+        if (b && !b->children().empty()) b->children()[0]->SetActive(false);
+    if (m >= 0 && m < static_cast<int>(ModeBtns.size()) && ModeBtns[m] && !ModeBtns[m]->children().empty())
+        ModeBtns[m]->children()[0]->SetActive(true);
+}
+
+void MainMenuController::modeNextBtn() {
+    if (SelectedMode == GameMode::DeerHunting && selectWeapon < kFirstSniperWeapon) {
+        for (int k = kFirstSniperWeapon - 1; k < weaponCount(); ++k) {
+            if (Prefs::GetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, k), 0) == 1) {
+                Log::Trace("Yes Unlocked");
+                selectWeapon = k + 1;
+                break;
+            }
+        }
+        if (selectWeapon < kFirstSniperWeapon) {
+            Log::Trace("NotificationShow");
+            SetActive(SniperNotification, true);
+            return;
+        }
+    }
+    CurrentState = State::LevelSelecion;
+    setHeading(kLevelHeading);
+    PlayOutAnim(ModeSelection);
+    SetActive(LevelsPanel, true);
+    PlayInAnim(LevelsPanel);
+    static const char* const kModeEvents[] = {"Tutorial_mode_Selected", "Duck_Hunting_mode_Selected",
+                                              "Birds_Hunting_mode_Selected", "Deer_Hunting_mode_Selected"};
+    if (SelectedMode >= 0 && SelectedMode < GameMode::Count) SendEvent(kModeEvents[SelectedMode]);
+}
+
+void MainMenuController::LevelBtn_Click(int L) {
+    if (L > LevelSelection_Script::LevelsCompleted(SelectedMode)) return;  // locked: not even a sound
+    BtnClickSound();
+    if (LevelSelectionScript) LevelSelectionScript->LevelClick(L);
+    SelectedLevel = L;
+}
+
+void MainMenuController::LevelNext_BtnClick() {
+    interstitial();
+    SetActive(LoadingScreen, true);
+    Loading* loading = LoadingScreen ? LoadingScreen->GetComponent<Loading>() : nullptr;
+    if (!loading) {
+        Log::Error("MainMenuController: no loading screen to load " + std::string(PrefKey::GamePlaySceneName));
+        return;
+    }
+    loading->LoadScene(std::string(PrefKey::GamePlaySceneName));
+}
 
 }  // namespace rw

@@ -1,26 +1,159 @@
 #pragma once
-// The menu scene's controller. For now it carries only the selection state: the process-wide values
-// the menu hands to the gameplay scene and the gameplay scene hands back. They are not stored; they
-// start at these values when the process starts and survive scene switches. Main thread only.
+// The menu scene's controller: the four full-screen panels (main menu, weapon, mode and level
+// selection) as a small state machine, the heading, the header's exit and back buttons, the overlays
+// (shop, daily reward, settings, achievements), the two volumes, the interface sounds, the landscape
+// routine behind the main menu, and the mode and level handlers of the selection screens. Registers
+// itself in Instance when its object awakes. Main thread only.
+//
+// It also carries the selection state: the process-wide values the menu hands to the gameplay scene
+// and the gameplay scene hands back. They are not stored; they start at these values when the
+// process starts and survive scene switches.
+#include <functional>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/progress/GameMode.h"
 
 namespace rw {
+
+class LandingSpotController;
+class LevelSelection_Script;
+class PanelAnimation;
+class WeaponSelection;
+
+// The screen on show. Shop and DailyReward are never entered: those are overlays.
+enum class MainMangerState : int32_t {
+    MainMenu = 0,
+    Weaponselection = 1,
+    ModeSelection = 2,
+    Shop = 3,
+    DailyReward = 4,
+    LevelSelecion = 5,
+};
 
 class MainMenuController : public Component {
     RW_COMPONENT(MainMenuController)
 
 public:
+    static inline Handle<MainMenuController> Instance;
+
+    // ---- selection state -------------------------------------------------------------------------
     // A GameMode value.
     static int SelectedMode;
     // Level index within the mode, 0-based.
     static int SelectedLevel;
-    // Weapon index + 1 (also the weapon's slot in the player's weapon set); from kFirstSniperWeapon on they are sniper rifles.
+    // Weapon index + 1 (also the weapon's slot in the player's weapon set); from kFirstSniperWeapon on
+    // they are sniper rifles.
     static int selectWeapon;
     // Set after Next on a mode's last level; the menu opens mode selection and clears it.
     static bool isModeCompleted;
     // Set when the gameplay scene asks for a sniper rifle; the menu opens weapon selection and clears it.
     static bool IsSelection;
+
+    // ---- scene fields (the builder sets them) ----------------------------------------------------
+    Handle<GameObject> languageSelectionPanel;
+    Handle<GameObject> MainMenuPanel;
+    Handle<GameObject> WeaponSelection;  // carries the WeaponSelection component
+    Handle<GameObject> ModeSelection;
+    Handle<GameObject> LevelsPanel;  // carries LevelSelection_Script
+    Handle<GameObject> DailyReward;
+    Handle<GameObject> ShopPenel;
+    Handle<GameObject> AchievementPanel;
+    Handle<AudioSource> BGMusicSource;
+    Handle<AudioSource> MainAudioSource;
+    AudioClipPtr BtnClickAudio;
+    AudioClipPtr RewardedAudio;
+    Handle<GameObject> SettingPannel;
+    Handle<Slider> BgMusicSlider;  // 0..1
+    Handle<Slider> BgSoundSlider;  // 0..1
+    Handle<GameObject> InternetConnectivity_Panel;
+    Handle<GameObject> BackBtn;
+    Handle<GameObject> ExitBtn;
+    Handle<Text> HeadingText;
+    MainMangerState CurrentState = MainMangerState::MainMenu;
+    Handle<LandingSpotController> _landingSpotController;
+    std::vector<Handle<Component>> deerAi;             // the landscape's deer (DeerCustomAi_Script)
+    std::vector<Handle<GameObject>> Deer_Destination;  // same length as deerAi
+    Handle<GameObject> MainMenuScene;                  // the landscape behind the main menu
+    std::vector<Handle<PanelAnimation>> anim;          // scratch of the last panel animation call
+
+    // Mode and level selection.
+    std::vector<Handle<GameObject>> ModeBtns;  // index = mode; child 0 is the highlight
+    Handle<LevelSelection_Script> LevelSelectionScript;
+    Handle<GameObject> LoadingScreen;  // carries Loading
+    Handle<GameObject> SniperNotification;
+
+    // The deer are the field's, a library above this one: the landscape routine reaches them through
+    // these hooks, which the menu scene installs (cleared on Runtime::Reset). Either may be empty.
+    struct DeerHooks {
+        std::function<void(Component& deer, Vector3 destination)> setDestination;  // its first one
+        std::function<void(Component& deer)> scare;
+    };
+    static inline DeerHooks deerHooks;
+
+    // The connectivity gate was passed by the player's choice to play offline.
+    bool skipInternet = false;
+
+    // ---- lifecycle --------------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // ---- panels and sounds ------------------------------------------------------------------------
+    void PlayInAnim(const Handle<GameObject>& panel);
+    void PlayOutAnim(const Handle<GameObject>& panel);
+    void BtnClickSound();
+    void RewardedSound();
+    void exitBtnShow(bool v);
+    void ActiveMainMenuScene(bool on);
+
+    // ---- screen transitions -----------------------------------------------------------------------
+    void MainMenuNext_BtnClick();
+    void WeaponsNext_BtnClick();
+    void ModeToWeaponSelection();
+    void Back_BtnClick();
+    void Shop_btnClick();
+    void DailyRewardBTn_click();
+    void daily_rewardBackbtn();
+    void Setting_BtnClick();
+    void AchievementBtn_Click();
+    void OnMusicSlider();
+    void OnSoundSlider();
+    void SelectLanagageCustom();
+    // The close buttons of the overlays that have no other way out.
+    void SettingBack_BtnClick();
+    void AchievementBack_BtnClick();
+    void sniperNotificationPanelExit();
+    // The connectivity gate: play on without a connection, or close the gate.
+    void SkipInternet_BtnClick();
+    void InternetClose_BtnClick();
+
+    // ---- mode and level selection -----------------------------------------------------------------
+    void Mode_BtnClick(int m);
+    void modeNextBtn();
+    void LevelBtn_Click(int L);
+    void LevelNext_BtnClick();
+
+    // The heading texts of the four screens.
+    static constexpr const char* kMainMenuHeading = "MAIN MENU";
+    static constexpr const char* kWeaponHeading = "WEAPON SELECTION";
+    static constexpr const char* kModeHeading = "MODE SELECTION";
+    static constexpr const char* kLevelHeading = "LEVEL SELECTION";
+    // Seconds after a plain start before the first run's language panel opens.
+    static constexpr float kLanguagePanelDelay = 2;
+
+private:
+    Routine landscape();
+    void chooseFirstScreen();
+    void setHeading(const char* text);
+    void interstitial();
+    int weaponCount() const;
 };
 
 }  // namespace rw

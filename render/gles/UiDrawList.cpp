@@ -1,5 +1,7 @@
 #include "render/gles/UiDrawList.h"
 
+#include "content/art/FlagArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -61,7 +63,8 @@ void UiDrawList::visit(const GameObject& g, float scale, const UiRect* clip) {
         if (auto* t = g.GetComponent<Text>(); t && t->enabled()) text(*t, px, scale, clip);
         if (rt->clipChildren) {
             if (!clip) childClip = px;
-            else if (!Intersect(px, *clip, childClip)) return;
+            else if (!Intersect(px, *clip, childClip))
+                return;
             nextClip = &childClip;
         }
     }
@@ -78,7 +81,8 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
     Color c = img.color;
     if (auto* sel = img.gameObject()->GetComponent<Selectable>()) {
         if (!sel->IsInteractable()) c.a *= 0.5f;
-        else if (sel->isPressed()) c = {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
+        else if (sel->isPressed())
+            c = {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
     }
     auto* touch = img.gameObject()->GetComponent<TouchButton>();
     if (touch && touch->isPressed()) c = {c.r * 0.6f, c.g * 0.75f, c.b * 0.6f, std::min(1.0f, c.a * 1.8f)};
@@ -87,6 +91,10 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
     items_.push_back({img.gameObject(), r, false});
     if (img.sprite == "star") {
         star(r, c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f ? Color{1, 0.8f, 0.2f, c.a} : c);
+        return;
+    }
+    if (auto f = FlagArt::OfSprite(img.sprite)) {
+        flag(*f, r, c.a, clip);
         return;
     }
     if (img.sprite == "icon_father" || img.sprite == "icon_player") {
@@ -104,7 +112,8 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
         quad(inner, c, radius - 3 * scale, clip);
         if (font_) {
             const std::string caption = ButtonCaption(touch->buttonName);
-            const float k = std::min(r.height * 0.2f, r.width * 0.9f / std::max(1.0f, font_->Measure(caption) / Font::kBakedHeight)) /
+            const float k = std::min(r.height * 0.2f,
+                                     r.width * 0.9f / std::max(1.0f, font_->Measure(caption) / Font::kBakedHeight)) /
                             Font::kBakedHeight;
             const float w = font_->Measure(caption) * k;
             this->line(caption, r.center().x - w * 0.5f, r.center().y + font_->lineHeight() * k * 0.5f, k,
@@ -149,7 +158,8 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
             for (int i = 0; i < steps; ++i) {
                 float t0 = a0 + dir * 2 * kPi * f * static_cast<float>(i) / static_cast<float>(steps);
                 float t1 = a0 + dir * 2 * kPi * f * static_cast<float>(i + 1) / static_cast<float>(steps);
-                Vector2 p[3] = {ctr, {ctr.x + rx * std::cos(t0), ctr.y + ry * std::sin(t0)},
+                Vector2 p[3] = {ctr,
+                                {ctr.x + rx * std::cos(t0), ctr.y + ry * std::sin(t0)},
                                 {ctr.x + rx * std::cos(t1), ctr.y + ry * std::sin(t1)}};
                 for (Vector2 q : p) vertices_.push_back({q.x, q.y, 0, 0, c.r, c.g, c.b, c.a, 0, 0, 1e6f, 1e6f, 0, 0});
             }
@@ -195,8 +205,9 @@ void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) 
 
     using A = Text::Alignment;
     const int col = (t.alignment == A::UpperLeft || t.alignment == A::MiddleLeft || t.alignment == A::LowerLeft) ? 0
-                    : (t.alignment == A::UpperRight || t.alignment == A::MiddleRight || t.alignment == A::LowerRight) ? 2
-                                                                                                                      : 1;
+                    : (t.alignment == A::UpperRight || t.alignment == A::MiddleRight || t.alignment == A::LowerRight)
+                        ? 2
+                        : 1;
     const int row = t.alignment <= A::UpperRight ? 0 : t.alignment <= A::MiddleRight ? 1 : 2;
     float blockH = lineH * static_cast<float>(lines.size());
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + blockH * 0.5f : r.yMin() + blockH;
@@ -253,7 +264,8 @@ void UiDrawList::portrait(bool father, UiRect r, float alpha, float radius, cons
     auto with = [&](Color c) { return Color{c.r, c.g, c.b, c.a * alpha}; };
     // x, y from the top left, in parts of the frame; the interface's y runs up.
     auto part = [&](float x, float y, float w, float h, Color c, float round) {
-        quad({r.x + x * r.width, r.y + (1 - y - h) * r.height, w * r.width, h * r.height}, with(c), round * r.width, &frame);
+        quad({r.x + x * r.width, r.y + (1 - y - h) * r.height, w * r.width, h * r.height}, with(c), round * r.width,
+             &frame);
     };
     const Color skin{0.9f, 0.7f, 0.55f}, eyes{0.15f, 0.1f, 0.08f};
     const Color jacket = father ? Color{0.28f, 0.36f, 0.2f} : Color{0.3f, 0.38f, 0.22f};
@@ -266,8 +278,8 @@ void UiDrawList::portrait(bool father, UiRect r, float alpha, float radius, cons
     part(0.56f, 0.42f, 0.05f, 0.05f, eyes, 0.025f);
     if (father) {
         part(0.41f, 0.54f, 0.18f, 0.04f, {0.55f, 0.5f, 0.48f, 1}, 0.02f);  // moustache
-        part(0.18f, 0.26f, 0.64f, 0.06f, hat, 0.03f);                       // brim
-        part(0.32f, 0.1f, 0.36f, 0.18f, hat, 0.05f);                        // crown
+        part(0.18f, 0.26f, 0.64f, 0.06f, hat, 0.03f);                      // brim
+        part(0.32f, 0.1f, 0.36f, 0.18f, hat, 0.05f);                       // crown
     } else {
         part(0.29f, 0.18f, 0.42f, 0.14f, hat, 0.07f);  // cap
         part(0.5f, 0.28f, 0.3f, 0.045f, hat, 0.02f);   // its peak
@@ -326,7 +338,8 @@ void UiDrawList::scope(const std::string& sprite, UiRect r) {
     angles.push_back(angles.front() + 2 * kPi);
     auto edge = [&](float a) {
         Vector2 d{std::cos(a), std::sin(a)};
-        float t = std::min(std::fabs(d.x) > 1e-6f ? hx / std::fabs(d.x) : 1e9f, std::fabs(d.y) > 1e-6f ? hy / std::fabs(d.y) : 1e9f);
+        float t = std::min(std::fabs(d.x) > 1e-6f ? hx / std::fabs(d.x) : 1e9f,
+                           std::fabs(d.y) > 1e-6f ? hy / std::fabs(d.y) : 1e9f);
         return ctr + d * t;
     };
     for (size_t i = 0; i + 1 < angles.size(); ++i) {
@@ -372,6 +385,35 @@ void UiDrawList::scope(const std::string& sprite, UiRect r) {
     }
 }
 
+void UiDrawList::flag(const FlagArt::Flag& f, UiRect r, float alpha, const UiRect* clip) {
+    auto tint = [alpha](Color c) { return Color{c.r, c.g, c.b, c.a * alpha}; };
+    // A thin dark edge keeps a white band apart from a light panel behind it.
+    const float edge = std::max(1.0f, std::min(r.width, r.height) * 0.03f);
+    quad(r, tint({0.1f, 0.1f, 0.1f, 0.8f}), 0, clip);
+    const UiRect in{r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge};
+    float total = 0;
+    for (const FlagArt::Band& b : f.bands) total += b.weight;
+    float at = 0;
+    for (const FlagArt::Band& b : f.bands) {
+        const float from = at / total, to = (at + b.weight) / total;
+        at += b.weight;
+        UiRect band = in;
+        if (f.vertical) {
+            band.x = in.x + in.width * from;
+            band.width = in.width * (to - from);
+        } else {  // stacked from the top; y is up
+            band.y = in.yMax() - in.height * to;
+            band.height = in.height * (to - from);
+        }
+        quad(band, tint(b.color), 0, clip);
+    }
+    if (f.cross) {
+        const float t = in.height * 0.2f;
+        quad({in.x, in.center().y - t * 0.5f, in.width, t}, tint(*f.cross), 0, clip);
+        quad({in.center().x - t * 0.5f, in.y, t, in.height}, tint(*f.cross), 0, clip);
+    }
+}
+
 void UiDrawList::quad(UiRect r, Color c, float radius, const UiRect* clip) {
     UiRect shown = r;
     if (clip && !Intersect(r, *clip, shown)) return;
@@ -394,9 +436,7 @@ void UiDrawList::glyph(UiRect r, UiRect uv, Color c, const UiRect* clip) {
     // Texture coordinates follow the clipped edges proportionally.
     auto u = [&](float x) { return uv.x + uv.width * (x - r.x) / r.width; };
     auto w = [&](float y) { return uv.y + uv.height * (y - r.y) / r.height; };
-    auto v = [&](float x, float y) {
-        vertices_.push_back({x, y, u(x), w(y), c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 1});
-    };
+    auto v = [&](float x, float y) { vertices_.push_back({x, y, u(x), w(y), c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 1}); };
     v(shown.xMin(), shown.yMin());
     v(shown.xMax(), shown.yMin());
     v(shown.xMax(), shown.yMax());

@@ -8,13 +8,15 @@
 // rounded corners. A pressed button darkens, a button that cannot be pressed fades. On-screen sticks
 // and touch buttons are round, and touch buttons carry a caption naming their control. Sprites named "scope..." are a rifle scope over the element's
 // rectangle (dark all round a clear circle, with a reticle: "scope_deer" fine cross-hairs with
-// range marks, any other a ring and dot for birds); their image colour is not used.
+// range marks, any other a ring and dot for birds); their image colour is not used. Sprites named
+// "flag_" + a language code are that language's flag (content/art FlagArt), in bands of colour.
 //
 // After Build, Add* put more on top (the ad layer and banners), in screen pixels.
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "content/art/FlagArt.h"
 #include "engine/ui/UiRect.h"
 
 namespace rw {
@@ -28,18 +30,18 @@ class Text;
 class UiDrawList {
 public:
     struct Vertex {
-        float x, y;          // pixels
-        float u, v;          // atlas texels / size (text only)
+        float x, y;  // pixels
+        float u, v;  // atlas texels / size (text only)
         float r, g, b, a;
-        float lx, ly;        // position relative to the shape's centre, pixels
-        float hx, hy;        // the shape's half size, pixels
-        float radius;        // corner radius, pixels
-        float textured;      // 1 for text
+        float lx, ly;    // position relative to the shape's centre, pixels
+        float hx, hy;    // the shape's half size, pixels
+        float radius;    // corner radius, pixels
+        float textured;  // 1 for text
     };
     // What was drawn, in order, for tests and the driver: one entry per image or text element.
     struct Item {
         const GameObject* object;  // null for what Add* drew
-        UiRect pixels;       // the element's rectangle on screen
+        UiRect pixels;             // the element's rectangle on screen
         bool text;
         std::string name = {};  // what Add* drew: its `name` argument
     };
@@ -70,6 +72,7 @@ private:
     void quad(UiRect r, Color c, float radius, const UiRect* clip);
     void triangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc);
     void ring(Vector2 centre, float inner, float outer, Color cin, Color cout, int segments);
+    void flag(const FlagArt::Flag& f, UiRect r, float alpha, const UiRect* clip);
     void scope(const std::string& sprite, UiRect r);
     void star(UiRect r, Color c);
     void portrait(bool father, UiRect r, float alpha, float radius, const UiRect* clip);

@@ -1,0 +1,37 @@
+#pragma once
+// Inside content/menu: what the parts of the menu builder share while they lay the scene out.
+#include <functional>
+
+#include "content/menu/MenuData.h"
+#include "engine/core/GameObject.h"
+#include "game/frontend/MainMenuController.h"
+
+namespace rw {
+
+class PlayerProfile_Name;
+class PopUpManager;
+class SelectLanguageHandler;
+
+struct MenuBuild {
+    const MenuData& data;
+    MainMenuController* menu;
+    Handle<MainMenuController> handle;
+    PlayerProfile_Name* profile;       // on the controller's object
+    SelectLanguageHandler* languages;  // on the controller's object
+    PopUpManager* popups = nullptr;    // made with the overlays
+
+    // Runs a controller operation while the controller lives.
+    std::function<void()> On(void (MainMenuController::*fn)()) const {
+        return [h = handle, fn] {
+            if (MainMenuController* m = h.get()) (m->*fn)();
+        };
+    }
+};
+
+// The overlays first (MenuOverlays.cpp): the main menu's buttons belong to components made there.
+// Then the four screens and the header (MenuScreens.cpp).
+void BuildMenuOverlays(MenuBuild& b, GameObject* canvas);
+void BuildMenuScreens(const MenuBuild& b, GameObject* canvas);
+void BuildMenuHeader(const MenuBuild& b, GameObject* canvas);
+
+}  // namespace rw

@@ -1,0 +1,56 @@
+#include "content/menu/MenuData.h"
+
+#include "engine/core/Json.h"
+#include "engine/platform/Application.h"
+#include "kits/fps/WeaponCatalogue.h"
+
+namespace rw {
+namespace {
+
+const std::string& NonEmptyString(const Json& j) {
+    const std::string& s = j.asString();
+    if (s.empty()) j.fail("must not be empty");
+    return s;
+}
+
+}  // namespace
+
+std::vector<MenuData::Language> MenuData::ParseLanguages(const Json& root) {
+    const Json& list = root["languages"];
+    if (!list.isArray()) list.fail("must be a list");
+    if (list.size() == 0) list.fail("must name at least one language");
+    std::vector<Language> out;
+    for (const Json& l : list.items()) {
+        Language lang{NonEmptyString(l["code"]), NonEmptyString(l["name"])};
+        for (const Language& seen : out)
+            if (seen.code == lang.code) l["code"].fail("\"" + lang.code + "\" is listed twice");
+        out.push_back(std::move(lang));
+    }
+    return out;
+}
+
+MenuData MenuData::ParseMenu(const Json& root) {
+    MenuData d;
+    const Json& modes = root["modes"];
+    if (!modes.isArray() || modes.size() != 4) modes.fail("must list the four modes");
+    for (const Json& m : modes.items())
+        d.modes.push_back({NonEmptyString(m["name"]), NonEmptyString(m["description"])});
+    for (const char* key : {"moreGamesLink", "privacyPolicyLink"}) {
+        const Json& link = root[key];
+        if (!Application::IsOpenableAddress(link.asString())) link.fail("must be an http or https address");
+    }
+    d.moreGamesLink = root["moreGamesLink"].asString();
+    d.privacyPolicyLink = root["privacyPolicyLink"].asString();
+    return d;
+}
+
+MenuData MenuData::Load() {
+    const std::string menu = Application::DataPath("menu.json"), languages = Application::DataPath("languages.json");
+    MenuData d = ParseMenu(Json::ParseFile(menu));
+    d.languages = ParseLanguages(Json::ParseFile(languages));
+    for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json")))
+        d.weaponNames.push_back(w.name);
+    return d;
+}
+
+}  // namespace rw

@@ -1,0 +1,31 @@
+#pragma once
+// What the menu scene builder reads from data/: the mode names and descriptions and the pop-ups'
+// addresses (menu.json), the languages (languages.json), the weapon names (weapons.json). A bad file
+// throws rw::DataError naming file, line and field.
+#include <string>
+#include <vector>
+
+namespace rw {
+
+class Json;
+
+struct MenuData {
+    struct Mode {
+        std::string name, description;
+    };
+    struct Language {
+        std::string code, name;  // name: as the language writes itself
+    };
+    std::vector<Mode> modes;  // index = mode number, exactly four
+    std::vector<Language> languages;
+    std::vector<std::string> weaponNames;  // index = weapon index
+    std::string moreGamesLink, privacyPolicyLink;
+
+    // From the data folder (Application::DataPath).
+    static MenuData Load();
+    // The parts, from parsed documents (Json::Parse keeps the file name for the messages).
+    static std::vector<Language> ParseLanguages(const Json& languagesFile);
+    static MenuData ParseMenu(const Json& menuFile);
+};
+
+}  // namespace rw

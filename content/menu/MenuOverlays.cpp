@@ -1,0 +1,199 @@
+// The panels that open over the menu's screens: settings, the economy's coming panels, the sniper
+// notice, the connectivity gate, the pop-up dialog, the name and language panels, and the loading
+// screen's canvas is the scene's (MenuScene.cpp).
+#include <string>
+
+#include "content/art/FlagArt.h"
+#include "content/menu/MenuBuild.h"
+#include "content/menu/MenuWidgets.h"
+#include "engine/ui/Ui.h"
+#include "game/frontend/LanguageBtnsHighlighter.h"
+#include "game/frontend/PlayerProfile_Name.h"
+#include "game/frontend/PopUpManager.h"
+#include "game/frontend/SelectLanguageHandler.h"
+
+namespace rw {
+namespace {
+
+using W = MenuWidgets;
+using Sel = MainMenuController;
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+// A dimmed full-screen panel with a card in the middle; returns the card.
+GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
+                  GameObject** panel) {
+    *panel = W::Panel(name, canvas, W::kDim, false);
+    // Below the banner's strip at the top, which stays drawn over everything.
+    GameObject* card = W::Card("Card", *panel, {0, -110}, size);
+    W::PopInOut(card);
+    W::Label("Title", card, title, {0.5f, 1}, {0, -80}, {size.x - 80, 100}, 60);
+    return card;
+}
+
+// An economy panel that is not built yet: it says what is coming and leads back.
+GameObject* Coming(const std::string& name, GameObject* canvas, const std::string& title, const std::string& message,
+                   const std::string& backName, std::function<void()> back) {
+    GameObject* panel = nullptr;
+    GameObject* card = Modal(name, canvas, title, {1100, 560}, &panel);
+    W::Label("Message", card, message, kCentre, {0, 20}, {960, 200}, 40);
+    W::MakeButton(backName, card, "Back", {0.5f, 0}, {0, 100}, {300, 110}, std::move(back), 44);
+    return panel;
+}
+
+void Settings(const MenuBuild& b, GameObject* canvas) {
+    GameObject* panel = nullptr;
+    GameObject* card = Modal("SettingPannel", canvas, "SETTINGS", {1300, 640}, &panel);
+    b.menu->SettingPannel = panel;
+    b.menu->BgMusicSlider = W::VolumeSlider("BgMusicSlider", card, "Music", {0, 90}, b.On(&Sel::OnMusicSlider));
+    b.menu->BgSoundSlider = W::VolumeSlider("BgSoundSlider", card, "Sound", {0, -50}, b.On(&Sel::OnSoundSlider));
+    W::MakeButton("SettingBack_BtnClick", card, "Close", {0.5f, 0}, {0, 100}, {300, 110},
+                  b.On(&Sel::SettingBack_BtnClick), 44);
+}
+
+void EconomyPanels(const MenuBuild& b, GameObject* canvas) {
+    b.menu->ShopPenel = Coming("ShopPenel", canvas, "SHOP",
+                               "Coin and diamond packs and weapon offers are coming to the shop soon.", "Back_BtnClick",
+                               b.On(&Sel::Back_BtnClick));
+    // The controller leaves the header as it is when the calendar closes; the scene puts exit back on
+    // the main menu, where back does nothing.
+    Handle<MainMenuController> h = b.handle;
+    b.menu->DailyReward = Coming("DailyReward", canvas, "DAILY REWARD",
+                                 "A reward for every day you come back to hunt is coming soon.", "daily_rewardBackbtn",
+                                 [h] {
+                                     if (MainMenuController* m = h.get()) {
+                                         m->daily_rewardBackbtn();
+                                         m->exitBtnShow(m->CurrentState == MainMangerState::MainMenu);
+                                     }
+                                 });
+    b.menu->AchievementPanel = Coming("AchievementPanel", canvas, "TROPHIES",
+                                      "Trophies for your best hunts, with rewards to claim, are coming soon.",
+                                      "AchievementBack_BtnClick", b.On(&Sel::AchievementBack_BtnClick));
+}
+
+void Notices(const MenuBuild& b, GameObject* canvas) {
+    GameObject* sniper = nullptr;
+    GameObject* card = Modal("SniperNotification", canvas, "SNIPER RIFLE NEEDED", {1200, 600}, &sniper);
+    b.menu->SniperNotification = sniper;
+    W::Label("Message", card, "Deer hunting needs a sniper rifle, and none of yours is unlocked yet.", kCentre, {0, 30},
+             {1060, 200}, 40);
+    Handle<MainMenuController> h = b.handle;
+    W::MakeButton(
+        "ModeToWeaponSelection", card, "Choose a rifle", {0.5f, 0}, {-230, 100}, {420, 110},
+        [h] {
+            if (MainMenuController* m = h.get()) {
+                if (m->SniperNotification) m->SniperNotification->SetActive(false);
+                m->ModeToWeaponSelection();
+            }
+        },
+        40);
+    W::MakeButton("sniperNotificationPanelExit", card, "Close", {0.5f, 0}, {230, 100}, {420, 110},
+                  b.On(&Sel::sniperNotificationPanelExit), 40);
+
+    GameObject* gate = nullptr;
+    card = Modal("InternetConnectivity_Panel", canvas, "NO INTERNET", {1200, 600}, &gate);
+    b.menu->InternetConnectivity_Panel = gate;
+    W::Label("Message", card, "You are offline. Connect to the internet, or play on without it.", kCentre, {0, 30},
+             {1060, 200}, 40);
+    W::MakeButton("SkipInternet_BtnClick", card, "Play offline", {0.5f, 0}, {-230, 100}, {420, 110},
+                  b.On(&Sel::SkipInternet_BtnClick), 40);
+    W::MakeButton("InternetClose_BtnClick", card, "Back", {0.5f, 0}, {230, 100}, {420, 110},
+                  b.On(&Sel::InternetClose_BtnClick), 40);
+}
+
+PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
+    RectTransform* root = RectTransform::CreateElement("PopUpManager", canvas);
+    root->SetAnchors({0, 0}, {1, 1});
+    root->sizeDelta = {0, 0};
+    auto* popups = root->gameObject()->AddComponent<PopUpManager>();
+    popups->moreGamesLink = data.moreGamesLink;
+    popups->privacyPolicyLink = data.privacyPolicyLink;
+    GameObject* dialog = nullptr;
+    GameObject* card = Modal("PopUpDialog", root->gameObject(), "", {1200, 600}, &dialog);
+    popups->heading = card->transform().Find("Title")->gameObject()->GetComponent<Text>();
+    popups->heading->gameObject()->SetName("heading");
+    popups->description = W::Label("description", card, "", kCentre, {0, 30}, {1060, 200}, 44);
+    popups->yes = W::MakeButton(
+        "yes", card, "Yes", {0.5f, 0}, {-200, 100}, {340, 110}, [] {}, 44);
+    popups->no = W::MakeButton(
+        "no", card, "No", {0.5f, 0}, {200, 100}, {340, 110}, [] {}, 44);
+    return popups;
+}
+
+void NamePanel(const MenuBuild& b, GameObject* canvas) {
+    GameObject* panel = nullptr;
+    GameObject* card = Modal("playerNamePanel", canvas, "YOUR NAME", {1100, 560}, &panel);
+    b.profile->playerNamePanel = panel;
+    GameObject* entry = W::Element("playerNameInput", card, kCentre, {0, 30}, {800, 110});
+    auto* box = entry->AddComponent<Image>();
+    box->color = {0.95f, 0.95f, 0.9f, 1};
+    box->sprite = "panel";
+    auto* field = entry->AddComponent<InputField>();
+    field->characterLimit = 16;
+    Text* shown = W::Label("Text", entry, "", kCentre, {0, 0}, {760, 110}, 48);
+    shown->color = {0.05f, 0.08f, 0.06f, 1};
+    field->textComponent = shown;
+    b.profile->playerNameInput = field;
+    Handle<PlayerProfile_Name> profile(b.profile);
+    W::MakeButton(
+        "okBtn", card, "OK", {0.5f, 0}, {0, 100}, {300, 110},
+        [profile] {
+            if (PlayerProfile_Name* p = profile.get()) p->okBtn();
+        },
+        44);
+}
+
+void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
+    GameObject* panel = nullptr;
+    const int n = static_cast<int>(b.data.languages.size());
+    const int rows = (n + 1) / 2;
+    const float height = 250.0f + 120 * rows;
+    GameObject* card = Modal("languageSelectionPanel", canvas, "LANGUAGE", {1240, height}, &panel);
+    b.menu->languageSelectionPanel = panel;
+    SelectLanguageHandler* handler = b.languages;
+    handler->languagePanel = panel;
+    handler->mainMneuManager = b.handle;
+    auto* frames = panel->AddComponent<LanguageBtnsHighlighter>();
+    Handle<SelectLanguageHandler> h(handler);
+    Handle<LanguageBtnsHighlighter> hf(frames);
+    for (int i = 0; i < n; ++i) {
+        const MenuData::Language& lang = b.data.languages[i];
+        const Vector2 at{i % 2 == 0 ? -300.0f : 300.0f, height * 0.5f - 190 - 120.0f * static_cast<float>(i / 2)};
+        Button* button = W::MakeButton(lang.name, card, "", kCentre, at, {560, 100}, {}, 44);
+        GameObject* g = button->gameObject();
+        handler->flags.push_back(
+            W::Picture("Flag", g, {0, 0.5f}, {80, 0}, {96, 64}, Color::white(), FlagArt::Sprite(lang.code)));
+        W::Label("Name", g, lang.name, kCentre, {60, 0}, {400, 100}, 44);
+        // Child 2: the selection mark, a gold frame and tick bar.
+        GameObject* mark =
+            W::Picture("Mark", g, kCentre, {0, 0}, {560, 100}, {0.95f, 0.72f, 0.2f, 0.12f})->gameObject();
+        W::Picture("Bar", mark, {0, 0.5f}, {8, 0}, {16, 100}, W::kAccent);
+        mark->SetActive(false);
+        frames->highlighters.push_back(mark);
+        handler->AllLanguageBtns.push_back(g);
+        Handle<GameObject> frame(mark);
+        button->onClick.AddListener([h, hf, frame, i] {
+            if (SelectLanguageHandler* l = h.get()) l->SelectHighlighter(i);
+            if (LanguageBtnsHighlighter* f = hf.get()) f->SelectHighlighter(frame);
+        });
+    }
+    W::MakeButton(
+        "CrossBtn", card, "Close", {0.5f, 0}, {0, 75}, {300, 90},
+        [h] {
+            if (SelectLanguageHandler* l = h.get()) l->CrossBtn();
+        },
+        44);
+}
+
+}  // namespace
+
+void BuildMenuOverlays(MenuBuild& b, GameObject* canvas) {
+    Settings(b, canvas);
+    EconomyPanels(b, canvas);
+    Notices(b, canvas);
+    b.popups = PopUps(canvas, b.data);
+    NamePanel(b, canvas);
+    LanguagePanel(b, canvas);
+}
+
+}  // namespace rw

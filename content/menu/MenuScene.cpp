@@ -1,0 +1,136 @@
+#include "content/menu/MenuScene.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "content/art/SoundArt.h"
+#include "content/art/WeaponArt.h"
+#include "content/menu/MenuBuild.h"
+#include "content/menu/MenuLandscapeHookup.h"
+#include "content/menu/MenuWidgets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Ui.h"
+#include "engine/visual/Camera.h"
+#include "engine/visual/MeshRenderer.h"
+#include "game/field/DeerCustomAi_Script.h"
+#include "game/frontend/Loading.h"
+#include "game/frontend/PlayerProfile_Name.h"
+#include "game/frontend/SelectLanguageHandler.h"
+#include "game/frontend/SelectionCameraRotation.h"
+#include "game/frontend/SelectionSwipeArea.h"
+#include "game/frontend/WeaponSelection.h"
+
+namespace rw {
+namespace {
+
+using W = MenuWidgets;
+
+// Far beside the landscape, past its camera's far plane: the stand sees only sky.
+constexpr Vector3 kShowcaseAt{4000, 60, 4000};
+constexpr float kShownLength = 2.3f;  // metres, every weapon on the stand
+
+AudioSource* Source(const std::string& name, GameObject* parent) {
+    auto* s = GameObject::Create(name, parent)->AddComponent<AudioSource>();
+    s->playOnAwake = false;
+    return s;
+}
+
+void Sounds(MainMenuController* menu, GameObject* g) {
+    AudioSource* music = Source("BGMusic", g);
+    music->clip = SoundArt::Get("MusicLake");
+    music->loop = true;
+    music->playOnAwake = true;
+    menu->BGMusicSource = music;
+    menu->MainAudioSource = Source("MainAudio", g);
+    menu->BtnClickAudio = SoundArt::Get("Click");
+    menu->RewardedAudio = SoundArt::Get("Reward");
+}
+
+void LoadingScreen(MainMenuController* menu) {
+    GameObject* loading = W::Canvas("LoadingScreen", nullptr, 100);
+    loading->AddComponent<Image>()->color = {0.05f, 0.08f, 0.06f, 1};
+    loading->SetActive(false);
+    W::Label("Title", loading, "Loading...", {0.5f, 0.5f}, {0, 60}, {900, 120}, 72);
+    auto* loader = loading->AddComponent<Loading>();
+    loader->LoadingText = W::Label("LoadingText", loading, "0%", {0.5f, 0.35f}, {0, 0}, {400, 100}, 56);
+    menu->LoadingScreen = loading;
+}
+
+// The weapon models on a stand with the camera that orbits them; on only with the weapon screen.
+void Showcase(rw::WeaponSelection* screen) {
+    GameObject* root = GameObject::Create("WeaponShowcase");
+    root->transform().SetPosition(kShowcaseAt);
+    GameObject* stand = GameObject::Create("WeaponStand", root);
+    GameObject* gunRoot = GameObject::Create("GunRoot", stand);
+    for (int i = 0; i < WeaponArt::kCount; ++i) {
+        GameObject* model = GameObject::Create("Weapon" + std::to_string(i), gunRoot);
+        auto* r = model->AddComponent<MeshRenderer>();
+        r->mesh = WeaponArt::Weapon(i);
+        r->material.name = "weapon";
+        // Side on, the muzzle to the right, every weapon as long as the stand and centred on its pivot.
+        const Mesh& mesh = *r->mesh;
+        const float length = std::max(0.1f, mesh.boundsMax.z - mesh.boundsMin.z);
+        const float scale = kShownLength / length;
+        const Quaternion turn = Quaternion::Euler({0, 90, 0});
+        model->transform().SetLocalRotation(turn);
+        model->transform().SetLocalScale({scale, scale, scale});
+        model->transform().SetLocalPosition(turn * ((mesh.boundsMin + mesh.boundsMax) * (-0.5f * scale)));
+        model->SetActive(false);
+        screen->WeaponsObject.push_back(model);
+    }
+    GameObject* cam = GameObject::Create("SelectionCamera", stand);
+    cam->transform().SetLocalPosition({0, 0.45f, -3.2f});
+    cam->transform().SetLocalEulerAngles({8, 0, 0});
+    cam->AddComponent<Camera>()->fieldOfView = 40;
+    auto* orbit = cam->AddComponent<SelectionCameraRotation>();
+    orbit->GunRootPos = gunRoot;
+    if (auto* swipe = screen->gameObject()->GetComponent<SelectionSwipeArea>()) swipe->orbit = orbit;
+    stand->SetActive(false);
+    screen->WeaponStand = stand;
+}
+
+// The landscape routine reaches the field's deer through the controller's hooks.
+void InstallDeerHooks() {
+    MainMenuController::deerHooks.setDestination = [](Component& c, Vector3 to) {
+        if (auto* deer = dynamic_cast<DeerCustomAi_Script*>(&c)) deer->Init_Destination = to;
+    };
+    MainMenuController::deerHooks.scare = [](Component& c) {
+        if (auto* deer = dynamic_cast<DeerCustomAi_Script*>(&c)) deer->Scare();
+    };
+}
+
+void Build(const MenuData& data) {
+    InstallDeerHooks();
+    GameObject* root = GameObject::Create("MainMenuController");
+    auto* menu = root->AddComponent<MainMenuController>();
+    Sounds(menu, root);
+    MenuBuild b{data, menu, Handle<MainMenuController>(menu), root->AddComponent<PlayerProfile_Name>(),
+                root->AddComponent<SelectLanguageHandler>()};
+
+    GameObject* overlay = W::Canvas("OverlayCanvas", nullptr, 20);
+    BuildMenuOverlays(b, overlay);
+    GameObject* canvas = W::Canvas("MenuCanvas", nullptr, 0);
+    BuildMenuScreens(b, canvas);
+    BuildMenuHeader(b, canvas);
+    LoadingScreen(menu);
+    if (auto* ws = menu->WeaponSelection->GetComponent<rw::WeaponSelection>()) Showcase(ws);
+
+    auto* hookup = root->AddComponent<MenuLandscapeHookup>();
+    hookup->sceneName = MenuScene::kLandscape;
+    hookup->menu = b.handle;
+    if (Transform* backdrop = menu->MainMenuPanel->transform().Find("MenuBackdrop"))
+        hookup->backdrop = backdrop->gameObject();
+}
+
+}  // namespace
+
+void MenuScene::Register() { Register(MenuData::Load()); }
+
+void MenuScene::Register(MenuData data) {
+    auto shared = std::make_shared<const MenuData>(std::move(data));
+    SceneManager::Register(kName, [shared](Scene&) { Build(*shared); });
+}
+
+}  // namespace rw

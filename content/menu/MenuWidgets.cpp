@@ -1,0 +1,119 @@
+#include "content/menu/MenuWidgets.h"
+
+#include "engine/ui/Ui.h"
+
+namespace rw {
+
+GameObject* MenuWidgets::Canvas(const std::string& name, GameObject* parent, int order) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->AddComponent<RectTransform>();
+    auto* canvas = g->AddComponent<rw::Canvas>();
+    canvas->sortingOrder = order;
+    canvas->matchWidthOrHeight = 1;
+    return g;
+}
+
+GameObject* MenuWidgets::Row(const std::string& name, GameObject* parent, float fromTop, float height, float margin) {
+    RectTransform* rt = RectTransform::CreateElement(name, parent);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->sizeDelta = {-2 * margin, height};
+    rt->anchoredPosition = {0, -fromTop};
+    return rt->gameObject();
+}
+
+GameObject* MenuWidgets::Element(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                 Vector2 size) {
+    return RectTransform::CreateElement(name, parent, anchor, position, size)->gameObject();
+}
+
+GameObject* MenuWidgets::Panel(const std::string& name, GameObject* parent, Color color, bool active) {
+    RectTransform* rt = RectTransform::CreateElement(name, parent);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->sizeDelta = {0, 0};
+    rt->gameObject()->AddComponent<Image>()->color = color;
+    rt->gameObject()->SetActive(active);
+    return rt->gameObject();
+}
+
+GameObject* MenuWidgets::Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                              Color color) {
+    return Picture(name, parent, {0.5f, 0.5f}, position, size, color)->gameObject();
+}
+
+Image* MenuWidgets::Picture(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                            Color color, const std::string& sprite) {
+    auto* img = Element(name, parent, anchor, position, size)->AddComponent<Image>();
+    img->color = color;
+    img->sprite = sprite;
+    img->raycastTarget = false;
+    return img;
+}
+
+Text* MenuWidgets::Label(const std::string& name, GameObject* parent, const std::string& text, Vector2 anchor,
+                         Vector2 position, Vector2 size, float fontSize) {
+    auto* t = Element(name, parent, anchor, position, size)->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    return t;
+}
+
+Button* MenuWidgets::MakeButton(const std::string& name, GameObject* parent, const std::string& caption, Vector2 anchor,
+                                Vector2 position, Vector2 size, std::function<void()> onClick, float fontSize) {
+    GameObject* g = Element(name, parent, anchor, position, size);
+    auto* img = g->AddComponent<Image>();
+    img->color = kButton;
+    img->sprite = "panel";
+    auto* b = g->AddComponent<Button>();
+    b->onClick.AddListener(std::move(onClick));
+    if (!caption.empty()) Label("Label", g, caption, {0.5f, 0.5f}, {0, 0}, {size.x - 20, size.y}, fontSize);
+    return b;
+}
+
+Image* MenuWidgets::Bar(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    Picture(name + "Track", parent, {0.5f, 0.5f}, position, size, {0, 0, 0, 0.55f});
+    Image* fill = Picture(name, parent, {0.5f, 0.5f}, position, size, kAccent);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    return fill;
+}
+
+Slider* MenuWidgets::VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
+                                  Vector2 position, std::function<void()> onChange) {
+    Label(name + "Caption", parent, caption, {0.5f, 0.5f}, {position.x - 430, position.y}, {260, 70}, 40);
+    GameObject* g = Element(name, parent, {0.5f, 0.5f}, {position.x + 120, position.y}, {700, 50});
+    auto* track = g->AddComponent<Image>();
+    track->color = {0, 0, 0, 0.6f};
+    track->sprite = "panel";
+    auto* s = g->AddComponent<Slider>();
+    auto* fill = RectTransform::CreateElement("Fill", g);
+    fill->SetAnchors({0, 0}, {0, 1});
+    fill->pivot = {0, 0.5f};
+    fill->sizeDelta = {0, 0};
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->color = kAccent;
+    fillImage->sprite = "panel";
+    fillImage->raycastTarget = false;
+    s->fillRect = fill;
+    auto* handle = RectTransform::CreateElement("Handle", g, {0, 0.5f}, {0, 0}, {64, 64});
+    auto* knob = handle->gameObject()->AddComponent<Image>();
+    knob->sprite = "Handle";
+    knob->raycastTarget = false;
+    s->handleRect = handle;
+    s->onValueChanged.AddListener([onChange](float) { onChange(); });
+    return s;
+}
+
+void MenuWidgets::FadeInOut(GameObject* element, float seconds) {
+    auto* a = element->AddComponent<PanelAnimation>();
+    a->entry.kind = a->exit.kind = PanelMotion::Kind::Fade;
+    a->entry.duration = a->exit.duration = seconds;
+}
+
+void MenuWidgets::PopInOut(GameObject* element, float seconds) {
+    auto* a = element->AddComponent<PanelAnimation>();
+    a->entry.kind = a->exit.kind = PanelMotion::Kind::Scale;
+    a->entry.duration = a->exit.duration = seconds;
+}
+
+}  // namespace rw

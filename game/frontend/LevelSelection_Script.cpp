@@ -1,0 +1,98 @@
+#include "game/frontend/LevelSelection_Script.h"
+
+#include <algorithm>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/progress/GameMode.h"
+#include "game/progress/PrefKey.h"
+#include "game/util/ScrollerVisibility.h"
+
+namespace rw {
+namespace {
+
+using Sel = MainMenuController;
+
+void Child(const Handle<GameObject>& g, size_t i, bool on) {
+    if (g && i < g->children().size()) g->children()[i]->SetActive(on);
+}
+
+}  // namespace
+
+int LevelSelection_Script::LevelsCompleted(int m) {
+    return m < 0 ? 0 : Prefs::GetInt(PrefKey::WithIndex(PrefKey::LevelsCompleted, m), 0);
+}
+
+std::string LevelSelection_Script::Caption(int k) { return "LEVEL " + std::to_string(k + 1); }
+
+std::string LevelSelection_Script::Description(int n) const {
+    const int m = Sel::SelectedMode;
+    const std::string mode = m >= 0 && m < static_cast<int>(ModeDescription.size()) ? ModeDescription[m] : "";
+    return "Level " + std::to_string(n) + ": " + mode;
+}
+
+void LevelSelection_Script::showDescription(int n) {
+    if (DescriptionText) DescriptionText->text = Description(n);
+}
+
+void LevelSelection_Script::OnEnable() {
+    CheckModeSelected();
+    checkLevelUnlocked();
+}
+
+void LevelSelection_Script::CheckModeSelected() {
+    for (const Handle<GameObject>& tab : ModesBtn) {
+        Child(tab, 1, false);
+        Child(tab, 2, true);
+    }
+    if (Sel::SelectedMode >= 0 && Sel::SelectedMode < static_cast<int>(ModesBtn.size())) {
+        Child(ModesBtn[Sel::SelectedMode], 2, false);
+        Child(ModesBtn[Sel::SelectedMode], 1, true);
+    }
+}
+
+void LevelSelection_Script::checkLevelUnlocked() {
+    const int count = static_cast<int>(LevelButtons.size());
+    auto caption = [this](int k) {
+        if (k < static_cast<int>(LevelNoText.size()) && LevelNoText[k]) LevelNoText[k]->text = Caption(k);
+    };
+    for (int k = 0; k < count; ++k) {
+        caption(k);
+        if (LevelButtons[k]) LevelButtons[k]->SetActive(true);
+        Child(LevelButtons[k], 0, false);
+        Child(LevelButtons[k], 2, true);
+    }
+    // Stored progress from an older table may point past the list; the last button is the newest then.
+    temp = std::min(LevelsCompleted(Sel::SelectedMode), std::max(0, count - 1));
+    if (Sel::SelectedMode == GameMode::Tutorial)
+        for (int k = kTutorialLevels; k < count; ++k)
+            if (LevelButtons[k]) LevelButtons[k]->SetActive(false);
+    for (int k = 0; k < temp; ++k) {
+        caption(k);
+        Child(LevelButtons[k], 0, false);
+        Child(LevelButtons[k], 2, false);
+    }
+    if (temp < count) {
+        caption(temp);
+        Child(LevelButtons[temp], 0, true);
+        Child(LevelButtons[temp], 2, false);
+    }
+    showDescription(temp + 1);
+    Sel::SelectedLevel = temp;
+
+    if (scrollRect && scrollRect->content && temp < count && LevelButtons[temp])
+        if (auto* item = LevelButtons[temp]->GetComponent<RectTransform>()) {
+            const Vector2 at = ScrollerVisibility::GetSnapToPositionToBringChildIntoView(*scrollRect, *item);
+            scrollRect->content->transform().SetLocalPosition({at.x, at.y, 0});
+        }
+}
+
+void LevelSelection_Script::LevelClick(int L) {
+    const int last = std::min(LevelsCompleted(Sel::SelectedMode), static_cast<int>(LevelButtons.size()) - 1);
+    for (int k = 0; k <= last; ++k) Child(LevelButtons[k], 0, false);
+    if (L >= 0 && L < static_cast<int>(LevelButtons.size())) Child(LevelButtons[L], 0, true);
+    showDescription(L + 1);
+}
+
+}  // namespace rw

@@ -1,0 +1,155 @@
+// Mode and level selection from stored progress: the sniper requirement, locks, captions, the
+// preselected newest level, the list scrolled to it, and the mode bars.
+#include "MenuTest.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frontend/LevelSelection_Script.h"
+
+namespace rw::test {
+namespace {
+
+class MenuSelection : public MenuTest {
+protected:
+    // Boots with that progress and opens the level screen of mode m.
+    void OpenLevels(int m, const std::function<void()>& prefs) {
+        Start([prefs] {
+            Prefs::SetInt("LanguageSelected", 1);
+            prefs();
+        });
+        Click("MainMenuNext_BtnClick");
+        Click("WeaponsNext_BtnClick");
+        Click("Mode_BtnClick" + std::to_string(m));
+        Click("modeNextBtn");
+        ASSERT_TRUE(Active("LevelsPanel"));
+    }
+    bool Child(int level, size_t child) {
+        return menu->LevelSelectionScript->LevelButtons[level]->children()[child]->activeSelf();
+    }
+};
+
+TEST_F(MenuSelection, DeerHuntingNeedsAnUnlockedSniperRifle) {
+    struct Case {
+        const char* name;
+        int weapon;                 // selectWeapon before next
+        std::vector<int> unlocked;  // weapon indices stored unlocked besides 0 and 1
+        bool levelScreen;
+        int weaponAfter;
+        const char* line;  // the debug line written, or ""
+    };
+    const Case cases[] = {
+        {"a rifle is found and picked", 1, {7, 9}, true, 8, "Yes Unlocked"},
+        {"a rifle already chosen", 9, {8}, true, 9, ""},
+        {"no rifle unlocked", 1, {4}, false, 1, "NotificationShow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProfile();
+        Start([&c] {
+            Prefs::SetInt("LanguageSelected", 1);
+            for (int k : c.unlocked) Prefs::SetInt("WEAPONS_LOCK" + std::to_string(k), 1);
+        });
+        Click("MainMenuNext_BtnClick");
+        Click("WeaponsNext_BtnClick");
+        Click("Mode_BtnClick3");
+        Sel::selectWeapon = c.weapon;
+        Log::Clear();
+        const int clicks = Played("Click");
+        Click("modeNextBtn");
+        EXPECT_EQ(Played("Click"), clicks);  // next plays no click of its own
+        EXPECT_EQ(Active("LevelsPanel"), c.levelScreen);
+        EXPECT_EQ(Active("SniperNotification"), !c.levelScreen);
+        EXPECT_EQ(Active("ModeSelection"), !c.levelScreen);
+        EXPECT_EQ(Sel::selectWeapon, c.weaponAfter);
+        EXPECT_EQ(LogCount("Yes Unlocked"), std::string(c.line) == "Yes Unlocked" ? 1 : 0);
+        EXPECT_EQ(LogCount("NotificationShow"), std::string(c.line) == "NotificationShow" ? 1 : 0);
+        if (!c.levelScreen) {
+            // The notice leads on: to the weapon screen, showing the first sniper rifle, or closed.
+            Click("ModeToWeaponSelection");
+            EXPECT_TRUE(Active("WeaponSelection"));
+            EXPECT_FALSE(Active("SniperNotification"));
+            EXPECT_EQ(Run("text WeaponName"), "Scout Sniper");
+            EXPECT_EQ(Run("get MainMenuController.CurrentState"), "Weaponselection");
+        }
+        GameBoot::Shutdown();
+    }
+}
+
+TEST_F(MenuSelection, AFreshProfileShowsTheFirstLevelUnlockedAndTheRestLocked) {
+    OpenLevels(1, [] {});
+    EXPECT_EQ(Run("text LevelBtn_Click0"), "LEVEL 1");
+    EXPECT_EQ(Run("text LevelBtn_Click9"), "LEVEL 10");
+    EXPECT_TRUE(Child(0, 0));   // highlighted
+    EXPECT_FALSE(Child(0, 2));  // no lock
+    for (int k = 1; k < 10; ++k) {
+        EXPECT_FALSE(Child(k, 0)) << k;
+        EXPECT_TRUE(Child(k, 2)) << k;
+    }
+    EXPECT_EQ(Run("text DescriptionText"),
+              "Level 1: Call the ducks down over the lake and shoot them before they fly off.");
+    EXPECT_EQ(Run("get SelectedLevel"), "0");
+    // A locked level does nothing, not even a click.
+    const int clicks = Played("Click");
+    Click("LevelBtn_Click4");
+    EXPECT_EQ(Played("Click"), clicks);
+    EXPECT_EQ(Run("get SelectedLevel"), "0");
+    EXPECT_TRUE(Child(0, 0));
+}
+
+TEST_F(MenuSelection, StoredProgressUnlocksPreselectsAndScrollsToTheNewestLevel) {
+    OpenLevels(1, [] { Prefs::SetInt("LEVELS_COMPLETED_DUCK1", 7); });
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(Child(k, 2), k > 7) << k;
+        EXPECT_EQ(Child(k, 0), k == 7) << k;
+    }
+    EXPECT_EQ(Run("get SelectedLevel"), "7");
+    EXPECT_EQ(Run("text DescriptionText").rfind("Level 8: ", 0), 0u);
+    // The newest level stands at the viewport's left edge.
+    Canvas::ForceUpdateCanvases();
+    const UiRect viewport = menu->LevelSelectionScript->scrollRect->viewport->canvasRect();
+    const UiRect newest = menu->LevelSelectionScript->LevelButtons[7]->GetComponent<RectTransform>()->canvasRect();
+    EXPECT_NEAR(newest.x, viewport.x, 1.0f);
+
+    // An unlocked level takes the highlight and the description.
+    Click("LevelBtn_Click2");
+    EXPECT_TRUE(Child(2, 0));
+    EXPECT_FALSE(Child(7, 0));
+    EXPECT_EQ(Run("get SelectedLevel"), "2");
+    EXPECT_EQ(Run("text DescriptionText").rfind("Level 3: ", 0), 0u);
+    // The mode tabs show the chosen mode.
+    auto& tabs = menu->LevelSelectionScript->ModesBtn;
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(tabs[m]->children()[1]->activeSelf(), m == 1);
+        EXPECT_EQ(tabs[m]->children()[2]->activeSelf(), m != 1);
+    }
+}
+
+TEST_F(MenuSelection, TheTutorialShowsSixLevels) {
+    OpenLevels(0, [] { Prefs::SetInt("LEVELS_COMPLETED_DUCK0", 5); });
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(Active("LevelBtn_Click" + std::to_string(k)), k < 6) << k;
+    EXPECT_EQ(Run("get SelectedLevel"), "5");
+}
+
+TEST_F(MenuSelection, TheModeBarsShowTheShareOfLevelsUnlocked) {
+    Start([] {
+        Prefs::SetInt("LanguageSelected", 1);
+        Prefs::SetInt("LEVELS_COMPLETED_DUCK0", 5);
+        Prefs::SetInt("LEVELS_COMPLETED_DUCK1", 3);
+        Prefs::SetInt("LEVELS_COMPLETED_DUCK3", 9);
+    });
+    Click("MainMenuNext_BtnClick");
+    Click("WeaponsNext_BtnClick");
+    const char* captions[] = {"COMPLETED 100%", "COMPLETED 33%", "COMPLETED 0%", "COMPLETED 100%"};
+    const float fills[] = {1, 3.0f / 9, 0, 1};
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(Run("text MenuCanvas/ModeSelection/Mode_BtnClick" + std::to_string(m) + "/PercText"), captions[m])
+            << m;
+        GameObject* card = menu->ModeBtns[m].get();
+        EXPECT_FLOAT_EQ(card->transform().Find("Progress")->gameObject()->GetComponent<Image>()->fillAmount(), fills[m])
+            << m;
+    }
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -29,6 +29,11 @@ cp "$deb" "$root/root/"
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"; }
 
 echo "-- apt-get install ./$(basename "$deb")"
+# A chroot kept from an earlier run: take the old copy out, so this install is the package's own.
+if in_root dpkg -s reedwater >/dev/null 2>&1; then
+  in_root apt-get purge -y -qq reedwater >/dev/null
+  in_root apt-get autoremove --purge -y -qq >/dev/null
+fi
 in_root apt-get update -qq
 in_root apt-get install -y -qq "/root/$(basename "$deb")" >/dev/null
 in_root dpkg -s reedwater | grep -E '^(Status|Version)'

@@ -7,6 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/DuckHealthDamge.h"
 #include "kits/fps/Fps.h"
@@ -34,6 +37,15 @@ void Nearest(GameObject* g, const std::string& name, Vector3 from, GameObject*& 
     for (auto& child : g->children()) Nearest(child.get(), name, from, best, bestDistance);
 }
 
+// The middle of what a shot would strike: a body's collider stands above the feet its object
+// stands on.
+Vector3 AimPoint(const GameObject& g) {
+    if (auto* c = g.GetComponent<CapsuleCollider>()) return g.transform().TransformPoint(c->center());
+    if (auto* c = g.GetComponent<BoxCollider>()) return g.transform().TransformPoint(c->center());
+    if (auto* c = g.GetComponent<SphereCollider>()) return g.transform().TransformPoint(c->center());
+    return g.transform().position();
+}
+
 const char* StatusName(FpsWeapon::FireStatus s) {
     switch (s) {
         case FpsWeapon::FireStatus::Fired: return "fired";
@@ -59,7 +71,7 @@ void AddPlayerCommands(CommandRegistry& c) {
         for (Scene* s : SceneManager::loadedScenes())
             for (GameObject* root : s->rootObjects()) Nearest(root, cmd.arg(0), eye, best, bestDistance);
         if (!best) return DriverReply::Error("no active object named " + cmd.arg(0));
-        look->AimAt(best->transform().position());
+        look->AimAt(AimPoint(*best));
         return DriverReply::Ok(best->path() + " " + DriverText::Float(bestDistance));
     });
     c.Add("fire", "fire", [&c](const DriverCommand& cmd) {

@@ -44,6 +44,7 @@ std::shared_ptr<const Mesh> Build(std::string_view name, std::string_view pose, 
     if (name == "Reeds") return PropArt::Reeds(1);
     if (name == "Rock") return PropArt::Rock(1, 1.0f);
     if (name == "Bottle") return PropArt::Bottle(0);
+    if (name == "Bullet") return PropArt::Bullet();
     if (name == "Car") return VehicleArt::Car();
     if (name == "JetSki") return VehicleArt::JetSki();
     if (name == "Boat") return VehicleArt::Boat();

@@ -46,8 +46,8 @@ std::shared_ptr<Mesh> PropArt::Tree(uint32_t seed, Detail detail) {
             float a = 2 * kPi * static_cast<float>(i) / blobs + d.range(0, 1);
             float r = height * d.range(0.17f, 0.23f);
             Vector3 c{std::cos(a) * height * 0.14f, height * d.range(0.62f, 0.8f), std::sin(a) * height * 0.14f};
-            b.Ellipsoid(c, {r, r * 0.8f, r}, Shade(leaves, d.range(0.85f, 1.15f)), rings, sides,
-                        Quaternion::identity(), 0.12f, seed + static_cast<uint32_t>(i));
+            b.Ellipsoid(c, {r, r * 0.8f, r}, Shade(leaves, d.range(0.85f, 1.15f)), rings, sides, Quaternion::identity(),
+                        0.12f, seed + static_cast<uint32_t>(i));
         }
         b.Ellipsoid({0, height * 0.9f, 0}, Vector3{1, 0.8f, 1} * (height * 0.2f), Shade(leaves, 1.1f), rings, sides,
                     Quaternion::identity(), 0.1f, seed + 99);
@@ -79,8 +79,9 @@ std::shared_ptr<Mesh> PropArt::Rock(uint32_t seed, float size, Detail detail) {
     MeshBuilder b("Rock");
     const bool near = detail == Detail::Near;
     float k = d.range(0.85f, 1.1f);
-    b.Ellipsoid({0, size * 0.2f, 0}, Vector3{0.5f * k, 0.4f, 0.5f / k} * size, Shade(Color{0.48f, 0.47f, 0.45f}, d.range(0.85f, 1.1f)),
-                near ? 4 : 3, near ? 7 : 5, Quaternion::AngleAxis(d.range(0, 360), Vector3::up()), 0.18f, seed);
+    b.Ellipsoid({0, size * 0.2f, 0}, Vector3{0.5f * k, 0.4f, 0.5f / k} * size,
+                Shade(Color{0.48f, 0.47f, 0.45f}, d.range(0.85f, 1.1f)), near ? 4 : 3, near ? 7 : 5,
+                Quaternion::AngleAxis(d.range(0, 360), Vector3::up()), 0.18f, seed);
     return b.Finish();
 }
 
@@ -92,6 +93,14 @@ std::shared_ptr<Mesh> PropArt::Bottle(uint32_t seed) {
     b.Limb({0, 0.19f, 0}, {0, 0.24f, 0}, 0.04f, 0.015f, c, 8);
     b.Limb({0, 0.24f, 0}, {0, 0.3f, 0}, 0.015f, 0.015f, c, 8);
     b.Limb({0, 0.07f, 0}, {0, 0.14f, 0}, 0.0405f, 0.0405f, {0.9f, 0.85f, 0.7f}, 8);  // label
+    return b.Finish();
+}
+
+std::shared_ptr<Mesh> PropArt::Bullet() {
+    MeshBuilder b("Bullet");
+    const Color brass{0.78f, 0.6f, 0.25f}, copper{0.72f, 0.4f, 0.22f};
+    b.Limb({0, 0, -0.06f}, {0, 0, 0.02f}, 0.016f, 0.016f, brass, 8);
+    b.Limb({0, 0, 0.02f}, {0, 0, 0.07f}, 0.015f, 0.003f, copper, 8);
     return b.Finish();
 }
 

@@ -20,6 +20,9 @@ public:
     static std::shared_ptr<Mesh> Rock(uint32_t seed, float size, Detail detail = Detail::Near);
     // A glass bottle, 0.3 m tall.
     static std::shared_ptr<Mesh> Bottle(uint32_t seed);
+    // The slow-motion rifle bullet, nose along +Z, drawn a few times its true size so the camera
+    // that follows it shows it.
+    static std::shared_ptr<Mesh> Bullet();
 };
 
 }  // namespace rw

@@ -1,8 +1,10 @@
 #include "content/art/SoundArt.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "content/art/Synth.h"
 
@@ -22,11 +24,59 @@ AudioClipPtr Make(std::string name, Synth& s, float peak) {
 
 AudioClipPtr Shot(const std::string& name, float body, float crack, float tail) {
     Synth s(kFxRate, tail + 0.1f, 11);
-    s.Noise(0, 0.02f, 1.0f, 9000, 0.01f);            // muzzle crack
-    s.Noise(0, tail, crack, 2500, tail * 0.25f);      // blast
-    s.Noise(0.01f, tail, 0.6f, 500, tail * 0.4f);     // rumble rolling over the water
+    s.Noise(0, 0.02f, 1.0f, 9000, 0.01f);          // muzzle crack
+    s.Noise(0, tail, crack, 2500, tail * 0.25f);   // blast
+    s.Noise(0.01f, tail, 0.6f, 500, tail * 0.4f);  // rumble rolling over the water
     s.Tone(0, 0.18f, body, body * 0.4f, 0.9f, Env::Percussive);
     return Make(name, s, 0.95f);
+}
+
+// Each weapon of the catalogue its own report: the class's blast shaped by the gun's bore, barrel
+// and action (a pump's rack, a lever's throw, a bolt's cycle after the shot).
+struct ShotVoice {
+    float body, crack, tail;
+    float action;  // seconds after the shot its action sounds, 0 for none
+};
+constexpr ShotVoice kWeaponShots[10] = {
+    {210, 0.9f, 0.35f, 0},    // field pistol: a short, high pop
+    {160, 0.85f, 0.55f, 0},   // carbine
+    {85, 1.0f, 0.9f, 0.45f},  // pump shotgun: boom, then the rack
+    {75, 1.0f, 1.05f, 0},     // double barrel: the deepest boom
+    {135, 0.8f, 0.8f, 0.5f},  // lever rifle: crack, then the lever
+    {100, 0.95f, 0.6f, 0},    // auto shotgun: short, to repeat
+    {120, 0.8f, 1.1f, 0},     // hunting rifle
+    {72, 1.0f, 1.5f, 0.75f},  // sniper rifles: a long roll, then the bolt
+    {66, 1.0f, 1.7f, 0.8f},  {60, 1.0f, 1.9f, 0.85f},
+};
+
+AudioClipPtr WeaponShotClip(const std::string& name, const ShotVoice& v) {
+    Synth s(kFxRate, std::max(v.tail, v.action + 0.2f) + 0.1f, 11 + static_cast<uint32_t>(v.body));
+    s.Noise(0, 0.02f, 1.0f, 9000, 0.01f);
+    s.Noise(0, v.tail, v.crack, 2500, v.tail * 0.25f);
+    s.Noise(0.01f, v.tail, 0.6f, 500, v.tail * 0.4f);
+    s.Tone(0, 0.18f, v.body, v.body * 0.4f, 0.9f, Env::Percussive);
+    if (v.action > 0)
+        for (float t : {v.action, v.action + 0.11f}) {
+            s.Noise(t, 0.03f, 0.25f, 6000, 0.01f, 1200);
+            s.Tone(t, 0.03f, 1400, 1100, 0.12f, Env::Percussive);
+        }
+    return Make(name, s, 0.95f);
+}
+
+// A short phrase of notes, a voice with a little reed: the praise and miss calls.
+AudioClipPtr Call(const std::string& name, std::initializer_list<std::pair<int, float>> notes, float glide, float reed,
+                  uint32_t seed) {
+    float total = 0;
+    for (auto& n : notes) total += n.second;
+    Synth s(kFxRate, total + 0.3f, seed);
+    float t = 0;
+    for (auto [note, len] : notes) {
+        const float f = Note(note);
+        s.Tone(t, len, f, f * glide, 0.55f, Env::Swell, reed);
+        s.Tone(t, len, f * 2, f * 2 * glide, 0.15f, Env::Swell);
+        t += len * 0.92f;
+    }
+    return Make(name, s, 0.7f);
 }
 
 AudioClipPtr Quack(const std::string& name, int calls, float pitch, float reed) {
@@ -45,7 +95,8 @@ AudioClipPtr Quack(const std::string& name, int calls, float pitch, float reed) 
 struct Bed {
     Synth s;
     float beat;
-    Bed(float bpm, int bars, uint32_t seed) : s(kMusicRate, 4.0f * static_cast<float>(bars) * 60.0f / bpm, seed), beat(60.0f / bpm) {}
+    Bed(float bpm, int bars, uint32_t seed)
+        : s(kMusicRate, 4.0f * static_cast<float>(bars) * 60.0f / bpm, seed), beat(60.0f / bpm) {}
 };
 
 AudioClipPtr MusicJungle() {
@@ -63,7 +114,8 @@ AudioClipPtr MusicJungle() {
             float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
             b.s.Tone(t, 0.25f, 110, 60, beat % 2 ? 0.25f : 0.5f, Env::Percussive);  // hand drum
         }
-        b.s.Tone(static_cast<float>(bar) * 4 * b.beat, 4 * b.beat, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.2f, Env::Swell);
+        b.s.Tone(static_cast<float>(bar) * 4 * b.beat, 4 * b.beat, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.2f,
+                 Env::Swell);
     }
     return Make("MusicJungle", b.s, 0.5f);
 }
@@ -79,12 +131,13 @@ AudioClipPtr MusicCar() {
         }
         for (int beat = 0; beat < 4; ++beat) {
             float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
-            b.s.Tone(t, 0.2f, 120, 45, 0.6f, Env::Percussive);  // kick
-            if (beat % 2) b.s.Noise(t, 0.18f, 0.35f, 5000, 0.05f, 1200);  // snare
+            b.s.Tone(t, 0.2f, 120, 45, 0.6f, Env::Percussive);              // kick
+            if (beat % 2) b.s.Noise(t, 0.18f, 0.35f, 5000, 0.05f, 1200);    // snare
             b.s.Noise(t + b.beat * 0.5f, 0.05f, 0.1f, 10000, 0.01f, 6000);  // hat
         }
         float t0 = static_cast<float>(bar) * 4 * b.beat;
-        for (int k : {12, 16, 19}) b.s.Tone(t0, 2 * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.2f);
+        for (int k : {12, 16, 19})
+            b.s.Tone(t0, 2 * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.2f);
     }
     return Make("MusicCar", b.s, 0.5f);
 }
@@ -102,7 +155,8 @@ AudioClipPtr MusicJetSki() {
         for (int beat = 0; beat < 4; ++beat) {
             float t = (static_cast<float>(bar) * 4 + static_cast<float>(beat)) * b.beat;
             b.s.Tone(t, 0.18f, 130, 50, 0.6f, Env::Percussive);
-            b.s.Tone(t + b.beat * 0.5f, b.beat * 0.4f, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.35f, Env::Pluck, 0.5f);
+            b.s.Tone(t + b.beat * 0.5f, b.beat * 0.4f, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.35f, Env::Pluck,
+                     0.5f);
             if (beat % 2) b.s.Noise(t, 0.15f, 0.3f, 6000, 0.04f, 1500);
         }
     }
@@ -114,7 +168,8 @@ AudioClipPtr MusicLake() {
     const int roots[] = {52, 48, 55, 50};
     for (int bar = 0; bar < 4; ++bar) {
         float t0 = static_cast<float>(bar) * 4 * b.beat;
-        for (int k : {0, 7, 12, 16}) b.s.Tone(t0, 4.2f * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.05f);
+        for (int k : {0, 7, 12, 16})
+            b.s.Tone(t0, 4.2f * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.05f);
         for (int e = 0; e < 4; ++e) {
             int n = roots[bar] + 24 + (e * 5 + bar * 2) % 12;
             b.s.Tone(t0 + static_cast<float>(e) * b.beat + 0.1f, 1.2f, Note(n), Note(n), 0.1f, Env::Pluck);
@@ -176,14 +231,17 @@ AudioClipPtr Build(std::string_view name) {
     if (name == "Splash") {
         Synth s(kFxRate, 1.0f, 9);
         s.Noise(0, 0.9f, 1.0f, 3000, 0.25f, 200);
-        for (int i = 0; i < 6; ++i) s.Tone(0.1f + 0.09f * static_cast<float>(i), 0.06f, 500 + 120 * static_cast<float>(i), 1200, 0.2f, Env::Swell);
+        for (int i = 0; i < 6; ++i)
+            s.Tone(0.1f + 0.09f * static_cast<float>(i), 0.06f, 500 + 120 * static_cast<float>(i), 1200, 0.2f,
+                   Env::Swell);
         return Make(n, s, 0.8f);
     }
     if (name == "Glass") {
         Synth s(kFxRate, 1.0f, 10);
         s.Noise(0, 0.15f, 1.0f, 12000, 0.03f, 3000);
         for (float f : {2350.0f, 3710.0f, 5120.0f, 6900.0f}) s.Tone(0, 0.8f, f, f * 0.98f, 0.2f, Env::Pluck);
-        for (int i = 0; i < 5; ++i) s.Noise(0.15f + 0.1f * static_cast<float>(i), 0.05f, 0.3f, 9000, 0.01f, 4000);  // shards
+        for (int i = 0; i < 5; ++i)
+            s.Noise(0.15f + 0.1f * static_cast<float>(i), 0.05f, 0.3f, 9000, 0.01f, 4000);  // shards
         return Make(n, s, 0.8f);
     }
     if (name == "Click") {
@@ -191,6 +249,34 @@ AudioClipPtr Build(std::string_view name) {
         s.Tone(0, 0.04f, 2200, 1800, 0.8f, Env::Percussive);
         s.Noise(0, 0.01f, 0.3f, 8000, 0.003f);
         return Make(n, s, 0.6f);
+    }
+    if (name.rfind("Shot", 0) == 0 && name.size() == 5 && name[4] >= '0' && name[4] <= '9')
+        return WeaponShotClip(n, kWeaponShots[name[4] - '0']);
+    if (name == "DryFire") {
+        // The hammer falls on an empty chamber: a dull metal tick, no blast.
+        Synth s(kFxRate, 0.12f, 13);
+        s.Tone(0, 0.03f, 900, 700, 0.7f, Env::Percussive, 0.8f);
+        s.Noise(0, 0.02f, 0.5f, 5000, 0.006f, 800);
+        s.Noise(0.045f, 0.015f, 0.25f, 7000, 0.004f, 1500);
+        return Make(n, s, 0.6f);
+    }
+    if (name == "Scope") {
+        // The eye to the scope: a lens ring turning, then its stop.
+        Synth s(kFxRate, 0.35f, 14);
+        s.Noise(0, 0.22f, 0.4f, 4000, 0.2f, 1500);
+        for (int i = 0; i < 5; ++i) s.Noise(0.03f + 0.04f * static_cast<float>(i), 0.01f, 0.3f, 8000, 0.003f, 3000);
+        s.Tone(0.24f, 0.05f, 2600, 2300, 0.4f, Env::Percussive);
+        return Make(n, s, 0.5f);
+    }
+    if (name == "NiceShot") return Call(n, {{76, 0.16f}, {83, 0.36f}}, 1.02f, 0.25f, 15);
+    if (name == "GreatShot") return Call(n, {{72, 0.12f}, {76, 0.12f}, {79, 0.12f}, {84, 0.42f}}, 1.02f, 0.25f, 16);
+    if (name == "Missed") return Call(n, {{55, 0.28f}, {52, 0.55f}}, 0.94f, 0.7f, 17);
+    if (name == "TryAgain") return Call(n, {{60, 0.2f}, {58, 0.2f}, {55, 0.5f}}, 0.96f, 0.6f, 18);
+    if (name == "BodyHit") {
+        Synth s(kFxRate, 0.2f, 19);
+        s.Tone(0, 0.12f, 140, 60, 0.9f, Env::Percussive);
+        s.Noise(0, 0.08f, 0.5f, 1200, 0.03f, 100);
+        return Make(n, s, 0.7f);
     }
     if (name == "Reward") return Jingle(n, {72, 76, 79, 84, 88}, 0.08f, 0.6f);
     if (name == "Complete") return Jingle(n, {67, 72, 76, 79, 76, 79, 84}, 0.13f, 1.0f);
@@ -221,10 +307,18 @@ AudioClipPtr SoundArt::Shot(int weaponIndex) {
     return Get(weaponIndex <= 3 ? "ShotShotgun" : weaponIndex <= 6 ? "ShotRifle" : "ShotSniper");
 }
 
+AudioClipPtr SoundArt::WeaponShot(int weaponIndex) {
+    assert(weaponIndex >= 0 && weaponIndex < 10 && "weapon index out of range");
+    return Get("Shot" + std::to_string(weaponIndex));
+}
+
 const std::vector<std::string>& SoundArt::Names() {
     static const std::vector<std::string> names = {
-        "ShotShotgun", "ShotRifle", "ShotSniper", "Reload", "Quack", "BirdCall", "BirdCaller", "Deer", "Dog", "Splash",
-        "Glass", "Click", "Reward", "Complete", "Failed", "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"};
+        "ShotShotgun", "ShotRifle", "ShotSniper",  "Shot0",    "Shot1",    "Shot2",   "Shot3",    "Shot4",
+        "Shot5",       "Shot6",     "Shot7",       "Shot8",    "Shot9",    "DryFire", "Reload",   "Scope",
+        "Quack",       "BirdCall",  "BirdCaller",  "Deer",     "Dog",      "Splash",  "Glass",    "BodyHit",
+        "Click",       "NiceShot",  "GreatShot",   "Missed",   "TryAgain", "Reward",  "Complete", "Failed",
+        "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake"};
     return names;
 }
 

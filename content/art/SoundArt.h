@@ -1,8 +1,10 @@
 #pragma once
 // content/art, the sounds: every clip the game plays, synthesised by code on first use and cached.
-// Names: "ShotShotgun", "ShotRifle", "ShotSniper", "Reload", "Quack", "BirdCall", "BirdCaller",
-// "Deer", "Dog", "Splash", "Glass", "Click", "Reward", "Complete", "Failed", and the looping music
-// beds "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake". Main thread only.
+// Names: the class shots "ShotShotgun", "ShotRifle", "ShotSniper"; each catalogue weapon's own
+// "Shot0" to "Shot9"; "DryFire" (an empty chamber), "Reload", "Scope"; "Quack", "BirdCall",
+// "BirdCaller", "Deer", "Dog", "Splash", "Glass", "BodyHit"; "Click", the praise and miss calls
+// "NiceShot", "GreatShot", "Missed", "TryAgain"; "Reward", "Complete", "Failed"; and the looping
+// music beds "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake". Main thread only.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,8 @@ public:
     static AudioClipPtr Get(std::string_view name);
     // The shot of a weapon's class: 0-3 shotguns, 4-6 rifles, 7-9 sniper rifles. index in [0, 10).
     static AudioClipPtr Shot(int weaponIndex);
+    // The report of catalogue weapon `weaponIndex` itself, in [0, 10): "Shot0" to "Shot9".
+    static AudioClipPtr WeaponShot(int weaponIndex);
     static const std::vector<std::string>& Names();
     static void ClearCache();
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The ten weapons, in the camera's space like the hands: the grip near the origin, the muzzle
-// along +Z. Indices 0-3 shotguns, 4-6 hunting rifles, 7-9 sniper rifles with scopes.
+// The ten weapons of the catalogue, each its own shape, in the camera's space like the hands: the
+// grip near the origin, the muzzle along +Z. 0 the field pistol, 1 the carbine, 2 the pump shotgun,
+// 3 the double barrel, 4 the lever rifle, 5 the auto shotgun, 6 the hunting rifle, 7-9 sniper rifles
+// with scopes. The same meshes serve the hands in a level and a weapon screen.
 #include <memory>
 
 #include "engine/visual/Mesh.h"
@@ -14,6 +16,8 @@ public:
     static std::shared_ptr<Mesh> Weapon(int index);
     // Where the muzzle ends, metres along +Z from the origin, for flashes.
     static float MuzzleLength(int index);
+    // Camera-space metres added to the long guns' hold: a handgun is held out in front, higher.
+    static Vector3 HoldOffset(int index);
 };
 
 }  // namespace rw

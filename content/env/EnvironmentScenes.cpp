@@ -168,6 +168,7 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     auto* wr = water->AddComponent<MeshRenderer>();
     wr->mesh = surface;
     wr->material.name = "Water";
+    wr->material.water = true;
     wr->isStatic = true;
 
     Scatter(d, *terrain, root, *nav);

@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "content/gameplay/GamePlaySounds.h"
+#include "content/art/SoundArt.h"
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/BannerClearance.h"
+#include "game/play/Crosshair.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/GameMode.h"
@@ -20,6 +22,8 @@ namespace rw {
 namespace {
 
 using Hud = Handle<UI_MangerGamePlay>;
+
+constexpr int kPauseOrder = 40;  // over the overlay canvas (30), under the loading screen (100)
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
     GameObject* g = GameObject::Create(name, parent);
@@ -85,9 +89,18 @@ Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::str
     RectTransform* rt = Element(name, parent, {0.5f, 0.5f}, position, {600, 50});
     rt->gameObject()->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.9f};
     auto* s = rt->gameObject()->AddComponent<Slider>();
-    RectTransform* fill = Element("Fill", rt->gameObject(), {0, 0.5f}, {0, 0}, {0, 50});
-    fill->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    // The fill stretches over the track up to the value (the slider sets its anchors), so it keeps
+    // no size of its own; a round handle marks the value.
+    RectTransform* fill = Element("Fill", rt->gameObject(), {0, 0.5f}, {0, 0}, {0, 0});
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->color = {0.85f, 0.65f, 0.2f, 1};
+    fillImage->raycastTarget = false;
     s->fillRect = fill;
+    RectTransform* handle = Element("Handle", rt->gameObject(), {0, 0.5f}, {0, 0}, {64, 64});
+    auto* knob = handle->gameObject()->AddComponent<Image>();
+    knob->sprite = "Knob";
+    knob->raycastTarget = false;
+    s->handleRect = handle;
     s->onValueChanged.AddListener([onChange](float) { onChange(); });
     Label("Caption", rt->gameObject(), caption, {0, 0.5f}, {-170, 0}, {300, 50}, 34);
     return s;
@@ -122,14 +135,20 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     scoreBox->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
     hud->Score = Label("Score", scoreBox, "0 / 0", {0.5f, 0.5f}, {0, 0}, {360, 90}, 48);
     MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause), {110, 110});
+    const char* praise[] = {"Nice shot!", "Great shot!", "Sharp eye!"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* badge = Picture("Badge" + std::to_string(i), general, {0.5f, 0.7f}, {0, 0}, {420, 160},
+        // High on the screen, clear of the aim and of the help lines under the score.
+        GameObject* badge = Picture("Badge" + std::to_string(i), general, {0.5f, 1}, {0, -330}, {520, 120},
                                     "badge" + std::to_string(i), false);
+        Label("Praise", badge, praise[i], {0.5f, 0.5f}, {0, 0}, {380, 100}, 48)->color = {0.3f, 0.15f, 0.02f, 1};
         HideAfter(badge, 2);
         hud->Badges.push_back(badge);
     }
 
     GameObject* pause = Panel("PausePanel", general, {0, 0, 0, 0.7f}, false);
+    // A canvas of its own above the overlays: nothing of the level (the objective bar, a scope, a
+    // help line) shows through the paused game.
+    pause->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
     hud->PausePanel = pause;
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
     hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170},
@@ -185,12 +204,24 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->ObjectiveText = typewriter;
     MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80});
 
+    GameObject* aim = Element("Crosshair", overlay, {0.5f, 0.5f}, {0, 0}, {140, 140})->gameObject();
+    auto* crosshair = aim->AddComponent<Crosshair>();
+    crosshair->reticle = Picture("Reticle", aim, {0.5f, 0.5f}, {0, 0}, {64, 64}, Crosshair::SpriteOf(crosshair->shape),
+                                 false);
+    crosshair->hitMarker = Picture("HitMarker", aim, {0.5f, 0.5f}, {0, 0}, {110, 110}, "hitmarker", false);
+    crosshair->hitMarker->GetComponent<Image>()->color = {1, 0.3f, 0.22f, 1};
+    crosshair->showWith = {hud->playerCanvas, hud->deerHunting_PlayerCanvas};
+
     const char* help[] = {"Birds are coming! Stay still and wait for them to land.",
-                          "Too soon! Let them settle before you shoot."};
+                          "A shot sends the flock up. Call them back and let them settle."};
     for (int i = 0; i < 2; ++i) {
+        // High above the aim line, under the score: the flock the line talks of stays in view.
         GameObject* line =
-            Element("HelpingText" + std::to_string(i), overlay, {0.5f, 0.55f}, {0, 0}, {1200, 90})->gameObject();
-        line->AddComponent<Text>()->text = help[i];
+            Element("HelpingText" + std::to_string(i), overlay, {0.5f, 1}, {0, -190}, {1240, 80})->gameObject();
+        auto* backing = line->AddComponent<Image>();
+        backing->color = {0, 0, 0, 0.45f};
+        backing->raycastTarget = false;
+        Label("Line", line, help[i], {0.5f, 0.5f}, {0, 0}, {1200, 80}, 40);
         line->SetActive(false);
         hud->HelpingText.push_back(line);
     }
@@ -198,27 +229,32 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->sniperScope_deer->GetComponent<Image>()->sprite = "scope_deer";
     hud->SniperScope_Duck = Panel("SniperScope_Duck", overlay, {0, 0, 0, 0}, false, false);
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
+    crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck};
+
+    // The start card belongs to the deer hunt; other modes have no start card to show. Under the
+    // rifle notice, whose button it must not cover.
+    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
+        // Below the objective bar, so its OK button stays in sight while the card is up.
+        GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, -170}, {900, 440})->gameObject();
+        auto* card = start->AddComponent<Image>();
+        card->sprite = "panel";
+        card->color = {0.06f, 0.1f, 0.07f, 0.85f};
+        card->raycastTarget = false;
+        Label("Title", start, "Deer Hunting", {0.5f, 0.5f}, {0, 120}, {820, 110}, 72);
+        Label(
+            "Message", start,
+            "Deer come down to the far shore to drink: look for their gold outlines. Keep still, press Zoom for the scope and wait for a clean shot.",
+            {0.5f, 0.5f}, {0, -50}, {840, 220}, 36);
+        start->SetActive(false);
+        HideAfter(start, 3);
+        hud->DeerStartingImage = start;
+    }
 
     GameObject* sniper = Panel("SniperNotification", overlay, {0, 0, 0, 0.8f}, false);
     hud->SniperNotification = sniper;
     Label("Message", sniper, "Deer hunting needs a sniper rifle.", {0.5f, 0.5f}, {0, 120}, {1200, 120}, 52);
     MakeButton("SniperWeaponSelection", sniper, "Choose a rifle", {0.5f, 0.5f}, {0, -80},
                On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
-
-    // The start card belongs to the deer hunt; other modes have no start card to show.
-    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
-        GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, 0}, {900, 500})->gameObject();
-        auto* card = start->AddComponent<Image>();
-        card->sprite = "panel";
-        card->color = {0.06f, 0.1f, 0.07f, 0.85f};
-        card->raycastTarget = false;
-        Label("Title", start, "Deer Hunting", {0.5f, 0.5f}, {0, 130}, {820, 110}, 72);
-        Label("Message", start, "Deer come down to the water to drink. Keep still, zoom in and wait for a clean shot.",
-              {0.5f, 0.5f}, {0, -60}, {820, 220}, 40);
-        start->SetActive(false);
-        HideAfter(start, 3);
-        hud->DeerStartingImage = start;
-    }
 
     GameObject* noVideo = Panel("NoVideoAvailable", overlay, {0, 0, 0, 0.7f}, false);
     Label("Message", noVideo, "No video is available right now.", {0.5f, 0.5f}, {0, 60}, {1200, 110}, 48);
@@ -233,13 +269,37 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
 }
 
+RectTransform* Rect(GameObject* g) { return g ? g->GetComponent<RectTransform>() : nullptr; }
+
+// Everything of the level's interface that a top banner could cover: the top row, the lines and
+// badges over the view, the controls, and the panels' contents.
+void KeepClearOfTheBanner(BannerClearance& clear, UI_MangerGamePlay& hud, GameObject* overlay, GameObject* cut) {
+    // Controls, not the screen-wide layers among them (the look area's pad, the caller's hint).
+    for (GameObject* controls : {hud.playerCanvas.get(), hud.deerHunting_PlayerCanvas.get()})
+        for (auto& c : controls->children())
+            if (RectTransform* rt = Rect(c.get()); rt && rt->anchorMin == rt->anchorMax && rt->sizeDelta.y < 1000)
+                clear.Clear(rt);
+    for (const char* name : {"LevelNo", "ScoreBox", "PauseBtn"})
+        clear.Clear(Rect(Child(hud.GeneralCanvas.get(), name)));
+    // Below the top row, which comes down with the banner.
+    constexpr float kTopRow = 130;
+    for (auto& b : hud.Badges) clear.Clear(Rect(b.get()), kTopRow);
+    for (auto& l : hud.HelpingText) clear.Clear(Rect(l.get()), kTopRow);
+    clear.Clear(Rect(hud.ObjectiveBar.get()), kTopRow);
+    clear.Clear(Rect(Child(cut, "SkipBtn")));
+    for (GameObject* panel :
+         {hud.PausePanel.get(), hud.CompletePanel.get(), hud.FailedPanel.get(), hud.WeaponChangePanel.get(),
+          Child(overlay, "SniperNotification"), Child(overlay, "NoVideoAvailable")})
+        for (auto& c : panel->children()) clear.Fit(Rect(c.get()));
+}
+
 }  // namespace
 
 UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     GameObject* root = GameObject::Create("HUD", parent);
     auto* hud = root->AddComponent<UI_MangerGamePlay>();
     root->AddComponent<AudioSource>()->playOnAwake = false;
-    hud->ScopeSound = GamePlaySounds::Clip("Scope", 0.25f, 900);
+    hud->ScopeSound = SoundArt::Get("Scope");
     Hud h(hud);
 
     GameObject* onFoot = Controls("playerCanvas", root, input);
@@ -252,7 +312,9 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->BeepButton->SetName("BeepButton");
     // The hint is the caller's first child, and the caller returns to the hint's parent after its
     // first press, so the hint sits on the same canvas; it lets touches through to the controls.
-    Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 120}, {120, 120}, "hint_hand", false);
+    GameObject* beepHint = Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 150}, {120, 140}, "hint_hand",
+                                   false);
+    Label("Call", beepHint, "Call the ducks", {0.5f, 1}, {0, 30}, {360, 60}, 40);
     GameObject* hint = Panel("FluitBtnHelp", onFoot, {0, 0, 0, 0.35f}, false, false);
     hud->FluitBtnHelp = hint;
 
@@ -300,6 +362,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     auto* loader = loading->AddComponent<Loading>();
     loader->LoadingText = Label("LoadingText", loading, "0%", {0.5f, 0.3f}, {0, 0}, {400, 100}, 56);
     hud->loading = loading;
+    KeepClearOfTheBanner(*root->AddComponent<BannerClearance>(), *hud, overlay, cut);
     return hud;
 }
 

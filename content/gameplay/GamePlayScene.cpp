@@ -11,8 +11,8 @@
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/EnvironmentHookup.h"
 #include "content/gameplay/GamePlayHud.h"
-#include "content/gameplay/GamePlaySounds.h"
 #include "content/gameplay/GamePlayWiring.h"
+#include "content/gameplay/KillCameraLens.h"
 #include "content/gameplay/QuarryTemplates.h"
 #include "content/gameplay/RetrieverCue.h"
 #include "content/levels/LevelBuilder.h"
@@ -79,9 +79,8 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
     }
     gm->LevelCompleteAudio = SoundArt::Get("Complete");
     gm->LevelFailedaudio = SoundArt::Get("Failed");
-    // The praise and miss voices have no generated sound yet: short stand-in tones.
-    gm->ShotSounds = {GamePlaySounds::Clip("NiceShot", 1, 740), GamePlaySounds::Clip("GreatShot", 1, 830)};
-    gm->MissShotSound = {GamePlaySounds::Clip("Missed", 1, 260), GamePlaySounds::Clip("TryAgain", 1, 290)};
+    gm->ShotSounds = {SoundArt::Get("NiceShot"), SoundArt::Get("GreatShot")};
+    gm->MissShotSound = {SoundArt::Get("Missed"), SoundArt::Get("TryAgain")};
     gm->CallingBirdSound.assign(kBirdsHuntingLevels, SoundArt::Get("BirdCaller"));
     auto daylight = std::make_shared<SkyMaterial>();
     daylight->name = "Lake";
@@ -139,14 +138,27 @@ GameObject* Retriever() {
 // The slow-motion shot of a level's last deer: the shot camera, the bullet with its trigger, and the
 // kill camera.
 void SlowMotion(GameManager* gm, GameObject* view) {
+    // The aim: down the rifle's line with a scope's narrow view, the deer in the middle of it.
     GameObject* shot = Inactive("timeline");
-    shot->AddComponent<Camera>()->depth = 2;
+    auto* aim = shot->AddComponent<Camera>();
+    aim->depth = 2;
+    aim->fieldOfView = 12;
     gm->timeline = shot;
     GameObject* spawn = GameObject::Create("BulletSpawnPoint", view);
     spawn->transform().SetLocalPosition({0, -0.05f, 1.2f});
     gm->BulletSpawnPoint = spawn;
     GameObject* bullet = Inactive("EffectBullet");
-    GameObject::Create("Model", bullet)->AddComponent<MeshRenderer>()->pose = "bullet";
+    auto* shell = GameObject::Create("Model", bullet)->AddComponent<MeshRenderer>();
+    shell->mesh = FigureArt::Get("Bullet");
+    shell->pose = "bullet";
+    // Its flight, seen from just behind and beside it, the deer ahead growing as it closes.
+    GameObject* chase = GameObject::Create("BulletCamera", bullet);
+    chase->transform().SetLocalPosition({0.12f, 0.06f, -0.45f});
+    chase->transform().SetLocalRotation(Quaternion::LookRotation(Vector3{-0.12f, -0.06f, 2.0f}));
+    auto* follow = chase->AddComponent<Camera>();
+    follow->depth = 2;
+    follow->fieldOfView = 40;
+    follow->nearClipPlane = 0.02f;
     GameObject* tip = GameObject::Create("BulletTip", bullet);
     auto* trigger = tip->AddComponent<SphereCollider>();
     trigger->SetRadius(0.1f);
@@ -156,8 +168,15 @@ void SlowMotion(GameManager* gm, GameObject* view) {
     impact->AddComponent<ParticleSystem>()->lifetime = 1;
     tip->AddComponent<ApplyDamageToEnemy>()->particles = impact;
     gm->EffectBullet = bullet;
+    // The kill camera stands where the level controller puts it, at the deer's own feet; its lens
+    // stands off it, framing the fall from outside (beside it until it knows where the shot came from).
     GameObject* look = Inactive("LookCamera");
-    look->AddComponent<Camera>()->depth = 3;
+    GameObject* lens = GameObject::Create("Lens", look);
+    const Vector3 from{3.4f, 1.9f, 3.0f}, at{0, 0.7f, 0};
+    lens->transform().SetLocalPosition(from);
+    lens->transform().SetLocalRotation(Quaternion::LookRotation(at - from));
+    lens->AddComponent<Camera>()->depth = 3;
+    lens->AddComponent<KillCameraLens>();
     gm->LookCamera = look;
 }
 

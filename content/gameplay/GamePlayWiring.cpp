@@ -1,9 +1,12 @@
 #include "content/gameplay/GamePlayWiring.h"
 
+#include "content/art/SoundArt.h"
+#include "engine/audio/AudioSource.h"
 #include "game/field/FieldHooks.h"
 #include "game/field/InputControl.h"
 #include "game/field/SmoothMouseLook.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -33,6 +36,14 @@ void GamePlayWiring::Awake() {
     FieldHooks::InstallLevelHooks();
     if (PlayerWeapons* set = weapons.get()) {
         FieldHooks::Install(*set);
+        // The hit marker: an animal or a bottle struck, told before the damage moves a fallen one off
+        // the quarry layer.
+        set->onHit = [field = set->onHit](const RaycastHit& hit, FpsWeapon& weapon) {
+            GameObject* struck = hit.gameObject.get();
+            const bool target = struck && (struck->layer() == FieldHooks::kQuarryLayer || struck->CompareTag("Glass"));
+            if (field) field(hit, weapon);
+            if (Crosshair* aim = Crosshair::Instance.get(); aim && target) aim->ShowHit();
+        };
         set->onScopeIn = [](FpsWeapon&) { Scopes(true); };
         set->onScopeOut = [](FpsWeapon&) { Scopes(false); };
     }
@@ -42,11 +53,18 @@ void GamePlayWiring::Awake() {
     };
     InputControl::hooks.LandAll = [] {
         GameManager* gm = GameManager::Instance.get();
-        if (!gm) return;
+        // A key holds the caller's control too: the level controller may have landed this press already.
+        if (!gm || gm->landCalOnce) return;
         gm->LandAll();
         gm->landCalOnce = true;
     };
     InputControl::hooks.FluitBtnPress = [] {
+        // Every press is heard: the level's caller clip on the caller's source, which the pause
+        // panel pauses and the level's end stops.
+        if (GameManager* gm = GameManager::Instance.get(); gm && gm->CallingSource) {
+            AudioSource& caller = *gm->CallingSource;
+            caller.PlayOneShot(caller.clip ? caller.clip : SoundArt::Get("BirdCaller"));
+        }
         if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) hud->FluitBtnPress();
     };
     InputControl::hooks.ShowHelpText = [] {

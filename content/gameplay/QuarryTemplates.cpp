@@ -5,7 +5,6 @@
 
 #include "content/art/FigureArt.h"
 #include "content/art/SoundArt.h"
-#include "content/gameplay/GamePlaySounds.h"
 #include "engine/anim/Anim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -78,9 +77,10 @@ GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     ai->WalkingSpeed = pace.walkingSpeed;
     ai->ComingBackForWaterDelay = pace.comingBackForWaterDelay;
     d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
-    d->AddComponent<Hit_Body>()->hitSounds = {GamePlaySounds::Clip("BodyHit", 0.15f, 90)};
+    d->AddComponent<Hit_Body>()->hitSounds = {SoundArt::Get("BodyHit")};
     QuietSource(d);
-    d->AddComponent<Outline>();
+    // Bold enough to pick a deer out on the far shore without the scope, which brings it close.
+    d->AddComponent<Outline>()->width = 4;
     GameObject* model = GameObject::Create("Model", d);
     model->transform().SetLocalScale(Vector3::one() * scale);
     auto* mesh = model->AddComponent<MeshRenderer>();

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "content/player/CallerKeys.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/input/TouchControls.h"
 #include "engine/ui/Canvas.h"
@@ -56,7 +57,7 @@ GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input)
     Button("Reload", "Reload", root, {-200, 500});
     Button("Jump", "Jump", root, {-420, 420});
     Button("Sprint", "Sprint", root, {-640, 160});
-    Button("SwitchWeapon", "Select Next Weapon", root, {-200, 720});
+    Button("SwitchWeapon", "Select Next Weapon", root, {-420, 640});  // clear of the pause button under a banner
     TouchButton* caller = Button("BirdCaller", "Throw Grenade", root, {-640, 380});
     if (input) {
         Handle<InputControl> target(input);
@@ -67,26 +68,41 @@ GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input)
             if (InputControl* i = target.get()) i->Flute(false);
         });
     }
+    caller->gameObject()->AddComponent<CallerKeys>();
     return root;
 }
 
 InputBindings PlayerControlsLayout::DesktopBindings() {
     InputBindings b;
-    const char* const moves[][2] = {{"W", "Forward"}, {"Up", "Forward"},   {"S", "Back"},  {"Down", "Back"},
-                                    {"A", "Left"},    {"Left", "Left"},    {"D", "Right"}, {"Right", "Right"}};
+    const char* const moves[][2] = {{"W", "Forward"}, {"Up", "Forward"}, {"S", "Back"},  {"Down", "Back"},
+                                    {"A", "Left"},    {"Left", "Left"},  {"D", "Right"}, {"Right", "Right"}};
     for (auto& m : moves) b.AddButton(m[0], m[1]);
     b.AddAxis("Mouse X", "Mouse X", 0.1f);
     b.AddAxis("Mouse Y", "Mouse Y", 0.1f);
     b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
-    const char* const buttons[][2] = {
-        {"Mouse Left", "Fire"},      {"Mouse Right", "Zoom"},       {"Z", "Zoom"},       {"Space", "Jump"},
-        {"Left Shift", "Sprint"},    {"C", "Crouch"},               {"Left Ctrl", "Crouch"},
-        {"R", "Reload"},             {"F", "Melee Attack"},         {"Q", "Throw Grenade"},
-        {"E", "Use"},                {"Escape", "Pause"},           {"Tab", "Select Next Weapon"},
-        {"Gamepad A", "Jump"},       {"Gamepad B", "Crouch"},       {"Gamepad X", "Reload"},
-        {"Gamepad Y", "Select Next Weapon"}, {"Gamepad Left Shoulder", "Throw Grenade"},
-        {"Gamepad Right Shoulder", "Melee Attack"}, {"Gamepad Left Stick", "Sprint"},
-        {"Gamepad Start", "Pause"}};
+    const char* const buttons[][2] = {{"Mouse Left", "Fire"},
+                                      {"Mouse Right", "Zoom"},
+                                      {"Z", "Zoom"},
+                                      {"Space", "Jump"},
+                                      {"Left Shift", "Sprint"},
+                                      {"C", "Crouch"},
+                                      {"Left Ctrl", "Crouch"},
+                                      {"R", "Reload"},
+                                      {"F", "Melee Attack"},
+                                      {"Q", "Throw Grenade"},
+                                      {"E", "Use"},
+                                      {"Escape", "Pause"},
+                                      {"Tab", "Select Next Weapon"},
+                                      {"Gamepad A", "Jump"},
+                                      {"Gamepad B", "Crouch"},
+                                      {"Gamepad X", "Reload"},
+                                      {"Gamepad Y", "Select Next Weapon"},
+                                      {"Gamepad Left Shoulder", "Throw Grenade"},
+                                      {"Gamepad Right Shoulder", "Melee Attack"},
+                                      {"Gamepad Left Stick", "Sprint"},
+                                      {"Gamepad Start", "Pause"},
+                                      {"Q", CallerKeys::kControl},
+                                      {"Gamepad Left Shoulder", CallerKeys::kControl}};
     for (auto& p : buttons) b.AddButton(p[0], p[1]);
     for (int n = 0; n <= 9; ++n) b.AddButton(std::to_string(n), "Select Weapon " + std::to_string(n));
     const char* const axes[][2] = {{"Gamepad Left Stick X", "Joystick Move X"},

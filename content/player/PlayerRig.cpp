@@ -1,7 +1,9 @@
 #include "content/player/PlayerRig.h"
 
+#include <algorithm>
 #include <string>
 
+#include "content/art/SoundArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/physics/Physics.h"
@@ -67,6 +69,9 @@ void PlayerRig::Fill(GameObject* root, const std::vector<WeaponStats>& catalogue
         audio->playOnAwake = false;
         auto* w = g->AddComponent<FpsWeapon>();
         w->ApplyStats(catalogue[index]);
+        w->fireSound = SoundArt::WeaponShot(std::clamp(catalogue[index].index, 0, 9));
+        w->reloadSound = SoundArt::Get("Reload");
+        w->emptySound = SoundArt::Get("DryFire");
         w->hitMask = ~(1u << kPlayerLayer);
         GameObject* model = GameObject::Create("Model", g);
         model->AddComponent<MeshRenderer>();

@@ -26,6 +26,8 @@ struct Material {
     std::string name;
     Color tint = Color::white();
     Vector2 textureOffset;
+    // The animated lake surface: drawn blended after the opaque passes, never welded.
+    bool water = false;
 };
 
 }  // namespace rw

@@ -16,6 +16,7 @@
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
+#include "kits/fps/PlayerWeapons.h"
 #include "game/progress/Rewards.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
@@ -247,7 +248,10 @@ void GameManager::DeerHuntingLevelinit() {
     }
     SetActive(father, false);
     SetActive(Dog, false);
-    if (Sel::selectWeapon >= kFirstSniperWeapon) {
+    // A rifle chosen but never unlocked (a stale selection, a start flag) is swapped by the weapon
+    // set for its fallback: the hunt then asks for a rifle as it does without one.
+    const PlayerWeapons* set = Player ? Player->GetComponentInChildren<PlayerWeapons>(true) : nullptr;
+    if (Sel::selectWeapon >= kFirstSniperWeapon && (!set || set->Owns(Sel::selectWeapon))) {
         SetActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
     } else if (ui) {

@@ -1,10 +1,12 @@
 #include "game/play/UI_MangerGamePlay.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
@@ -30,7 +32,9 @@ void UI_MangerGamePlay::SetText(const Handle<Text>& label, const std::string& te
 }
 
 std::string UI_MangerGamePlay::ScoreLine(int kills, int target) {
-    return std::to_string(kills) + " / " + std::to_string(target);
+    // Quarry that falls after the target (a second duck of the last shot) adds to no count shown.
+    const int shown = target > 0 ? std::min(kills, target) : kills;
+    return std::to_string(shown) + " / " + std::to_string(target);
 }
 
 // ---- lifecycle ----------------------------------------------------------------------------------
@@ -49,6 +53,17 @@ void UI_MangerGamePlay::Start() {
                 BeepButton->transform().GetChild(0)->gameObject()->SetActive(true);
         }
     }
+}
+
+void UI_MangerGamePlay::Update() {
+    if (!Input::GetButtonDown("Pause")) return;
+    auto on = [](const Handle<GameObject>& g) { return g && g->activeInHierarchy(); };
+    if (on(PausePanel)) {
+        Resume();
+        return;
+    }
+    // Only where the pause button itself could be pressed: not over a result panel or a loading.
+    if (on(GeneralCanvas) && !on(CompletePanel) && !on(FailedPanel) && !on(loading)) Pause();
 }
 
 void UI_MangerGamePlay::OnDisable() { StopAllRoutines(); }

@@ -61,6 +61,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The "Pause" control (Escape, the pad's Start) pauses, and resumes a paused level.
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 

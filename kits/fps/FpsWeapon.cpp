@@ -52,6 +52,9 @@ FpsWeapon::FireResult FpsWeapon::Fire() {
     float now = Time::time();
     if (now < nextShotAt_) return r;
     if (bulletsLeft <= 0) {
+        // The click says why nothing fired; held fire clicks at the fire rate, not every frame.
+        play(emptySound);
+        nextShotAt_ = now + fireRate;
         Reload();
         r.status = FireStatus::Empty;
         return r;
@@ -59,7 +62,7 @@ FpsWeapon::FireResult FpsWeapon::Fire() {
     --bulletsLeft;
     nextShotAt_ = now + fireRate;
     r.status = FireStatus::Fired;
-    if (auto* src = gameObject()->GetComponent<AudioSource>(); src && fireSound) src->PlayOneShot(fireSound);
+    play(fireSound);
 
     PlayerWeapons* set = weaponSet();
     GameObject* viewObject = set ? set->view.get() : nullptr;
@@ -96,6 +99,10 @@ bool FpsWeapon::Melee() {
     return true;
 }
 
+void FpsWeapon::play(const AudioClipPtr& clip) {
+    if (auto* src = gameObject()->GetComponent<AudioSource>(); src && clip) src->PlayOneShot(clip);
+}
+
 bool FpsWeapon::castRay(Vector3 origin, Vector3 direction, float distance, RaycastHit& hit) const {
     return Physics::Raycast(origin, direction, distance, hitMask, hit);
 }
@@ -125,6 +132,7 @@ bool FpsWeapon::Reload() {
     if (reloading_ || bulletsLeft >= bulletsPerMag || ammo <= 0 || !isActiveAndEnabled()) return false;
     ZoomOut();
     reloading_ = true;
+    play(reloadSound);
     StartRoutine(reloadRoutine());
     return true;
 }
@@ -173,7 +181,8 @@ void FpsWeapon::Update() {
     if (in->reloadPress) Reload();
     bool wantZoom = in->zoomHold && isReady() && !reloading_;
     if (wantZoom && !zoomed_) ZoomIn();
-    else if (!wantZoom && zoomed_) ZoomOut();
+    else if (!wantZoom && zoomed_)
+        ZoomOut();
     if (in->meleePress) Melee();
     if (automatic ? in->fireHold : in->firePress) Fire();
 }

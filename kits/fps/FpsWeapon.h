@@ -29,25 +29,25 @@ public:
         int hits = 0;  // rays that struck a collider
     };
 
-    int weaponNumber = 0;       // the slot it sits in; set by the weapon set
-    int catalogueIndex = -1;    // its catalogue record, -1 when built by hand
-    int damage = 100;           // per ray that strikes
-    float meleeDamage = 50;     // while a melee attack is active
-    float fireRate = 0.5f;      // seconds between shots, > 0
-    int projectileCount = 1;    // rays per shot, >= 1
-    float spread = 0;           // degrees, cone half-angle
-    float range = 300;          // metres
-    int bulletsPerMag = 5;      // >= 1
-    int bulletsLeft = 5;        // in the magazine
-    int ammo = 20;              // spare rounds
+    int weaponNumber = 0;     // the slot it sits in; set by the weapon set
+    int catalogueIndex = -1;  // its catalogue record, -1 when built by hand
+    int damage = 100;         // per ray that strikes
+    float meleeDamage = 50;   // while a melee attack is active
+    float fireRate = 0.5f;    // seconds between shots, > 0
+    int projectileCount = 1;  // rays per shot, >= 1
+    float spread = 0;         // degrees, cone half-angle
+    float range = 300;        // metres
+    int bulletsPerMag = 5;    // >= 1
+    int bulletsLeft = 5;      // in the magazine
+    int ammo = 20;            // spare rounds
     float reloadTime = 1.5f;
-    float zoomFov = 30;         // degrees, > 0
+    float zoomFov = 30;            // degrees, > 0
     float zoomSensitivity = 0.5f;  // factor on the look sensitivity while zoomed, (0, 1]
     bool sniper = false;
-    float recoil = 1;           // degrees of pitch per shot
+    float recoil = 1;  // degrees of pitch per shot
     bool automatic = false;
-    float meleeRange = 2.2f;    // metres
-    float meleeTime = 0.5f;     // seconds a melee attack stays active
+    float meleeRange = 2.2f;  // metres
+    float meleeTime = 0.5f;   // seconds a melee attack stays active
     // Layers the rays strike (the player's own layer is left out by the rig) and the layers on which
     // the kit itself damages breakable objects.
     uint32_t hitMask = 0xFFFFFFFFu;
@@ -55,6 +55,8 @@ public:
     Handle<GameObject> model;         // the visible gun, hidden while a sniper scope is up
     Handle<GameObject> impactEffect;  // template spawned where a ray strikes; may be null
     AudioClipPtr fireSound;
+    AudioClipPtr reloadSound;  // as a reload starts
+    AudioClipPtr emptySound;   // the trigger pulled on an empty magazine
 
     void ApplyStats(const WeaponStats& stats);
 
@@ -93,6 +95,7 @@ private:
     bool castRay(Vector3 origin, Vector3 direction, float distance, RaycastHit& hit) const;
     void strike(const RaycastHit& hit);
     Vector3 spreadDirection(Quaternion view) const;
+    void play(const AudioClipPtr& clip);
 
     bool reloading_ = false;
     bool zoomed_ = false;

@@ -65,9 +65,14 @@ void PlayerWeapons::SetUpWeapons() {
     if (FpsWeapon* w = currentWeapon()) w->readyAt_ = Time::time();
 }
 
-FpsWeapon* PlayerWeapons::currentWeapon() const {
-    return current_ >= 0 ? slots[current_].weapon.get() : nullptr;
+bool PlayerWeapons::Owns(int slot) const {
+    if (slot < 0 || slot >= kSlotCount) return false;
+    if (!setUp_ && !ownedKeyPrefix.empty() && slot >= std::max(firstStoredSlot, 0))
+        return Prefs::GetInt(ownedKeyPrefix + std::to_string(slot - 1), 0) == 1;
+    return slots[slot].owned;
 }
+
+FpsWeapon* PlayerWeapons::currentWeapon() const { return current_ >= 0 ? slots[current_].weapon.get() : nullptr; }
 
 bool PlayerWeapons::SelectSlot(int slot) {
     if (slot < 0 || slot >= kSlotCount || !slots[slot].owned || !slots[slot].weapon) return false;
@@ -127,7 +132,8 @@ void PlayerWeapons::Update() {
     if (!in) return;
     if (FpsPlayer* p = player.get(); p && p->isRestarting()) return;
     if (in->selectNextPress || in->mouseWheel > 0) SelectNext();
-    else if (in->selectPrevPress || in->mouseWheel < 0) SelectPrevious();
+    else if (in->selectPrevPress || in->mouseWheel < 0)
+        SelectPrevious();
     // Number keys 1-9 are slots 1-9 and 0 is slot 10, in keyboard order.
     for (int n = 0; n <= 9; ++n)
         if (in->selectWeapPress(n)) SelectSlot(n == 0 ? 10 : n);

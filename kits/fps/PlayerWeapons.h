@@ -32,10 +32,10 @@ public:
     };
 
     std::array<Slot, kSlotCount> slots;
-    Handle<FpsInput> input;     // the player's input; null reads as no input
-    Handle<FpsPlayer> player;   // no input is read while it reports a restart
-    Handle<GameObject> view;    // the camera: rays start at its position along its forward
-    std::string ownedKeyPrefix; // empty: ownership stays as built
+    Handle<FpsInput> input;      // the player's input; null reads as no input
+    Handle<FpsPlayer> player;    // no input is read while it reports a restart
+    Handle<GameObject> view;     // the camera: rays start at its position along its forward
+    std::string ownedKeyPrefix;  // empty: ownership stays as built
     int firstStoredSlot = 3;
     int startSlot = 1;          // 0..10; out of range counts as not owned
     float holsterTime = 0.25f;  // seconds of game time
@@ -59,6 +59,8 @@ public:
     bool SelectNext();
     bool SelectPrevious();
 
+    // Whether the player owns the slot's weapon: the stored setting before set-up, as set-up reads it.
+    bool Owns(int slot) const;
     // The slot in hand or being drawn; -1 before set-up.
     int currentSlot() const { return current_; }
     FpsWeapon* currentWeapon() const;

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
 #include "kits/ads/AdTypes.h"
+#include "kits/ads/BannerGeometry.h"
 
 namespace rw {
 
@@ -17,7 +18,7 @@ class UiDrawList;
 
 class AdOverlay {
 public:
-    static constexpr float kPhoneHeightDp = 400;
+    static constexpr float kPhoneHeightDp = ads::BannerGeometry::kPhoneHeightDp;
 
     struct Banner {
         ads::AdSize size;  // dp

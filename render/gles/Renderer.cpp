@@ -44,8 +44,8 @@ void Upload(GpuMesh& g, const Mesh& m) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(Mesh::Vertex)), m.vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
+                 m.indices.data(), GL_STATIC_DRAW);
     const GLsizei stride = sizeof(Mesh::Vertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
@@ -209,9 +209,18 @@ bool Renderer::Init(const std::string& fontPath) {
     return true;
 }
 
+// What every scene pass of one frame draws from.
+struct Renderer::Frame {
+    const SkyMaterial& sky;
+    const Camera& cam;
+    Vector3 eye;
+    Quaternion rot;
+    float aspect = 1, time = 0;
+    Mat4 view, proj, vp;
+};
+
 void Renderer::Render(int width, int height) {
     if (!gpu_) return;
-    Gpu& g = *gpu_;
     drawCalls_ = 0;
     triangles_ = 0;
     glViewport(0, 0, width, height);
@@ -220,246 +229,286 @@ void Renderer::Render(int width, int height) {
     glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const float time = Time::time();
 
-    Camera* cam = Camera::main();
-    if (cam) {
+    if (Camera* cam = Camera::main()) {
         Transform& ct = cam->transform();
-        Vector3 eye = ct.position();
-        Quaternion rot = ct.rotation();
-        float aspect = static_cast<float>(width) / static_cast<float>(height);
-        Mat4 view = Mat4::View(eye, rot);
-        Mat4 proj = Mat4::Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, cam->farClipPlane);
-        Mat4 vp = proj * view;
-        batcher_.Collect(eye);
+        const Vector3 eye = ct.position();
+        const Quaternion rot = ct.rotation();
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const Mat4 view = Mat4::View(eye, rot);
+        const Mat4 proj = Mat4::Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, cam->farClipPlane);
+        const Frame f{sky, *cam, eye, rot, aspect, Time::time(), view, proj, proj * view};
+        batcher_.Collect(f.eye);
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-
-        auto lit = [&](const GlProgram& p) {
-            p.Use();
-            glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
-            SetVec(p, "uSunDir", sky.sunDirection.normalized());
-            SetColor(p, "uSunColor", sky.sunColor);
-            SetColor(p, "uAmbient", sky.ambient);
-            SetColor(p, "uFogColor", sky.fog);
-            glUniform1f(p.Uniform("uFogDensity"), sky.fogDensity);
-            SetVec(p, "uEye", eye);
-            glUniform1f(p.Uniform("uTime"), time);
-        };
-
-        if (batcher_.staticGeneration() != g.staticGeneration) {
-            for (auto& m : g.staticMeshes) Free(m);
-            g.staticMeshes.clear();
-            for (const auto& b : batcher_.staticBatches()) {
-                GpuMesh m;
-                Upload(m, *b.mesh);
-                g.staticMeshes.push_back(m);
-            }
-            g.staticGeneration = batcher_.staticGeneration();
-            batcher_.ReleaseStaticGeometry();  // the GPU has its copy
-#ifdef __GLIBC__
-            malloc_trim(0);  // a new level's build leaves megabytes free in the heap: give them back
-#endif
-        }
+        uploadStatic();
 
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
         glCullFace(GL_BACK);
-        const auto& batches = batcher_.staticBatches();
-        // Near chunks first: what they cover fails the depth test before any shading further out.
-        std::vector<std::pair<float, size_t>> order;
-        for (size_t i = 0; i < batches.size(); ++i) {
-            Vector3 c = (batches[i].mesh->boundsMin + batches[i].mesh->boundsMax) * 0.5f;
-            order.emplace_back(Vector3::Distance(c, eye), i);
-        }
-        std::sort(order.begin(), order.end());
-        const GlProgram* current = nullptr;
-        for (auto [distance, i] : order) {
-            if (batches[i].material == "Water" || !SceneBatcher::Shows(batches[i], eye, cam->fieldOfView)) continue;
-            if (!vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax)) continue;
-            const GlProgram& p = SceneBatcher::Welds(batches[i].material) ? g.props : g.ground;
-            if (&p != current) {
-                lit(p);
-                glUniform1f(p.Uniform("uInflate"), 0);
-                current = &p;
-            }
-            glBindVertexArray(g.staticMeshes[i].vao);
-            // Static batches: identity rows as constant attributes.
-            for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
-            glVertexAttrib4f(3, 1, 0, 0, 0);
-            glVertexAttrib4f(4, 0, 1, 0, 0);
-            glVertexAttrib4f(5, 0, 0, 1, 0);
-            Color t = batches[i].tint;
-            glVertexAttrib4f(6, t.r, t.g, t.b, t.a);
-            glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
-            ++drawCalls_;
-            triangles_ += g.staticMeshes[i].count / 3;
-        }
-
-        // Moving meshes: one instanced draw per (mesh, material); all instances in one buffer.
-        std::vector<SceneBatcher::Instance> all;
-        for (const auto& grp : batcher_.groups()) all.insert(all.end(), grp.instances.begin(), grp.instances.end());
-        for (const auto& o : batcher_.outlines()) all.push_back(o.instance);
-        glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(SceneBatcher::Instance)), all.data(),
-                     GL_STREAM_DRAW);
-        size_t first = 0;
-        auto bindInstances = [&](GpuMesh& m, size_t start) {
-            glBindVertexArray(m.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
-            const GLsizei stride = sizeof(SceneBatcher::Instance);
-            for (GLuint a = 3; a <= 6; ++a) {
-                glEnableVertexAttribArray(a);
-                glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
-                                      reinterpret_cast<void*>(start * sizeof(SceneBatcher::Instance) + (a - 3) * 16));
-                glVertexAttribDivisor(a, 1);
-            }
-        };
-        lit(g.mesh);
-        glUniform1f(g.mesh.Uniform("uInflate"), 0);
-        for (const auto& grp : batcher_.groups()) {
-            GpuMesh& m = g.meshFor(grp.mesh);
-            bindInstances(m, first);
-            glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
-                                    static_cast<GLsizei>(grp.instances.size()));
-            ++drawCalls_;
-            triangles_ += static_cast<int64_t>(m.count / 3) * static_cast<int64_t>(grp.instances.size());
-            first += grp.instances.size();
-        }
-        // Outlines: the back faces of a shell pushed out by the wanted width in pixels.
-        if (!batcher_.outlines().empty()) {
-            glCullFace(GL_FRONT);
-            g.outline.Use();
-            glUniformMatrix4fv(g.outline.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
-            const float metresPerPixelPerMetre = 2.0f * std::tan(cam->fieldOfView * kDeg2Rad * 0.5f) / 1080.0f;
-            for (const auto& o : batcher_.outlines()) {
-                GpuMesh& m = g.meshFor(o.mesh);
-                bindInstances(m, first++);
-                glUniform1f(g.outline.Uniform("uInflate"), o.width * o.distance * metresPerPixelPerMetre);
-                glUniform4f(g.outline.Uniform("uFlat"), o.color.r, o.color.g, o.color.b, 1);
-                glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
-                ++drawCalls_;
-                triangles_ += m.count / 3;
-            }
-            glCullFace(GL_BACK);
-        }
+        drawStatic(f);
+        drawOutlines(f, drawMoving(f));
         glDisable(GL_CULL_FACE);
-
-        // Sky after the opaque meshes: at the far plane, only the pixels nothing covered run its shader.
-        glDepthMask(GL_FALSE);
-        g.sky.Use();
-        Mat4 skyView = Mat4::View({0, 0, 0}, rot);
-        glUniformMatrix4fv(g.sky.Uniform("uInvViewProj"), 1, GL_FALSE, (proj * skyView).Inverse().m);
-        SetVec(g.sky, "uEye", {0, 0, 0});
-        SetColor(g.sky, "uZenith", sky.zenith);
-        SetColor(g.sky, "uHorizon", sky.horizon);
-        SetColor(g.sky, "uFogColor", sky.fog);
-        SetVec(g.sky, "uSunDir", sky.sunDirection.normalized());
-        SetColor(g.sky, "uSunColor", sky.sunColor);
-        glUniform1f(g.sky.Uniform("uTime"), time);
-        glBindVertexArray(g.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++drawCalls_;
-        glDepthMask(GL_TRUE);
+        drawSky(f);
 
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        if (!batcher_.shadows().empty()) {
-            std::vector<float> data;
-            for (const auto& s : batcher_.shadows())
-                data.insert(data.end(), {s.center.x, s.center.y, s.center.z, s.radius, s.normal.x, s.normal.y, s.normal.z, s.alpha});
-            g.shadow.Use();
-            glUniformMatrix4fv(g.shadow.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
-            glBindVertexArray(g.shadowVao);
-            glBindBuffer(GL_ARRAY_BUFFER, g.shadowInstances);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
-            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batcher_.shadows().size()));
-            ++drawCalls_;
-        }
-        lit(g.water);
-        SetColor(g.water, "uZenith", sky.zenith);
-        SetColor(g.water, "uHorizon", sky.horizon);
-        for (size_t i = 0; i < batches.size(); ++i) {
-            if (batches[i].material != "Water") continue;
-            if (!vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax - Vector3{0, -0.2f, 0})) continue;
-            glBindVertexArray(g.staticMeshes[i].vao);
-            glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
-            ++drawCalls_;
-            triangles_ += g.staticMeshes[i].count / 3;
-        }
-        if (!batcher_.sprites().empty()) {
-            Vector3 right = rot * Vector3::right(), up = rot * Vector3::up();
-            std::vector<float> v;
-            v.reserve(batcher_.sprites().size() * 54);
-            for (const auto& s : batcher_.sprites()) {
-                const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-                for (const auto& c : corners) {
-                    Vector3 p = s.position + (right * c[0] + up * c[1]) * (s.size * 0.5f);
-                    v.insert(v.end(), {p.x, p.y, p.z, c[0], c[1], s.color.r, s.color.g, s.color.b, s.color.a});
-                }
-            }
-            g.sprite.Use();
-            glUniformMatrix4fv(g.sprite.Uniform("uViewProj"), 1, GL_FALSE, vp.m);
-            glBindVertexArray(g.spriteVao);
-            glBindBuffer(GL_ARRAY_BUFFER, g.spriteVbo);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
-            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 9));
-            ++drawCalls_;
-        }
+        drawShadows(f);
+        drawWater(f);
+        drawParticles(f);
         glDepthMask(GL_TRUE);
+        drawHeld(f);
+    }
+    drawInterface(width, height);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    if (++gpu_->frame % 240 == 0) gpu_->purge();
+}
 
-        // The gun in hand: its own depth and field of view, so it never dips into the bank or
-        // stretches with the zoom.
-        if (auto held = ViewModel::Find(*cam)) {
-            glDisable(GL_BLEND);
-            glClear(GL_DEPTH_BUFFER_BIT);
-            lit(g.mesh);
-            Mat4 near = Mat4::Perspective(ViewModel::kFieldOfView, aspect, 0.02f, 10.0f) * view;
-            glUniformMatrix4fv(g.mesh.Uniform("uViewProj"), 1, GL_FALSE, near.m);
-            const SceneBatcher::Instance pair[2] = {held->at, held->at};
-            glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
-            glBufferData(GL_ARRAY_BUFFER, sizeof pair, pair, GL_STREAM_DRAW);
-            glEnable(GL_CULL_FACE);
-            size_t slot = 0;
-            for (const auto& mesh : {held->weapon, held->hands}) {
-                GpuMesh& m = g.meshFor(mesh);
-                bindInstances(m, slot++);
-                glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
-                ++drawCalls_;
-                triangles_ += m.count / 3;
-            }
-            glDisable(GL_CULL_FACE);
+void Renderer::useLit(const GlProgram& p, const Frame& f, const Mat4& viewProj) const {
+    p.Use();
+    glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+    SetVec(p, "uSunDir", f.sky.sunDirection.normalized());
+    SetColor(p, "uSunColor", f.sky.sunColor);
+    SetColor(p, "uAmbient", f.sky.ambient);
+    SetColor(p, "uFogColor", f.sky.fog);
+    glUniform1f(p.Uniform("uFogDensity"), f.sky.fogDensity);
+    SetVec(p, "uEye", f.eye);
+    glUniform1f(p.Uniform("uTime"), f.time);
+}
+
+void Renderer::bindInstances(unsigned vao, size_t start) const {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu_->instanceVbo);
+    const GLsizei stride = sizeof(SceneBatcher::Instance);
+    for (GLuint a = 3; a <= 6; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(start * sizeof(SceneBatcher::Instance) + (a - 3) * 16));
+        glVertexAttribDivisor(a, 1);
+    }
+}
+
+void Renderer::uploadStatic() {
+    Gpu& g = *gpu_;
+    if (batcher_.staticGeneration() == g.staticGeneration) return;
+    for (auto& m : g.staticMeshes) Free(m);
+    g.staticMeshes.clear();
+    for (const auto& b : batcher_.staticBatches()) {
+        GpuMesh m;
+        Upload(m, *b.mesh);
+        g.staticMeshes.push_back(m);
+    }
+    g.staticGeneration = batcher_.staticGeneration();
+    batcher_.ReleaseStaticGeometry();  // the GPU has its copy
+#ifdef __GLIBC__
+    malloc_trim(0);  // a new level's build leaves megabytes free in the heap: give them back
+#endif
+}
+
+void Renderer::drawStatic(const Frame& f) {
+    Gpu& g = *gpu_;
+    const auto& batches = batcher_.staticBatches();
+    // Near chunks first: what they cover fails the depth test before any shading further out.
+    std::vector<std::pair<float, size_t>> order;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        Vector3 c = (batches[i].mesh->boundsMin + batches[i].mesh->boundsMax) * 0.5f;
+        order.emplace_back(Vector3::Distance(c, f.eye), i);
+    }
+    std::sort(order.begin(), order.end());
+    const GlProgram* current = nullptr;
+    for (auto [distance, i] : order) {
+        if (batches[i].water || !SceneBatcher::Shows(batches[i], f.eye, f.cam.fieldOfView)) continue;
+        if (!f.vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax)) continue;
+        const GlProgram& p = batches[i].welded ? g.props : g.ground;
+        if (&p != current) {
+            useLit(p, f, f.vp);
+            glUniform1f(p.Uniform("uInflate"), 0);
+            current = &p;
+        }
+        glBindVertexArray(g.staticMeshes[i].vao);
+        // Static batches: identity rows as constant attributes.
+        for (GLuint a = 3; a <= 6; ++a) glDisableVertexAttribArray(a);
+        glVertexAttrib4f(3, 1, 0, 0, 0);
+        glVertexAttrib4f(4, 0, 1, 0, 0);
+        glVertexAttrib4f(5, 0, 0, 1, 0);
+        Color t = batches[i].tint;
+        glVertexAttrib4f(6, t.r, t.g, t.b, t.a);
+        glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+        triangles_ += g.staticMeshes[i].count / 3;
+    }
+}
+
+size_t Renderer::drawMoving(const Frame& f) {
+    Gpu& g = *gpu_;
+    // One instanced draw per (mesh, material); all instances, the outlined ones after, in one buffer.
+    std::vector<SceneBatcher::Instance> all;
+    for (const auto& grp : batcher_.groups()) all.insert(all.end(), grp.instances.begin(), grp.instances.end());
+    for (const auto& o : batcher_.outlines()) all.push_back(o.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(SceneBatcher::Instance)), all.data(),
+                 GL_STREAM_DRAW);
+    size_t first = 0;
+    useLit(g.mesh, f, f.vp);
+    glUniform1f(g.mesh.Uniform("uInflate"), 0);
+    for (const auto& grp : batcher_.groups()) {
+        GpuMesh& m = g.meshFor(grp.mesh);
+        bindInstances(m.vao, first);
+        glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(grp.instances.size()));
+        ++drawCalls_;
+        triangles_ += static_cast<int64_t>(m.count / 3) * static_cast<int64_t>(grp.instances.size());
+        first += grp.instances.size();
+    }
+    return first;
+}
+
+void Renderer::drawOutlines(const Frame& f, size_t first) {
+    // The back faces of a shell pushed out by the wanted width in pixels.
+    if (batcher_.outlines().empty()) return;
+    Gpu& g = *gpu_;
+    glCullFace(GL_FRONT);
+    g.outline.Use();
+    glUniformMatrix4fv(g.outline.Uniform("uViewProj"), 1, GL_FALSE, f.vp.m);
+    const float metresPerPixelPerMetre = 2.0f * std::tan(f.cam.fieldOfView * kDeg2Rad * 0.5f) / 1080.0f;
+    for (const auto& o : batcher_.outlines()) {
+        GpuMesh& m = g.meshFor(o.mesh);
+        bindInstances(m.vao, first++);
+        glUniform1f(g.outline.Uniform("uInflate"), o.width * o.distance * metresPerPixelPerMetre);
+        glUniform4f(g.outline.Uniform("uFlat"), o.color.r, o.color.g, o.color.b, 1);
+        glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
+        ++drawCalls_;
+        triangles_ += m.count / 3;
+    }
+    glCullFace(GL_BACK);
+}
+
+void Renderer::drawSky(const Frame& f) {
+    // After the opaque meshes: at the far plane, only the pixels nothing covered run its shader.
+    Gpu& g = *gpu_;
+    glDepthMask(GL_FALSE);
+    g.sky.Use();
+    Mat4 skyView = Mat4::View({0, 0, 0}, f.rot);
+    glUniformMatrix4fv(g.sky.Uniform("uInvViewProj"), 1, GL_FALSE, (f.proj * skyView).Inverse().m);
+    SetVec(g.sky, "uEye", {0, 0, 0});
+    SetColor(g.sky, "uZenith", f.sky.zenith);
+    SetColor(g.sky, "uHorizon", f.sky.horizon);
+    SetColor(g.sky, "uFogColor", f.sky.fog);
+    SetVec(g.sky, "uSunDir", f.sky.sunDirection.normalized());
+    SetColor(g.sky, "uSunColor", f.sky.sunColor);
+    glUniform1f(g.sky.Uniform("uTime"), f.time);
+    glBindVertexArray(g.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::drawShadows(const Frame& f) {
+    if (batcher_.shadows().empty()) return;
+    Gpu& g = *gpu_;
+    std::vector<float> data;
+    for (const auto& s : batcher_.shadows())
+        data.insert(data.end(),
+                    {s.center.x, s.center.y, s.center.z, s.radius, s.normal.x, s.normal.y, s.normal.z, s.alpha});
+    g.shadow.Use();
+    glUniformMatrix4fv(g.shadow.Uniform("uViewProj"), 1, GL_FALSE, f.vp.m);
+    glBindVertexArray(g.shadowVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.shadowInstances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batcher_.shadows().size()));
+    ++drawCalls_;
+}
+
+void Renderer::drawWater(const Frame& f) {
+    Gpu& g = *gpu_;
+    const auto& batches = batcher_.staticBatches();
+    useLit(g.water, f, f.vp);
+    SetColor(g.water, "uZenith", f.sky.zenith);
+    SetColor(g.water, "uHorizon", f.sky.horizon);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!batches[i].water) continue;
+        if (!f.vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax - Vector3{0, -0.2f, 0})) continue;
+        glBindVertexArray(g.staticMeshes[i].vao);
+        glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+        triangles_ += g.staticMeshes[i].count / 3;
+    }
+}
+
+void Renderer::drawParticles(const Frame& f) {
+    if (batcher_.sprites().empty()) return;
+    Gpu& g = *gpu_;
+    Vector3 right = f.rot * Vector3::right(), up = f.rot * Vector3::up();
+    std::vector<float> v;
+    v.reserve(batcher_.sprites().size() * 54);
+    for (const auto& s : batcher_.sprites()) {
+        const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& c : corners) {
+            Vector3 p = s.position + (right * c[0] + up * c[1]) * (s.size * 0.5f);
+            v.insert(v.end(), {p.x, p.y, p.z, c[0], c[1], s.color.r, s.color.g, s.color.b, s.color.a});
         }
     }
+    g.sprite.Use();
+    glUniformMatrix4fv(g.sprite.Uniform("uViewProj"), 1, GL_FALSE, f.vp.m);
+    glBindVertexArray(g.spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.spriteVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size() / 9));
+    ++drawCalls_;
+}
 
-    // The interface, over everything, in one draw.
+void Renderer::drawHeld(const Frame& f) {
+    // The gun in hand: its own depth and field of view, so it never dips into the bank or
+    // stretches with the zoom.
+    auto held = ViewModel::Find(f.cam);
+    if (!held) return;
+    Gpu& g = *gpu_;
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const Mat4 near = Mat4::Perspective(ViewModel::kFieldOfView, f.aspect, 0.02f, 10.0f) * f.view;
+    useLit(g.mesh, f, near);
+    const SceneBatcher::Instance pair[2] = {held->at, held->at};
+    glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof pair, pair, GL_STREAM_DRAW);
+    glEnable(GL_CULL_FACE);
+    size_t slot = 0;
+    for (const auto& mesh : {held->weapon, held->hands}) {
+        GpuMesh& m = g.meshFor(mesh);
+        bindInstances(m.vao, slot++);
+        glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
+        ++drawCalls_;
+        triangles_ += m.count / 3;
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void Renderer::drawInterface(int width, int height) {
+    // Over everything, in one draw.
+    Gpu& g = *gpu_;
     const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
     g.uiList.Build(g.font.loaded() ? &g.font : nullptr, screen);
     AdOverlay::Append(g.uiList, screen, AdOverlay::CurrentLayer(), AdOverlay::CurrentBanners());
     const auto& uv = g.uiList.vertices();
-    if (!uv.empty()) {
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        g.ui.Use();
-        glUniformMatrix4fv(g.ui.Uniform("uProj"), 1, GL_FALSE,
-                           Mat4::Ortho(static_cast<float>(width), static_cast<float>(height)).m);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, g.atlas);
-        glUniform1i(g.ui.Uniform("uAtlas"), 0);
-        glBindVertexArray(g.uiVao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uv.size() * sizeof(UiDrawList::Vertex)), uv.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uv.size()));
-        ++drawCalls_;
-        glEnable(GL_DEPTH_TEST);
-    }
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
-    if (++g.frame % 240 == 0) g.purge();
+    if (uv.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    g.ui.Use();
+    glUniformMatrix4fv(g.ui.Uniform("uProj"), 1, GL_FALSE,
+                       Mat4::Ortho(static_cast<float>(width), static_cast<float>(height)).m);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g.atlas);
+    glUniform1i(g.ui.Uniform("uAtlas"), 0);
+    glBindVertexArray(g.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uv.size() * sizeof(UiDrawList::Vertex)), uv.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uv.size()));
+    ++drawCalls_;
+    glEnable(GL_DEPTH_TEST);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels(int width, int height) const {

@@ -3,6 +3,7 @@
 // the scene data of engine/visual and engine/ui. Per frame: sky, static batches (one per material),
 // instanced moving meshes, outlines, blob shadows, water, particles, then every canvas in one draw.
 // Needs a current GL ES 3.0 context for Init, Render and ReadPixels; main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,9 @@
 #include "render/gles/SceneBatcher.h"
 
 namespace rw {
+
+class GlProgram;
+struct Mat4;
 
 class Renderer {
 public:
@@ -35,6 +39,22 @@ public:
 
 private:
     struct Gpu;
+    struct Frame;
+    // The passes, in the order Render runs them.
+    void uploadStatic();  // when the static batches were rebuilt
+    void drawStatic(const Frame& f);
+    size_t drawMoving(const Frame& f);  // returns the instance slots it used; the outlines' follow
+    void drawOutlines(const Frame& f, size_t first);
+    void drawSky(const Frame& f);
+    void drawShadows(const Frame& f);
+    void drawWater(const Frame& f);
+    void drawParticles(const Frame& f);
+    void drawHeld(const Frame& f);
+    void drawInterface(int width, int height);
+
+    void useLit(const GlProgram& p, const Frame& f, const Mat4& viewProj) const;
+    void bindInstances(unsigned vao, size_t start) const;
+
     std::unique_ptr<Gpu> gpu_;
     SceneBatcher batcher_;
     int drawCalls_ = 0;

@@ -47,7 +47,8 @@ struct Welded {
 Welded Weld(const Mesh& m) {
     auto key = [&](uint32_t i) {
         const auto& v = m.vertices[i];
-        return std::array<float, 7>{v.position.x, v.position.y, v.position.z, v.color.r, v.color.g, v.color.b, v.color.a};
+        return std::array<float, 7>{v.position.x, v.position.y, v.position.z, v.color.r,
+                                    v.color.g,    v.color.b,    v.color.a};
     };
     std::vector<uint32_t> order(m.vertices.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -69,7 +70,7 @@ Welded Weld(const Mesh& m) {
 
 }  // namespace
 
-bool SceneBatcher::Welds(const std::string& material) { return material != "Terrain" && material != "Water"; }
+bool SceneBatcher::Welds(const Material& material) { return !material.water && material.name != "Terrain"; }
 
 bool SceneBatcher::Shows(const StaticBatch& b, Vector3 eye, float fieldOfView) {
     if (b.detail == Detail::Any) return true;
@@ -151,9 +152,8 @@ void SceneBatcher::visit(const GameObject& g, Vector3 eye) {
 void SceneBatcher::addInstance(const MeshRenderer& r, const GameObject& g) {
     auto mesh = resolver_ ? resolver_(r, g) : r.mesh;
     if (!mesh) return;
-    auto it = std::find_if(groups_.begin(), groups_.end(), [&](const InstanceGroup& x) {
-        return x.mesh == mesh && x.material == r.material.name;
-    });
+    auto it = std::find_if(groups_.begin(), groups_.end(),
+                           [&](const InstanceGroup& x) { return x.mesh == mesh && x.material == r.material.name; });
     if (it == groups_.end()) {
         groups_.push_back({mesh, r.material.name, {}});
         it = groups_.end() - 1;
@@ -177,14 +177,15 @@ void SceneBatcher::rebuildStatic() {
     static_.clear();
     // Triangles go to a chunk of the ground, so the renderer can skip chunks outside the view: the
     // vertex work of a big merged mesh is what a software GPU pays for.
-    std::map<std::tuple<std::string, float, float, float, float, int, int, Detail>, size_t> slot;
+    std::map<std::tuple<std::string, bool, float, float, float, float, int, int, Detail>, size_t> slot;
     std::vector<int64_t> remap;
     std::map<const Mesh*, Welded> welded;  // a mesh placed many times is welded once
     auto place = [&](const MeshRenderer& r, const Mesh& original, Detail detail) {
         const Color t = r.material.tint;
         const std::vector<Mesh::Vertex>* vertices = &original.vertices;
         const std::vector<uint32_t>* indices = &original.indices;
-        if (Welds(r.material.name)) {
+        const bool welds = Welds(r.material);
+        if (welds) {
             auto it = welded.find(&original);
             if (it == welded.end()) it = welded.emplace(&original, Weld(original)).first;
             vertices = &it->second.vertices;
@@ -204,14 +205,16 @@ void SceneBatcher::rebuildStatic() {
         remap.assign(vertices->size(), -1);
         for (size_t k = 0; k + 2 < indices->size(); k += 3) {
             const uint32_t tri[3] = {(*indices)[k], (*indices)[k + 1], (*indices)[k + 2]};
-            Vector3 c = perTriangle ? (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f : origin;
-            auto cx = static_cast<int>(std::floor(c.x / kChunkSize)), cz = static_cast<int>(std::floor(c.z / kChunkSize));
-            auto key = std::make_tuple(r.material.name, t.r, t.g, t.b, t.a, cx, cz, detail);
+            Vector3 c = perTriangle ? (moved[tri[0]].position + moved[tri[1]].position + moved[tri[2]].position) / 3.0f
+                                    : origin;
+            auto cx = static_cast<int>(std::floor(c.x / kChunkSize)),
+                 cz = static_cast<int>(std::floor(c.z / kChunkSize));
+            auto key = std::make_tuple(r.material.name, r.material.water, t.r, t.g, t.b, t.a, cx, cz, detail);
             auto [it, fresh] = slot.try_emplace(key, static_.size());
             if (fresh) {
                 auto m = std::make_shared<Mesh>();
                 m->name = r.material.name;
-                static_.push_back({r.material.name, t, m, detail, cx, cz});
+                static_.push_back({r.material.name, t, m, detail, cx, cz, r.material.water, welds});
             }
             const auto batch = static_cast<int64_t>(it->second);
             Mesh& out = *static_[it->second].mesh;

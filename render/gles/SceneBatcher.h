@@ -43,6 +43,8 @@ public:
         std::shared_ptr<Mesh> mesh;  // world space
         Detail detail = Detail::Any;
         int chunkX = 0, chunkZ = 0;  // the chunk's square: [chunkX, chunkX + 1) * kChunkSize, same for z
+        bool water = false;          // the material's flag: drawn by the water pass
+        bool welded = false;         // Welds(material): flat-shaded faces
     };
     struct InstanceGroup {
         std::shared_ptr<const Mesh> mesh;
@@ -58,7 +60,7 @@ public:
         std::shared_ptr<const Mesh> mesh;
         Instance instance;
         Color color;
-        float width = 2;  // pixels at 1080 lines
+        float width = 2;     // pixels at 1080 lines
         float distance = 1;  // metres from the camera, to turn pixels into metres
     };
     struct Sprite {
@@ -76,7 +78,7 @@ public:
     void SetGroundProbe(GroundProbe p) { probe_ = std::move(p); }
 
     // Whether static meshes of `material` are welded: all but the smooth ground and the water.
-    static bool Welds(const std::string& material);
+    static bool Welds(const Material& material);
 
     // Walks every loaded scene. `eye` is the camera position, for outline widths.
     void Collect(Vector3 eye);

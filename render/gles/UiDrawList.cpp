@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -93,6 +94,7 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
         star(r, c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f ? Color{1, 0.8f, 0.2f, c.a} : c);
         return;
     }
+    if (picture(img.sprite, r, c)) return;
     if (auto f = FlagArt::OfSprite(img.sprite)) {
         flag(*f, r, c.a, clip);
         return;
@@ -297,6 +299,78 @@ void UiDrawList::star(UiRect r, Color c) {
         };
         triangle(ctr, at(i), at(i + 1), c, c, c);
     }
+}
+
+bool UiDrawList::picture(const std::string& sprite, UiRect r, Color c) {
+    const Vector2 ctr = r.center();
+    const float half = std::min(r.width, r.height) * 0.5f;
+    const Color dark{0.02f, 0.02f, 0.02f, c.a * 0.75f};
+    // A bar from a to b, `t` thick, with a dark rim so it reads on sky and on reeds alike.
+    auto stroke = [&](Vector2 a, Vector2 b, float t, Color col) {
+        Vector2 d = (b - a).normalized(), n{-d.y, d.x};
+        for (auto [w, k] : {std::pair{t + 2.5f, dark}, std::pair{t, col}}) {
+            Vector2 ext = d * (w - t) * 0.5f, o = n * (w * 0.5f);
+            Vector2 a0 = a - ext, b0 = b + ext;
+            triangle(a0 - o, b0 - o, b0 + o, k, k, k);
+            triangle(a0 - o, b0 + o, a0 + o, k, k, k);
+        }
+    };
+    auto dot = [&](Vector2 p, float radius, Color col) {
+        ring(p, 0, radius + 1.5f, dark, dark, 20);
+        ring(p, 0, radius, col, col, 20);
+    };
+    const float t = std::max(2.0f, half * 0.09f);
+    if (sprite == "reticle_cross") {
+        const float gap = half * 0.28f;
+        for (Vector2 d : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}})
+            stroke(ctr + d * gap, ctr + d * half * 0.9f, t, c);
+        dot(ctr, t * 0.6f, c);
+        return true;
+    }
+    if (sprite == "reticle_dot") {
+        dot(ctr, std::max(2.5f, half * 0.16f), c);
+        return true;
+    }
+    if (sprite == "reticle_circle") {
+        const float radius = half * 0.75f;
+        ring(ctr, radius - t * 0.5f - 1.2f, radius + t * 0.5f + 1.2f, dark, dark, 48);
+        ring(ctr, radius - t * 0.5f, radius + t * 0.5f, c, c, 48);
+        dot(ctr, t * 0.6f, c);
+        return true;
+    }
+    if (sprite == "hitmarker") {
+        // Four short diagonal strokes around the centre, clear of the reticle's own arms.
+        for (Vector2 d : {Vector2{1, 1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{-1, -1}}) {
+            const Vector2 u = d.normalized();
+            stroke(ctr + u * half * 0.35f, ctr + u * half * 0.95f, t * 1.1f, c);
+        }
+        return true;
+    }
+    if (sprite.rfind("badge", 0) == 0) {
+        // A gold ribbon with a star at each end; the praise itself is the badge's label.
+        const float rim = std::max(2.0f, r.height * 0.05f);
+        const Color edge{0.45f, 0.28f, 0.05f, c.a}, gold{0.95f, 0.74f, 0.22f, c.a};
+        quad(r, edge, r.height * 0.5f, nullptr);
+        quad({r.x + rim, r.y + rim, r.width - 2 * rim, r.height - 2 * rim}, gold, r.height * 0.5f - rim, nullptr);
+        const float sr = r.height * 0.3f;
+        for (float x : {r.xMin() + r.height * 0.5f, r.xMax() - r.height * 0.5f})
+            star({x - sr, ctr.y - sr, 2 * sr, 2 * sr}, Color{1, 0.97f, 0.85f, c.a});
+        return true;
+    }
+    if (sprite == "hint_hand") {
+        // An arrow bobbing down at the caller below it.
+        const float bob = std::sin(Time::unscaledTime() * 6.0f) * half * 0.12f;
+        const Vector2 tip{ctr.x, r.yMin() + half * 0.15f + bob}, base{ctr.x, r.yMax() - half * 0.1f + bob};
+        const float head = half * 0.55f;
+        const Color yellow{1, 0.85f, 0.2f, c.a};
+        stroke(base, tip + Vector2{0, head * 0.8f}, half * 0.32f, yellow);
+        const Vector2 l{tip.x - head, tip.y + head}, rr{tip.x + head, tip.y + head};
+        const Vector2 o{0, -3.0f};
+        triangle(tip + o, l + Vector2{-2.5f, 1.5f}, rr + Vector2{2.5f, 1.5f}, dark, dark, dark);
+        triangle(tip, l, rr, yellow, yellow, yellow);
+        return true;
+    }
+    return false;
 }
 
 void UiDrawList::ScopeView(UiRect r, Vector2& centre, float& radius) {

@@ -75,6 +75,9 @@ private:
     void flag(const FlagArt::Flag& f, UiRect r, float alpha, const UiRect* clip);
     void scope(const std::string& sprite, UiRect r);
     void star(UiRect r, Color c);
+    // The interface's drawn pictures (reticles, hit marker, badges, hints) by sprite name; false
+    // when the sprite names none of them.
+    bool picture(const std::string& sprite, UiRect r, Color c);
     void portrait(bool father, UiRect r, float alpha, float radius, const UiRect* clip);
     void line(const std::string& s, float x, float top, float k, Color c, const UiRect* clip);
     void glyph(UiRect r, UiRect uv, Color c, const UiRect* clip);

@@ -34,7 +34,7 @@ std::optional<ViewModel::Draw> ViewModel::Find(const Camera& camera) {
     d.hands = FigureArt::Get("Hands");
     if (!d.weapon || !d.hands) return std::nullopt;
 
-    Vector3 hold = kHold;
+    Vector3 hold = kHold + WeaponArt::HoldOffset(d.catalogueIndex);
     Quaternion pose = Quaternion::Euler(-kTiltUp, kTurnIn, 0);
     if (!w->isReady() || set->isSwitching()) hold.y -= 0.22f;  // coming up from the holster
     if (w->isReloading()) pose = pose * Quaternion::Euler(12, 0, -25);

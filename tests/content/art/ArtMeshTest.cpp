@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/art/FigureArt.h"
+#include "content/art/WeaponArt.h"
 #include "content/art/MeshBuilder.h"
 #include "content/art/PropArt.h"
 
@@ -18,7 +19,9 @@ Key K(Vector3 p) { return {p.x, p.y, p.z}; }
 // Closed: with corners welded by position, every directed edge a->b is matched by one b->a.
 int UnmatchedEdges(const Mesh& m) {
     std::map<Key, int> ids;
-    auto id = [&](uint32_t i) { return ids.try_emplace(K(m.vertices[i].position), static_cast<int>(ids.size())).first->second; };
+    auto id = [&](uint32_t i) {
+        return ids.try_emplace(K(m.vertices[i].position), static_cast<int>(ids.size())).first->second;
+    };
     std::map<std::pair<int, int>, int> balance;
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         int v[3] = {id(m.indices[t]), id(m.indices[t + 1]), id(m.indices[t + 2])};
@@ -26,7 +29,8 @@ int UnmatchedEdges(const Mesh& m) {
             int a = v[e], b = v[(e + 1) % 3];
             if (a == b) continue;
             if (a < b) ++balance[{a, b}];
-            else --balance[{b, a}];
+            else
+                --balance[{b, a}];
         }
     }
     int bad = 0;
@@ -41,15 +45,18 @@ void ExpectSound(const Mesh& m, const std::string& what) {
     for (const auto& v : m.vertices) {
         ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.position.z)) << what;
         ASSERT_NEAR(v.normal.magnitude(), 1.0f, 1e-3f) << what;
-        ASSERT_TRUE(v.color.r >= 0 && v.color.r <= 1 && v.color.g >= 0 && v.color.g <= 1 && v.color.b >= 0 && v.color.b <= 1) << what;
+        ASSERT_TRUE(v.color.r >= 0 && v.color.r <= 1 && v.color.g >= 0 && v.color.g <= 1 && v.color.b >= 0 &&
+                    v.color.b <= 1)
+            << what;
     }
     EXPECT_EQ(UnmatchedEdges(m), 0) << what << " is not closed";
 }
 
 TEST(ArtMesh, EveryNamedMeshIsClosedFiniteAndLit) {
-    for (const char* name : {"Duck", "Bird", "Crow", "Deer", "Dog", "Father", "Friend", "Player", "Hands", "Weapon0", "Weapon1",
-                             "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6", "Weapon7", "Weapon8", "Weapon9", "Tree",
-                             "Reeds", "Rock", "Bottle", "Car", "JetSki", "Boat"}) {
+    for (const char* name :
+         {"Duck",    "Bird",    "Crow",    "Deer",    "Dog",     "Father",  "Friend",  "Player",  "Hands",
+          "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6", "Weapon7", "Weapon8",
+          "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",     "JetSki",  "Boat"}) {
         auto m = FigureArt::Get(name);
         ASSERT_TRUE(m) << name;
         ExpectSound(*m, name);
@@ -57,15 +64,31 @@ TEST(ArtMesh, EveryNamedMeshIsClosedFiniteAndLit) {
     EXPECT_EQ(FigureArt::Get("Unicorn"), nullptr);
 }
 
+TEST(ArtMesh, EachWeaponOfTheCatalogueHasItsOwnShape) {
+    std::vector<std::pair<size_t, float>> shapes;  // vertices, length along the view
+    for (int i = 0; i < WeaponArt::kCount; ++i) {
+        auto m = WeaponArt::Weapon(i);
+        m->RecalculateBounds();
+        shapes.emplace_back(m->vertices.size(), m->boundsMax.z - m->boundsMin.z);
+        EXPECT_NEAR(WeaponArt::MuzzleLength(i), m->boundsMax.z, 0.02f) << i;
+    }
+    for (int a = 0; a < WeaponArt::kCount; ++a)
+        for (int b = a + 1; b < WeaponArt::kCount; ++b) EXPECT_NE(shapes[a], shapes[b]) << a << " and " << b;
+    EXPECT_LT(shapes[0].second, 0.35f);  // the field pistol is a handgun
+    for (int i = 1; i < WeaponArt::kCount; ++i) EXPECT_GT(shapes[i].second, 0.7f) << i;
+}
+
 TEST(ArtMesh, EveryPoseFrameIsClosed) {
-    const std::map<std::string, std::vector<std::string>> poses = {
-        {"Duck", {"flap", "glide", "sit", "fall", "dead"}}, {"Bird", {"flap", "dead"}},
-        {"Deer", {"idle", "walk", "run", "drink", "dead"}}, {"Dog", {"idle", "walk", "run", "sit"}},
-        {"Father", {"idle", "walk", "sit"}}};
+    const std::map<std::string, std::vector<std::string>> poses = {{"Duck", {"flap", "glide", "sit", "fall", "dead"}},
+                                                                   {"Bird", {"flap", "dead"}},
+                                                                   {"Deer", {"idle", "walk", "run", "drink", "dead"}},
+                                                                   {"Dog", {"idle", "walk", "run", "sit"}},
+                                                                   {"Father", {"idle", "walk", "sit"}}};
     for (const auto& [figure, list] : poses)
         for (const auto& pose : list)
             for (int f = 0; f < FigureArt::kFramesPerLoop; ++f) {
-                float t = FigureArt::LoopSeconds(figure, pose) * (static_cast<float>(f) + 0.5f) / FigureArt::kFramesPerLoop;
+                float t = FigureArt::LoopSeconds(figure, pose) * (static_cast<float>(f) + 0.5f) /
+                          FigureArt::kFramesPerLoop;
                 auto m = FigureArt::Posed(figure, pose, t);
                 ASSERT_TRUE(m);
                 ExpectSound(*m, figure + "/" + pose + "#" + std::to_string(f));
@@ -82,7 +105,8 @@ TEST(ArtMesh, PrimitiveNormalsFaceOutward) {
     auto m = b.Finish();
     for (size_t t = 0; t < m->indices.size(); t += 3) {
         const auto& v = m->vertices[m->indices[t]];
-        Vector3 c = (v.position + m->vertices[m->indices[t + 1]].position + m->vertices[m->indices[t + 2]].position) / 3.0f;
+        Vector3 c = (v.position + m->vertices[m->indices[t + 1]].position + m->vertices[m->indices[t + 2]].position) /
+                    3.0f;
         EXPECT_GT(Vector3::Dot(v.normal, c - centre), 0) << "triangle " << t / 3;
     }
 }
@@ -115,8 +139,8 @@ TEST(ArtMesh, PoseFramesAreCachedAndLoop) {
     float loop = FigureArt::LoopSeconds("Duck", "flap");
     ASSERT_GT(loop, 0);
     auto a = FigureArt::Posed("Duck", "flap", 0.01f);
-    EXPECT_EQ(a, FigureArt::Posed("Duck", "flap", 0.01f + loop));            // same frame a loop later
-    EXPECT_NE(a, FigureArt::Posed("Duck", "flap", 0.01f + loop * 0.5f));     // the wings have moved
+    EXPECT_EQ(a, FigureArt::Posed("Duck", "flap", 0.01f + loop));         // same frame a loop later
+    EXPECT_NE(a, FigureArt::Posed("Duck", "flap", 0.01f + loop * 0.5f));  // the wings have moved
     EXPECT_NE(a->boundsMax.y, FigureArt::Posed("Duck", "flap", loop * 0.26f)->boundsMax.y);
     EXPECT_EQ(FigureArt::Posed("Deer", "dead", 0), FigureArt::Posed("Deer", "dead", 12.5f));  // still pose
     EXPECT_EQ(FigureArt::Posed("Tree", "", 0), nullptr);

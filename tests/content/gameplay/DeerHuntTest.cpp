@@ -2,6 +2,8 @@
 // flight and return, replacements, and the notice when no sniper rifle is in hand.
 #include "GamePlayTest.h"
 
+#include "engine/visual/Camera.h"
+
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/progress/PrefKey.h"
@@ -20,7 +22,9 @@ protected:
         });
     }
 
-    DeerHuntingLevelScript* Level() const { return gm->CurrentLevel.LevelObject->GetComponent<DeerHuntingLevelScript>(); }
+    DeerHuntingLevelScript* Level() const {
+        return gm->CurrentLevel.LevelObject->GetComponent<DeerHuntingLevelScript>();
+    }
 
     std::vector<DeerCustomAi_Script*> LiveDeer() const {
         std::vector<DeerCustomAi_Script*> out;
@@ -37,7 +41,9 @@ protected:
         EXPECT_FALSE(deer.empty());
         if (deer.empty()) return {};
         Handle<GameObject> target(deer.front()->gameObject());
-        return AimAndFire([target] { return target ? target->transform().position() + Vector3{0, 0.9f, 0} : Vector3{}; });
+        return AimAndFire([target] {
+            return target ? target->transform().position() + Vector3{0, 0.9f, 0} : Vector3{};
+        });
     }
 };
 
@@ -88,12 +94,50 @@ TEST_P(DeerCompletion, TheLastDeerFallsToTheSlowBulletThenTheLevelPaysAndRecords
     EXPECT_EQ(Prefs::GetInt(PrefKey::TotalCoins, 0), 2000 + 200 * 3);
     EXPECT_EQ(Prefs::GetInt(PrefKey::TotalDiamonds, 0), 5 * 3);
     EXPECT_EQ(Prefs::GetInt(PrefKey::WithIndex(PrefKey::LevelsCompleted, 3), 0), GetParam().expected);
-    EXPECT_EQ(Prefs::GetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::Kill20AnimalsInSniperHuntingMode), 0), 3);
+    EXPECT_EQ(Prefs::GetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::Kill20AnimalsInSniperHuntingMode), 0),
+              3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, DeerCompletion,
                          ::testing::Values(ProgressCase{0, 1},    // the newest level: progress moves on
                                            ProgressCase{1, 1}));  // an earlier one: it stays
+
+TEST_F(DeerHunt, TheFinishersCamerasAimFollowTheBulletAndFrameTheFallFromOutside) {
+    StartDeerLevel();
+    Run("click ObjectiveOk");
+    for (int k = 1; k <= 2; ++k) {
+        Seconds(1.5f);
+        ASSERT_EQ(ShootADeer().hits, 1);
+    }
+    Seconds(2.5f);
+    ASSERT_EQ(ShootADeer().hits, 1);
+    ASSERT_EQ(LiveDeer().size(), 1u);
+    const Vector3 deer = LiveDeer().front()->transform().position();
+    // Seen from a camera: how far off its view's centre a point lies, in degrees.
+    auto offAxis = [](const Camera& c, Vector3 p) {
+        const Vector3 to = (p - c.transform().position()).normalized();
+        return std::acos(std::clamp(Vector3::Dot(to, c.transform().forward()), -1.0f, 1.0f)) * kRad2Deg;
+    };
+    Seconds(0.5f);
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->gameObject(), gm->timeline.get());
+    EXPECT_LT(offAxis(*cam, deer + Vector3{0, 0.8f, 0}), cam->fieldOfView * 0.5f);  // the deer in the aim
+    Seconds(1.8f);
+    cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->gameObject()->parent(), gm->EffectBullet.get());  // riding with the bullet
+    const float before = Vector3::Distance(cam->transform().position(), deer);
+    Seconds(2);
+    EXPECT_LT(Vector3::Distance(Camera::main()->transform().position(), deer), before);
+    EXPECT_LT(offAxis(*Camera::main(), gm->enemytemp), 25.0f);
+    ASSERT_GE(Until([&] { return Active(gm->LookCamera); }, 6), 0);
+    cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->gameObject()->parent(), gm->LookCamera.get());
+    EXPECT_GT(Vector3::Distance(cam->transform().position(), deer), 2.5f);  // outside the body
+    EXPECT_LT(offAxis(*cam, deer + Vector3{0, 0.5f, 0}), 15.0f);
+}
 
 TEST_F(DeerHunt, DeerFleeAtAShotAndComeBackToDrinkAfterTheirDelay) {
     StartDeerLevel();
@@ -112,6 +156,22 @@ TEST_F(DeerHunt, DeerFleeAtAShotAndComeBackToDrinkAfterTheirDelay) {
     for (auto* d : deer) EXPECT_EQ(d->Destination, d->Initial_Pos);
     Seconds(1);
     for (auto* d : deer) EXPECT_EQ(d->Destination, d->Init_Destination);
+}
+
+TEST_F(DeerHunt, ASniperRifleChosenButNeverUnlockedBringsTheNoticeNotTheFallbackGun) {
+    Start(3, 0, 10);  // weapon index 9, locked in a fresh store
+    EXPECT_EQ(Run("active SniperNotification"), "true");
+    EXPECT_EQ(Run("active DeerHuntingLevel0"), "false");
+    EXPECT_EQ(LogCount("WeaponZero"), 1);
+    // The start card, up at the same time, lies under the notice and its button.
+    ASSERT_EQ(Run("active DeerStartingImage"), "true");
+    GameObject* overlay = hud->SniperNotification->parent();
+    ASSERT_EQ(hud->DeerStartingImage->parent(), overlay);
+    auto at = [overlay](const GameObject* g) {
+        const auto& kids = overlay->children();
+        return std::find_if(kids.begin(), kids.end(), [g](const auto& c) { return c.get() == g; }) - kids.begin();
+    };
+    EXPECT_LT(at(hud->DeerStartingImage.get()), at(hud->SniperNotification.get()));  // drawn first, so under
 }
 
 TEST_F(DeerHunt, WithoutASniperRifleTheNoticeShowsAndNoDeerComes) {

@@ -3,6 +3,7 @@
 #include "GamePlayTest.h"
 
 #include "content/gameplay/GamePlayScene.h"
+#include "content/player/PlayerControlsLayout.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/Dog_DuckFinder.h"
 #include "game/progress/PrefKey.h"
@@ -126,6 +127,32 @@ TEST_F(DuckHunt, TheCallerLandsTheBirdsOncePerPressAndWalksThroughItsHints) {
     ASSERT_GE(Until([&] { return gm->_landingSpotController->landedCount() > 0; }, 15), 0) << "no bird ever landed";
 }
 
+TEST_F(DuckHunt, DesktopKeysPauseResumeAndCallTheBirdsAsTheButtonsDo) {
+    StartDuckLevel();
+    Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+    auto tapKey = [](const char* key) {
+        Input::DeviceButton(key, true);
+        Runtime::Frames(2);
+        Input::DeviceButton(key, false);
+        Runtime::Frames(2);
+    };
+    tapKey("Escape");
+    EXPECT_EQ(Run("active PausePanel"), "true");
+    EXPECT_EQ(Time::timeScale(), 0);
+    tapKey("Escape");
+    EXPECT_EQ(Run("active PausePanel"), "false");
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    // Q presses the on-screen caller: the birds land once and the hint and help lines follow.
+    ASSERT_EQ(Run("active FluitBtnHelp"), "true");
+    tapKey("Q");
+    EXPECT_EQ(LogCount("BirdsPos"), 1);
+    EXPECT_EQ(Run("active FluitBtnHelp"), "false");
+    EXPECT_EQ(Prefs::GetInt(PrefKey::FluitHelp, 0), 1);
+    Seconds(3.1f);
+    EXPECT_EQ(Run("active HelpingText0"), "true");
+}
+
 TEST_F(DuckHunt, ShotsWithinFiveSecondsOfAScareFrightenNothing) {
     StartDuckLevel();
     auto landed = [this] { return gm->_landingSpotController->landedCount(); };
@@ -151,6 +178,20 @@ TEST_F(DuckHunt, ShotsWithinFiveSecondsOfAScareFrightenNothing) {
     EXPECT_EQ(landed(), 0);
 }
 
+TEST_F(DuckHunt, TheFreeWeaponsDropADuckWithAHitAndGetSeveralShotsBeforeTheFlockIsGone) {
+    for (int weapon : {1, 2}) {
+        SCOPED_TRACE(weapon);
+        Start(1, 0, weapon);
+        Run("click ObjectiveOk");
+        FpsWeapon* gun = Weapons()->currentWeapon();
+        ASSERT_EQ(gun->catalogueIndex, weapon - 1);
+        EXPECT_GE(static_cast<float>(gun->damage), LiveBirds().front()->GetComponent<DuckHealthDamge>()->MaxHealth);
+        // Landed birds leave within 3 s of the scare: the fire rate gives a steady hand several tries.
+        EXPECT_LE(gun->fireRate, 0.5f);
+        GameBoot::Shutdown();
+    }
+}
+
 TEST_F(DuckHunt, TheDogWalksToTheNearestBirdDown) {
     StartDuckLevel();
     auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();
@@ -168,9 +209,10 @@ TEST_F(DuckHunt, TheDogWalksToTheNearestBirdDown) {
     EXPECT_EQ(dog->target(), nearest);
     auto flat = [](Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); };
     const float start = flat(gm->Dog->transform().position(), nearest->transform().position());
-    EXPECT_GE(Until([&] { return flat(gm->Dog->transform().position(), nearest->transform().position()) < 1.5f; }, 60), 0)
-        << "the dog stopped " << flat(gm->Dog->transform().position(), nearest->transform().position()) << " m short, from "
-        << start << " m";
+    EXPECT_GE(Until([&] { return flat(gm->Dog->transform().position(), nearest->transform().position()) < 1.5f; }, 60),
+              0)
+        << "the dog stopped " << flat(gm->Dog->transform().position(), nearest->transform().position())
+        << " m short, from " << start << " m";
 }
 
 TEST_F(DuckHunt, WalkingIntoTheLakeFailsTheLevelOnceAndWritesNothing) {

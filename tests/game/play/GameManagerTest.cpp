@@ -183,7 +183,8 @@ TEST_F(PlayTest, KillsAfterTheTargetCountButStartNothing) {
     Seconds(3.1f);
     const int coins = Prefs::GetInt(PrefKey::TotalCoins, 0);
     gm->EnemyKilled();
-    EXPECT_EQ(Shown(hud->Score), "3 / 2");
+    EXPECT_EQ(gm->EnemiesKilledCounter, 3);
+    EXPECT_EQ(Shown(hud->Score), "2 / 2");  // the count goes on; the line never passes the target
     Seconds(4);
     EXPECT_EQ(Prefs::GetInt(PrefKey::TotalCoins, 0), coins);
     EXPECT_EQ(EventCount("Birds_Hunting_mode_level_0_Completed"), 1);

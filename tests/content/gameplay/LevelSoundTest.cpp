@@ -1,0 +1,88 @@
+// What a level sounds like, rendered through the mixer as a sound card would play it: every shot
+// stands out of the music at its onset, each weapon has its own report, and the caller, the reload
+// and the empty click are heard.
+#include "GamePlayTest.h"
+
+#include "engine/audio/SilentAudioDevice.h"
+#include "game/progress/PrefKey.h"
+
+namespace rw::test {
+namespace {
+
+class LevelSound : public GamePlayTest {
+protected:
+    void StartWith(int weapon) {
+        Start(1, 0, weapon, [weapon] { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, weapon - 1), 1); });
+        Run("click ObjectiveOk");
+    }
+    Vector3 Sky() const { return gm->Player->transform().position() + Vector3{0, 100, 30}; }
+    // Seconds of audio the device has kept so far.
+    double Heard() const {
+        return static_cast<double>(device_.captured().size()) / 2.0 / AudioMixer::Current().sampleRate();
+    }
+    SilentAudioDevice device_;
+};
+
+TEST_F(LevelSound, AShotRisesWellAboveTheMusicAtItsOnsetAndDiesAway) {
+    StartWith(1);
+    device_.AttachToFrames();
+    device_.StartCapture(10);
+    Seconds(1);
+    const double before = Heard();
+    AimAndFire([this] { return Sky(); });
+    const double at = Heard();
+    Seconds(1.5f);
+    const float music = device_.Rms(0, before);
+    ASSERT_GT(music, 0) << "no music bed to stand out of";
+    // The report begins within a frame of the trigger.
+    EXPECT_GT(device_.Peak(at, at + 1.0 / 30), 4 * device_.Peak(at - 0.3, at - 0.05));
+    EXPECT_GT(device_.Rms(at, at + 0.1), 3 * music);
+    EXPECT_LT(device_.Peak(at, at + 0.5), 1.0f);  // loud, not clipped
+    EXPECT_LT(device_.Rms(at + 1.2, at + 1.4), device_.Rms(at, at + 0.1));
+    device_.DetachFromFrames();
+}
+
+TEST_F(LevelSound, EachWeaponFiresItsOwnReport) {
+    std::vector<std::string> reports;
+    for (int weapon : {1, 2, 3, 7, 8}) {
+        SCOPED_TRACE(weapon);
+        StartWith(weapon);
+        AudioMixer::Current().ClearPlayLog();
+        AimAndFire([this] { return Sky(); });
+        Runtime::Frame();
+        std::string shot;
+        for (const AudioPlay& p : AudioMixer::Current().playLog())
+            if (p.clip.rfind("Shot", 0) == 0) shot = p.clip;
+        EXPECT_EQ(shot, "Shot" + std::to_string(weapon - 1));
+        reports.push_back(shot);
+        GameBoot::Shutdown();
+    }
+    std::sort(reports.begin(), reports.end());
+    EXPECT_EQ(std::unique(reports.begin(), reports.end()), reports.end());
+}
+
+TEST_F(LevelSound, TheCallerTheReloadTheScopeAndTheEmptyClickAreHeard) {
+    constexpr int kSniper = 9;
+    StartWith(kSniper);
+    Tap(hud->BeepButton.get());
+    EXPECT_EQ(Played("BirdCaller"), 1);
+    AimAndFire([this] { return Sky(); });
+    Run("press Reload");
+    Runtime::Frames(2);
+    Run("release Reload");
+    EXPECT_EQ(Played("Reload"), 1);
+    Seconds(3);
+    Run("press Zoom");
+    ASSERT_GE(Until([&] { return Active(hud->SniperScope_Duck); }, 2), 0);
+    EXPECT_EQ(Played("Scope"), 1);
+    Run("release Zoom");
+    Seconds(0.5f);
+    FpsWeapon* w = Weapons()->currentWeapon();
+    w->bulletsLeft = 0;
+    w->ammo = 0;
+    EXPECT_EQ(w->Fire().status, FpsWeapon::FireStatus::Empty);
+    EXPECT_EQ(Played("DryFire"), 1);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/economy/DailyRewards.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 
@@ -128,6 +129,17 @@ const std::vector<Field>& Fields() {
         };
         return f;
     };
+    auto dailyInt = [](const char* n, int DailyRewards::*m) {
+        return Field{n,
+                     "reward calendar",
+                     [m]() -> int* {
+                         DailyRewards* d = DailyRewards::instance();
+                         return d ? &(d->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr,
+                     nullptr};
+    };
     static const std::vector<Field> fields = {
         sel("SelectedMode", &Sel::SelectedMode),
         sel("SelectedLevel", &Sel::SelectedLevel),
@@ -152,6 +164,8 @@ const std::vector<Field>& Fields() {
         gmFlag("GameManager.CaScare", &GameManager::CaScare),
         gmFlag("GameManager.misshotdelay", &GameManager::misshotdelay),
         gmFlag("GameManager.ishitTarget", &GameManager::ishitTarget),
+        dailyInt("DailyRewards.availableReward", &DailyRewards::availableReward),
+        dailyInt("DailyRewards.lastReward", &DailyRewards::lastReward),
     };
     return fields;
 }

@@ -1,5 +1,6 @@
 #include "content/gameplay/GamePlayData.h"
 
+#include "content/economy/EconomyTuningFile.h"
 #include "content/levels/LevelTables.h"
 #include "engine/platform/Application.h"
 
@@ -11,6 +12,7 @@ GamePlayData GamePlayData::Load() {
     for (int mode = 0; mode < LevelTables::kModes; ++mode) d.levels[mode] = tables.levels(mode);
     d.weapons = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
     d.tuning = GameplayTuning::Load(Application::DataPath("gameplay.json"));
+    d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weapons.size()));
     return d;
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/gameplay/GameplayTuning.h"
 #include "content/levels/LevelRecord.h"
+#include "game/economy/EconomyTuning.h"
 #include "kits/fps/WeaponCatalogue.h"
 
 namespace rw {
@@ -14,6 +15,7 @@ struct GamePlayData {
     std::array<std::vector<LevelRecord>, 4> levels;  // by mode: Tutorial, Duck, Birds, Deer Hunting
     std::vector<WeaponStats> weapons;
     GameplayTuning tuning;
+    EconomyTuning economy;  // prices and rewards, read with the rest so a bad file stops the start
 
     // From the data folder (Application::DataPath).
     static GamePlayData Load();

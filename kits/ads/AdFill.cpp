@@ -26,6 +26,7 @@ FormatFill ReadFormat(const Json& root, const std::string& key) {
     f.showSeconds = NonNegative(*j, "showSeconds", f.showSeconds);
     f.closeDelaySeconds = NonNegative(*j, "closeDelaySeconds", f.closeDelaySeconds);
     f.closesEarly = j->getBool("closesEarly", false);
+    f.rewardAfterClose = j->getBool("rewardAfterClose", false);
     f.title = j->getString("title", f.title);
     if (const Json* p = j->find("paid")) {
         AdValue v;
@@ -46,7 +47,8 @@ AdFill FromJson(const Json& root) {
     fill.initDelaySeconds = NonNegative(root, "initDelaySeconds", 0.0);
     if (const Json* adapters = root.find("adapters")) {
         for (const Json& a : adapters->items())
-            fill.adapters.emplace_back(a["name"].asString(), a["ready"].asBool() ? AdapterState::Ready : AdapterState::NotReady);
+            fill.adapters.emplace_back(a["name"].asString(),
+                                       a["ready"].asBool() ? AdapterState::Ready : AdapterState::NotReady);
     }
     const Json& formats = root["formats"];
     if (!formats.isObject()) formats.fail("expected an object");
@@ -79,6 +81,8 @@ const FormatFill& AdFill::For(AdFormat format) const {
 }
 
 AdFill AdFill::Load(const std::string& path) { return FromJson(Json::ParseFile(path)); }
-AdFill AdFill::Parse(const std::string& text, const std::string& fileName) { return FromJson(Json::Parse(text, fileName)); }
+AdFill AdFill::Parse(const std::string& text, const std::string& fileName) {
+    return FromJson(Json::Parse(text, fileName));
+}
 
 }  // namespace rw::ads

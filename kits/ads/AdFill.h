@@ -17,15 +17,17 @@ struct FormatFill {
     double showSeconds = 5.0;        // real seconds of the countdown on screen
     double closeDelaySeconds = 1.0;  // real seconds the simulated user takes to close after it
     bool closesEarly = false;        // rewarded: the user closes at half the countdown, no reward
+    bool rewardAfterClose = false;   // rewarded: the reward is reported just after the close, as
+                                     // some networks do
     std::string title = "Reedwater Ads";
-    std::optional<AdValue> paid;     // a paid event on impression
+    std::optional<AdValue> paid;  // a paid event on impression
 };
 
 struct ConsentFill {
-    bool required = false;     // the user must answer the consent form
+    bool required = false;      // the user must answer the consent form
     bool canRequestAds = true;  // after the update (and the form, when required)
-    std::string updateError;   // non-empty: updating the consent information fails
-    std::string formError;     // non-empty: the form fails
+    std::string updateError;    // non-empty: updating the consent information fails
+    std::string formError;      // non-empty: the form fails
     double delaySeconds = 0.0;
 };
 

@@ -15,6 +15,7 @@ struct AdNetwork::Show {
     double countdownEnds = 0;  // ServiceClock seconds, the clock the network's answers are timed by
     bool rewarded = false;
     bool ended = false;
+    bool earned = false;  // the countdown ended: a reward reported after the close still counts
 };
 
 namespace {
@@ -148,7 +149,8 @@ void AdNetwork::LoadRewardedInterstitial(const std::string& unitId, const AdRequ
     LoadFullScreen<RewardedInterstitialAd>(AdFormat::RewardedInterstitial, unitId, std::move(done));
 }
 
-void AdNetwork::LoadAppOpen(const std::string& unitId, ScreenOrientation, const AdRequest&, LoadCallback<AppOpenAd> done) {
+void AdNetwork::LoadAppOpen(const std::string& unitId, ScreenOrientation, const AdRequest&,
+                            LoadCallback<AppOpenAd> done) {
     LoadFullScreen<AppOpenAd>(AdFormat::AppOpen, unitId, std::move(done));
 }
 
@@ -159,7 +161,11 @@ void AdNetwork::SetFocusHook(std::function<void(bool)> hook) {
 
 void AdNetwork::StartShow(const std::shared_ptr<FullScreenAd>& ad, FullScreenEvents events, RewardHandler onReward) {
     if (!ad->CanShowAd()) {
-        Post([events] { if (events.failedToShow) events.failedToShow(AdError{"The ad has already been shown or destroyed."}); }, 0);
+        Post(
+            [events] {
+                if (events.failedToShow) events.failedToShow(AdError{"The ad has already been shown or destroyed."});
+            },
+            0);
         return;
     }
     ad->shown_.store(true);  // at once, so a second Show in the same frame is refused
@@ -196,7 +202,17 @@ void AdNetwork::StartShow(const std::shared_ptr<FullScreenAd>& ad, FullScreenEve
                 return;
             }
             Post(
-                [this, show, closeDelay = f.closeDelaySeconds] {
+                [this, show, closeDelay = f.closeDelaySeconds, late = f.rewardAfterClose] {
+                    if (late) {
+                        show->earned = true;
+                        Post(
+                            [this, show] {
+                                EndShow(show, false);
+                                GrantReward(show);
+                            },
+                            closeDelay);
+                        return;
+                    }
                     GrantReward(show);
                     Post([this, show] { EndShow(show, false); }, closeDelay);
                 },
@@ -209,7 +225,7 @@ void AdNetwork::GrantReward(const std::shared_ptr<Show>& show) {
     RewardHandler reward;
     {
         std::lock_guard lock(mutex_);
-        if (show->ended || show->rewarded) return;
+        if ((show->ended && !show->earned) || show->rewarded) return;
         show->rewarded = true;
         if (HasReward(show->ad->format())) reward = show->onReward;
     }

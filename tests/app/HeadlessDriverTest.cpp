@@ -7,11 +7,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/prefs/Prefs.h"
+#include "game/economy/DailyRewards.h"
 
 namespace rw {
 namespace {
@@ -111,6 +115,36 @@ INSTANTIATE_TEST_SUITE_P(
                     SecondsCase{0.5f, "1", 120, "ok 1 2 0.5"},
                     // Paused: real seconds count, so the driver moves on while game time stands still.
                     SecondsCase{0, "2", 120, "ok 0 2 0"}));
+
+TEST_F(HeadlessDriverTest, ClockSetsOrShiftsTheDeviceTimeTheGameSees) {
+    DeviceClock::Freeze(*DateTime::Parse("2026-12-25T03:00:00+01:00"));
+    EXPECT_EQ(Reply("clock"), "ok 2026-12-25T03:00:00.0000000+01:00");
+    EXPECT_EQ(Reply("clock +25h"), "ok 2026-12-26T04:00:00.0000000+01:00");
+    EXPECT_EQ(Reply("clock -3d"), "ok 2026-12-23T04:00:00.0000000+01:00");
+    EXPECT_EQ(Reply("clock -90m"), "ok 2026-12-23T02:30:00.0000000+01:00");
+    EXPECT_EQ(Reply("clock +30s"), "ok 2026-12-23T02:30:30.0000000+01:00");
+    EXPECT_EQ(DeviceClock::Now().ToRoundTrip(), "2026-12-23T02:30:30.0000000+01:00");
+    // A moment with another offset is a time-zone change too; without one it keeps the zone.
+    EXPECT_EQ(Reply("clock 2027-01-01T00:00:00-10:00").substr(0, 21), "ok 2027-01-01T00:00:0");
+    EXPECT_EQ(DeviceClock::Now().offsetMinutes(), -600);
+    Reply("clock 2027-02-01T12:00:00");
+    EXPECT_EQ(DeviceClock::Now().offsetMinutes(), -600);
+    for (const char* bad :
+         {"clock tomorrow", "clock +25", "clock 25h", "clock +h", "clock +25y", "clock a b", "clock +99999999999d"})
+        EXPECT_EQ(Reply(bad).substr(0, 5), "error") << bad;
+    DeviceClock::UseDeviceTime();
+}
+
+TEST_F(HeadlessDriverTest, GetReachesTheRewardCalendar) {
+    EXPECT_EQ(Reply("get DailyRewards.availableReward"), "error: no reward calendar in the loaded scenes");
+    SceneManager::CreateScene("Menu");
+    auto* daily = GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
+    daily->rewards.assign(7, "day");
+    daily->CheckRewards();
+    EXPECT_EQ(Reply("get DailyRewards.availableReward"), "ok 1");
+    EXPECT_EQ(Reply("set DailyRewards.lastReward 3"), "ok");
+    EXPECT_EQ(daily->lastReward, 3);
+}
 
 TEST_F(HeadlessDriverTest, PrefRepliesWithKindAndShortestValue) {
     EXPECT_EQ(Reply("pref MUSIC_VALUE"), "ok missing");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -225,6 +226,7 @@ struct RewardCase {
     const char* name;
     std::string rewarded;
     int expectRewards;
+    bool rewardAfterClose = false;
 };
 
 class RewardedShow : public testing::TestWithParam<RewardCase> {};
@@ -245,13 +247,14 @@ TEST_P(RewardedShow, RewardsOnlyAWatchedVideoAndTakesFocusForTheShow) {
     EXPECT_FALSE(ad->CanShowAd());
     ASSERT_TRUE(WaitFor([&] {
         auto e = log.Get();
-        return !e.empty() && e.back() == "focus";
+        return std::find(e.begin(), e.end(), "focus") != e.end();  // the show has ended
     }));
     net->WaitIdle();
     EXPECT_EQ(rewards.load(), GetParam().expectRewards);
     std::vector<std::string> expected = {"blur", "opened", "impression", "paid USD 1500"};
-    if (GetParam().expectRewards) expected.push_back("reward");
+    if (GetParam().expectRewards && !GetParam().rewardAfterClose) expected.push_back("reward");
     expected.insert(expected.end(), {"closed", "focus"});
+    if (GetParam().expectRewards && GetParam().rewardAfterClose) expected.push_back("reward");
     EXPECT_EQ(log.Get(), expected);
     EXPECT_TRUE(log.allOnNetworkThread);
     EXPECT_FALSE(net->layer().visible);
@@ -264,6 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Watched",
             R"({"fill": true, "showSeconds": 0, "closeDelaySeconds": 0, "paid": {"currency": "USD", "valueMicros": 1500}})",
             1},
+        RewardCase{"RewardAfterClose",
+                   R"({"fill": true, "showSeconds": 0, "closeDelaySeconds": 0, "rewardAfterClose": true,
+                       "paid": {"currency": "USD", "valueMicros": 1500}})",
+                   1, true},
         RewardCase{
             "ClosedEarly",
             R"({"fill": true, "showSeconds": 0.02, "closesEarly": true, "paid": {"currency": "USD", "valueMicros": 1500}})",

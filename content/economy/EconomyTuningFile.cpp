@@ -1,0 +1,127 @@
+#include "content/economy/EconomyTuningFile.h"
+
+#include <set>
+
+#include "engine/core/Json.h"
+
+namespace rw {
+
+namespace {
+
+// Far above any designed figure, far below where sums of them could wrap.
+constexpr int kMostPrice = 10'000'000;
+constexpr int kMostVideos = 100;
+
+int readIn(const Json& j, int lo, int hi) {
+    const int v = j.asInt();
+    if (v < lo || v > hi) j.fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return v;
+}
+
+const Json& readArray(const Json& j, size_t least) {
+    if (!j.isArray()) j.fail("expected an array");
+    if (j.size() < least) j.fail("needs at least " + std::to_string(least) + " entries");
+    return j;
+}
+
+std::vector<WeaponPrice> readWeapons(const Json& list, int weaponCount) {
+    readArray(list, 1);
+    std::vector<WeaponPrice> out(static_cast<size_t>(weaponCount));
+    std::set<int> seen;
+    for (const Json& w : list.items()) {
+        const int index = readIn(w["index"], 0, weaponCount - 1);
+        if (!seen.insert(index).second) w["index"].fail("weapon " + std::to_string(index) + " is priced twice");
+        WeaponPrice& p = out[static_cast<size_t>(index)];
+        p.coins = readIn(w["coins"], 0, kMostPrice);
+        p.gems = readIn(w["gems"], 0, kMostPrice);
+        p.vc = readIn(w["vc"], 0, kMostPrice);
+        p.videos = readIn(w["videos"], 0, kMostVideos);
+    }
+    for (int i = 0; i < weaponCount; ++i)
+        if (!seen.count(i)) list.fail("weapon " + std::to_string(i) + " of the catalogue has no price");
+    return out;
+}
+
+std::vector<ShopVideoTarget> readShop(const Json& list) {
+    std::vector<ShopVideoTarget> out;
+    std::set<int> seen;
+    for (const Json& s : readArray(list, 1).items()) {
+        ShopVideoTarget t;
+        t.index = readIn(s["index"], 0, 999);
+        if (!seen.insert(t.index).second) s["index"].fail("shop entry " + std::to_string(t.index) + " is listed twice");
+        t.videos = readIn(s["videos"], 1, kMostVideos);
+        t.vc = readIn(s["vc"], 1, kMostPrice);
+        out.push_back(t);
+    }
+    return out;
+}
+
+std::vector<AchievementReward> readAchievements(const Json& list) {
+    std::vector<AchievementReward> out;
+    for (const Json& a : readArray(list, 1).items()) {
+        AchievementReward r;
+        const Json& name = a["name"];
+        const auto value = AchievementFromName(name.asString());
+        if (!value) name.fail("no achievement is named \"" + name.asString() + "\"");
+        for (const AchievementReward& earlier : out)
+            if (earlier.achievement == *value) name.fail("\"" + name.asString() + "\" is listed twice");
+        r.achievement = *value;
+        r.target = readIn(a["target"], 1, 1'000'000);
+        r.amount = readIn(a["reward"], 1, kMostPrice);
+        const std::string& currency = a["currency"].asString();
+        if (currency != "coins" && currency != "diamonds") a["currency"].fail("must be \"coins\" or \"diamonds\"");
+        r.isCoins = currency == "coins";
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<DailyPrize> readDaily(const Json& list) {
+    if (!list.isArray() || list.size() != 7) list.fail("the calendar has 7 days");
+    std::vector<DailyPrize> out;
+    for (const Json& d : list.items()) {
+        DailyPrize p;
+        const bool coins = d.has("coins"), diamonds = d.has("diamonds");
+        if (coins == diamonds) d.fail("a day pays either \"coins\" or \"diamonds\"");
+        (coins ? p.coins : p.diamonds) = readIn(d[coins ? "coins" : "diamonds"], 1, kMostPrice);
+        p.description = d["description"].asString();
+        if (p.description.empty()) d["description"].fail("must not be empty");
+        out.push_back(p);
+    }
+    return out;
+}
+
+EconomyTuning read(const Json& root, int weaponCount) {
+    if (weaponCount < 1) root.fail("the weapon catalogue is empty");
+    EconomyTuning t;
+    t.weapons = readWeapons(root["weapons"], weaponCount);
+    const Json& top = root["topUps"];
+    t.topUps.coins = readIn(top["coins"], 1, kMostPrice);
+    t.topUps.diamonds = readIn(top["diamonds"], 1, kMostPrice);
+    t.topUps.vc = readIn(top["vc"], 1, kMostPrice);
+    const Json& sniper = root["sniperOffer"];
+    t.sniperOfferCoins = readIn(sniper["coins"], 1, kMostPrice);
+    t.sniperOfferVc = readIn(sniper["vc"], 1, kMostPrice);
+    t.shopVideoTargets = readShop(root["shopVideoTargets"]);
+    t.achievements = readAchievements(root["achievements"]);
+    t.dailyRewards = readDaily(root["dailyRewards"]);
+    const Json& c = root["curve"];
+    t.curve.killsPerLevel = readIn(c["killsPerLevel"], 1, 1000);
+    t.curve.firstShotgunWithinLevels = readIn(c["firstShotgunWithinLevels"], 1, 1000);
+    t.curve.snipersNotBeforeLevels = readIn(c["snipersNotBeforeLevels"], 0, 1000);
+    t.curve.mostLevelsForAWeapon = readIn(c["mostLevelsForAWeapon"], 1, 1000);
+    t.curve.mostVideosForAWeapon = readIn(c["mostVideosForAWeapon"], 1, kMostVideos);
+    return t;
+}
+
+}  // namespace
+
+EconomyTuning EconomyTuningFile::Load(const std::string& path, int weaponCount) {
+    return read(Json::ParseFile(path), weaponCount);
+}
+
+EconomyTuning EconomyTuningFile::Parse(const std::string& text, const std::string& fileName, int weaponCount) {
+    return read(Json::Parse(text, fileName), weaponCount);
+}
+
+}  // namespace rw

@@ -1,0 +1,76 @@
+#pragma once
+// The seven-day reward calendar's logic: which day is claimable, the claim, and the wait to the next
+// one. One object for the whole run; a second one destroys itself. The calendar panel reads its
+// fields and calls ClaimPrize; the payment is the panel's (it listens to onClaimPrize).
+//
+// The calendar's "now" (`timer`) is read from the device clock and then runs on in game time, so it
+// stands still while the game is paused; it is read again whenever the device clock is set.
+//
+// Clock rule. Moments are instants (DateTime), so a time-zone or daylight-saving change moves
+// nothing. With the clock at or after the last claim the honest rules hold: a claim a whole day
+// after the last, day 1 again after seven days or after day 7. A clock that reads earlier than the
+// last claim (set back, or the claim was made while it was set ahead) is never trusted to count
+// time from that claim: the wait is counted from the first moment it was seen behind
+// ("LastRewardClockBehind"), so the countdown never exceeds a day and nobody is locked out, and a
+// claim made then moves the stored claim on by exactly the time waited, so that putting the clock
+// right again pays nothing twice. Going back and coming back to the claim's moment pays nothing. A
+// stored moment that cannot be read counts as a claim made now.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/platform/DateTime.h"
+#include "engine/ui/UiEvent.h"
+
+namespace rw {
+
+class DailyRewards : public Component {
+    RW_COMPONENT(DailyRewards)
+
+public:
+    static constexpr std::string_view LastRewardTimeKey = "LastRewardTime";  // round-trip text
+    static constexpr std::string_view LastRewardKey = "LastReward";          // day last claimed, 1-based
+    static constexpr std::string_view DayKey = "Day";                        // written on each claim only
+    // Round-trip text: when the clock was first seen earlier than the last claim; absent otherwise.
+    static constexpr std::string_view ClockBehindKey = "LastRewardClockBehind";
+
+    // One description per calendar day; its length is the number of days.
+    std::vector<std::string> rewards;
+    DateTime timer;
+    DateTime lastRewardTime;  // MinValue until a claim has been read
+    int availableReward = 0;  // claimable day, 0 = none
+    int lastReward = 0;
+    UiEvent<int> onClaimPrize;
+    UiEvent<int> onPrizeAlreadyClaimed;
+    float t = 0;
+    bool isInitialized = false;
+
+    // The run's calendar, or null.
+    static DailyRewards* instance() { return instance_.get(); }
+
+    void Awake() override;
+    void Update() override;
+
+    void Initialize();
+    void CheckRewards();
+    void ClaimPrize(int day);
+    void Reset();
+
+    // The wait until the next day can be claimed, from 0 to 24 hours.
+    DateTime::Ticks TimeUntilNextReward() const;
+    // The countdown label: "Return in <color=#ffa500ff>HH:MM:SS</color> to claim your reward", or
+    // "00:00:00" once nothing is left to wait.
+    std::string TimeDueText() const;
+
+private:
+    static inline Handle<DailyRewards> instance_;
+    int days() const { return static_cast<int>(rewards.size()); }
+    // The moment the wait is counted from: the last claim, or when the clock was first seen behind it.
+    DateTime waitStart_;
+    uint64_t clockChanges_ = 0;
+    bool duplicate_ = false;
+};
+
+}  // namespace rw

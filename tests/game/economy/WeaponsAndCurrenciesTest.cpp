@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "game/economy/Currencies.h"
+#include "game/economy/WeaponUnlocks.h"
+
+namespace rw {
+namespace {
+
+class WeaponsAndCurrenciesTest : public testing::Test {
+protected:
+    void SetUp() override { Prefs::OpenInMemory(); }
+    void TearDown() override { Prefs::Close(); }
+};
+
+TEST_F(WeaponsAndCurrenciesTest, StartingBalancesFillOnlyMissingEntries) {
+    Prefs::SetInt("TOTAL_DIAMONDS_DUCK", 0);
+    Currencies::SeedStartingBalances(100, 20, 3);
+    EXPECT_EQ(Currencies::Balance(Currency::Coins), 100);
+    EXPECT_EQ(Currencies::Balance(Currency::Diamonds), 0);  // a stored 0 stays
+    EXPECT_EQ(Currencies::Balance(Currency::VC), 3);
+    Currencies::Add(Currency::Coins, 500);
+    Currencies::SeedStartingBalances(100, 20, 3);
+    EXPECT_EQ(Currencies::Balance(Currency::Coins), 600);
+    for (int i = 0; i < 6; ++i) Currencies::WatchVideoCounter();
+    EXPECT_EQ(Prefs::GetInt("WATCH_VIDEO_COUNTER", 0), 5);
+}
+
+TEST_F(WeaponsAndCurrenciesTest, APurchaseTakesThePriceOrChangesNothing) {
+    using P = WeaponUnlocks::Purchase;
+    const WeaponPrice price{5000, 50, 5, 3};
+    struct Case {
+        Currency currency;
+        int balance;
+        P result;
+        int balanceAfter;
+    };
+    const Case cases[] = {
+        {Currency::Coins, 5000, P::Bought, 0},
+        {Currency::Diamonds, 50, P::Bought, 0},
+        {Currency::VC, 5, P::Bought, 0},
+        {Currency::Coins, 4999, P::NotEnough, 4999},
+        {Currency::Diamonds, 49, P::NotEnough, 49},
+        {Currency::VC, 4, P::NotEnough, 4},
+        {Currency::VC, -3, P::NotEnough, -3},
+        {Currency::Coins, 7000, P::Bought, 2000},
+    };
+    for (const Case& c : cases) {
+        Prefs::DeleteKey("WEAPONS_LOCK2");
+        Prefs::SetInt(Currencies::Key(c.currency), c.balance);
+        EXPECT_EQ(WeaponUnlocks::Buy(2, c.currency, price), c.result) << c.balance;
+        EXPECT_EQ(Currencies::Balance(c.currency), c.balanceAfter);
+        EXPECT_EQ(WeaponUnlocks::IsUnlocked(2), c.result == P::Bought);
+        EXPECT_EQ(Prefs::GetInt("WEAPONS_LOCK2", 0), c.result == P::Bought ? 1 : 0);
+    }
+    Prefs::SetInt("TOTAL_COINS_DUCK", 9000);                                       // the last case bought it
+    EXPECT_EQ(WeaponUnlocks::Buy(2, Currency::Coins, price), P::AlreadyUnlocked);  // never paid twice
+    EXPECT_EQ(Currencies::Balance(Currency::Coins), 9000);
+}
+
+TEST_F(WeaponsAndCurrenciesTest, VideosUnlockAWeaponAtItsTargetAndNotBefore) {
+    EXPECT_FALSE(WeaponUnlocks::RecordUnlockVideo(5, 3));
+    EXPECT_EQ(WeaponUnlocks::VideoCount(5), 1);
+    EXPECT_FALSE(WeaponUnlocks::RecordUnlockVideo(5, 3));
+    EXPECT_EQ(Prefs::GetInt("WatchVideoCounter5", 0), 2);
+    EXPECT_FALSE(WeaponUnlocks::IsUnlocked(5));
+    EXPECT_TRUE(WeaponUnlocks::RecordUnlockVideo(5, 3));
+    EXPECT_TRUE(WeaponUnlocks::IsUnlocked(5));
+    EXPECT_EQ(WeaponUnlocks::VideoCount(5), 2);  // stays at target - 1
+    EXPECT_EQ(WeaponUnlocks::VideoCount(6), 0);  // counts only toward its own weapon
+    EXPECT_TRUE(WeaponUnlocks::RecordUnlockVideo(6, 1));
+    EXPECT_TRUE(WeaponUnlocks::RecordUnlockVideo(4, 0));
+}
+
+TEST_F(WeaponsAndCurrenciesTest, StarterWeaponsAndSnipers) {
+    WeaponUnlocks::UnlockStarterWeapons();
+    EXPECT_TRUE(WeaponUnlocks::IsUnlocked(0));
+    EXPECT_TRUE(WeaponUnlocks::IsUnlocked(1));
+    WeaponUnlocks::Unlock(6);
+    EXPECT_FALSE(WeaponUnlocks::AnySniperUnlocked(10));
+    WeaponUnlocks::Unlock(9);
+    EXPECT_TRUE(WeaponUnlocks::AnySniperUnlocked(10));
+    EXPECT_FALSE(WeaponUnlocks::AnySniperUnlocked(9));  // a catalogue of nine has no weapon 9
+}
+
+}  // namespace
+}  // namespace rw

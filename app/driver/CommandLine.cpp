@@ -117,6 +117,10 @@ BootOptions CommandLine::bootOptions(bool headlessRun) const {
     boot.mode = mode;
     boot.level = level;
     boot.weapon = weapon;
+    // A named level starts in it; a plain start is the player's: splash, then the menu.
+    boot.firstScene = mode || level || weapon ? "GamePlay" : "Splash";
+    boot.refuseMissingLevel = true;
+    boot.usage = Usage();
     return boot;
 }
 

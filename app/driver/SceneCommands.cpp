@@ -16,6 +16,7 @@
 #include "game/economy/DailyRewards.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 namespace {
@@ -263,7 +264,7 @@ void AddSceneCommands(CommandRegistry& c) {
         Text* t = g->GetComponent<Text>();
         if (!t) t = g->GetComponentInChildren<Text>(true);
         if (!t) return DriverReply::Error(g->path() + " has no label");
-        return DriverReply::Ok(t->text);
+        return DriverReply::Ok(t->Displayed());
     });
     c.Add("click", "click NAME|PATH", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("click");
@@ -282,6 +283,22 @@ void AddSceneCommands(CommandRegistry& c) {
         if (auto refused = Usable(cmd.arg(0), g, s, "slider")) return *refused;
         s->SetValue(*v);
         return DriverReply::Ok(DriverText::Float(s->value()));
+    });
+    // The language every label shows, as index and code; with an index, that language from now on
+    // (the stored choice is the menu's language panel's to make).
+    c.Add("language", "language [INDEX]", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() > 1) return c.UsageError("language");
+        const auto& languages = loc::Localization::Languages();
+        if (cmd.argCount() == 1) {
+            std::optional<int> i = DriverText::ParseInt(cmd.arg(0));
+            if (!i || *i < 0 || *i >= static_cast<int>(languages.size()))
+                return DriverReply::Error("language: no language \"" + cmd.arg(0) + "\" (0 to " +
+                                          std::to_string(static_cast<int>(languages.size()) - 1) + ")");
+            loc::Localization::SetLanguage(*i);
+        }
+        const int current = loc::Localization::CurrentLanguage();
+        if (current >= static_cast<int>(languages.size())) return DriverReply::Error("language: no languages loaded");
+        return DriverReply::Ok(std::to_string(current) + " " + languages[static_cast<size_t>(current)].code);
     });
 }
 

@@ -1,6 +1,6 @@
-// Duck Hunting level 0 in play at 1280x720, drawn by whatever GL ES the display offers (under Xvfb,
-// Mesa's llvmpipe): the game's own window loop runs data/scripts/frame_time.txt, as the start command
-// would, and the figures are its framestats (frame start to finished swap, the cap's sleep left
+// Duck Hunting level 0 in play, and a plain start's menu, at 1280x720, drawn by whatever GL ES the
+// display offers (under Xvfb, Mesa's llvmpipe): the game's own window loop runs a script of
+// data/scripts/ as the start command would, and the figures are its framestats (frame start to finished swap, the cap's sleep left
 // out), the logged time to the first drawn frame and the resident memory in play.
 // Needs a display (run under xvfb-run -s "-screen 0 1280x720x24"); without one it reports the skip.
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/driver/CommandLine.h"
 #include "app/window/GameWindow.h"
@@ -24,7 +25,9 @@ double Figure(const std::string& line, const std::string& key) {
     return at == std::string::npos ? std::nan("") : std::atof(line.c_str() + at + key.size() + 1);
 }
 
-void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {
+// Runs `script` through the window loop with `args` and reports its last framestats and the time to
+// the first drawn frame.
+void RunWindowScript(benchmark::State& state, const std::string& script, std::vector<std::string> args) {
     std::string why;
     if (!rw::GameWindow::DisplayAvailable(why)) {
         state.SkipWithError(("no display: " + why + " (run under xvfb-run)").c_str());
@@ -35,9 +38,14 @@ void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    const rw::CommandLine options = rw::CommandLine::Parse(std::vector<std::string>{
-        "--script", rw::Application::DataPath("scripts/frame_time.txt"), "--mode", "1", "--level", "0", "--weapon", "1",
-        "--prefs", (folder / "prefs.db").string(), "--seed", "5", "--width", "1280", "--height", "720", "--offline"});
+    std::vector<std::string> all = {"--script", rw::Application::DataPath(script),
+                                    "--prefs",  (folder / "prefs.db").string(),
+                                    "--seed",   "5",
+                                    "--width",  "1280",
+                                    "--height", "720",
+                                    "--offline"};
+    all.insert(all.end(), args.begin(), args.end());
+    const rw::CommandLine options = rw::CommandLine::Parse(all);
     rw::Log::SetEcho(false);
     std::ostringstream out, err;
     int status = 0;
@@ -52,7 +60,8 @@ void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {
         if (line.find("frames=") != std::string::npos) stats = line;
     double firstFrame = std::nan("");
     for (const std::string& line : rw::Log::Drain())
-        if (size_t at = line.find("first frame drawn "); at != std::string::npos) firstFrame = std::atof(line.c_str() + at + 18);
+        if (size_t at = line.find("first frame drawn "); at != std::string::npos)
+            firstFrame = std::atof(line.c_str() + at + 18);
     if (status != 0 || stats.empty()) {
         state.SkipWithError(("the frame-time script did not run through: " + err.str()).c_str());
         return;
@@ -64,6 +73,15 @@ void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {
     state.counters["rss_MB"] = Figure(stats, "rss_MB");
     state.counters["first_frame_ms"] = firstFrame;
 }
+
+void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {
+    RunWindowScript(state, "scripts/frame_time.txt", {"--mode", "1", "--level", "0", "--weapon", "1"});
+}
 BENCHMARK(BM_DuckHuntingLevel0At1280x720)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A plain start: the splash, then the menu over its animated landscape (data/scripts/menu_frame.txt).
+// first_frame_ms is the splash's first frame.
+void BM_PlainStartMenuAt1280x720(benchmark::State& state) { RunWindowScript(state, "scripts/menu_frame.txt", {}); }
+BENCHMARK(BM_PlainStartMenuAt1280x720)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "content/boot/SceneRegistry.h"
+#include "content/gameplay/GamePlayScene.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -17,12 +18,15 @@
 #include "engine/platform/ServiceClock.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/SelectLanguageHandler.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 namespace {
@@ -44,6 +48,18 @@ struct AdsSettings {
     std::string bannerId, RectangleBannerId, interId, rewardedId, appOpenId;
 };
 AdsSettings gAds;
+
+// The stored language index, written by the menu's language panel.
+constexpr std::string_view kSelectedLang = "SelectedLang";
+
+// Every label of every scene shows its text in the chosen language from the first frame.
+void StartTranslations() {
+    loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
+    Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
+    loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
+    // The menu's language panel records the choice; the kit shows it.
+    SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
+}
 
 AdsSettings LoadAdsSettings(const std::string& path) {
     Json root = Json::ParseFile(path);
@@ -78,6 +94,27 @@ void CreateServices() {
     ads->rewardedId = gAds.rewardedId;
     ads->appOpenId = gAds.appOpenId;
 }
+// Undoes what a start had done when it stops before the run begins.
+void Abandon(BootState& s) {
+    Text::SetTranslator({});
+    SelectLanguageHandler::LanguageChanged = nullptr;
+    loc::Localization::Unload();
+    Prefs::Close();
+    s.network.reset();
+    if (s.clockHook) Runtime::RemoveHook(s.clockHook);
+    s.clockHook = 0;
+    ServiceClock::UseRealTime();
+}
+
+// Why a command line's start in a level cannot be played, or empty.
+std::string MissingLevel(const BootOptions& o) {
+    if (!o.refuseMissingLevel || !(o.mode || o.level || o.weapon)) return {};
+    if (!SceneManager::IsRegistered(GamePlayScene::kName)) return {};
+    const int mode = o.mode.value_or(1), level = o.level.value_or(0), count = GamePlayScene::LevelCount(mode);
+    if (level < count) return {};
+    return "--level " + std::to_string(level) + ": mode " + std::to_string(mode) + " has " +
+           (count > 0 ? "levels 0 to " + std::to_string(count - 1) : std::string("no levels"));
+}
 }  // namespace
 
 bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
@@ -101,11 +138,16 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         gAds = LoadAdsSettings(services);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
+        StartTranslations();
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
-        Prefs::Close();
-        s.network.reset();
+        Abandon(s);
+        return false;
+    }
+    if (std::string missing = MissingLevel(o); !missing.empty()) {
+        err << "reedwater: " << missing << "\n" << o.usage;
+        Abandon(s);
         return false;
     }
 
@@ -121,7 +163,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     ads::AdNetwork::InstallShared(s.network);
     s.physics = std::make_unique<PhysicsWorld>();
 
-    // Until the menu exists a run starts in a Duck Hunting level unless told otherwise.
+    // A start in a level that names no mode plays Duck Hunting; a plain start leaves the choice to the menu.
     MainMenuController::SelectedMode = o.mode.value_or(1);
     if (o.level) MainMenuController::SelectedLevel = *o.level;
     if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
@@ -148,6 +190,9 @@ void GameBoot::Shutdown() {
     if (s.clockHook) Runtime::RemoveHook(s.clockHook);
     s.clockHook = 0;
     ServiceClock::UseRealTime();
+    Text::SetTranslator({});
+    SelectLanguageHandler::LanguageChanged = nullptr;
+    loc::Localization::Unload();
     Prefs::Close();
     s.started = false;
 }

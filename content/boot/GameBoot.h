@@ -13,14 +13,19 @@ struct BootOptions {
     std::optional<uint32_t> seed;
     bool offline = false, online = false;  // forced reachability; headless runs never probe
     bool headless = true;
-    std::optional<std::string> adsPath;    // default: data/ads/fill.json
+    std::optional<std::string> adsPath;  // default: data/ads/fill.json
     std::optional<int> mode, level, weapon;
-    std::string firstScene = "GamePlay";   // loaded when registered; otherwise the run starts empty
+    std::string firstScene = "GamePlay";  // loaded when registered; otherwise the run starts empty
+    // A command line's start: a level the mode's table lacks stops the run, and `usage` follows the
+    // message. Off for callers that change the tables after the start.
+    bool refuseMissingLevel = false;
+    std::string usage;
 };
 
 class GameBoot {
 public:
-    // Returns false after writing one line to `err` when a data file is bad; the run must stop.
+    // Returns false after writing one line to `err` when a data file is bad, or (with
+    // refuseMissingLevel) when the level to start in is not in its mode's table; the run must stop.
     static bool Start(const BootOptions& options, std::ostream& err);
     static void Shutdown();
     static bool started();

@@ -2,7 +2,9 @@
 
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/landscape/MenuLandscapeScene.h"
 #include "content/menu/MenuScene.h"
+#include "content/splash/SplashScene.h"
 
 namespace rw {
 
@@ -10,7 +12,9 @@ void RegisterScenes() {
     // The environments first: the gameplay scene reads their water for its failure zones.
     EnvironmentScenes::Register();
     GamePlayScene::Register();
+    SplashScene::Register();
     MenuScene::Register();
+    MenuLandscapeScene::Register();
 }
 
 }  // namespace rw

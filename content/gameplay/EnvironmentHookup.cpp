@@ -18,13 +18,20 @@ NavBakeSettings EnvironmentHookup::BakeSettings() {
     return s;
 }
 
-void EnvironmentHookup::Update() {
+void EnvironmentHookup::Update() { Fit(); }
+
+void EnvironmentHookup::Fit() {
     if (fitted_) return;
     EnvironmentInfo* env = EnvironmentInfo::Find();
     if (!env) return;
     fitted_ = true;
     if (env->navGeometry) {
-        mesh_ = NavMesh::Bake(*env->navGeometry, BakeSettings());
+        NavBakeSettings settings = BakeSettings();
+        if (bakeCellSize > 0) {
+            settings.cellSize = bakeCellSize;
+            settings.cellHeight = std::max(settings.cellHeight, bakeCellSize * 0.25f);
+        }
+        mesh_ = NavMesh::Bake(*env->navGeometry, settings);
         if (mesh_) NavMesh::SetActive(mesh_);
         else
             Log::Error("EnvironmentHookup: the environment's ground gave no walkable mesh; animals stand still");

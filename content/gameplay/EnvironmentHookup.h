@@ -21,17 +21,23 @@ class EnvironmentHookup : public Component {
     RW_COMPONENT(EnvironmentHookup)
 
 public:
-    static constexpr float kZoneCell = 2;        // metres: the grid the water is sampled on
-    static constexpr float kZoneShore = 0.3f;     // metres above the water level still counted as the lake
+    static constexpr float kZoneCell = 2;                   // metres: the grid the water is sampled on
+    static constexpr float kZoneShore = 0.3f;               // metres above the water level still counted as the lake
     static constexpr float kZoneBelow = 4, kZoneAbove = 2;  // metres under and over the water level
 
     std::vector<Handle<GameObject>> groundMarkers;  // each kept at or above the ground height
-    Handle<GameObject> failureZone;  // optional: an object whose GameOverScript the boxes feed
+    Handle<GameObject> failureZone;                 // optional: an object whose GameOverScript the boxes feed
 
     // How the walkable mesh is baked (metres; see NavBakeSettings).
     static NavBakeSettings BakeSettings();
+    // Metres per cell of the bake when above 0, in place of BakeSettings' (a scene that only shows
+    // animals walking may bake coarser, and faster).
+    float bakeCellSize = 0;
 
     bool fitted() const { return fitted_; }
+    // Fits at once when the environment is there (a scene that builds its environment itself need
+    // not wait a frame); Update does it otherwise. Does nothing once fitted.
+    void Fit();
     const NavMesh* walkableMesh() const { return mesh_.get(); }
 
     void Update() override;

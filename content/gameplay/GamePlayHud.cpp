@@ -23,7 +23,8 @@ namespace {
 
 using Hud = Handle<UI_MangerGamePlay>;
 
-constexpr int kPauseOrder = 40;  // over the overlay canvas (30), under the loading screen (100)
+constexpr float kButtonMargin = 20;  // canvas units each side of a button's caption
+constexpr int kPauseOrder = 40;      // over the overlay canvas (30), under the loading screen (100)
 
 GameObject* CanvasObject(const std::string& name, GameObject* parent, int order, bool active) {
     GameObject* g = GameObject::Create(name, parent);
@@ -73,7 +74,8 @@ Button* MakeButton(const std::string& name, GameObject* parent, const std::strin
     rt->gameObject()->AddComponent<Image>()->color = {0.15f, 0.35f, 0.2f, 0.9f};
     auto* b = rt->gameObject()->AddComponent<Button>();
     b->onClick.AddListener(std::move(onClick));
-    Label("Label", rt->gameObject(), caption, {0.5f, 0.5f}, {0, 0}, size, 38);
+    // A margin inside the button, so that no caption in any language runs to its edges.
+    Label("Label", rt->gameObject(), caption, {0.5f, 0.5f}, {0, 0}, {size.x - 2 * kButtonMargin, size.y}, 38);
     return b;
 }
 
@@ -134,7 +136,9 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     GameObject* scoreBox = Element("ScoreBox", general, {0.5f, 1}, {0, -60}, {360, 90})->gameObject();
     scoreBox->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
     hud->Score = Label("Score", scoreBox, "0 / 0", {0.5f, 0.5f}, {0, 0}, {360, 90}, 48);
-    MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause), {110, 110});
+    Button* pauseBtn = MakeButton("PauseBtn", general, "II", {1, 1}, {-90, -70}, On(h, &UI_MangerGamePlay::Pause),
+                                  {110, 110});
+    pauseBtn->gameObject()->GetComponentInChildren<Text>(true)->localize = false;  // a symbol, not a word
     const char* praise[] = {"Nice shot!", "Great shot!", "Sharp eye!"};
     for (int i = 0; i < 3; ++i) {
         // High on the screen, clear of the aim and of the help lines under the score.
@@ -347,11 +351,12 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     conversation->PlayerIcon = "icon_player";
     conversation->AudioSource = box->GetComponent<AudioSource>();
     box->SetActive(false);
-    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-150, -80},
+    // Wide enough for the longest translation of its caption.
+    MakeButton("SkipBtn", cut, "Skip", {1, 1}, {-170, -80},
                [] {
                    if (GameManager* gm = GameManager::Instance.get()) gm->SkipCutsceneBtn();
                },
-               {220, 100});
+               {280, 100});
 
     GameObject* overlay = CanvasObject("OverlayCanvas", root, 30, true);
     BuildOverlay(hud, overlay, h);

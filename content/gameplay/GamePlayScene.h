@@ -31,6 +31,8 @@ public:
     // Reads the data and registers the builder (again, replacing an earlier one, when called again).
     static void Register();
     static void Register(GamePlayData data);
+    // Levels in `mode`'s table as last registered; 0 for a mode outside 0..3 or before Register.
+    static int LevelCount(int mode);
 };
 
 }  // namespace rw

@@ -29,7 +29,10 @@ std::string InputField::Sanitize(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size();) {
         size_t n = sequenceLength(s, i);
-        if (n == 0) { ++i; continue; }
+        if (n == 0) {
+            ++i;
+            continue;
+        }
         unsigned char c = static_cast<unsigned char>(s[i]);
         if (!(n == 1 && (c < 0x20 || c == 0x7F))) out.append(s.substr(i, n));
         i += n;
@@ -49,12 +52,16 @@ void InputField::set(std::string_view t, bool notify) {
     if (characterLimit > 0 && CharacterCount(clean) > static_cast<size_t>(characterLimit)) {
         size_t kept = 0, i = 0;
         for (; i < clean.size(); ++i)
-            if ((static_cast<unsigned char>(clean[i]) & 0xC0) != 0x80 && kept++ == static_cast<size_t>(characterLimit)) break;
+            if ((static_cast<unsigned char>(clean[i]) & 0xC0) != 0x80 && kept++ == static_cast<size_t>(characterLimit))
+                break;
         clean.resize(i);
     }
     if (clean == text_) return;
     text_ = std::move(clean);
-    if (Text* label = textComponent.get()) label->text = text_;
+    if (Text* label = textComponent.get()) {
+        label->text = text_;
+        label->localize = false;  // what the player typed shows as typed
+    }
     if (notify) onValueChanged.Invoke(text_);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/services/AdsManagerCustom.h"
@@ -14,6 +15,12 @@ void Loading::OnEnable() {
 }
 
 void Loading::LoadScene(const std::string& name) {
+    // A scene nobody built would hold the screen at 0% for ever: the player stays where they were.
+    if (!SceneManager::IsRegistered(name)) {
+        Log::Error("Loading: scene \"" + name + "\" is not registered; staying here");
+        gameObject()->SetActive(false);
+        return;
+    }
     // A paused level leaves the time scale at 0, which would hold the wait for ever.
     Time::SetTimeScale(1);
     StartRoutine(loadAfterWait(name));

@@ -24,7 +24,8 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    // The caller activates the loading screen first.
+    // The caller activates the loading screen first. A name no scene is registered under is logged
+    // and the loading screen switches itself off again, leaving the player where they were.
     void LoadScene(const std::string& name);
 
     // Percentage shown for an engine progress (0..1; 0.9 means loaded and about to switch):

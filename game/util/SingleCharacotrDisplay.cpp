@@ -1,5 +1,6 @@
 #include "game/util/SingleCharacotrDisplay.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -81,22 +82,47 @@ void SingleCharacotrDisplay::StartObjectieText(const std::string& line) {
     StartRoutine(BuildText());
 }
 
+void SingleCharacotrDisplay::TranslateLine() {
+    steps_ = typingSteps(Text::Translate(text));
+    generation_ = Text::TranslationGeneration();
+}
+
+void SingleCharacotrDisplay::ShowSteps() {
+    if (!textComponent) return;
+    textComponent->localize = false;  // it holds the translation already
+    std::string shown;
+    for (size_t i = 0; i < shown_ && i < steps_.size(); ++i) shown += steps_[i];
+    textComponent->text = std::move(shown);
+}
+
 Routine SingleCharacotrDisplay::BuildText() {
     if (Clip_Text && AudioSource) AudioSource->PlayOneShot(Clip_Text);
     // Pauses are counted from the line's start, not from the frame that showed the last character,
     // so frame rounding does not pile up: character i shows i x timeLapse after the start.
     const double start = Time::timeAsDouble();
-    const std::vector<std::string> steps = typingSteps(text);
-    for (size_t i = 0; i < steps.size(); ++i) {
-        if (textComponent) textComponent->text += steps[i];
+    shown_ = 0;
+    TranslateLine();
+    ShowSteps();
+    while (shown_ < steps_.size()) {
+        if (textComponent) textComponent->text += steps_[shown_];
+        ++shown_;
         if (TypeSound && AudioSource) AudioSource->PlayOneShot(TypeSound);
-        if (i + 1 == steps.size()) {
+        if (shown_ == steps_.size()) {
             if (ObjectToACtive) ObjectToACtive->SetActive(true);
             Schedule("TextCompleted", kCompletionDelay, [this] { TextCompleted(); });
         }
-        const double due = start + static_cast<double>(i + 1) * timeLapse;
+        const double due = start + static_cast<double>(shown_) * timeLapse;
         co_await WaitUntil([due] { return Time::timeAsDouble() + kClockTolerance >= due; });
     }
+}
+
+void SingleCharacotrDisplay::LateUpdate() {
+    if (generation_ == 0 || generation_ == Text::TranslationGeneration()) return;
+    const bool typing = shown_ < steps_.size();
+    TranslateLine();
+    // A line still typing keeps at least one step to go, so its completion still comes due.
+    shown_ = typing ? std::min(shown_, steps_.empty() ? 0 : steps_.size() - 1) : steps_.size();
+    ShowSteps();
 }
 
 void SingleCharacotrDisplay::RemapReferences(const CloneMap& map) {

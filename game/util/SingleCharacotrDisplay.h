@@ -9,7 +9,12 @@
 // earlier line still comes due. Characters are UTF-16 code units, one per pause; the two halves of a
 // surrogate pair take a pause each and the character shows with its second half, so the label always
 // holds valid UTF-8. Switching the box off stops the typing. Main thread only.
+// A line is translated whole before it is typed (a prefix would find no translation), and the label
+// then shows what is typed as it is. A language change re-translates the line on the spot: a typed
+// line shows whole in the new language, one still typing goes on from the same character.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -38,12 +43,19 @@ public:
     void StartObjectieText(const std::string& line);
     Routine BuildText();
     void TextCompleted() { IsTextComplete = true; }
+    void LateUpdate() override;
 
     void RemapReferences(const CloneMap& map) override;
 
 private:
-    std::string text;
+    void TranslateLine();
+    void ShowSteps();
+
+    std::string text;  // the source line
     AudioClipPtr Clip_Text;
+    std::vector<std::string> steps_;  // what each pause appends, of the translated line
+    size_t shown_ = 0;                // steps on the label
+    uint64_t generation_ = 0;         // translations the steps were made with
 };
 
 }  // namespace rw

@@ -1,7 +1,9 @@
 #pragma once
-// A TrueType font baked into a one-channel atlas with stb_truetype, for interface text. Covers
-// Latin-1 (code points 32-255); other characters draw as '?'. Sizes are pixels of the baked height
-// unless said otherwise. GPU-free: the renderer uploads `atlas()`.
+// A TrueType font baked into a one-channel atlas with stb_truetype, for interface text. Covers the
+// scripts of the shipped languages: Latin-1 and Latin Extended-A (32-383), Cyrillic (1024-1119)
+// and the general punctuation of 8208-8231 (dashes, quotes, ellipsis); other characters draw as
+// '?'. Sizes are pixels of the baked height unless said otherwise. GPU-free: the renderer uploads
+// `atlas()`.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace rw {
 
 class Font {
 public:
-    static constexpr int kAtlasSize = 1024;   // pixels per side
+    static constexpr int kAtlasSize = 1024;    // pixels per side
     static constexpr float kBakedHeight = 64;  // pixels
 
     // Loads and bakes a .ttf file. False, with a log line naming the file, when it cannot.
@@ -25,6 +27,7 @@ public:
     };
     // The glyph for a code point ('?' when not covered).
     const Glyph& glyph(uint32_t codepoint) const;
+    bool covers(uint32_t codepoint) const;
     float ascent() const { return ascent_; }    // pixels above the baseline
     float descent() const { return descent_; }  // pixels below the baseline (positive)
     float lineHeight() const { return ascent_ + descent_ + lineGap_; }
@@ -41,7 +44,7 @@ public:
 
 private:
     std::vector<uint8_t> atlas_;
-    std::vector<Glyph> glyphs_;  // code points 32..255
+    std::vector<Glyph> glyphs_;  // the ranges of Font.cpp's table, one after another
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };
 

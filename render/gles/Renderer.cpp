@@ -336,6 +336,7 @@ void Renderer::drawStatic(const Frame& f) {
         glVertexAttrib4f(5, 0, 0, 1, 0);
         Color t = batches[i].tint;
         glVertexAttrib4f(6, t.r, t.g, t.b, t.a);
+        glUniform2f(p.Uniform("uTexOffset"), batches[i].textureOffset.x, batches[i].textureOffset.y);
         glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
         triangles_ += g.staticMeshes[i].count / 3;
@@ -431,6 +432,7 @@ void Renderer::drawWater(const Frame& f) {
     for (size_t i = 0; i < batches.size(); ++i) {
         if (!batches[i].water) continue;
         if (!f.vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax - Vector3{0, -0.2f, 0})) continue;
+        glUniform2f(g.water.Uniform("uTexOffset"), batches[i].textureOffset.x, batches[i].textureOffset.y);
         glBindVertexArray(g.staticMeshes[i].vao);
         glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;

@@ -110,6 +110,21 @@ void SceneBatcher::Collect(Vector3 eye) {
         rebuildStatic();
         lastStaticKey_ = staticKey_;
     }
+    refreshOffsets();
+}
+
+// Offsets move every frame without changing the merged geometry, so they are read afresh rather than
+// baked into the batches. Nearly every renderer has none, which costs one comparison.
+void SceneBatcher::refreshOffsets() {
+    std::vector<std::pair<const std::string*, Vector2>> moved;
+    for (const MeshRenderer* r : staticSeen_)
+        if (r->material.textureOffset.x != 0 || r->material.textureOffset.y != 0)
+            moved.emplace_back(&r->material.name, r->material.textureOffset);
+    for (auto& b : static_) {
+        b.textureOffset = {};
+        for (const auto& [name, offset] : moved)
+            if (*name == b.material) b.textureOffset = offset;
+    }
 }
 
 void SceneBatcher::visit(const GameObject& g, Vector3 eye) {
@@ -214,7 +229,7 @@ void SceneBatcher::rebuildStatic() {
             if (fresh) {
                 auto m = std::make_shared<Mesh>();
                 m->name = r.material.name;
-                static_.push_back({r.material.name, t, m, detail, cx, cz, r.material.water, welds});
+                static_.push_back({r.material.name, t, m, detail, cx, cz, r.material.water, welds, {}});
             }
             const auto batch = static_cast<int64_t>(it->second);
             Mesh& out = *static_[it->second].mesh;

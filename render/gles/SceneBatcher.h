@@ -45,6 +45,9 @@ public:
         int chunkX = 0, chunkZ = 0;  // the chunk's square: [chunkX, chunkX + 1) * kChunkSize, same for z
         bool water = false;          // the material's flag: drawn by the water pass
         bool welded = false;         // Welds(material): flat-shaded faces
+        // The material's texture offset this frame, in texture widths (an OffsetMover moves it). One
+        // batch holds many renderers: the last one seen with a non-zero offset gives it.
+        Vector2 textureOffset;
     };
     struct InstanceGroup {
         std::shared_ptr<const Mesh> mesh;
@@ -105,6 +108,7 @@ private:
     void visit(const GameObject& g, Vector3 eye);
     void addInstance(const MeshRenderer& r, const GameObject& g);
     void rebuildStatic();
+    void refreshOffsets();
 
     Resolver resolver_;
     GroundProbe probe_;

@@ -1,5 +1,7 @@
 #include "render/gles/Shaders.h"
 
+// The shaders are GLSL laid out by hand inside C++ macros and strings; the formatter would fold them.
+// clang-format off
 namespace rw {
 
 #define RW_GLSL(...) "#version 300 es\nprecision highp float;\n" #__VA_ARGS__
@@ -51,6 +53,7 @@ std::string Shaders::MeshFragment(MeshShading shading) {
         case MeshShading::Flat: return s + "uniform vec4 uFlat; out vec4 outColor; void main() { outColor = uFlat; }\n";
     }
     s += RW_GLSL_LIGHTING;
+    s += "uniform vec2 uTexOffset;\n";  // the material's texture offset, texture widths
     s += RW_GLSL_NOISE;
     s += R"(
 in vec3 vNormal; in vec4 vColor; in vec3 vWorld;
@@ -66,8 +69,9 @@ void main() {
 #endif
     vec3 albedo = vColor.rgb;
 #ifdef GROUND
-    // Blotches at two scales so grass does not look painted on.
-    float d = noise(vWorld.xz * 0.35) * 0.6 + noise(vWorld.xz * 2.1) * 0.4;
+    // Blotches at two scales so grass does not look painted on; the texture is 8 m across.
+    vec2 q = vWorld.xz + uTexOffset * 8.0;
+    float d = noise(q * 0.35) * 0.6 + noise(q * 2.1) * 0.4;
     albedo *= 0.82 + 0.36 * d;
 #endif
     float diffuse = max(dot(n, -uSunDir), 0.0);
@@ -121,10 +125,11 @@ const char* const Shaders::kWaterVertex = RW_GLSL(
     });
 
 const char* const Shaders::kWaterFragment = RW_GLSL_LIT(
-    uniform vec3 uZenith; uniform vec3 uHorizon;
+    uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec2 uTexOffset;
     in vec3 vWorld; in float vShore; out vec4 outColor;
     void main() {
-        vec2 p = vWorld.xz;
+        // The ripples are the water's texture, 16 m across: its offset drifts them with the wind.
+        vec2 p = vWorld.xz + uTexOffset * 16.0;
         float t = uTime;
         // Ripples as a sum of travelling waves; their slopes bend the normal.
         vec2 g = vec2(0.0);
@@ -209,3 +214,4 @@ const char* const Shaders::kUiFragment = RW_GLSL(
     });
 
 }  // namespace rw
+// clang-format on

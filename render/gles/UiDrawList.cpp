@@ -17,6 +17,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
 #include "render/gles/Font.h"
+#include "render/gles/TextLayout.h"
 
 namespace rw {
 
@@ -113,7 +114,7 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
         UiRect inner{r.x + 3 * scale, r.y + 3 * scale, r.width - 6 * scale, r.height - 6 * scale};
         quad(inner, c, radius - 3 * scale, clip);
         if (font_) {
-            const std::string caption = ButtonCaption(touch->buttonName);
+            const std::string caption = Text::Translate(ButtonCaption(touch->buttonName));
             const float k = std::min(r.height * 0.2f,
                                      r.width * 0.9f / std::max(1.0f, font_->Measure(caption) / Font::kBakedHeight)) /
                             Font::kBakedHeight;
@@ -172,38 +173,13 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
 
 void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) {
     UiRect seen;
-    if (!font_ || t.text.empty() || t.color.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
+    const std::string& shown = t.Displayed();
+    if (!font_ || shown.empty() || t.color.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
     items_.push_back({t.gameObject(), r, true});
     const float k = t.fontSize * scale / Font::kBakedHeight;  // atlas pixels to screen pixels
     const float lineH = font_->lineHeight() * k;
-    // Greedy word wrap within the element's width.
-    std::vector<std::string> lines;
-    std::string line, word;
     auto width = [&](const std::string& s) { return font_->Measure(s) * k; };
-    auto flushWord = [&] {
-        if (word.empty()) return;
-        std::string joined = line.empty() ? word : line + " " + word;
-        if (t.wrap && !line.empty() && width(joined) > r.width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = joined;
-        }
-        word.clear();
-    };
-    for (char ch : t.text) {
-        if (ch == '\n') {
-            flushWord();
-            lines.push_back(line);
-            line.clear();
-        } else if (ch == ' ') {
-            flushWord();
-        } else {
-            word += ch;
-        }
-    }
-    flushWord();
-    lines.push_back(line);
+    const std::vector<std::string> lines = TextLayout::Lay(*font_, shown, k, r.width, t.wrap).lines;
 
     using A = Text::Alignment;
     const int col = (t.alignment == A::UpperLeft || t.alignment == A::MiddleLeft || t.alignment == A::LowerLeft) ? 0

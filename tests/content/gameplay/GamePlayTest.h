@@ -82,6 +82,9 @@ protected:
         o.weapon = weapon;
         std::ostringstream err;
         ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+        // The way back to the menu needs a menu to load: a stand-in while the run has none.
+        if (!SceneManager::IsRegistered("MainMenu"))
+            SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuStandIn"); });
         analytics::AnalyticsSettings a;
         a.folder = (dir_ / "analytics").string();
         analytics::ProgressionAnalytics::Configure(a);

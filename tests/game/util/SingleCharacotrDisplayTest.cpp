@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/DeferActivation.h"
@@ -113,7 +114,7 @@ TEST_F(TypewriterTest, NewLineWhileTypingRestartsTheLabelAndPlaysItsVoiceAtOnce)
 
 TEST_F(TypewriterTest, EarlierCompletionStillFiresWhileTheNextLineTypes) {
     display->StartText("Hi", nullptr, false);
-    Runtime::Frames(60);  // typed at 0.05 s; its completion is due at 3.05 s
+    Runtime::Frames(60);                // typed at 0.05 s; its completion is due at 3.05 s
     const std::string second(80, 'x');  // 3.95 s of typing from 1 s on
     display->StartText(second, nullptr, true);
     EXPECT_FALSE(display->IsTextComplete);
@@ -142,6 +143,33 @@ TEST_F(TypewriterTest, CharactersAreUtf16UnitsAndTheLabelStaysValidUtf8) {
     EXPECT_EQ(emoji, 12) << "two pauses: one per half of the pair";
     const int bang = framesUntil([&] { return label->text == line; });
     EXPECT_EQ(bang, 6);
+}
+
+// A line is looked up whole and its translation typed: no prefix of the source ever shows, and a
+// language change shows the finished line in the new language.
+TEST_F(TypewriterTest, TypesTheTranslationOfTheWholeLineAndFollowsALanguageChange) {
+    std::string language = "de";
+    Text::SetTranslator([&language](const std::string& s) {
+        if (s == "Shoot 3 ducks") return std::string(language == "de" ? "Schieß 3 Enten" : "Подстрели 3 уток");
+        return s;
+    });
+    display->StartObjectieText("Shoot 3 ducks");
+    std::vector<std::string> seen;
+    const int last = framesUntil([&] {
+        if (seen.empty() || seen.back() != label->Displayed()) seen.push_back(label->Displayed());
+        return label->Displayed() == "Schieß 3 Enten";
+    });
+    ASSERT_GE(last, 0) << "the translation never showed whole";
+    for (const std::string& s : seen)
+        EXPECT_EQ(std::string("Schieß 3 Enten").rfind(s, 0), 0u) << "showed \"" << s << "\"";
+    EXPECT_EQ(seen.front(), "S");
+    language = "ru";
+    Text::TranslationsChanged();
+    Runtime::Frame();
+    EXPECT_EQ(label->Displayed(), "Подстрели 3 уток");
+    Text::SetTranslator({});
+    Runtime::Frame();
+    EXPECT_EQ(label->Displayed(), "Shoot 3 ducks");
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// The front end headless, as a plain start runs it: the cost of building the menu's scenes (the
+// landscape with its walkable mesh; the menu itself once it is registered), fixed waits left out,
+// and the resident memory with the landscape in.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "content/boot/GameBoot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+
+namespace rw {
+namespace {
+
+std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "rw-bench-frontend"; }
+
+bool Boot() {
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directories(Folder());
+    setenv("XDG_DATA_HOME", Folder().c_str(), 1);
+    Log::SetEcho(false);
+    BootOptions o;
+    o.prefsPath = (Folder() / "prefs.db").string();
+    o.seed = 5;
+    o.firstScene = "Splash";
+    std::ostringstream err;
+    return GameBoot::Start(o, err);
+}
+
+void Stop() {
+    GameBoot::Shutdown();
+    std::filesystem::remove_all(Folder());
+    Log::SetEcho(true);
+}
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Loads `scene` single and steps frames until `ready` names a scene that is in (an additive one the
+// first brings in, or itself).
+void LoadUntil(benchmark::State& state, const std::string& scene, const std::string& ready) {
+    if (!Boot()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    if (!SceneManager::IsRegistered(scene)) {
+        Stop();
+        state.SkipWithError((scene + " is not registered yet").c_str());
+        return;
+    }
+    Runtime::Frames(2);  // the splash in
+    int frames = 0;
+    for (auto _ : state) {
+        SceneManager::LoadScene(scene);
+        frames = 0;
+        do {
+            Runtime::Frame();
+            ++frames;
+        } while (!SceneManager::GetSceneByName(ready) && frames < 600);
+    }
+    Runtime::Frames(60);  // settled: the flock spawned, the deer on their way
+    state.counters["frames"] = frames;
+    state.counters["rss_MB"] = ResidentMegabytes();
+    Stop();
+}
+
+void BM_LoadMenuLandscape(benchmark::State& state) { LoadUntil(state, "MenuLandscape", "MenuLandscape"); }
+BENCHMARK(BM_LoadMenuLandscape)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The menu with the landscape it adds at a plain start.
+void BM_LoadMainMenu(benchmark::State& state) { LoadUntil(state, "MainMenu", "MenuLandscape"); }
+BENCHMARK(BM_LoadMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace rw

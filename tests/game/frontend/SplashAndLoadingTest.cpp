@@ -1,0 +1,168 @@
+// The splash's wait and consent, and the loading screen facing a scene nobody registered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/Loading.h"
+#include "game/frontend/SplashScreen.h"
+
+namespace rw::test {
+namespace {
+
+std::string ActiveScene() {
+    Scene* s = SceneManager::GetActiveScene();
+    return s ? s->name() : "";
+}
+
+class SplashTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Log::Clear();
+        Prefs::OpenInMemory();
+        Time::SetTimeScale(1);
+        SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuMarker"); });
+        SceneManager::Register("Splash", [this](Scene&) {
+            GameObject* root = GameObject::Create("SplashScreen");
+            GameObject* panel = GameObject::Create("LoadingPanel", root);
+            panel->SetActive(false);
+            auto* s = root->AddComponent<SplashScreen>();
+            s->LoadingPanel = panel;
+            s->privacyLink = link;
+        });
+        Application::SetUrlHandler([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        SceneManager::LoadScene("Splash");
+        Runtime::Frames(2);  // built, then started
+    }
+    void TearDown() override {
+        Application::SetUrlHandler({});
+        Runtime::Reset();
+        Prefs::Close();
+    }
+    static SplashScreen* Splash() {
+        GameObject* g = GameObject::Find("SplashScreen");
+        return g ? g->GetComponent<SplashScreen>() : nullptr;
+    }
+    // Frames until the menu is in or `seconds` of game time have passed; the game time it came at.
+    static double SecondsUntilMenu(double seconds) {
+        const double end = Time::timeAsDouble() + seconds;
+        while (ActiveScene() != "MainMenu" && Time::timeAsDouble() < end) Runtime::Frame();
+        return Time::timeAsDouble();
+    }
+    std::string link = "https://example.com/privacy";
+    std::vector<std::string> opened;
+};
+
+TEST_F(SplashTest, ShowsTheLoadingPanelAndHandsOverToTheMenuTwelveSecondsAfterItStarted) {
+    const double started = Time::timeAsDouble();
+    ASSERT_NE(Splash(), nullptr);
+    EXPECT_TRUE(GameObject::Find("LoadingPanel"));
+    SecondsUntilMenu(11.9);
+    EXPECT_EQ(ActiveScene(), "Splash");
+    const double at = SecondsUntilMenu(1);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+    EXPECT_NEAR(at - started, SplashScreen::kDelaySeconds, 0.05);
+    EXPECT_NE(GameObject::Find("MenuMarker"), nullptr);
+}
+
+TEST_F(SplashTest, AcceptingFiveSecondsInStoresTheConsentAndDoesNotDelayTheMenu) {
+    const double started = Time::timeAsDouble();
+    SecondsUntilMenu(5);
+    EXPECT_FALSE(Prefs::HasKey("CosentPanel"));
+    Splash()->ConsentPanelOkBTn();
+    EXPECT_EQ(Prefs::GetInt("CosentPanel", 0), 1);
+    EXPECT_TRUE(GameObject::Find("LoadingPanel"));
+    const double at = SecondsUntilMenu(10);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+    EXPECT_NEAR(at - started, SplashScreen::kDelaySeconds, 0.05);
+}
+
+TEST_F(SplashTest, ThePauseHoldsTheWaitBecauseItCountsGameTime) {
+    Time::SetTimeScale(0);
+    Runtime::Frames(60 * 15);
+    EXPECT_EQ(ActiveScene(), "Splash");
+    Time::SetTimeScale(1);
+    SecondsUntilMenu(13);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(SplashTest, ThePrivacyButtonOpensTheLinkThroughTheSafeOpenerOnly) {
+    Splash()->PrivacyPolicy();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], link);
+    // An address that is no web page never reaches the opener.
+    for (const char* bad : {"javascript:alert(1)", "file:///etc/passwd", "--help", ""}) {
+        Splash()->privacyLink = bad;
+        Splash()->PrivacyPolicy();
+    }
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST(SplashWait, ShareOfTheWaitGoneByIsClamped) {
+    struct Case {
+        float elapsed, share;
+    };
+    for (Case c : {Case{-1, 0}, Case{0, 0}, Case{3, 0.25f}, Case{12, 1}, Case{30, 1}})
+        EXPECT_FLOAT_EQ(SplashScreen::WaitShare(c.elapsed), c.share) << c.elapsed;
+}
+
+// ---- the loading screen and a scene nobody registered ------------------------------------------
+
+class LoadingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Log::Clear();
+        Time::SetTimeScale(1);
+        SceneManager::CreateScene("GamePlay");
+        pausePanel = GameObject::Create("PausePanel");
+        screen = GameObject::Create("loading");
+        screen->SetActive(false);
+        loader = screen->AddComponent<Loading>();
+        loader->LoadingText = GameObject::Create("LoadingText", screen)->AddComponent<Text>();
+        loader->LoadingText->text = "0%";
+    }
+    void TearDown() override { Runtime::Reset(); }
+    GameObject* pausePanel = nullptr;
+    GameObject* screen = nullptr;
+    Loading* loader = nullptr;
+};
+
+TEST_F(LoadingTest, ASceneNobodyRegisteredIsLoggedAndThePlayerStaysWhereTheyWere) {
+    Time::SetTimeScale(0);  // a paused level's home button
+    screen->SetActive(true);
+    loader->LoadScene("NoSuchScene");
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_TRUE(pausePanel->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0);  // still paused: the player is still on the pause panel
+    bool logged = false;
+    for (const std::string& line : Log::Drain()) logged = logged || line.find("NoSuchScene") != std::string::npos;
+    EXPECT_TRUE(logged);
+    Runtime::Frames(60 * 6);
+    EXPECT_EQ(ActiveScene(), "GamePlay");
+    EXPECT_FALSE(loader->operation());
+}
+
+TEST_F(LoadingTest, ARegisteredSceneStillLoadsAfterTheWait) {
+    SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuMarker"); });
+    screen->SetActive(true);
+    loader->LoadScene("MainMenu");
+    Runtime::Frames(60 * 5 + 10);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace rw::test

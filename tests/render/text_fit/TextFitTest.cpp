@@ -1,0 +1,281 @@
+// Every text the player reads, in every shipped language, laid out in its box with the window's
+// font and the renderer's line breaking: the real gameplay scenes are built headless and each
+// label's source text is translated and measured; the texts typed into the objective bar and the
+// conversation boxes come from the level and cut-scene data. A text that is wider or taller than
+// its box, or that a catalogue does not translate, fails with its language, path and sizes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/boot/GameBoot.h"
+#include "content/levels/LevelTables.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/TouchButton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
+#include "game/play/GameManager.h"
+#include "kits/localization/Localization.h"
+#include "render/gles/Font.h"
+#include "render/gles/TextLayout.h"
+#include "render/gles/UiDrawList.h"
+
+namespace rw {
+namespace {
+
+using loc::Localization;
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+bool HasLetters(const std::string& s) {
+    for (unsigned char c : s)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80) return true;
+    return false;
+}
+
+// A label as the scene lays it out: its path, source text, box (canvas units) and type.
+struct Box {
+    std::string path, source;
+    float width = 0, height = 0, fontSize = 0;
+    bool wrap = true;
+};
+
+void ForEachObject(GameObject* g, const std::function<void(GameObject*)>& fn) {
+    fn(g);
+    for (auto& c : g->children()) ForEachObject(c.get(), fn);
+}
+
+std::vector<GameObject*> AllObjects() {
+    std::vector<GameObject*> out;
+    for (Scene* s : SceneManager::loadedScenes())
+        for (GameObject* r : s->rootObjects()) ForEachObject(r, [&](GameObject* g) { out.push_back(g); });
+    return out;
+}
+
+// What a run shows: labels with their boxes, and the on-screen buttons' captions.
+struct Shown {
+    std::vector<Box> labels;
+    std::set<std::string> captions;
+};
+
+Shown Collect() {
+    Shown out;
+    // Inactive panels too: every canvas lays out all it holds.
+    for (GameObject* g : AllObjects())
+        if (Canvas* c = g->GetComponent<Canvas>()) c->UpdateLayout();
+    for (GameObject* g : AllObjects()) {
+        if (auto* b = g->GetComponent<TouchButton>()) out.captions.insert(UiDrawList::ButtonCaption(b->buttonName));
+        Text* t = g->GetComponent<Text>();
+        auto* rt = g->GetComponent<RectTransform>();
+        if (!t || !rt || !t->localize) continue;
+        out.labels.push_back({g->path(), t->text, rt->rect().width, rt->rect().height, t->fontSize, t->wrap});
+    }
+    return out;
+}
+
+// The lines the level and cut-scene data type into labels at run time, by the label's name.
+std::vector<std::pair<std::string, std::string>> TypedTexts() {
+    std::vector<std::pair<std::string, std::string>> out;
+    LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
+    for (int mode = 0; mode < LevelTables::kModes; ++mode)
+        for (const LevelRecord& r : tables.levels(mode)) out.emplace_back("ObjectiveText", r.objective);
+    // The menu's labels that its controllers rewrite, with their longest texts.
+    for (const char* heading : {"MAIN MENU", "WEAPON SELECTION", "MODE SELECTION", "LEVEL SELECTION"})
+        out.emplace_back("HeadingText", heading);
+    out.emplace_back("PercText", "COMPLETED 100%");
+    out.emplace_back("LevelNoText", "LEVEL 10");
+    for (const char* title : {"RATE US", "MORE GAMES", "PRIVACY POLICY", "EXIT GAME"})
+        out.emplace_back("heading", title);
+    for (const char* question : {"DO YOU WANT TO RATE THIS GAME?", "DO YOU WANT TO VISIT OUR MORE GAMES",
+                                 "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", "DO YOU WANT TO QUIT THE GAME?"})
+        out.emplace_back("description", question);
+    if (std::filesystem::exists(Application::DataPath("menu.json"))) {
+        const Json menu = Json::ParseFile(Application::DataPath("menu.json"));
+        for (const Json& m : menu["modes"].items())
+            out.emplace_back("DescriptionText", "Level 10: " + m["description"].asString());
+    }
+    Json story = Json::ParseFile(Application::DataPath("story/story.json"));
+    for (const Json& c : story["cutScenes"].items()) {
+        Json scene = Json::ParseFile(Application::DataPath("cutscenes/" + c["file"].asString()));
+        for (const char* who : {"PlayerText", "FatherText"})
+            for (const Json& line : scene[who].items()) out.emplace_back("Line", line.asString());
+    }
+    return out;
+}
+
+class TextFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("rw-text-fit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+        Log::SetEcho(false);
+        ASSERT_TRUE(font_.Load(kFontPath));
+    }
+    void TearDown() override {
+        GameBoot::Shutdown();
+        Log::SetEcho(true);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // The gameplay scene of `mode` at its first level, as the game builds it.
+    Shown Level(int mode, int weapon) {
+        BootOptions o;
+        o.prefsPath = (dir_ / ("prefs" + std::to_string(mode) + ".db")).string();
+        o.seed = 7;
+        o.mode = mode;
+        o.level = 0;
+        o.weapon = weapon;
+        std::ostringstream err;
+        EXPECT_TRUE(GameBoot::Start(o, err)) << err.str();
+        for (int f = 0; f < 600 && !(GameManager::Instance && SceneManager::loadedScenes().size() == 2); ++f)
+            Runtime::Frame();
+        EXPECT_TRUE(GameManager::Instance) << "mode " << mode << " never built its gameplay scene";
+        Shown s = Collect();
+        GameBoot::Shutdown();
+        return s;
+    }
+
+    // A front-end scene (the splash, the menu) after its first second, when the game has it.
+    Shown FrontEnd(const std::string& scene) {
+        BootOptions o;
+        o.prefsPath = (dir_ / ("prefs-" + scene + ".db")).string();
+        o.seed = 7;
+        o.firstScene = scene;
+        std::ostringstream err;
+        EXPECT_TRUE(GameBoot::Start(o, err)) << err.str();
+        if (!SceneManager::IsRegistered(scene)) {
+            GameBoot::Shutdown();
+            return {};
+        }
+        Runtime::Frames(60);
+        Shown s = Collect();
+        EXPECT_FALSE(s.labels.empty()) << scene << " shows no text";
+        GameBoot::Shutdown();
+        return s;
+    }
+
+    // Every run the shipped game makes a player read, merged.
+    Shown Everything() {
+        Shown all;
+        auto add = [&all](const Shown& s) {
+            all.labels.insert(all.labels.end(), s.labels.begin(), s.labels.end());
+            all.captions.insert(s.captions.begin(), s.captions.end());
+        };
+        for (const char* scene : {"Splash", "MainMenu"}) add(FrontEnd(scene));
+        for (auto [mode, weapon] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 8}}) add(Level(mode, weapon));
+        // The typed lines go into every label of the name they are typed into.
+        const auto typed = TypedTexts();
+        std::vector<Box> extra;
+        for (const Box& b : all.labels)
+            for (const auto& [label, line] : typed)
+                if (b.path.size() >= label.size() && b.path.ends_with("/" + label)) {
+                    Box t = b;
+                    t.source = line;
+                    extra.push_back(t);
+                }
+        EXPECT_FALSE(extra.empty()) << "no objective bar or conversation box was found";
+        all.labels.insert(all.labels.end(), extra.begin(), extra.end());
+        // The modes share most of the HUD: each box and text once.
+        std::set<std::string> seen;
+        std::vector<Box> unique;
+        for (const Box& b : all.labels) {
+            std::ostringstream id;
+            id << b.path << '|' << b.source << '|' << b.width << 'x' << b.height << '|' << b.fontSize << '|' << b.wrap;
+            if (seen.insert(id.str()).second) unique.push_back(b);
+        }
+        all.labels = std::move(unique);
+        return all;
+    }
+
+    // Boots once to load the catalogues as the game does (the list of languages comes with them).
+    void LoadCatalogues() {
+        Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
+    }
+
+    std::filesystem::path dir_;
+    Font font_;
+};
+
+TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
+    Shown shown = Everything();
+    LoadCatalogues();
+    const auto& languages = Localization::Languages();
+    ASSERT_GE(languages.size(), 8u);
+    std::vector<std::string> overflows;
+    int measured = 0;
+    for (const Box& b : shown.labels) {
+        if (!HasLetters(b.source)) continue;
+        for (size_t i = 0; i < languages.size(); ++i) {
+            const std::string shownText = Localization::TranslateIn(static_cast<int>(i), b.source);
+            const float k = b.fontSize / Font::kBakedHeight;
+            TextLayout lay = TextLayout::Lay(font_, shownText, k, b.width, b.wrap);
+            ++measured;
+            if (!lay.FitsIn(b.width, b.height)) {
+                std::ostringstream m;
+                m << languages[i].code << ": " << b.path << ": \"" << shownText << "\" needs " << lay.width << " x "
+                  << lay.height << " in " << b.width << " x " << b.height << " (" << lay.lines.size() << " lines)";
+                overflows.push_back(m.str());
+            }
+        }
+    }
+    EXPECT_GT(measured, 0);
+    std::ostringstream all;
+    for (const std::string& o : overflows) all << "\n  " << o;
+    EXPECT_TRUE(overflows.empty()) << overflows.size() << " texts overflow their boxes:" << all.str();
+    Localization::Unload();
+}
+
+TEST_F(TextFitTest, EveryTextThePlayerReadsHasATranslationInEveryLanguage) {
+    Shown shown = Everything();
+    LoadCatalogues();
+    std::set<std::string> sources(shown.captions.begin(), shown.captions.end());
+    for (const Box& b : shown.labels)
+        if (HasLetters(b.source)) sources.insert(b.source);
+    std::vector<std::string> missing;
+    const auto& languages = Localization::Languages();
+    // A language's own name shows as written in every language, so the player finds it.
+    for (const loc::Language& l : languages) sources.erase(l.name);
+    for (const std::string& s : sources)
+        for (size_t i = 1; i < languages.size(); ++i)
+            if (!Localization::Catalogue(static_cast<int>(i))->Find(Localization::KeyOf(s)))
+                missing.push_back(languages[i].code + ": \"" + s + "\"");
+    std::ostringstream all;
+    for (const std::string& m : missing) all << "\n  " << m;
+    EXPECT_TRUE(missing.empty()) << missing.size() << " texts have no translation:" << all.str();
+    Localization::Unload();
+}
+
+TEST_F(TextFitTest, TheFontDrawsEveryLetterOfEveryCatalogue) {
+    LoadCatalogues();
+    std::vector<std::string> uncovered;
+    for (size_t i = 0; i < Localization::Languages().size(); ++i)
+        for (const auto& [id, text] : Localization::Catalogue(static_cast<int>(i))->entries())
+            for (size_t at = 0; at < text.size();) {
+                uint32_t cp = Font::NextCodepoint(text, at);
+                if (!font_.covers(cp))
+                    uncovered.push_back(Localization::Languages()[i].code + ": U+" + std::to_string(cp) + " in \"" +
+                                        text + "\"");
+            }
+    std::ostringstream all;
+    for (const std::string& u : uncovered) all << "\n  " << u;
+    EXPECT_TRUE(uncovered.empty()) << all.str();
+    Localization::Unload();
+}
+
+}  // namespace
+}  // namespace rw

@@ -62,6 +62,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 if (v->empty()) fail("--ads needs a file name");
                 cl.adsPath = *v;
             }
+        } else if (flag == "--remote-config") {
+            if (auto v = value()) {
+                if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0)
+                    fail("--remote-config needs an http:// or https:// address, not \"" + *v + "\"");
+                cl.remoteConfig = *v;
+            }
         } else if (flag == "--env") {
             if (auto v = value()) cl.env = *v;
         } else if (flag == "--fullscreen") {
@@ -114,6 +120,7 @@ BootOptions CommandLine::bootOptions(bool headlessRun) const {
     boot.online = online;
     boot.headless = headlessRun;
     boot.adsPath = adsPath;
+    boot.remoteConfig = remoteConfig;
     boot.mode = mode;
     boot.level = level;
     boot.weapon = weapon;
@@ -148,6 +155,7 @@ std::string CommandLine::Usage() {
            "  --offline      the game sees no internet connection\n"
            "  --online       the game sees an internet connection without probing for one\n"
            "  --ads FILE     ad network fill file (default: ads/fill.json in the game's data folder)\n"
+           "  --remote-config URL  remote configuration address (default: data/services.json)\n"
            "  --mode M       start in mode M: 0 tutorial, 1 duck, 2 birds, 3 deer hunting\n"
            "  --level L      start at level L of the mode (0-based)\n"
            "  --weapon W     weapon number W (1-10: weapon index + 1)\n"

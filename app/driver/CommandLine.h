@@ -35,6 +35,7 @@ public:
     bool offline = false;
     bool online = false;
     std::optional<std::string> adsPath;
+    std::optional<std::string> remoteConfig;
     std::optional<int> mode, level, weapon;
     std::optional<std::string> env;
     int width = 1280, height = 720, fps = 60;

@@ -10,6 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/services/AdsManagerCustom.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -32,7 +34,9 @@ GameObject* FirstNamed(GameObject* g, const std::string& name, bool activeOnly) 
 }
 
 GameObject* Resolve(const std::string& ref) {
-    const std::vector<Scene*> scenes = SceneManager::loadedScenes();
+    std::vector<Scene*> scenes = SceneManager::loadedScenes();
+    // The objects that live for the whole run (the services, their consent form and ad cover) too.
+    if (Scene* persistent = World::get().persistentScene()) scenes.push_back(persistent);
     if (const size_t slash = ref.find('/'); slash != std::string::npos) {
         const std::string root = ref.substr(0, slash), rest = ref.substr(slash + 1);
         for (Scene* s : scenes)
@@ -55,6 +59,22 @@ std::optional<bool> ParseFlag(const std::string& v) {
 }
 
 std::string Flag(bool b) { return b ? "true" : "false"; }
+
+// The ad manager's unit ids, which the remote configuration may replace.
+DriverReply AdUnitField(const std::string& name) {
+    AdsManagerCustom* m = AdsManagerCustom::instance.get();
+    if (!m) return DriverReply::Error("get: there is no ad manager");
+    const std::string field = name.substr(name.find('.') + 1);
+    const std::pair<const char*, const std::string*> fields[] = {{"interId", &m->interId},
+                                                                 {"rewardedId", &m->rewardedId},
+                                                                 {"bannerId", &m->bannerId},
+                                                                 {"RectangleBannerId", &m->RectangleBannerId},
+                                                                 {"appOpenId", &m->appOpenId}};
+    for (auto [n, v] : fields)
+        if (field == n) return DriverReply::Ok(*v);
+    return DriverReply::Error("get: AdsManagerCustom has no field \"" + field +
+                              "\" (interId, rewardedId, bannerId, RectangleBannerId, appOpenId)");
+}
 
 // A named value of the selection state, the menu controller or the level controller: where it lives
 // (null while its owner is not loaded) and, for a named state, how it reads and writes as text.
@@ -226,6 +246,7 @@ void AddSceneCommands(CommandRegistry& c) {
     });
     c.Add("get", "get NAME", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("get");
+        if (cmd.arg(0).rfind("AdsManagerCustom.", 0) == 0) return AdUnitField(cmd.arg(0));
         std::string error;
         const Field* f = Locate(cmd.arg(0), error);
         if (!f) return DriverReply::Error(error);

@@ -5,6 +5,8 @@
 
 #include "content/boot/SceneRegistry.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "content/services/AdCoverPanel.h"
+#include "content/services/ConsentPanel.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -22,10 +24,13 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/services/AdsManagerCustom.h"
+#include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
+#include "game/services/RemoteConfigLoader.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "kits/appservices/RemoteConfig.h"
 #include "kits/localization/Localization.h"
 
 namespace rw {
@@ -76,16 +81,16 @@ AdsSettings LoadAdsSettings(const std::string& path) {
     return a;
 }
 
-// The objects that live for the whole run, on one root that survives scene loads.
+// The objects that live for the whole run, on one root that survives scene loads: the job queue,
+// the ad manager with its cover, the consent form, and the two start-up services, which start with
+// the root (the consent step starts the ad network; the remote configuration may replace its ids).
 void CreateServices() {
     DeferActivation defer;
     GameObject* root = GameObject::Create("Services");
     GameObject::DontDestroyOnLoad(root);
     root->AddComponent<MainThreadQueue>();
-    GameObject* cover = GameObject::Create("AdloadingPanel", root);
-    cover->SetActive(false);
     auto* ads = root->AddComponent<AdsManagerCustom>();
-    ads->AdloadingPanel = cover;
+    ads->AdloadingPanel = AdCoverPanel::Build(root);
     ads->isTestMode = gAds.isTestMode;
     ads->isChildDirected = gAds.isChildDirected;
     ads->bannerId = gAds.bannerId;
@@ -93,6 +98,9 @@ void CreateServices() {
     ads->interId = gAds.interId;
     ads->rewardedId = gAds.rewardedId;
     ads->appOpenId = gAds.appOpenId;
+    ConsentPanel::Build(root);
+    root->AddComponent<ConsentManager>();
+    root->AddComponent<RemoteConfigLoader>();
 }
 // Undoes what a start had done when it stops before the run begins.
 void Abandon(BootState& s) {
@@ -136,6 +144,9 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         Application::Configure(Application::LoadSettings(services));
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
+        appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
+        if (o.remoteConfig) remote.address = *o.remoteConfig;
+        appservices::RemoteConfig::DefaultInstance().Configure(remote);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
         StartTranslations();
@@ -161,6 +172,10 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     s.network->SetFocusHook(AdsManagerCustom::FocusHook());
     s.network->SetOnlineCheck([] { return ReachabilityChecker::Shared().isInternetAvailable(); });
     ads::AdNetwork::InstallShared(s.network);
+    // Only a forced offline skips the fetch: a probe that has not answered yet is no reason to, and a
+    // fetch that cannot reach its server fails on its own.
+    appservices::RemoteConfig::DefaultInstance().SetOnlineCheck(
+        [] { return ReachabilityChecker::Shared().forced() != ReachabilityForce::Offline; });
     s.physics = std::make_unique<PhysicsWorld>();
 
     // A start in a level that names no mode plays Duck Hunting; a plain start leaves the choice to the menu.
@@ -169,8 +184,6 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
 
     CreateServices();
-    // Until the consent step exists, start the ad network as consent that allows ads would.
-    if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->init_Ads();
     if (SceneManager::IsRegistered(o.firstScene)) SceneManager::LoadScene(o.firstScene);
     s.started = true;
     return true;
@@ -180,6 +193,8 @@ void GameBoot::Shutdown() {
     BootState& s = state();
     if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->UseNetwork(nullptr);
     ads::AdNetwork::InstallShared(nullptr);
+    // A fetch still running would hand its answer to a queue that is about to go.
+    appservices::RemoteConfig::DefaultInstance().CancelFetches();
     // Jobs still queued (a reward granted in the last frames) run now, while their objects and the
     // settings store are still there, rather than being dropped.
     if (MainThreadQueue* q = MainThreadQueue::wkr.load())

@@ -13,7 +13,8 @@ struct BootOptions {
     std::optional<uint32_t> seed;
     bool offline = false, online = false;  // forced reachability; headless runs never probe
     bool headless = true;
-    std::optional<std::string> adsPath;  // default: data/ads/fill.json
+    std::optional<std::string> adsPath;       // default: data/ads/fill.json
+    std::optional<std::string> remoteConfig;  // default: data/services.json "remoteConfig".address
     std::optional<int> mode, level, weapon;
     std::string firstScene = "GamePlay";  // loaded when registered; otherwise the run starts empty
     // A command line's start: a level the mode's table lacks stops the run, and `usage` follows the

@@ -4,6 +4,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/landscape/MenuLandscapeScene.h"
 #include "content/menu/MenuScene.h"
+#include "content/services/ServicesPreviewScene.h"
 #include "content/splash/SplashScene.h"
 
 namespace rw {
@@ -15,6 +16,7 @@ void RegisterScenes() {
     SplashScene::Register();
     MenuScene::Register();
     MenuLandscapeScene::Register();
+    ServicesPreviewScene::Register();
 }
 
 }  // namespace rw

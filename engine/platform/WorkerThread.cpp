@@ -6,10 +6,19 @@
 
 namespace rw {
 
-WorkerThread::WorkerThread(std::string name) : name_(std::move(name)), state_(std::make_shared<State>()) {
+WorkerThread::WorkerThread(std::string name, WorkerClock clock)
+    : name_(std::move(name)), state_(std::make_shared<State>()) {
+    state_->real = clock == WorkerClock::Real;
     thread_ = std::thread(&WorkerThread::Run, state_);
     std::shared_ptr<State> s = state_;
-    ServiceClock::Register(this, [s] { WakeState(*s); }, [s] { WaitIdleState(*s); });
+    if (!s->real)
+        ServiceClock::Register(
+            this, [s] { WakeState(*s); }, [s] { WaitIdleState(*s); });
+}
+
+double WorkerThread::Now(const State& s) {
+    if (!s.real) return ServiceClock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void WorkerThread::Wake() { WakeState(*state_); }
@@ -20,7 +29,7 @@ void WorkerThread::WakeState(State& s) {
 }
 
 WorkerThread::~WorkerThread() {
-    ServiceClock::Unregister(this);
+    if (!state_->real) ServiceClock::Unregister(this);
     std::multimap<std::pair<Due, uint64_t>, std::function<void()>> dropped;
     {
         std::lock_guard lock(state_->mutex);
@@ -30,8 +39,7 @@ WorkerThread::~WorkerThread() {
     state_->wake.notify_all();
     state_->idle.notify_all();
     dropped.clear();  // outside the lock: captured state may post again
-    if (IsCurrentThread())
-        thread_.detach();
+    if (IsCurrentThread()) thread_.detach();
     else if (thread_.joinable())
         thread_.join();
 }
@@ -39,7 +47,7 @@ WorkerThread::~WorkerThread() {
 void WorkerThread::Post(std::function<void()> task, double delaySeconds) {
     assert(task && "WorkerThread::Post: empty task");
     if (delaySeconds < 0) delaySeconds = 0;
-    Due due = ServiceClock::now() + delaySeconds;
+    Due due = Now(*state_) + delaySeconds;
     // Held locally: once the task is queued it may run and destroy this worker before we notify.
     std::shared_ptr<State> state = state_;
     {
@@ -57,9 +65,8 @@ void WorkerThread::WaitIdle() {
 
 void WorkerThread::WaitIdleState(State& s) {
     std::unique_lock lock(s.mutex);
-    s.idle.wait(lock, [&s] {
-        return s.stop || (!s.running && (s.tasks.empty() || s.tasks.begin()->first.first > ServiceClock::now()));
-    });
+    s.idle.wait(lock,
+                [&s] { return s.stop || (!s.running && (s.tasks.empty() || s.tasks.begin()->first.first > Now(s))); });
 }
 
 void WorkerThread::Run(std::shared_ptr<State> state) {
@@ -72,11 +79,12 @@ void WorkerThread::Run(std::shared_ptr<State> state) {
             continue;
         }
         Due due = s.tasks.begin()->first.first;
-        double now = ServiceClock::now();
+        double now = Now(s);
         if (due > now) {
             s.idle.notify_all();
-            if (ServiceClock::driven()) s.wake.wait(lock);  // Advance wakes us
-            else s.wake.wait_for(lock, std::chrono::duration<double>(due - now));
+            if (!s.real && ServiceClock::driven()) s.wake.wait(lock);  // Advance wakes us
+            else
+                s.wake.wait_for(lock, std::chrono::duration<double>(due - now));
             continue;
         }
         auto task = std::move(s.tasks.begin()->second);

@@ -16,18 +16,23 @@
 
 namespace rw {
 
+// Service: due times on the ServiceClock, and a driven frame waits for the tasks that are due.
+// Real: due times in real time, never waited for by a frame; for work that may block for seconds
+// (an HTTP fetch), which a driven frame must not wait on.
+enum class WorkerClock { Service, Real };
+
 class WorkerThread {
 public:
     // Starts the thread at once. `name` shows in diagnostics only.
-    explicit WorkerThread(std::string name);
+    explicit WorkerThread(std::string name, WorkerClock clock = WorkerClock::Service);
     // Stops the thread: the running task finishes, pending tasks are dropped, then joins (or,
     // when a task of this worker destroys it, lets the thread end on its own).
     ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
-    // Runs `task` on the worker after `delaySeconds` of service time (>= 0; real time unless a
-    // headless run drives the ServiceClock). Any thread may post,
+    // Runs `task` on the worker after `delaySeconds` of the worker's clock (>= 0; service time is
+    // real time unless a headless run drives the ServiceClock). Any thread may post,
     // the worker's own tasks included. Posting after Stop drops the task.
     void Post(std::function<void()> task, double delaySeconds = 0.0);
     // Blocks the caller until every task already due has run (tests and shutdown paths).
@@ -50,7 +55,9 @@ private:
         uint64_t nextSeq = 0;
         bool running = false;  // a task is executing right now
         bool stop = false;
+        bool real = false;  // WorkerClock::Real
     };
+    static double Now(const State& s);
     static void Run(std::shared_ptr<State> state);
     static void WakeState(State& s);
     static void WaitIdleState(State& s);

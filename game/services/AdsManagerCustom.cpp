@@ -99,6 +99,12 @@ void AdsManagerCustom::PrintStatus(const std::string& message) const { Log::Trac
 
 // --- initialisation --------------------------------------------------------------------------------
 
+ads::AdRequest AdsManagerCustom::CreateAdRequest() const {
+    ads::AdRequest request;
+    if (!network_ || !network_->consent().personalizedAds()) request.extras[ads::kNonPersonalizedExtra] = "1";
+    return request;
+}
+
 void AdsManagerCustom::init_Ads() {
     network_->Initialize([self = Handle<AdsManagerCustom>(this)](const ads::InitializationStatus& status) {
         bool anyReady = false;

@@ -61,7 +61,8 @@ public:
 
     void init_Ads();
     void LoadAllAds();
-    ads::AdRequest CreateAdRequest() const { return ads::AdRequest{}; }
+    // Asks for non-personalised ads unless the consent service says the player allowed personalised ones.
+    ads::AdRequest CreateAdRequest() const;
 
     void RequestBanner();
     void ShowBanner();

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
-#include "game/services/AdButton.h"
+#include "engine/ui/Button.h"
 
 namespace rw {
 
@@ -12,7 +12,7 @@ void CustomBannerScript::Awake() {
     assert(links.size() >= IconAdSprites.size() && Names.size() >= IconAdSprites.size() &&
            "CustomBannerScript: links and Names need an entry per picture");
     // Once, here: attaching in OnEnable would open the link once per time the panel was shown.
-    if (auto* button = gameObject()->GetComponent<AdButton>()) button->AddListener([this] { IconAdClick(); });
+    if (auto* button = gameObject()->GetComponent<Button>()) button->onClick.AddListener([this] { IconAdClick(); });
 }
 
 void CustomBannerScript::OnEnable() {

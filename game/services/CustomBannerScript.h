@@ -1,13 +1,14 @@
 #pragma once
 // A banner-like house ad with a name: each activation of any such placement shows the next app of
-// the list, wrapping at its end; a click opens that app's store page.
+// the list, wrapping at its end; a click on the placement's own button opens that app's store page.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/services/AdPicture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace rw {
 
@@ -15,11 +16,11 @@ class CustomBannerScript : public Component {
     RW_COMPONENT(CustomBannerScript)
 
 public:
-    Handle<AdPicture> IconImage;
+    Handle<Image> IconImage;
     std::vector<std::string> IconAdSprites;  // one picture per advertised app
     std::vector<std::string> links;          // store page per app; at least as many as pictures
     std::vector<std::string> Names;          // app name per app; at least as many as pictures
-    Handle<AdPicture> nameText;
+    Handle<Text> nameText;
     int32_t randomNo = 0;
     static inline int32_t index = 0;  // shared by every placement in the run
 

@@ -5,21 +5,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
-#include "game/services/AdPicture.h"
+#include "engine/ui/Image.h"
 
 namespace rw {
 
 void IconAdScrpt::Awake() {
     assert(links.size() >= IconAdSprites.size() && "IconAdScrpt: links need an entry per picture");
     // Once, here, so a click opens the link once however often the icon was shown.
-    if (auto* button = gameObject()->GetComponent<AdButton>()) button->AddListener([this] { IconAdClick(); });
-    if (InstallNowBtn) InstallNowBtn->AddListener([this] { IconAdClick(); });
+    if (auto* button = gameObject()->GetComponent<Button>()) button->onClick.AddListener([this] { IconAdClick(); });
+    if (InstallNowBtn) InstallNowBtn->onClick.AddListener([this] { IconAdClick(); });
 }
 
 void IconAdScrpt::OnEnable() {
     if (IconAdSprites.empty()) return;
     randomNo = Random::Range(0, static_cast<int>(IconAdSprites.size()));
-    if (auto* image = gameObject()->GetComponent<AdPicture>()) image->sprite = IconAdSprites[randomNo];
+    if (auto* image = gameObject()->GetComponent<Image>()) image->sprite = IconAdSprites[randomNo];
 }
 
 void IconAdScrpt::IconAdClick() {

@@ -1,13 +1,14 @@
 #pragma once
 // An icon house ad with an install button: each activation shows a random app of the list; the
-// icon and the install button both open that app's store page.
+// icon and the install button both open that app's store page. Its own object carries the icon's
+// Image and a Button.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/services/AdButton.h"
+#include "engine/ui/Button.h"
 
 namespace rw {
 
@@ -18,7 +19,7 @@ public:
     std::vector<std::string> IconAdSprites;  // one picture per advertised app
     std::vector<std::string> links;          // store page per app; at least as many as pictures
     int32_t randomNo = 0;
-    Handle<AdButton> InstallNowBtn;
+    Handle<Button> InstallNowBtn;
 
     void Awake() override;
     void OnEnable() override;

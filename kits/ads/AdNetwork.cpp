@@ -88,17 +88,19 @@ std::optional<AdError> AdNetwork::CheckUnit(AdFormat format, const std::string& 
     return std::nullopt;
 }
 
-void AdNetwork::Record(AdFormat format, const std::string& unitId) {
+void AdNetwork::Record(AdFormat format, const std::string& unitId, const AdRequest& request) {
+    auto npa = request.extras.find(kNonPersonalizedExtra);
+    bool nonPersonalized = npa != request.extras.end() && npa->second == "1";
     std::lock_guard lock(mutex_);
-    requests_.push_back({format, unitId, configuration_.maxAdContentRating});
+    requests_.push_back({format, unitId, configuration_.maxAdContentRating, nonPersonalized});
 }
 
 std::shared_ptr<BannerView> AdNetwork::CreateBanner(const std::string& unitId, AdSize size, AdPosition position) {
     return std::make_shared<BannerView>(weak_from_this(), unitId, size, position);
 }
 
-void AdNetwork::LoadBanner(const std::shared_ptr<BannerView>& banner) {
-    Record(AdFormat::Banner, banner->unitId());
+void AdNetwork::LoadBanner(const std::shared_ptr<BannerView>& banner, const AdRequest& request) {
+    Record(AdFormat::Banner, banner->unitId(), request);
     auto error = CheckUnit(AdFormat::Banner, banner->unitId());
     const FormatFill& f = fill_.banner;
     if (!error && !f.error.empty()) error = AdError{f.error};
@@ -121,8 +123,9 @@ void AdNetwork::LoadBanner(const std::shared_ptr<BannerView>& banner) {
 }
 
 template <class Ad>
-void AdNetwork::LoadFullScreen(AdFormat format, const std::string& unitId, LoadCallback<Ad> done) {
-    Record(format, unitId);
+void AdNetwork::LoadFullScreen(AdFormat format, const std::string& unitId, const AdRequest& request,
+                               LoadCallback<Ad> done) {
+    Record(format, unitId, request);
     auto error = CheckUnit(format, unitId);
     const FormatFill& f = fill_.For(format);
     if (!error && !f.error.empty()) error = AdError{f.error};
@@ -136,22 +139,23 @@ void AdNetwork::LoadFullScreen(AdFormat format, const std::string& unitId, LoadC
         f.loadDelaySeconds);
 }
 
-void AdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&, LoadCallback<InterstitialAd> done) {
-    LoadFullScreen<InterstitialAd>(AdFormat::Interstitial, unitId, std::move(done));
+void AdNetwork::LoadInterstitial(const std::string& unitId, const AdRequest& request,
+                                 LoadCallback<InterstitialAd> done) {
+    LoadFullScreen<InterstitialAd>(AdFormat::Interstitial, unitId, request, std::move(done));
 }
 
-void AdNetwork::LoadRewarded(const std::string& unitId, const AdRequest&, LoadCallback<RewardedAd> done) {
-    LoadFullScreen<RewardedAd>(AdFormat::Rewarded, unitId, std::move(done));
+void AdNetwork::LoadRewarded(const std::string& unitId, const AdRequest& request, LoadCallback<RewardedAd> done) {
+    LoadFullScreen<RewardedAd>(AdFormat::Rewarded, unitId, request, std::move(done));
 }
 
-void AdNetwork::LoadRewardedInterstitial(const std::string& unitId, const AdRequest&,
+void AdNetwork::LoadRewardedInterstitial(const std::string& unitId, const AdRequest& request,
                                          LoadCallback<RewardedInterstitialAd> done) {
-    LoadFullScreen<RewardedInterstitialAd>(AdFormat::RewardedInterstitial, unitId, std::move(done));
+    LoadFullScreen<RewardedInterstitialAd>(AdFormat::RewardedInterstitial, unitId, request, std::move(done));
 }
 
-void AdNetwork::LoadAppOpen(const std::string& unitId, ScreenOrientation, const AdRequest&,
+void AdNetwork::LoadAppOpen(const std::string& unitId, ScreenOrientation, const AdRequest& request,
                             LoadCallback<AppOpenAd> done) {
-    LoadFullScreen<AppOpenAd>(AdFormat::AppOpen, unitId, std::move(done));
+    LoadFullScreen<AppOpenAd>(AdFormat::AppOpen, unitId, request, std::move(done));
 }
 
 void AdNetwork::SetFocusHook(std::function<void(bool)> hook) {

@@ -39,6 +39,7 @@ public:
         AdFormat format;
         std::string unitId;
         MaxAdContentRating maxAdContentRating;
+        bool nonPersonalized = false;  // the request carried kNonPersonalizedExtra = "1"
     };
 
     static std::shared_ptr<AdNetwork> Create(AdFill fill);
@@ -94,10 +95,10 @@ private:
     explicit AdNetwork(AdFill fill);
     // Empty when the unit may be served for `format`; otherwise the load error.
     std::optional<AdError> CheckUnit(AdFormat format, const std::string& unitId) const;
-    void Record(AdFormat format, const std::string& unitId);
+    void Record(AdFormat format, const std::string& unitId, const AdRequest& request);
     template <class Ad>
-    void LoadFullScreen(AdFormat format, const std::string& unitId, LoadCallback<Ad> done);
-    void LoadBanner(const std::shared_ptr<BannerView>& banner);
+    void LoadFullScreen(AdFormat format, const std::string& unitId, const AdRequest& request, LoadCallback<Ad> done);
+    void LoadBanner(const std::shared_ptr<BannerView>& banner, const AdRequest& request);
     void StartShow(const std::shared_ptr<FullScreenAd>& ad, FullScreenEvents events, RewardHandler onReward);
     void GrantReward(const std::shared_ptr<Show>& show);
     void EndShow(const std::shared_ptr<Show>& show, bool byPlayer);

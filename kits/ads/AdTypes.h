@@ -38,6 +38,8 @@ struct AdRequest {
     std::vector<std::string> keywords;
     std::map<std::string, std::string> extras;
 };
+// The extra that asks for non-personalised ads ("1"): the user declined personalised ones.
+inline constexpr const char* kNonPersonalizedExtra = "npa";
 
 struct AdError {
     std::string message;

@@ -1,5 +1,6 @@
 #include "render/gles/UiDrawList.h"
 
+#include "content/art/AdIconArt.h"
 #include "content/art/FlagArt.h"
 
 #include <algorithm>
@@ -98,6 +99,10 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
     if (picture(img.sprite, r, c)) return;
     if (auto f = FlagArt::OfSprite(img.sprite)) {
         flag(*f, r, c.a, clip);
+        return;
+    }
+    if (AdIconArt::IsIcon(img.sprite)) {
+        adIcon(img.sprite, r, c.a, CornerRadius(img, r, scale), clip);
         return;
     }
     if (img.sprite == "icon_father" || img.sprite == "icon_player") {
@@ -262,6 +267,16 @@ void UiDrawList::portrait(bool father, UiRect r, float alpha, float radius, cons
         part(0.29f, 0.18f, 0.42f, 0.14f, hat, 0.07f);  // cap
         part(0.5f, 0.28f, 0.3f, 0.045f, hat, 0.02f);   // its peak
     }
+}
+
+void UiDrawList::adIcon(const std::string& sprite, UiRect r, float alpha, float radius, const UiRect* clip) {
+    UiRect frame = r;
+    if (clip && !Intersect(r, *clip, frame)) return;
+    auto with = [&](Color c) { return Color{c.r, c.g, c.b, c.a * alpha}; };
+    quad(r, with(AdIconArt::Background(sprite)), radius, clip);
+    for (const AdIconArt::Part& p : AdIconArt::Parts(sprite))
+        quad({r.x + p.x * r.width, r.y + (1 - p.y - p.h) * r.height, p.w * r.width, p.h * r.height}, with(p.color),
+             p.round * r.width, &frame);
 }
 
 void UiDrawList::star(UiRect r, Color c) {

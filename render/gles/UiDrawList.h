@@ -10,6 +10,7 @@
 // rectangle (dark all round a clear circle, with a reticle: "scope_deer" fine cross-hairs with
 // range marks, any other a ring and dot for birds); their image colour is not used. Sprites named
 // "flag_" + a language code are that language's flag (content/art FlagArt), in bands of colour.
+// Sprites named "adicon_..." are the house ads' app icons (content/art AdIconArt).
 //
 // After Build, Add* put more on top (the ad layer and banners), in screen pixels.
 #include <string>
@@ -79,6 +80,7 @@ private:
     // when the sprite names none of them.
     bool picture(const std::string& sprite, UiRect r, Color c);
     void portrait(bool father, UiRect r, float alpha, float radius, const UiRect* clip);
+    void adIcon(const std::string& sprite, UiRect r, float alpha, float radius, const UiRect* clip);
     void line(const std::string& s, float x, float top, float k, Color c, const UiRect* clip);
     void glyph(UiRect r, UiRect uv, Color c, const UiRect* clip);
 

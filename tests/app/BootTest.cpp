@@ -3,13 +3,17 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <fstream>
 #include <sstream>
 
 #include "app/driver/CommandLine.h"
 #include "app/driver/HeadlessDriver.h"
+#include "content/boot/GameBoot.h"
 #include "engine/core/Log.h"
+#include "tests/configserver/ConfigServer.h"
 
 namespace rw {
 namespace {
@@ -33,15 +37,28 @@ RunResult RunMain(std::vector<std::string> args, const std::string& script) {
 }
 
 TEST(Boot, AdsLoadInSimulatedTimeAndTheStateLineShowsThem) {
-    RunResult r = RunMain({}, "ads\nseconds 14\nads\n");
+    // A first run: the consent form is up until the player answers; the ads start from the answer.
+    RunResult r = RunMain({}, "ads\nseconds 1\nactive ConsentPanel\nclick ConsentAllow_BtnClick\nseconds 14\nads\n");
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream lines(r.out);
-    std::string before, waited, after;
+    std::string before, waited, form, answered, after;
     std::getline(lines, before);
     std::getline(lines, waited);
+    std::getline(lines, form);
+    std::getline(lines, answered);
+    std::getline(lines, waited);
     std::getline(lines, after);
+    EXPECT_EQ(form, "ok true");
+    EXPECT_EQ(answered, "ok");
     EXPECT_EQ(before, "ok init=0 banner=0 rect=0 interstitial=0 rewarded=0 appOpen=0 appOpenAdCounter=0 cover=0");
     EXPECT_EQ(after, "ok init=1 banner=1 rect=0 interstitial=1 rewarded=1 appOpen=1 appOpenAdCounter=0 cover=0");
+}
+
+TEST(Boot, AFirstRunStartsNoAdBeforeTheConsentAnswer) {
+    RunResult r = RunMain({}, "seconds 14\nactive ConsentPanel\nads\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("ok true\nok init=0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("interstitial=0 rewarded=0 appOpen=0"), std::string::npos) << r.out;
 }
 
 TEST(Boot, OfflineLoadsNothing) {
@@ -49,6 +66,57 @@ TEST(Boot, OfflineLoadsNothing) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("banner=0"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("interstitial=0 rewarded=0 appOpen=0"), std::string::npos) << r.out;
+}
+
+// The reply lines of a run, "ok " taken off.
+std::vector<std::string> Replies(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);) lines.push_back(l.rfind("ok ", 0) == 0 ? l.substr(3) : l);
+    return lines;
+}
+
+TEST(Boot, TheRemoteConfigurationFromTheFlagReplacesTheFourIds) {
+    tools::ConfigServer::Options o;
+    o.body =
+        R"({"InterDuck": "unit-i/1", "RewardedDuck": "unit-r/2", "BannerDuck": "unit-b/3", "MRecDuck": "unit-m/4"})";
+    tools::ConfigServer server(o);
+    ASSERT_TRUE(server.ok());
+    auto prefs = std::filesystem::temp_directory_path() / ("reedwater-remote-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(prefs);
+    CommandLine cl = CommandLine::Parse(
+        std::vector<std::string>{"--headless", "--prefs", prefs.string(), "--remote-config", server.address()});
+    ASSERT_TRUE(cl.ReportError(std::cerr));
+    std::ostringstream err;
+    Log::SetEcho(false);
+    ASSERT_TRUE(GameBoot::Start(cl.bootOptions(true), err)) << err.str();
+    HeadlessDriver driver;
+    auto get = [&](const std::string& field) {
+        std::optional<DriverReply> r = driver.ExecuteLine("get AdsManagerCustom." + field);
+        return r && r->ok() ? r->text() : std::string("(no reply)");
+    };
+    // The answer comes over a real socket, in real time: frames until it is in (bounded).
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (get("interId") != "unit-i/1" && std::chrono::steady_clock::now() < until) driver.ExecuteLine("frames 10");
+    EXPECT_EQ(get("interId"), "unit-i/1");
+    EXPECT_EQ(get("rewardedId"), "unit-r/2");
+    EXPECT_EQ(get("bannerId"), "unit-b/3");
+    EXPECT_EQ(get("RectangleBannerId"), "unit-m/4");
+    EXPECT_EQ(get("appOpenId"), "reedwater-app-open");
+    EXPECT_EQ(server.requestsServed(), 1);
+    GameBoot::Shutdown();
+    Log::SetEcho(true);
+    for (auto* suffix : {"", "-wal", "-shm", ".bak"}) std::filesystem::remove(prefs.string() + suffix);
+}
+
+TEST(Boot, WithOfflineAPlayerStillReachesALevelThroughTheGate) {
+    RunResult r = RunMain({"--offline"},
+                          "load ServicesPreview\nseconds 1\nactive InternetConnectivity_Panel\nclick continueBtnClick\n"
+                          "seconds 4\ntext headingText\nclick SkipBtnClick\nseconds 6\nscenes\n"
+                          "get AdsManagerCustom.bannerId\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Replies(r.out), (std::vector<std::string>{"ok", "ok", "true", "ok", "ok", "SORRY NO CONNECTION FOUND.",
+                                                        "ok", "ok", "DuckEnv GamePlay", "reedwater-banner"}));
 }
 
 TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {

@@ -37,6 +37,7 @@
 #include "kits/ads/AdNetwork.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "kits/ads/ConsentService.h"
 #include "kits/fps/Fps.h"
 #include "tests/support/SceneKit.h"
 
@@ -82,6 +83,8 @@ protected:
         o.weapon = weapon;
         std::ostringstream err;
         ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+        // The player answered the consent form on an earlier run, so ads start and nothing covers the level.
+        Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
         // The way back to the menu needs a menu to load: a stand-in while the run has none.
         if (!SceneManager::IsRegistered("MainMenu"))
             SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuStandIn"); });

@@ -1,6 +1,5 @@
 #include "engine/platform/Application.h"
-#include "game/services/AdButton.h"
-#include "game/services/AdPicture.h"
+#include "engine/ui/Ui.h"
 #include "game/services/CustomBannerScript.h"
 #include "game/services/IconAdScrpt.h"
 #include "game/services/NativeBannerAdSCript.h"
@@ -25,11 +24,10 @@ protected:
     CustomBannerScript* Banner(const std::string& name) {
         DeferActivation defer;
         GameObject* go = GameObject::Create(name);
-        go->AddComponent<AdButton>();
-        auto* picture = go->AddComponent<AdPicture>();
+        go->AddComponent<Button>();
         auto* b = go->AddComponent<CustomBannerScript>();
-        b->IconImage = picture;
-        b->nameText = picture;
+        b->IconImage = GameObject::Create("IconImage", go)->AddComponent<Image>();
+        b->nameText = GameObject::Create("nameText", go)->AddComponent<Text>();
         b->IconAdSprites = {"duck", "deer", "boat"};
         b->Names = {"Duck Days", "Deer Dawn", "Boat Bay"};
         b->links = {"https://example.com/duck", "https://example.com/deer", "market://details?id=boat"};
@@ -59,20 +57,20 @@ TEST_F(HouseAds, FiveShowsThenAClickOpensTheLinkOnce) {
         a->gameObject()->SetActive(false);
         a->gameObject()->SetActive(true);
     }
-    a->gameObject()->GetComponent<AdButton>()->Click();
+    a->gameObject()->GetComponent<Button>()->Click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], a->links[a->randomNo]);
 }
 
 TEST_F(HouseAds, IconAndInstallButtonOpenTheSameChosenLink) {
     GameObject* install = GameObject::Create("Install");
-    auto* installBtn = install->AddComponent<AdButton>();
+    auto* installBtn = install->AddComponent<Button>();
     IconAdScrpt* icon;
     {
         DeferActivation defer;
         GameObject* go = GameObject::Create("Icon");
-        go->AddComponent<AdButton>();
-        go->AddComponent<AdPicture>();
+        go->AddComponent<Button>();
+        go->AddComponent<Image>();
         icon = go->AddComponent<IconAdScrpt>();
         icon->IconAdSprites = {"duck", "deer", "boat"};
         icon->links = {"https://a", "https://b", "https://c"};
@@ -84,8 +82,8 @@ TEST_F(HouseAds, IconAndInstallButtonOpenTheSameChosenLink) {
     }
     ASSERT_GE(icon->randomNo, 0);
     ASSERT_LT(icon->randomNo, 3);
-    EXPECT_EQ(icon->gameObject()->GetComponent<AdPicture>()->sprite, icon->IconAdSprites[icon->randomNo]);
-    icon->gameObject()->GetComponent<AdButton>()->Click();
+    EXPECT_EQ(icon->gameObject()->GetComponent<Image>()->sprite, icon->IconAdSprites[icon->randomNo]);
+    icon->gameObject()->GetComponent<Button>()->Click();
     installBtn->Click();
     EXPECT_EQ(opened, (std::vector<std::string>(2, icon->links[icon->randomNo])));
 }
@@ -110,7 +108,7 @@ TEST_F(HouseAds, TwoRectanglePanelsShareOneFlagAndOneRectangle) {
 TEST_F(HouseAds, RefusedLinkOpensNothing) {
     CustomBannerScript* a = Banner("A");
     a->links[0] = "file:///etc/passwd";
-    a->gameObject()->GetComponent<AdButton>()->Click();
+    a->gameObject()->GetComponent<Button>()->Click();
     EXPECT_TRUE(opened.empty());
 }
 

@@ -25,6 +25,9 @@ echo "== plain build"
 configure build "" RelWithDebInfo
 run_suite build
 
+echo "== installed game, desktop files and Debian package"
+bash tools/package-test.sh build
+
 echo "== address and undefined-behaviour sanitizers"
 configure build-asan "address,undefined" Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

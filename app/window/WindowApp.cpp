@@ -6,6 +6,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -34,6 +35,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "game/services/AdsManagerCustom.h"
 #include "render/gles/Renderer.h"
 #include "render/gles/Screenshot.h"
@@ -46,7 +48,16 @@
 namespace rw {
 
 namespace {
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
+constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
+
+// An installed game carries its font in its data folder; a build in the source tree uses the system's.
+std::string InterfaceFontPath() {
+    std::string bundled = Application::DataPath(std::string("fonts/") + kFontFile);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(bundled, ec)) return bundled;
+    return std::string(kSystemFontDir) + kFontFile;
+}
 
 // Lines of a --script file, handed out one command at a time between frames.
 class ScriptRunner {
@@ -296,7 +307,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         return 2;
     }
     Renderer renderer;
-    if (!renderer.Init(kFontPath)) {
+    if (!renderer.Init(InterfaceFontPath())) {
         err << "reedwater: the renderer could not start (see the log above)\n";
         return 2;
     }

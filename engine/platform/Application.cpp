@@ -1,8 +1,6 @@
 #include "engine/platform/Application.h"
 
 #include <atomic>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include <spawn.h>
@@ -112,17 +110,29 @@ const std::string& Application::identifier() { return Settings().applicationIden
 
 std::string Application::DataPath(std::string_view relative) {
     static const std::string dir = [] {
-        namespace fs = std::filesystem;
         if (const char* env = std::getenv("RW_DATA_DIR"); env && *env) return std::string(env);
         std::error_code ec;
-        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        if (!ec) {
-            for (fs::path d = exe.parent_path(); !d.empty() && d != d.root_path(); d = d.parent_path())
-                if (fs::is_regular_file(d / "data" / "services.json", ec)) return (d / "data").string();
-        }
-        return std::string("data");
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        std::filesystem::path found = ec ? std::filesystem::path() : FindDataFolder(exe, RW_INSTALLED_DATA);
+        return found.empty() ? std::string("data") : found.string();
     }();
     return dir + "/" + std::string(relative);
+}
+
+std::filesystem::path Application::FindDataFolder(const std::filesystem::path& executable,
+                                                  const std::filesystem::path& installedRelative) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path bin = executable.parent_path();
+    // The installed layout wins: a copy of the game installed from a build tree must not read the
+    // source tree it was built from.
+    if (!installedRelative.empty()) {
+        fs::path installed = (bin / installedRelative).lexically_normal();
+        if (fs::is_regular_file(installed / "services.json", ec)) return installed;
+    }
+    for (fs::path d = bin; !d.empty() && d != d.root_path(); d = d.parent_path())
+        if (fs::is_regular_file(d / "data" / "services.json", ec)) return d / "data";
+    return {};
 }
 
 bool Application::IsOpenableAddress(std::string_view url) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the device offers the game: its identifier, opening an address in the browser or store,
 // and the internet-reachability state. Main thread only unless a function says otherwise.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,15 @@ public:
 
     static const std::string& identifier();
 
-    // A file under the game's data folder: $RW_DATA_DIR when set, else the data/ folder beside the
-    // build folder that holds the executable, else ./data.
+    // A file under the game's data folder: $RW_DATA_DIR when set, else FindDataFolder for the running
+    // executable, else ./data.
     static std::string DataPath(std::string_view relative);
+    // The data folder of the game whose executable is `executable`: the installed one at
+    // `installedRelative` from the executable's folder (bin/../share/reedwater) when it holds
+    // services.json, else the nearest data/ folder above the executable (a build inside the source
+    // tree). Empty when there is neither.
+    static std::filesystem::path FindDataFolder(const std::filesystem::path& executable,
+                                                const std::filesystem::path& installedRelative);
 
     // True for http://, https:// and market:// addresses with no spaces or control characters;
     // everything else (file:, javascript:, option-like text, empty) is refused.

@@ -39,7 +39,8 @@ void AnalyticsBackend::Configure(const AnalyticsSettings& settings) {
 }
 
 std::string AnalyticsBackend::StorePath(const std::string& service) const {
-    return settings_.ResolvedFolder() + "/analytics-" + service + ".jsonl";
+    std::string folder = settings_.ResolvedFolder();
+    return folder.empty() ? std::string() : folder + "/analytics-" + service + ".jsonl";
 }
 
 void AnalyticsBackend::Record(const std::string& service, const std::string& status, const std::string& name) {

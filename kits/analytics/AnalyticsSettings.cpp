@@ -25,7 +25,7 @@ std::string AnalyticsSettings::ResolvedFolder() const {
     if (!folder.empty()) return folder;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/reedwater";
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/reedwater";
+    return home && *home ? std::string(home) + "/.local/share/reedwater" : std::string();
 }
 
 }  // namespace rw::analytics

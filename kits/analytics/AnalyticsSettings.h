@@ -14,7 +14,8 @@ struct AnalyticsSettings {
 
     // Throws rw::DataError naming file, line and field; missing fields keep their defaults.
     static AnalyticsSettings Load(const std::string& path);
-    // `folder`, or the XDG default when it is empty.
+    // `folder`, or the XDG default when it is empty; empty when there is neither an absolute
+    // XDG_DATA_HOME nor a HOME (then nothing is kept, rather than files in the working folder).
     std::string ResolvedFolder() const;
 };
 

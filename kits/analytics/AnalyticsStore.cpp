@@ -14,6 +14,11 @@
 namespace rw::analytics {
 
 bool AnalyticsStore::Append(const std::string& line) {
+    if (path_.empty()) {
+        if (!warned_) Log::Warning("Analytics: no folder to keep events in (neither XDG_DATA_HOME nor HOME is set)");
+        warned_ = true;
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
     int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);

@@ -9,7 +9,7 @@ namespace rw::analytics {
 
 class AnalyticsStore {
 public:
-    // `path` is created (with its folder) on the first append.
+    // `path` is created (with its folder) on the first append; an empty path keeps nothing.
     explicit AnalyticsStore(std::string path) : path_(std::move(path)) {}
 
     // Appends `line` (one JSON object, no line break) and a line break. Returns false, with a log

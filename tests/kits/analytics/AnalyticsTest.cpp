@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Json.h"
@@ -105,6 +106,30 @@ TEST(AnalyticsSettings, ResolvesTheXdgFolderUnlessOneIsSet) {
     EXPECT_EQ(s.ResolvedFolder(), "/home/hunter/.local/share/reedwater");
     s.folder = "/tmp/elsewhere";
     EXPECT_EQ(s.ResolvedFolder(), "/tmp/elsewhere");
+}
+
+// With no home to keep them in, events are dropped with one log line, never written into the
+// working folder.
+TEST(AnalyticsSettings, NoHomeKeepsNothingInTheWorkingFolder) {
+    std::optional<std::string> saved[2];
+    const char* names[2] = {"XDG_DATA_HOME", "HOME"};
+    for (int i = 0; i < 2; ++i) {
+        if (const char* v = std::getenv(names[i])) saved[i] = v;
+        unsetenv(names[i]);
+    }
+    AnalyticsSettings s;
+    EXPECT_EQ(s.ResolvedFolder(), "");
+    AnalyticsStore store("");
+    rw::Log::SetEcho(false);
+    EXPECT_FALSE(store.Append("{}"));
+    EXPECT_FALSE(store.Append("{}"));
+    auto lines = rw::Log::Drain();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Analytics: no folder") == 0; }),
+              1);
+    rw::Log::SetEcho(true);
+    for (int i = 0; i < 2; ++i)
+        if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
 }
 
 TEST(AnalyticsSettings, ShippedSettingsPostNothing) {

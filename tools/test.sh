@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks the formatting of the changed C++ files, then builds and runs every test: a plain build,
-# then AddressSanitizer + UndefinedBehaviorSanitizer, then the Release configuration, then
-# ThreadSanitizer for the tests that involve threads.
+# Checks the formatting of the changed C++ files, then builds and runs every test: the Release
+# configuration (the one the play script and the package use), then AddressSanitizer +
+# UndefinedBehaviorSanitizer, then ThreadSanitizer for the tests that involve threads.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/install-deps.sh
@@ -21,8 +21,9 @@ run_suite() { # dir [ctest args]
 echo "== formatting of the changed files"
 bash tools/check-format.sh
 
-echo "== plain build"
-configure build "" RelWithDebInfo
+# One optimised configuration, not two: a second one added a quarter to a two-core run.
+echo "== release build, as the play script and packagers build it"
+configure build "" Release
 run_suite build
 
 echo "== installed game, desktop files and Debian package"
@@ -32,10 +33,6 @@ echo "== address and undefined-behaviour sanitizers"
 configure build-asan "address,undefined" Debug
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build-asan
-
-echo "== release build, as packagers build it"
-configure build-release "" Release
-run_suite build-release
 
 echo "== thread sanitizer (tests labelled threads)"
 configure build-tsan "thread" Debug

@@ -1,4 +1,4 @@
-# Installs the game where the FHS and the freedesktop specifications put things, and packs it as a
+# Installs the game where the FHS and the freedesktop conventions put things, and packs it as a
 # Debian package: bin/reedwater, share/reedwater/ (data and font), the desktop entry, the icon in
 # the hicolor theme's sizes, the AppStream metadata and the manual page.
 set(RW_APP_ID com.reedwater.hunting)

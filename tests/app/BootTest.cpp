@@ -80,6 +80,8 @@ TEST(Boot, AFirstRunStartsNoAdBeforeTheConsentAnswer) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("ok true\nok init=0"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("interstitial=0 rewarded=0 appOpen=0"), std::string::npos) << r.out;
+    // The menu has asked for its banner by now; the request waits for the answer.
+    EXPECT_NE(r.out.find("banner=0 rect=0"), std::string::npos) << r.out;
 }
 
 TEST(Boot, OfflineLoadsNothing) {

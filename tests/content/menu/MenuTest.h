@@ -29,6 +29,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "kits/ads/AdNetwork.h"
+#include "kits/ads/ConsentService.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "tests/support/SceneKit.h"
@@ -88,6 +89,8 @@ protected:
         analytics::AnalyticsSettings a;
         a.folder = (dir_ / "analytics").string();
         analytics::ProgressionAnalytics::Configure(a);
+        // The player answered the consent form on an earlier run: nothing covers the menu.
+        Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
         if (prefs) prefs();
         if (before) before();
         driver = std::make_unique<HeadlessDriver>();

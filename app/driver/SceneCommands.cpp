@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/services/AdsManagerCustom.h"
+#include "game/services/InternetConnectivity_Check.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -126,17 +127,6 @@ const std::vector<Field>& Fields() {
                      nullptr,
                      nullptr};
     };
-    auto menuFlag = [](const char* n, bool Sel::*m) {
-        return Field{n,
-                     "menu controller",
-                     nullptr,
-                     [m]() -> bool* {
-                         Sel* menu = Sel::Instance.get();
-                         return menu ? &(menu->*m) : nullptr;
-                     },
-                     nullptr,
-                     nullptr};
-    };
     auto menuState = [](const char* n) {
         Field f{n, "menu controller", nullptr, nullptr, nullptr, nullptr};
         f.read = [] { return std::string(StateName(Sel::Instance->CurrentState)); };
@@ -173,7 +163,8 @@ const std::vector<Field>& Fields() {
         selFlag("MainMenuController.isModeCompleted", &Sel::isModeCompleted),
         selFlag("MainMenuController.IsSelection", &Sel::IsSelection),
         menuState("MainMenuController.CurrentState"),
-        menuFlag("MainMenuController.skipInternet", &Sel::skipInternet),
+        selFlag("MainMenuController.skipInternet", &InternetConnectivity_Check::skipInternet),
+        selFlag("InternetConnectivity_Check.skipInternet", &InternetConnectivity_Check::skipInternet),
         gmInt("GameManager.EnemiesKilledCounter", &GameManager::EnemiesKilledCounter),
         gmInt("GameManager.badegeTemp", &GameManager::badegeTemp),
         gmInt("GameManager.totalReward", &GameManager::totalReward),

@@ -41,6 +41,7 @@ MenuData MenuData::ParseMenu(const Json& root) {
     }
     d.moreGamesLink = root["moreGamesLink"].asString();
     d.privacyPolicyLink = root["privacyPolicyLink"].asString();
+    d.connectivityRecheckSeconds = root["connectivityRecheckSeconds"].asCount(60);
     return d;
 }
 

@@ -20,6 +20,7 @@ struct MenuData {
     std::vector<Language> languages;
     std::vector<std::string> weaponNames;  // index = weapon index
     std::string moreGamesLink, privacyPolicyLink;
+    int connectivityRecheckSeconds = 5;  // the connectivity gate's countdown, 0 to 60
 
     // From the data folder (Application::DataPath).
     static MenuData Load();

@@ -14,6 +14,7 @@
 #include "game/frontend/WeaponSelection.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
+#include "game/services/InternetConnectivity_Check.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/LandingSpotController.h"
@@ -189,7 +190,8 @@ int MainMenuController::weaponCount() const {
 
 void MainMenuController::MainMenuNext_BtnClick() {
     BtnClickSound();
-    if (Application::internetReachability() == NetworkReachability::NotReachable && !skipInternet) {
+    if (Application::internetReachability() == NetworkReachability::NotReachable &&
+        !InternetConnectivity_Check::skipInternet) {
         SetActive(InternetConnectivity_Panel, true);
         return;
     }
@@ -324,17 +326,6 @@ void MainMenuController::AchievementBack_BtnClick() {
 void MainMenuController::sniperNotificationPanelExit() {
     BtnClickSound();
     SetActive(SniperNotification, false);
-}
-
-void MainMenuController::SkipInternet_BtnClick() {
-    skipInternet = true;
-    SetActive(InternetConnectivity_Panel, false);
-    MainMenuNext_BtnClick();
-}
-
-void MainMenuController::InternetClose_BtnClick() {
-    BtnClickSound();
-    SetActive(InternetConnectivity_Panel, false);
 }
 
 // ---- mode and level selection -------------------------------------------------------------------

@@ -96,9 +96,6 @@ public:
     };
     static inline DeerHooks deerHooks;
 
-    // The connectivity gate was passed by the player's choice to play offline.
-    bool skipInternet = false;
-
     // ---- lifecycle --------------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
@@ -130,9 +127,6 @@ public:
     void SettingBack_BtnClick();
     void AchievementBack_BtnClick();
     void sniperNotificationPanelExit();
-    // The connectivity gate: play on without a connection, or close the gate.
-    void SkipInternet_BtnClick();
-    void InternetClose_BtnClick();
 
     // ---- mode and level selection -----------------------------------------------------------------
     void Mode_BtnClick(int m);

@@ -132,14 +132,39 @@ TEST(Boot, TheRemoteConfigurationFromTheFlagReplacesTheFourIds) {
     for (auto* suffix : {"", "-wal", "-shm", ".bak"}) std::filesystem::remove(prefs.string() + suffix);
 }
 
+// A first run offline, from the splash: the consent form, the menu at 12 s, play opens the gate,
+// its countdown finds nothing, and skip leads on through the screens into a level.
 TEST(Boot, WithOfflineAPlayerStillReachesALevelThroughTheGate) {
     RunResult r = RunMain({"--offline"},
-                          "load ServicesPreview\nseconds 1\nactive InternetConnectivity_Panel\nclick continueBtnClick\n"
-                          "seconds 4\ntext headingText\nclick SkipBtnClick\nseconds 6\nscenes\n"
-                          "get AdsManagerCustom.bannerId\n");
+                          "seconds 1\nactive ConsentPanel\nclick ConsentDecline_BtnClick\nseconds 14\nscenes\n"
+                          "click CrossBtn\nclick MainMenuNext_BtnClick\nseconds 1\nactive InternetConnectivity_Panel\n"
+                          "click continueBtnClick\nseconds 6\ntext headingText\nclick SkipBtnClick\nseconds 1\n"
+                          "click WeaponsNext_BtnClick\nseconds 1\nclick Mode_BtnClick1\nclick modeNextBtn\nseconds 1\n"
+                          "click LevelBtn_Click0\nclick LevelNext_BtnClick\nseconds 9\nscenes\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Replies(r.out), (std::vector<std::string>{"ok", "ok", "true", "ok", "ok", "SORRY NO CONNECTION FOUND.",
-                                                        "ok", "ok", "DuckEnv GamePlay", "reedwater-banner"}));
+    EXPECT_EQ(Replies(r.out), (std::vector<std::string>{"ok",
+                                                        "true",
+                                                        "ok",
+                                                        "ok",
+                                                        "MainMenu MenuLandscape",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "true",
+                                                        "ok",
+                                                        "ok",
+                                                        "SORRY NO CONNECTION FOUND.",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "DuckEnv GamePlay"}));
 }
 
 TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {

@@ -20,6 +20,8 @@ protected:
     void TearDown() override {
         AdsTest::TearDown();
         Prefs::Close();
+        form = nullptr;  // gone with the world
+        consentManager = nullptr;
     }
     // A fresh start of the game over the same settings store: a new network and new objects.
     void NewRun(const std::string& consent = R"("consent": {"required": true, "canRequestAds": false})") {

@@ -26,6 +26,7 @@ bool Boot() {
     setenv("XDG_DATA_HOME", Folder().c_str(), 1);
     Log::SetEcho(false);
     BootOptions o;
+    o.remoteConfig = "";  // no configuration server: the shipped ids stay
     o.prefsPath = (Folder() / "prefs.db").string();
     o.seed = 5;
     o.firstScene = "Splash";

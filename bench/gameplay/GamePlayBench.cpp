@@ -34,6 +34,7 @@ bool Boot(int mode, int level) {
     setenv("XDG_DATA_HOME", Folder().c_str(), 1);
     Log::SetEcho(false);
     BootOptions o;
+    o.remoteConfig = "";  // no configuration server: the shipped ids stay
     o.prefsPath = (Folder() / "prefs.db").string();
     o.seed = 5;
     o.mode = mode;
@@ -63,7 +64,8 @@ bool Ready() {
 int Birds() {
     int n = 0;
     for (Scene* s : SceneManager::loadedScenes())
-        for (GameObject* r : s->rootObjects()) n += static_cast<int>(r->GetComponentsInChildren<DuckHealthDamge>().size());
+        for (GameObject* r : s->rootObjects())
+            n += static_cast<int>(r->GetComponentsInChildren<DuckHealthDamge>().size());
     return n;
 }
 
@@ -74,7 +76,8 @@ void BM_DuckLevelFrame(benchmark::State& state) {
         return;
     }
     GamePlayData data = GamePlayData::Load();
-    for (LevelFlock& f : data.levels[1][2].birds.flocks) f.count = 60 / static_cast<int>(data.levels[1][2].birds.flocks.size());
+    for (LevelFlock& f : data.levels[1][2].birds.flocks)
+        f.count = 60 / static_cast<int>(data.levels[1][2].birds.flocks.size());
     GamePlayScene::Register(std::move(data));
     for (int f = 0; f < 600 && !Ready(); ++f) Runtime::Frame();
     Runtime::Frames(120);  // the flocks spawned and settled into flight, the objective typed

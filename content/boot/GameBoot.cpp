@@ -170,7 +170,11 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
         appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
+        // The shipped address is the window's; a headless run (tests, scripts, benchmarks) asks only
+        // the server it names, so it never depends on one that may not be listening.
         if (o.remoteConfig) remote.address = *o.remoteConfig;
+        else if (o.headless)
+            remote.address.clear();
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));

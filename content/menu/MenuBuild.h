@@ -33,5 +33,8 @@ struct MenuBuild {
 void BuildMenuOverlays(MenuBuild& b, GameObject* canvas);
 void BuildMenuScreens(const MenuBuild& b, GameObject* canvas);
 void BuildMenuHeader(const MenuBuild& b, GameObject* canvas);
+// The house ads on the main menu and the mode screen, and the rectangle on the loading screen
+// (MenuHouseAds.cpp), once the screens exist.
+void BuildMenuHouseAds(const MenuBuild& b);
 
 }  // namespace rw

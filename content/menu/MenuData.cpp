@@ -51,6 +51,7 @@ MenuData MenuData::Load() {
     d.languages = ParseLanguages(Json::ParseFile(languages));
     for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json")))
         d.weaponNames.push_back(w.name);
+    d.houseAds = HouseAdPanel::Load(Application::DataPath("ads/house_ads.json"));
     return d;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// What the menu scene builder reads from data/: the mode names and descriptions and the pop-ups'
-// addresses (menu.json), the languages (languages.json), the weapon names (weapons.json). A bad file
+// What the menu scene builder reads from data/: the mode names and descriptions, the pop-ups'
+// addresses and the gate's countdown (menu.json), the languages (languages.json), the weapon names
+// (weapons.json), the house ads (ads/house_ads.json). A bad file
 // throws rw::DataError naming file, line and field.
 #include <string>
 #include <vector>
+
+#include "content/services/HouseAdPanel.h"
 
 namespace rw {
 
@@ -20,7 +23,8 @@ struct MenuData {
     std::vector<Language> languages;
     std::vector<std::string> weaponNames;  // index = weapon index
     std::string moreGamesLink, privacyPolicyLink;
-    int connectivityRecheckSeconds = 5;  // the connectivity gate's countdown, 0 to 60
+    int connectivityRecheckSeconds = 5;       // the connectivity gate's countdown, 0 to 60
+    std::vector<HouseAdPanel::App> houseAds;  // ads/house_ads.json
 
     // From the data folder (Application::DataPath).
     static MenuData Load();

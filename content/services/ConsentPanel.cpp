@@ -1,7 +1,6 @@
 #include "content/services/ConsentPanel.h"
 
 #include "content/services/ServiceUi.h"
-#include "game/services/ConsentManager.h"
 
 namespace rw {
 
@@ -37,8 +36,7 @@ ConsentForm* ConsentPanel::Build(GameObject* parent) {
 Button* ConsentPanel::BuildChangeButton(GameObject* parent, Vector2 anchor, Vector2 position) {
     return ServiceUi::MakeButton("ChangeConsent_BtnClick", parent, "Ad choices", anchor, position, {360, 100},
                                  {0.38f, 0.38f, 0.36f, 1}, [] {
-                                     if (ConsentManager* m = ConsentManager::Instance.get())
-                                         m->ChangeConsent_BtnClick();
+                                     if (ConsentForm* f = ConsentForm::Instance.get()) f->ChangeConsent_BtnClick();
                                  });
 }
 

@@ -167,6 +167,19 @@ TEST(Boot, WithOfflineAPlayerStillReachesALevelThroughTheGate) {
                                                         "DuckEnv GamePlay"}));
 }
 
+// The shipped address is a development server's; a headless run asks no server it was not given.
+TEST(Boot, AHeadlessRunWithoutTheFlagAsksNoServerAndKeepsTheShippedIds) {
+    Log::Clear();
+    RunResult r = RunMain({}, "seconds 6\nget AdsManagerCustom.interId\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "ok\nok reedwater-interstitial\n");
+    std::vector<std::string> remote;
+    for (const std::string& line : Log::Peek())
+        if (line.find("Remote configuration: ") != std::string::npos) remote.push_back(line);
+    ASSERT_EQ(remote.size(), 1u);
+    EXPECT_NE(remote[0].find("no address; the ids in force are kept"), std::string::npos) << remote[0];
+}
+
 TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {
     auto bad = std::filesystem::temp_directory_path() / "reedwater-bad-fill.json";
     {

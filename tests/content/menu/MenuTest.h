@@ -80,6 +80,7 @@ protected:
     // before the scene is built (the boot sets the selection from its options first).
     void Start(const std::function<void()>& prefs = {}, const std::function<void()>& before = {}) {
         BootOptions o;
+        o.remoteConfig = "";  // no configuration server: the shipped ids stay
         o.prefsPath = (dir_ / "prefs.db").string();
         o.adsPath = (dir_ / "fill.json").string();
         o.seed = 7;

@@ -22,37 +22,31 @@
 #include "game/play/GameManager.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "tests/support/boot/ScratchBoot.h"
 
 namespace rw {
 namespace {
 
-std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "rw-bench-gameplay"; }
+using test::ScratchBoot;
+
+ScratchBoot& Run() {
+    static ScratchBoot run("rw-bench-gameplay");
+    return run;
+}
 
 bool Boot(int mode, int level) {
-    std::filesystem::remove_all(Folder());
-    std::filesystem::create_directories(Folder());
-    setenv("XDG_DATA_HOME", Folder().c_str(), 1);
-    Log::SetEcho(false);
-    BootOptions o;
-    o.remoteConfig = "";  // no configuration server: the shipped ids stay
-    o.prefsPath = (Folder() / "prefs.db").string();
-    o.seed = 5;
+    BootOptions o = Run().Options();
     o.mode = mode;
     o.level = level;
     o.weapon = 1;
-    std::ostringstream err;
-    if (!GameBoot::Start(o, err)) return false;
+    if (!Run().Start(o)) return false;
     analytics::AnalyticsSettings a;
-    a.folder = (Folder() / "analytics").string();
+    a.folder = (Run().folder() / "analytics").string();
     analytics::ProgressionAnalytics::Configure(a);
     return true;
 }
 
-void Stop() {
-    GameBoot::Shutdown();
-    std::filesystem::remove_all(Folder());
-    Log::SetEcho(true);
-}
+void Stop() { Run().Stop(); }
 
 // The level's set-up is done: the environment is in and its loader has handed over.
 bool Ready() {

@@ -33,6 +33,11 @@ struct MenuBuild {
 void BuildMenuOverlays(MenuBuild& b, GameObject* canvas);
 void BuildMenuScreens(const MenuBuild& b, GameObject* canvas);
 void BuildMenuHeader(const MenuBuild& b, GameObject* canvas);
+// The balances on the heading's row and the top-up panels (MenuCurrencies.cpp). Kinds: 0 coins,
+// 1 diamonds, 2 VC.
+void BuildCurrencyBar(const MenuBuild& b, GameObject* row);
+void BuildCurrencyPanels(const MenuBuild& b, GameObject* canvas);
+void CurrencyIcon(GameObject* parent, int kind, Vector2 at, float size);
 // The house ads on the main menu and the mode screen, and the rectangle on the loading screen
 // (MenuHouseAds.cpp), once the screens exist.
 void BuildMenuHouseAds(const MenuBuild& b);

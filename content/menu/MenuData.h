@@ -1,12 +1,14 @@
 #pragma once
 // What the menu scene builder reads from data/: the mode names and descriptions, the pop-ups'
 // addresses and the gate's countdown (menu.json), the languages (languages.json), the weapon names
-// (weapons.json), the house ads (ads/house_ads.json). A bad file
+// and screen stats (weapons.json), the prices and top-ups (economy.json), the house ads
+// (ads/house_ads.json). A bad file
 // throws rw::DataError naming file, line and field.
 #include <string>
 #include <vector>
 
 #include "content/services/HouseAdPanel.h"
+#include "game/economy/EconomyTuning.h"
 
 namespace rw {
 
@@ -22,6 +24,7 @@ struct MenuData {
     std::vector<Mode> modes;  // index = mode number, exactly four
     std::vector<Language> languages;
     std::vector<std::string> weaponNames;  // index = weapon index
+    EconomyTuning economy;
     std::string moreGamesLink, privacyPolicyLink;
     int connectivityRecheckSeconds = 5;       // the connectivity gate's countdown, 0 to 60
     std::vector<HouseAdPanel::App> houseAds;  // ads/house_ads.json

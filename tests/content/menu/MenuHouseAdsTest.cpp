@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/services/AdsManagerCustom.h"
+#include "game/services/CustomBannerScript.h"
 #include "tests/content/menu/MenuTest.h"
 
 namespace rw::test {
@@ -15,6 +16,7 @@ class MenuHouseAds : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
+        CustomBannerScript::index = 0;  // the run's first banner showing: the list from its start
         Application::SetUrlHandler([this](const std::string& url) {
             opened.push_back(url);
             return true;

@@ -21,7 +21,8 @@ constexpr StoredKey String(std::string_view key, std::string_view fallback) {
     return {key, KeyForm::Fixed, PrefType::String, true, 0, 0.0f, fallback};
 }
 
-// The weapon screen's video counters, the language keys and the consent flag are not PrefKey members.
+// The weapon screen's video counters, the language keys, the consent flag and the cut-scene voices'
+// volume are not PrefKey members.
 constexpr std::array kKeys = {
     Int(PrefKey::LevelsCompleted, KeyForm::PlusIndex),
     Int(PrefKey::TotalCoins),
@@ -43,6 +44,7 @@ constexpr std::array kKeys = {
     Int("SelectedLang"),
     IntNoDefault("LanguageSelected"),
     IntNoDefault("CosentPanel"),
+    Float("VoiceVolume", StoredKeys::VoiceDefault),
 };
 
 }  // namespace

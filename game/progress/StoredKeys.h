@@ -33,6 +33,7 @@ public:
 
     static constexpr float MusicDefault = 0.5f;  // volume, 0..1
     static constexpr float SoundDefault = 1.0f;  // volume, 0..1
+    static constexpr float VoiceDefault = 1.0f;  // cut-scene voices' volume, 0..1; 0 is off
     static constexpr std::string_view PlayerNameDefault = "Player";
 
     // Every stored key and key family, in the order of the settings table.

@@ -22,6 +22,7 @@ void CutSceneVoice::Prepare() {
     pending_ = kNone;
     batch_.reset();
     lineOf_.clear();
+    reported_ = false;
     batchLanguage_ = CurrentLanguageCode();
     auto father = Voices.father.find(batchLanguage_);
     auto player = Voices.player.find(batchLanguage_);
@@ -79,6 +80,11 @@ void CutSceneVoice::WaitForVoices() {
 }
 
 void CutSceneVoice::Update() {
+    if (batch_ && !reported_ && batch_->done()) {
+        reported_ = true;
+        Log::Trace("cut-scene voices: " + std::to_string(batch_->size()) + " lines (" + batchLanguage_ + ") made in " +
+                   std::to_string(batch_->seconds()) + " s");
+    }
     if (pending_ != kNone) {
         // The line went with its box: nothing to say any more.
         if (!VoiceSource || !VoiceSource->gameObject()->activeInHierarchy()) pending_ = kNone;

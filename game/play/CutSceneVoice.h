@@ -64,6 +64,7 @@ private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
     size_t pending_ = kNone;  // batch entry whose line is on but whose clip was not ready
     float pendingVolume_ = 0;
+    bool reported_ = false;  // the batch's time is in the trace
 };
 
 }  // namespace rw

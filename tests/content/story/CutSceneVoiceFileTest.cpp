@@ -45,11 +45,12 @@ TEST(CutSceneVoiceFile, BadFieldsAreNamedWithTheirLine) {
         const char* to;
         const char* message;
     };
-    for (Case c : {Case{"\"pitch\": 28", "\"pitch\": 101", "voices.json:3: field speakers.father.pitch"},
-                   Case{"\"rate\": 150", "\"rate\": 20", "voices.json:3: field speakers.father.rate"},
-                   Case{"\"peak\": 0.7", "\"peak\": 0", "voices.json:4: field speakers.player.peak"},
-                   Case{"\"voice\": \"en\"", "\"voice\": \"\"", "voices.json:7: field languages.en.voice"},
-                   Case{"\"variant\": \"m1\"", "\"variante\": \"m1\"", "voices.json:4: field speakers.player.variante"}}) {
+    for (Case c :
+         {Case{"\"pitch\": 28", "\"pitch\": 101", "voices.json:3: field speakers.father.pitch"},
+          Case{"\"rate\": 150", "\"rate\": 20", "voices.json:3: field speakers.father.rate"},
+          Case{"\"peak\": 0.7", "\"peak\": 0", "voices.json:4: field speakers.player.peak"},
+          Case{"\"voice\": \"en\"", "\"voice\": \"\"", "voices.json:7: field languages.en.voice"},
+          Case{"\"variant\": \"m1\"", "\"variante\": \"m1\"", "voices.json:4: field speakers.player.variante"}}) {
         SCOPED_TRACE(c.to);
         std::string text = good;
         text.replace(text.find(c.from), std::string(c.from).size(), c.to);

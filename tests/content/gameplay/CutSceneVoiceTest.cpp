@@ -111,6 +111,7 @@ TEST_F(CutSceneVoices, AVoiceVolumeOfZeroSpeaksNothingAndTheTextStillShows) {
 TEST_F(CutSceneVoices, ALineIsSpokenInTheLanguageShown) {
     StartClosingScene();
     Run("language 1");
+    Voice()->WaitForVoices();  // the new language's lines, made on the worker
     Seconds(1.2f);
     ASSERT_EQ(VoicePlays().size(), 1u);
     EXPECT_EQ(VoicePlays()[0].clip.rfind("Voice_de_Father_", 0), 0u) << VoicePlays()[0].clip;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "kits/localization/Localization.h"
@@ -71,6 +72,7 @@ void CutSceneVoice::PlayIfReady() {
 
 void CutSceneVoice::Stop() {
     pending_ = kNone;
+    heldByPause_ = false;
     if (VoiceSource) VoiceSource->Stop();
 }
 
@@ -91,6 +93,17 @@ void CutSceneVoice::Update() {
         PlayIfReady();
     }
     if (pending_ == kNone && CurrentLanguageCode() != batchLanguage_) Prepare();
+    // The line's text holds while the game is paused, and so does its voice.
+    const bool paused = Time::timeScale() == 0;
+    if (VoiceSource && paused != heldByPause_) {
+        if (paused && VoiceSource->isPlaying()) {
+            VoiceSource->Pause();
+            heldByPause_ = true;
+        } else if (!paused) {
+            VoiceSource->UnPause();
+            heldByPause_ = false;
+        }
+    }
 }
 
 void CutSceneVoice::OnDestroy() { batch_.reset(); }

@@ -3,7 +3,8 @@
 // father's or the player's voice, from clips synthesised on a worker thread when the scene starts
 // (again after a language change). The stored "VoiceVolume" (0..1, 0 = off) is read at each line;
 // the text shows whatever it says. A clip still being made when its line appears starts once ready,
-// as long as the line is on. Stop cuts it, as does switching the voice source's object off.
+// as long as the line is on. Stop cuts it, as does switching the voice source's object off; a pause
+// of the game (time scale 0) holds it.
 // Lives on the CutScene_Manager's object. Main thread only.
 #include <map>
 #include <memory>
@@ -64,7 +65,8 @@ private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
     size_t pending_ = kNone;  // batch entry whose line is on but whose clip was not ready
     float pendingVolume_ = 0;
-    bool reported_ = false;  // the batch's time is in the trace
+    bool reported_ = false;     // the batch's time is in the trace
+    bool heldByPause_ = false;  // the voice was paused with the game
 };
 
 }  // namespace rw

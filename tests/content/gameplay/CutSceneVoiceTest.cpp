@@ -108,6 +108,21 @@ TEST_F(CutSceneVoices, AVoiceVolumeOfZeroSpeaksNothingAndTheTextStillShows) {
     EXPECT_NEAR(VoicePlays()[0].volume, 0.5f, 1e-4f);
 }
 
+TEST_F(CutSceneVoices, APauseHoldsTheLineAndResumingGoesOn) {
+    StartClosingScene();
+    Seconds(1.5f);
+    ASSERT_TRUE(Voice()->VoiceSource->isPlaying());
+    const float at = Voice()->VoiceSource->time();
+    hud->Pause();
+    Runtime::Frames(30);
+    EXPECT_FALSE(Voice()->VoiceSource->isPlaying());
+    EXPECT_NEAR(Voice()->VoiceSource->time(), at, 0.05f);
+    hud->Resume();
+    Runtime::Frames(2);
+    EXPECT_TRUE(Voice()->VoiceSource->isPlaying());
+    EXPECT_EQ(VoicePlays().size(), 1u) << "resumed, not started again";
+}
+
 TEST_F(CutSceneVoices, ALineIsSpokenInTheLanguageShown) {
     StartClosingScene();
     Run("language 1");

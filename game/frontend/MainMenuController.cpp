@@ -60,6 +60,7 @@ void MainMenuController::Start() {
     // The first two weapons are always the player's.
     Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
     Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
+    refreshWeaponButtons();
 
     // Restoring the sliders must not write the defaults back as choices.
     const float music = Prefs::GetFloat(PrefKey::MusicValue, 0.5f);
@@ -208,6 +209,7 @@ void MainMenuController::MainMenuNext_BtnClick() {
 
 void MainMenuController::WeaponsNext_BtnClick() {
     BtnClickSound();
+    refreshWeaponButtons();  // the mode screen's row shows the weapon just chosen
     CurrentState = State::ModeSelection;
     setHeading(kModeHeading);
     SetActive(ModeSelection, true);

@@ -193,7 +193,12 @@ TEST_F(MenuWeapons, TheSniperOfferSellsTheFirstRifleForItsPriceOnly) {
 
 TEST_F(MenuWeapons, TheMenusOwnRowPicksOnlyAnUnlockedWeapon) {
     OpenWeapons([] { Prefs::SetInt(Lock(4), 1); });
+    Click("weaponBtnClick1");
     Click("WeaponsNext_BtnClick");
+    // The row shows the screen's choice and which weapons are locked.
+    EXPECT_TRUE(menu->WeaponButton[1]->children()[0]->activeSelf());
+    EXPECT_FALSE(menu->WeaponButton[4]->children()[1]->activeSelf());
+    EXPECT_TRUE(menu->WeaponButton[6]->children()[1]->activeSelf());
     Click("weaponBtn_click4");
     EXPECT_EQ(Sel::selectWeapon, 5);
     EXPECT_TRUE(menu->WeaponButton[4]->children()[0]->activeSelf());

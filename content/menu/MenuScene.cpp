@@ -29,7 +29,7 @@ using W = MenuWidgets;
 
 // Far beside the landscape, past its camera's far plane: the stand sees only sky.
 constexpr Vector3 kShowcaseAt{4000, 60, 4000};
-constexpr float kShownLength = 1.3f;  // metres: the longest a weapon is shown
+constexpr float kShownLength = 1.2f;  // metres: the longest a weapon is shown
 constexpr float kShownHeight = 0.5f;  // and the tallest, so a pistol does not fill the screen
 
 AudioSource* Source(const std::string& name, GameObject* parent) {
@@ -83,7 +83,9 @@ void Showcase(rw::WeaponSelection* screen) {
         screen->WeaponsObject.push_back(model);
     }
     GameObject* cam = GameObject::Create("SelectionCamera", stand);
-    cam->transform().SetLocalPosition({0, 0.45f, -3.2f});
+    // Beside the weapon: it shows between the stats on the left and the arrow on the right at every
+    // aspect, and the orbit about it keeps it there.
+    cam->transform().SetLocalPosition({-0.55f, 0.45f, -3.2f});
     // A little above the weapon: it shows between the stats and the list, under the heading.
     cam->transform().SetLocalEulerAngles({5, 0, 0});
     cam->AddComponent<Camera>()->fieldOfView = 40;

@@ -12,6 +12,7 @@
 #include "game/frontend/LevelSelection_Script.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/WeaponSelection.h"
+#include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
@@ -59,8 +60,8 @@ void MainMenuController::Start() {
     Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
 
     // Restoring the sliders must not write the defaults back as choices.
-    const float music = Prefs::GetFloat(PrefKey::MusicValue, 0.5f);
-    const float sound = Prefs::GetFloat(PrefKey::SoundValue, 1.0f);
+    const float music = GameSettings::Float(PrefKey::MusicValue);
+    const float sound = GameSettings::Float(PrefKey::SoundValue);
     if (BGMusicSource) {
         BGMusicSource->ignoreListenerVolume = true;
         BGMusicSource->volume = music;

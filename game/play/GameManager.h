@@ -107,6 +107,9 @@ public:
     static constexpr float kTargetToEndSeconds = 3;
     static constexpr float kLookCameraSeconds = 3;
 
+    // The effects volume, 0..1: the listener's and the level's own source's.
+    void ApplySoundVolume(float volume);
+
     void Awake() override;
     void Start() override;
     void Update() override;

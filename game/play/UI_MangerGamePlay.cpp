@@ -160,8 +160,7 @@ void UI_MangerGamePlay::OnMusicSliderValueChange() {
 void UI_MangerGamePlay::OnSoundSliderValueChange() {
     if (!SoundSlider) return;
     const float v = SoundSlider->value();
-    if (GameManager::Instance && GameManager::Instance->MainAudioSource)
-        GameManager::Instance->MainAudioSource->volume = v;
+    if (GameManager* gm = GameManager::Instance.get()) gm->ApplySoundVolume(v);
     Prefs::SetFloat(PrefKey::SoundValue, v);
 }
 

@@ -2,9 +2,11 @@
 
 #include <cassert>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/art/SoundArt.h"
+#include "content/menu/SettingsOverlay.h"
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
@@ -131,6 +133,35 @@ GameObject* Control(GameObject* layout, const std::string& name) {
     return g;
 }
 
+// The settings overlay over the pause panel. Its volume sliders move the pause panel's, whose
+// handlers apply and store the volumes.
+void BuildPauseSettings(UI_MangerGamePlay* hud, GameObject* pause, Hud h) {
+    auto music = std::make_shared<Handle<Slider>>();
+    auto sound = std::make_shared<Handle<Slider>>();
+    auto follow = [h](std::shared_ptr<Handle<Slider>> from, Handle<Slider> UI_MangerGamePlay::*to) {
+        return [h, from, to] {
+            UI_MangerGamePlay* ui = h.get();
+            Slider* s = from->get();
+            if (ui && s && (ui->*to)) (ui->*to)->SetValue(s->value());
+        };
+    };
+    SettingsHost host;
+    host.panelName = "SettingPannel";
+    host.musicName = "MUSIC_VALUE";
+    host.soundName = "SOUND_VALUE";
+    host.onMusic = follow(music, &UI_MangerGamePlay::MusicSldider);
+    host.onSound = follow(sound, &UI_MangerGamePlay::SoundSlider);
+    host.closeName = "SettingBack_BtnClick";
+    host.close = On(h, &UI_MangerGamePlay::SettingBack_BtnClick);
+    host.afterReset = [] {
+        if (GameManager* gm = GameManager::Instance.get()) gm->RestoreVolumes();
+    };
+    const SettingsOverlayParts parts = SettingsOverlay::Build(pause, host);
+    *music = parts.music;
+    *sound = parts.sound;
+    hud->SettingPannel = parts.panel;
+}
+
 void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     hud->LevelNo = Label("LevelNo", general, "1", {0, 1}, {140, -60}, {200, 80}, 48);
     GameObject* scoreBox = Element("ScoreBox", general, {0.5f, 1}, {0, -60}, {360, 90})->gameObject();
@@ -161,7 +192,10 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
                                     On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
     MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
+    MakeButton("Setting_BtnClick", pause, "Settings", {0.5f, 0.5f}, {0, -240},
+               On(h, &UI_MangerGamePlay::Setting_BtnClick));
     MakeButton("Home", pause, "Home", {0.5f, 0.5f}, {330, -240}, On(h, &UI_MangerGamePlay::home));
+    BuildPauseSettings(hud, pause, h);
 
     GameObject* complete = Panel("CompletePanel", general, {0, 0.05f, 0, 0.8f}, false);
     hud->CompletePanel = complete;

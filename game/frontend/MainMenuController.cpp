@@ -55,12 +55,7 @@ void MainMenuController::Awake() {
     analytics::ProgressionAnalytics::Initialize();
 }
 
-void MainMenuController::Start() {
-    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowBanner();
-    // The first two weapons are always the player's.
-    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
-    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
-
+void MainMenuController::RestoreVolumes() {
     // Restoring the sliders must not write the defaults back as choices.
     const float music = GameSettings::Float(PrefKey::MusicValue);
     const float sound = GameSettings::Float(PrefKey::SoundValue);
@@ -71,7 +66,15 @@ void MainMenuController::Start() {
     if (BgMusicSlider) BgMusicSlider->SetValueWithoutNotify(music);
     AudioListener::SetVolume(sound);
     if (BgSoundSlider) BgSoundSlider->SetValueWithoutNotify(sound);
+}
 
+void MainMenuController::Start() {
+    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowBanner();
+    // The first two weapons are always the player's.
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
+
+    RestoreVolumes();
     setHeading(kMainMenuHeading);
     UpdateCoinsAndText();
     SendEvent("Main_Menu");

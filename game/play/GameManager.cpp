@@ -81,15 +81,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     UI_MangerGamePlay* ui = hud();
-    if (BgMusicAudioSource) BgMusicAudioSource->ignoreListenerVolume = true;
-    // Applied here, not through the sliders: a stored value equal to the slider's starting one
-    // would fire no change and leave the sources at full volume.
-    const float music = GameSettings::Float(PrefKey::MusicValue);
-    if (ui && ui->MusicSldider) ui->MusicSldider->SetValueWithoutNotify(music);
-    if (BgMusicAudioSource) BgMusicAudioSource->volume = music;
-    const float sound = GameSettings::Float(PrefKey::SoundValue);
-    if (ui && ui->SoundSlider) ui->SoundSlider->SetValueWithoutNotify(sound);
-    ApplySoundVolume(sound);
+    RestoreVolumes();
 
     if (AdsManagerCustom::instance) AdsManagerCustom::instance->ShowBanner();
     StartRoutine(DeActivePlayerAfterDelay());
@@ -103,6 +95,19 @@ void GameManager::Start() {
         else
             Log::Error("GameManager: no bird-caller clip for level " + std::to_string(level));
     }
+}
+
+void GameManager::RestoreVolumes() {
+    UI_MangerGamePlay* ui = hud();
+    if (BgMusicAudioSource) BgMusicAudioSource->ignoreListenerVolume = true;
+    // Applied here, not through the sliders: a stored value equal to the slider's starting one
+    // would fire no change and leave the sources at full volume.
+    const float music = GameSettings::Float(PrefKey::MusicValue);
+    if (ui && ui->MusicSldider) ui->MusicSldider->SetValueWithoutNotify(music);
+    if (BgMusicAudioSource) BgMusicAudioSource->volume = music;
+    const float sound = GameSettings::Float(PrefKey::SoundValue);
+    if (ui && ui->SoundSlider) ui->SoundSlider->SetValueWithoutNotify(sound);
+    ApplySoundVolume(sound);
 }
 
 void GameManager::ApplySoundVolume(float volume) {

@@ -14,7 +14,9 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
+#include "game/field/ZoomInOut.h"
 #include "game/play/GameManager.h"
+#include "game/play/HudSettings.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/GameMode.h"
 #include "game/util/DisablePanel.h"
@@ -230,6 +232,33 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart));
 }
 
+// The scope's zoom: 15 - value degrees for the weapon in hand, on the scope of the mode.
+Slider* ZoomSlider(GameObject* scope, const char* name, ZoomInOut* zoom) {
+    RectTransform* rt = Element(name, scope, {1, 0.5f}, {-150, 40}, {56, 460});
+    auto* track = rt->gameObject()->AddComponent<Image>();
+    track->color = {0, 0, 0, 0.55f};
+    auto* s = rt->gameObject()->AddComponent<Slider>();
+    s->direction = Slider::Direction::BottomToTop;
+    s->SetRange(3, 12);  // 12 to 3 degrees
+    s->SetValueWithoutNotify(5);
+    RectTransform* fill = Element("Fill", rt->gameObject(), {0.5f, 0}, {0, 0}, {0, 0});
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->color = {0.85f, 0.65f, 0.2f, 0.9f};
+    fillImage->raycastTarget = false;
+    s->fillRect = fill;
+    RectTransform* handle = Element("Handle", rt->gameObject(), {0.5f, 0}, {0, 0}, {72, 72});
+    auto* knob = handle->gameObject()->AddComponent<Image>();
+    knob->sprite = "Knob";
+    knob->raycastTarget = false;
+    s->handleRect = handle;
+    Label("Caption", rt->gameObject(), "Zoom", {0.5f, 0}, {0, -50}, {200, 50}, 34);
+    Handle<ZoomInOut> z(zoom);
+    s->onValueChanged.AddListener([z](float v) {
+        if (ZoomInOut* zi = z.get()) zi->ZoomSlider(v);
+    });
+    return s;
+}
+
 void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     GameObject* bar = Element("ObjectiveBar", overlay, {0.5f, 0.75f}, {0, 0}, {1400, 260})->gameObject();
     bar->AddComponent<Image>()->color = {0, 0, 0, 0.75f};
@@ -268,6 +297,11 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->SniperScope_Duck = Panel("SniperScope_Duck", overlay, {0, 0, 0, 0}, false, false);
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
     crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck};
+    auto* zoom = hud->gameObject()->AddComponent<ZoomInOut>();
+    if (MainMenuController::SelectedMode == GameMode::DeerHunting)
+        zoom->_slider = ZoomSlider(hud->sniperScope_deer.get(), "ZoomSlider_Deer", zoom);
+    else
+        zoom->SliderDuck = ZoomSlider(hud->SniperScope_Duck.get(), "ZoomSlider_Duck", zoom);
 
     // The start card belongs to the deer hunt; other modes have no start card to show. Under the
     // rifle notice, whose button it must not cover.
@@ -329,6 +363,24 @@ void KeepClearOfTheBanner(BannerClearance& clear, UI_MangerGamePlay& hud, GameOb
          {hud.PausePanel.get(), hud.CompletePanel.get(), hud.FailedPanel.get(), hud.WeaponChangePanel.get(),
           Child(overlay, "SniperNotification"), Child(overlay, "NoVideoAvailable")})
         for (auto& c : panel->children()) clear.Fit(Rect(c.get()));
+}
+
+// What the player's interface settings scale: the controls (the stick also by its own size), the
+// top row, and the texts of the conversation box and the objective.
+void FollowTheSettings(HudSettings& settings, UI_MangerGamePlay& hud, GameObject* overlay, Text* conversation) {
+    settings.crosshair = overlay->GetComponentInChildren<Crosshair>(true);
+    for (GameObject* controls : {hud.playerCanvas.get(), hud.deerHunting_PlayerCanvas.get()})
+        for (auto& c : controls->children()) {
+            RectTransform* rt = Rect(c.get());
+            if (!rt || rt->anchorMin != rt->anchorMax || rt->sizeDelta.y >= 1000) continue;
+            if (c->name().rfind("PlayerJoystick", 0) == 0) settings.sticks.push_back(rt);
+            else
+                settings.scaled.push_back(rt);
+        }
+    for (const char* name : {"LevelNo", "ScoreBox", "PauseBtn"})
+        settings.scaled.push_back(Rect(Child(hud.GeneralCanvas.get(), name)));
+    if (hud.ObjectiveText) settings.texts.push_back(hud.ObjectiveText->textComponent);
+    if (conversation) settings.texts.push_back(conversation);
 }
 
 }  // namespace
@@ -402,6 +454,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     loader->LoadingText = Label("LoadingText", loading, "0%", {0.5f, 0.3f}, {0, 0}, {400, 100}, 56);
     hud->loading = loading;
     KeepClearOfTheBanner(*root->AddComponent<BannerClearance>(), *hud, overlay, cut);
+    FollowTheSettings(*root->AddComponent<HudSettings>(), *hud, overlay, conversation->textComponent.get());
     return hud;
 }
 

@@ -8,7 +8,9 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
+#include "engine/platform/Haptics.h"
 #include "game/play/GameManager.h"
+#include "game/progress/GameSettings.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/GameMode.h"
 #include "kits/flock/LandingSpot.h"
@@ -47,6 +49,9 @@ void GamePlayWiring::Awake() {
         set->onScopeIn = [](FpsWeapon&) { Scopes(true); };
         set->onScopeOut = [](FpsWeapon&) { Scopes(false); };
     }
+    GameManager::hooks.vibrate = [] {
+        if (GameSettings::Flag(GameSettings::PadVibration)) Haptics::Vibrate();
+    };
     Handle<PlayerWeapons> set = weapons;
     GameManager::hooks.giveWeapon = [set](int slot) {
         if (PlayerWeapons* w = set.get()) w->GiveWeapon(slot);

@@ -46,8 +46,7 @@ public:
     rw::Slider* AddSlider(const std::string& name, const char* caption, float y, std::string_view key, bool hosted,
                           std::function<void()> onChange) {
         Caption(name, caption, y);
-        const float trackW = w_ * 0.42f;
-        GameObject* g = W::Element(name, page_, kCentre, {x_ + w_ * 0.14f, y}, {trackW, 40});
+        GameObject* g = W::Element(name, page_, kCentre, {x_ + w_ * 0.17f, y}, {w_ * 0.36f, 40});
         auto* track = g->AddComponent<Image>();
         track->color = {0, 0, 0, 0.6f};
         track->sprite = "panel";
@@ -86,7 +85,7 @@ public:
         const size_t index = panel_->choices.size();
         Handle<Panel> h(panel_);
         Button* b = W::MakeButton(
-            std::string(c.key), page_, c.names.front(), kCentre, {x_ + w_ * 0.2f, y}, {w_ * 0.42f, 64},
+            std::string(c.key), page_, c.names.front(), kCentre, {x_ + w_ * 0.17f, y}, {w_ * 0.4f, 64},
             [h, index] {
                 if (Panel* p = h.get()) p->Choice_BtnClick(index);
             },
@@ -97,7 +96,7 @@ public:
 
 private:
     void Caption(const std::string& name, const char* caption, float y) {
-        Text* t = W::Label(name + "Caption", page_, caption, kCentre, {x_ - w_ * 0.28f, y}, {w_ * 0.42f, 60}, font_);
+        Text* t = W::Label(name + "Caption", page_, caption, kCentre, {x_ - w_ * 0.26f, y}, {w_ * 0.46f, 60}, font_);
         t->alignment = Text::Alignment::MiddleLeft;
     }
     Panel* panel_;
@@ -108,7 +107,7 @@ private:
 const std::vector<std::string> kOffOn = {"Off", "On"};
 
 void ControlsPage(Panel* panel, GameObject* page) {
-    RowMaker rows(panel, page, -340, 620, 30);
+    RowMaker rows(panel, page, -300, 700, 30);
     float y = 230;
     for (const SliderSpec& s : {SliderSpec{GS::LookSensitivity, "Look sensitivity"},
                                 SliderSpec{GS::ZoomLookSensitivity, "Zoomed sensitivity"}}) {
@@ -133,7 +132,7 @@ void ControlsPage(Panel* panel, GameObject* page) {
     for (size_t i = 0; i < actions.size(); ++i) {
         const float y0 = 205 - kRowH * static_cast<float>(i);
         Text* label = W::Label("Action" + std::to_string(i), page, std::string(actions[i].label), kCentre,
-                               {kLabelX, y0}, {230, 40}, 28);
+                               {kLabelX, y0}, {250, 40}, 28);
         label->alignment = Text::Alignment::MiddleLeft;
         for (bool pad : {false, true}) {
             if (pad && actions[i].pad.empty()) continue;

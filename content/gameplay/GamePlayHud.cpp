@@ -236,7 +236,7 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
 Slider* ZoomSlider(GameObject* scope, const char* name, ZoomInOut* zoom) {
     RectTransform* rt = Element(name, scope, {1, 0.5f}, {-150, 40}, {56, 460});
     auto* track = rt->gameObject()->AddComponent<Image>();
-    track->color = {0, 0, 0, 0.55f};
+    track->color = {0.35f, 0.35f, 0.33f, 0.8f};  // seen against the scope's black
     auto* s = rt->gameObject()->AddComponent<Slider>();
     s->direction = Slider::Direction::BottomToTop;
     s->SetRange(3, 12);  // 12 to 3 degrees

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/field/FieldHooks.h"
 #include "game/field/InputControl.h"
+#include "game/field/ZoomInOut.h"
 #include "game/field/SmoothMouseLook.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/Crosshair.h"
@@ -29,6 +30,7 @@ void Scopes(bool up) {
     const bool deer = MainMenuController::SelectedMode == GameMode::DeerHunting;
     SetActive(hud->SniperScope_Duck, up && !deer);
     SetActive(hud->sniperScope_deer, up && deer);
+    if (auto* zoom = up ? hud->gameObject()->GetComponent<ZoomInOut>() : nullptr) zoom->ShowWeaponZoom();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "GamePlayTest.h"
 
 #include "content/player/PlayerControlsLayout.h"
+#include "engine/visual/Camera.h"
+#include "game/field/ZoomInOut.h"
 #include "game/play/Crosshair.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
@@ -120,6 +122,28 @@ TEST_F(SettingsOverlay, TheCallerOnAReboundPadButtonWalksThroughTheSameHelpAsThe
     EXPECT_EQ(Prefs::GetInt(PrefKey::FluitHelp, 0), 1);
     Seconds(3.1f);
     EXPECT_EQ(Run("active HelpingText0"), "true");
+}
+
+TEST_F(SettingsOverlay, TheScopesZoomSliderShowsTheRiflesZoomAndNarrowsIt) {
+    Start(3, 0, 8, [] { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 7), 1); });
+    Run("click ObjectiveOk");
+    Seconds(3);
+    EXPECT_EQ(Run("active ZoomSlider_Deer"), "false");
+    Run("press Zoom");
+    ASSERT_GE(Until([&] { return Active(hud->sniperScope_deer); }, 2), 0);
+    Runtime::Frames(2);
+    const float fov = Weapons()->currentWeapon()->zoomFov;
+    EXPECT_EQ(Run("slider ZoomSlider_Deer 12"), "12");  // moving it reports its value
+    EXPECT_FLOAT_EQ(Weapons()->currentWeapon()->zoomFov, 3);
+    Runtime::Frames(2);
+    EXPECT_FLOAT_EQ(Camera::main()->fieldOfView, 3);
+    Run("release Zoom");
+    Seconds(0.5f);
+    Weapons()->currentWeapon()->zoomFov = fov;
+    Run("press Zoom");
+    ASSERT_GE(Until([&] { return Active(hud->sniperScope_deer); }, 2), 0);
+    Runtime::Frames(2);
+    EXPECT_FLOAT_EQ(hud->gameObject()->GetComponent<ZoomInOut>()->_slider->value(), 15 - fov);
 }
 
 TEST_F(SettingsOverlay, AKillRumblesOnlyWhileVibrationIsOn) {

@@ -7,6 +7,7 @@
 #include "content/services/ConsentPanel.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/SettingsPanel.h"
+#include "game/play/HudSettings.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 #include "game/progress/StoredKeys.h"
@@ -174,6 +175,10 @@ void AccessibilityPage(Panel* panel, GameObject* page) {
     RowMaker rows(panel, page, 0, 1100, 36);
     rows.Choice({GS::ReticleColor, "Reticle colour", {0, 1, 2, 3}, {"White", "Yellow", "Cyan", "Magenta"}}, 180);
     rows.Choice({GS::ReticleShape, "Reticle shape", {0, 1, 2}, {"Cross", "Dot", "Circle"}}, 70);
+    // The chosen reticle as it shows in the level, on a backing like the lake's.
+    W::Picture("ReticleBacking", page, kCentre, {560, 125}, {150, 150}, {0.32f, 0.42f, 0.5f, 1});
+    Image* sample = W::Picture("ReticlePreview", page, kCentre, {560, 125}, {64, 64}, Color::white(), "");
+    page->AddComponent<HudSettings>()->reticlePreview = sample;
     rows.Slider({GS::TextSize, "Text size"}, -40);
     rows.Choice({GS::ZoomToggle, "Zoom", {0, 1}, {"Hold to zoom", "Press to toggle"}}, -150);
 }

@@ -1,5 +1,7 @@
 #include "game/play/HudSettings.h"
 
+#include <cmath>
+
 #include "game/progress/GameSettings.h"
 
 namespace rw {
@@ -17,14 +19,21 @@ void HudSettings::Update() {
 void HudSettings::apply() {
     using GS = GameSettings;
     applied_ = GS::version();
+    const Color color = Crosshair::PaletteColor(GS::Int(GS::ReticleColor));
+    const auto shape = static_cast<Crosshair::Shape>(GS::Int(GS::ReticleShape));
     if (Crosshair* c = crosshair.get()) {
-        c->color = Crosshair::PaletteColor(GS::Int(GS::ReticleColor));
-        c->shape = static_cast<Crosshair::Shape>(GS::Int(GS::ReticleShape));
+        c->color = color;
+        c->shape = shape;
+    }
+    if (Image* sample = reticlePreview.get()) {
+        sample->color = color;
+        sample->sprite = Crosshair::SpriteOf(shape);
     }
     const float hud = GS::Float(GS::HudScale);
     for (auto& rt : scaled)
         if (rt) rt->transform().SetLocalScale({hud, hud, 1});
-    const float stick = hud * GS::Float(GS::StickSize);
+    // The stick sits in its corner: beyond 1.6 times its size it would run off the screen.
+    const float stick = std::fmin(hud * GS::Float(GS::StickSize), 1.6f);
     for (auto& rt : sticks)
         if (rt) rt->transform().SetLocalScale({stick, stick, 1});
     const float text = GS::Float(GS::TextSize);

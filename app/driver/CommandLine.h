@@ -39,6 +39,7 @@ public:
     std::optional<int> mode, level, weapon;
     std::optional<std::string> env;
     int width = 1280, height = 720, fps = 60;
+    bool fpsGiven = false;  // --fps overrides the player's frame-rate setting
     bool fullscreen = false;
 
     // The start-up settings these flags ask for (`headless`: the run has no window).

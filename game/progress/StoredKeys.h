@@ -14,6 +14,7 @@ enum class KeyForm {
     Fixed,            // `key` itself
     PlusIndex,        // `key` + decimal index (PrefKey::WithIndex)
     PlusAchievement,  // `key` + an Achievements name (PrefKey::WithName)
+    PlusControl,      // `key` + a bindable control's name (GameSettings::Actions)
 };
 
 struct StoredKey {
@@ -25,6 +26,9 @@ struct StoredKey {
     int intDefault;
     float floatDefault;
     std::string_view stringDefault;
+    // The values a reader accepts, for numbers; low == high: any value. Ints are whole numbers in it.
+    float low = 0, high = 0;
+    bool bounded() const { return low < high; }
 };
 
 class StoredKeys {

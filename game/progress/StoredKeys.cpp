@@ -11,6 +11,9 @@ namespace {
 constexpr StoredKey Int(std::string_view key, KeyForm form = KeyForm::Fixed) {
     return {key, form, PrefType::Int, true, 0, 0.0f, {}};
 }
+constexpr StoredKey IntWithDefault(std::string_view key, int fallback) {
+    return {key, KeyForm::Fixed, PrefType::Int, true, fallback, 0.0f, {}};
+}
 constexpr StoredKey IntNoDefault(std::string_view key) {
     return {key, KeyForm::Fixed, PrefType::Int, false, 0, 0.0f, {}};
 }
@@ -21,7 +24,8 @@ constexpr StoredKey String(std::string_view key, std::string_view fallback) {
     return {key, KeyForm::Fixed, PrefType::String, true, 0, 0.0f, fallback};
 }
 
-// The weapon screen's video counters, the language keys and the consent flag are not PrefKey members.
+// The weapon screen's video counters, the language keys, the consent flag and the graphics quality are
+// not PrefKey members.
 constexpr std::array kKeys = {
     Int(PrefKey::LevelsCompleted, KeyForm::PlusIndex),
     Int(PrefKey::TotalCoins),
@@ -43,6 +47,7 @@ constexpr std::array kKeys = {
     Int("SelectedLang"),
     IntNoDefault("LanguageSelected"),
     IntNoDefault("CosentPanel"),
+    IntWithDefault("GraphicsQuality", StoredKeys::GraphicsQualityDefault),
 };
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(Boot, TheStoredGraphicsQualityIsAppliedAtStartUnlessTheRunAsksForAnother) {
 }
 
 TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {
-    auto bad = std::filesystem::temp_directory_path() / "reedwater-bad-fill.json";
+    auto bad = std::filesystem::temp_directory_path() / ("reedwater-bad-fill-" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream f(bad);
         f << "{\n  \"testMode\": \"yes\"\n}\n";

@@ -9,6 +9,7 @@
 
 #include "content/services/HouseAdPanel.h"
 #include "game/economy/EconomyTuning.h"
+#include "game/frontend/WeaponSelection.h"
 
 namespace rw {
 
@@ -23,7 +24,8 @@ struct MenuData {
     };
     std::vector<Mode> modes;  // index = mode number, exactly four
     std::vector<Language> languages;
-    std::vector<std::string> weaponNames;  // index = weapon index
+    std::vector<std::string> weaponNames;                  // index = weapon index
+    std::vector<WeaponSelection::weaponStats> weaponBars;  // the weapon screen's stat bars, same index
     EconomyTuning economy;
     std::string moreGamesLink, privacyPolicyLink;
     int connectivityRecheckSeconds = 5;       // the connectivity gate's countdown, 0 to 60

@@ -1,10 +1,9 @@
-// The player changes the consent answer from the menu: the form comes up over it, and the new answer
+// The player changes the consent answer from the menu's settings: the form comes up over it, and the new answer
 // is stored and carried by the ad requests that follow.
 #include <chrono>
 #include <thread>
 
 #include "game/services/AdsManagerCustom.h"
-#include "game/services/ConsentForm.h"
 #include "tests/content/menu/MenuTest.h"
 
 namespace rw::test {
@@ -16,14 +15,14 @@ TEST_F(MenuConsent, ChangingTheAnswerFromTheMenuAsksAgainAndKeepsTheNewAnswer) {
     Start();  // answered "allow" on an earlier run
     Seconds(1);
     EXPECT_FALSE(Active("ConsentPanel"));
-    ASSERT_TRUE(ConsentForm::Instance);
-    ConsentForm::Instance->ChangeConsent_BtnClick();
+    Click("Setting_BtnClick");
+    Run("click ChangeConsent_BtnClick");  // the settings overlay's button
     for (int f = 0; f < 600 && !Active("ConsentPanel"); ++f) {
         Runtime::Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(Active("ConsentPanel"));
-    EXPECT_TRUE(Active("MainMenuPanel"));
+    EXPECT_TRUE(Active("SettingPannel"));
     Click("ConsentDecline_BtnClick");
     EXPECT_FALSE(Active("ConsentPanel"));
     EXPECT_EQ(Run("pref ADS_CONSENT"), "int 2");

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DailyRewards.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/WeaponSelection.h"
 #include "game/play/GameManager.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/StoredKeys.h"
@@ -140,6 +141,39 @@ const std::vector<Field>& Fields() {
                      nullptr,
                      nullptr};
     };
+    auto menuInt = [](const char* n, int Sel::*m) {
+        return Field{n,
+                     "menu controller",
+                     [m]() -> int* {
+                         Sel* menu = Sel::Instance.get();
+                         return menu ? &(menu->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr,
+                     nullptr};
+    };
+    auto weaponInt = [](const char* n, int WeaponSelection::*m) {
+        return Field{n,
+                     "weapon screen",
+                     [m]() -> int* {
+                         WeaponSelection* w = WeaponSelection::instance.get();
+                         return w ? &(w->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr,
+                     nullptr};
+    };
+    auto weaponFlag = [](const char* n, bool WeaponSelection::*m) {
+        return Field{n,
+                     "weapon screen",
+                     nullptr,
+                     [m]() -> bool* {
+                         WeaponSelection* w = WeaponSelection::instance.get();
+                         return w ? &(w->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr};
+    };
     auto menuState = [](const char* n) {
         Field f{n, "menu controller", nullptr, nullptr, nullptr, nullptr};
         f.read = [] { return std::string(StateName(Sel::Instance->CurrentState)); };
@@ -177,6 +211,13 @@ const std::vector<Field>& Fields() {
         selFlag("MainMenuController.IsSelection", &Sel::IsSelection),
         menuState("MainMenuController.CurrentState"),
         menuFlag("MainMenuController.skipInternet", &Sel::skipInternet),
+        menuInt("MainMenuController.startingCoins", &Sel::startingCoins),
+        menuInt("MainMenuController.StartingDiamonds", &Sel::StartingDiamonds),
+        menuInt("MainMenuController.StartingVc", &Sel::StartingVc),
+        menuInt("MainMenuController.sniperOfferCoins", &Sel::sniperOfferCoins),
+        menuInt("MainMenuController.sniperOfferVc", &Sel::sniperOfferVc),
+        weaponInt("WeaponSelection.CurrentIndex", &WeaponSelection::CurrentIndex),
+        weaponFlag("WeaponSelection.RewardedVideoDelay", &WeaponSelection::RewardedVideoDelay),
         gmInt("GameManager.EnemiesKilledCounter", &GameManager::EnemiesKilledCounter),
         gmInt("GameManager.badegeTemp", &GameManager::badegeTemp),
         gmInt("GameManager.totalReward", &GameManager::totalReward),

@@ -385,6 +385,8 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
                    " renderers=" + std::to_string(b.rendererCount()) +
                    " static=" + std::to_string(b.staticBatches().size()) +
                    " groups=" + std::to_string(b.groups().size()) +
+                   " view=" + std::to_string(renderer.lastViewSize().width) + "x" +
+                   std::to_string(renderer.lastViewSize().height) +
                    " camera=" + (Camera::main() ? Camera::main()->gameObject()->name() : std::string("none"));
         },
         [&] { return frameTimes.TakeSummary(); });

@@ -11,6 +11,7 @@
 #include "engine/ui/PanelAnimator.h"
 #include "game/economy/Currencies.h"
 #include "game/economy/RewardedGrant.h"
+#include "game/economy/WeaponUnlocks.h"
 #include "game/frontend/LevelSelection_Script.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/WeaponSelection.h"
@@ -73,6 +74,7 @@ void MainMenuController::Start() {
     // The first two weapons are always the player's.
     Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
     Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
+    refreshWeaponButtons();
 
     RestoreVolumes();
     setHeading(kMainMenuHeading);
@@ -211,6 +213,7 @@ void MainMenuController::MainMenuNext_BtnClick() {
 
 void MainMenuController::WeaponsNext_BtnClick() {
     BtnClickSound();
+    refreshWeaponButtons();  // the mode screen's row shows the weapon just chosen
     CurrentState = State::ModeSelection;
     setHeading(kModeHeading);
     SetActive(ModeSelection, true);
@@ -331,6 +334,7 @@ void MainMenuController::AchievementBack_BtnClick() {
 void MainMenuController::sniperNotificationPanelExit() {
     BtnClickSound();
     SetActive(SniperNotification, false);
+    if (!WeaponUnlocks::IsUnlocked(kFirstSniperWeapon - 1)) PlayInAnim(SniperUnlock_Panel);
 }
 
 void MainMenuController::SkipInternet_BtnClick() {
@@ -416,6 +420,53 @@ void MainMenuController::WatchVideoCounter() { Currencies::WatchVideoCounter(); 
 void MainMenuController::ClosePanel(const Handle<GameObject>& panel) {
     BtnClickSound();
     PlayOutAnim(panel);
+}
+
+// ---- weapons ------------------------------------------------------------------------------------
+
+void MainMenuController::weaponBtn_click(int i) {
+    BtnClickSound();
+    // Only an unlocked weapon: the row must not hand out a locked one for free.
+    if (!WeaponUnlocks::IsUnlocked(i)) return;
+    selectWeapon = i + 1;
+    refreshWeaponButtons();
+}
+
+void MainMenuController::refreshWeaponButtons() {
+    for (size_t k = 0; k < WeaponButton.size(); ++k) {
+        const Handle<GameObject>& b = WeaponButton[k];
+        if (!b || b->children().empty()) continue;
+        b->children()[0]->SetActive(static_cast<int>(k) == selectWeapon - 1);
+        // Child 1, where there is one: the lock mark.
+        if (b->children().size() > 1) b->children()[1]->SetActive(!WeaponUnlocks::IsUnlocked(static_cast<int>(k)));
+    }
+}
+
+void MainMenuController::visiShopForGuns(int) {
+    SetActive(ShopPenel, true);
+    PlayInAnim(ShopPenel);
+    exitBtnShow(false);
+}
+
+void MainMenuController::unlockSniperWithCoins() {
+    unlockSniperWith(Currency::Coins, sniperOfferCoins, NotEnoughCoins);
+}
+
+void MainMenuController::unlockSniperWithVC() { unlockSniperWith(Currency::VC, sniperOfferVc, NotEnoughVc); }
+
+void MainMenuController::unlockSniperWith(Currency c, int price, const Handle<GameObject>& notEnough) {
+    if (Currencies::Balance(c) < price) {
+        PlayInAnim(notEnough);
+        return;
+    }
+    PlayOutAnim(SniperUnlock_Panel);
+    RewardedSound();
+    PlayInAnim(PurchaseSuccess);
+    Currencies::Spend(c, price);
+    UpdateCoinsAndText();
+    WeaponUnlocks::Unlock(kFirstSniperWeapon - 1);
+    selectWeapon = kFirstSniperWeapon;
+    refreshWeaponButtons();
 }
 
 // ---- mode and level selection -------------------------------------------------------------------

@@ -29,7 +29,8 @@ constexpr StoredKey String(std::string_view key, std::string_view fallback) {
     return {key, KeyForm::Fixed, PrefType::String, true, 0, 0.0f, fallback};
 }
 
-// The weapon screen's video counters, the language keys and the consent flag are not PrefKey members.
+// The weapon screen's video counters, the language keys, the consent flag, the cut-scene voices'
+// volume and the graphics quality are not PrefKey members.
 constexpr std::array kKeys = {
     Int(PrefKey::LevelsCompleted, KeyForm::PlusIndex),
     Int(PrefKey::TotalCoins),
@@ -58,11 +59,11 @@ constexpr std::array kKeys = {
     Float("StickDeadZone", 0.2f, 0, 0.6f),  // radial, of the stick's reach
     Float("StickSize", 1, 0.6f, 1.6f),      // factor on the on-screen stick
     IntIn("PadVibration", 1, 0, 1),
-    IntIn("GraphicsQuality", 2, 0, 2),  // 0 low, 1 medium, 2 high
+    IntIn("GraphicsQuality", StoredKeys::GraphicsQualityDefault, 0, 2),  // 0 low, 1 medium, 2 high
     Float("FieldOfView", 60, 50, 90),   // degrees, unzoomed
     IntIn("FrameCap", 60, 0, 240),      // frames per second; 0 unlimited
     Float("HudScale", 1, 0.75f, 1.25f),
-    Float("VoiceVolume", 1, 0, 1),
+    Float("VoiceVolume", StoredKeys::VoiceDefault, 0, 1),
     IntIn("ReticleColor", 0, 0, 3),    // Crosshair palette index
     IntIn("ReticleShape", 0, 0, 2),    // Crosshair::Shape
     Float("TextSize", 1, 0.8f, 1.4f),  // factor on the conversation box and objective

@@ -37,7 +37,9 @@ public:
 
     static constexpr float MusicDefault = 0.5f;  // volume, 0..1
     static constexpr float SoundDefault = 1.0f;  // volume, 0..1
+    static constexpr float VoiceDefault = 1.0f;  // cut-scene voices' volume, 0..1; 0 is off
     static constexpr std::string_view PlayerNameDefault = "Player";
+    static constexpr int GraphicsQualityDefault = 2;  // high: 0 low, 1 medium, 2 high
 
     // Every stored key and key family, in the order of the settings table.
     static std::span<const StoredKey> All();

@@ -5,6 +5,7 @@
 
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/visual/Camera.h"
+#include "engine/visual/QualitySettings.h"
 #include "game/field/ZoomInOut.h"
 #include "game/play/Crosshair.h"
 #include "game/progress/GameSettings.h"
@@ -87,6 +88,9 @@ TEST_F(SettingsOverlay, TheHudFollowsTheChoicesAndResetBringsTheDefaultsBack) {
     Run("click ReticleShape");  // cross to dot
     Run("click SettingsTab_BtnClick1");
     EXPECT_EQ(Run("slider HudScale 1.2"), "1.2");
+    Run("click GraphicsQuality");  // high to low, in force at once
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::Low);
+    EXPECT_EQ(Run("text GraphicsQuality"), "Low");
     Run("click SettingsTab_BtnClick0");
     Run("slider StickSize 1.2");
     Run("click SettingsTab_BtnClick3");
@@ -110,6 +114,7 @@ TEST_F(SettingsOverlay, TheHudFollowsTheChoicesAndResetBringsTheDefaultsBack) {
     Runtime::Frame();
     EXPECT_EQ(aim->color, Crosshair::PaletteColor(0));
     EXPECT_EQ(aim->shape, Crosshair::Shape::Cross);
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::High);
     EXPECT_FLOAT_EQ(pause->transform().localScale().x, 1);
     EXPECT_FLOAT_EQ(hud->ObjectiveText->textComponent->fontSize, 40);
     EXPECT_EQ(Run("get AudioListener.volume"), "1");

@@ -27,6 +27,7 @@
 #include "engine/visual/QualitySettings.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
+#include "game/progress/GameSettings.h"
 #include "game/progress/StoredKeys.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
@@ -77,8 +78,7 @@ void StartTranslations() {
 // asks for another.
 void StartQuality(const BootOptions& o) {
     QualitySettings::Load(Application::DataPath("quality.json"));
-    QualitySettings::Apply(o.quality ? *o.quality
-                                     : Prefs::GetInt(kGraphicsQuality, StoredKeys::GraphicsQualityDefault));
+    QualitySettings::Apply(o.quality ? *o.quality : GameSettings::Int(kGraphicsQuality));
 }
 
 AdsSettings LoadAdsSettings(const std::string& path) {

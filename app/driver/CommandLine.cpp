@@ -110,8 +110,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                         cl.width = value;
                     else if (flag == "--height")
                         cl.height = value;
-                    else
+                    else {
                         cl.fps = value;
+                        cl.fpsGiven = true;
+                    }
                 }
             }
         } else {
@@ -176,7 +178,7 @@ std::string CommandLine::Usage() {
            "  --width W      window width in pixels (default 1280)\n"
            "  --height H     window height in pixels (default 720)\n"
            "  --fullscreen   start in full screen (F11 toggles)\n"
-           "  --fps N        frame-rate cap (default 60)\n"
+           "  --fps N        frame-rate cap (default: the settings' choice, 60 at first)\n"
            "  --quality Q    graphics quality low, medium or high for this run (default: the\n"
            "                 stored choice, else high)\n"
            "  --help         show this text\n";

@@ -41,6 +41,7 @@ public:
     std::optional<int> quality;  // QualitySettings level
     std::optional<std::string> env;
     int width = 1280, height = 720, fps = 60;
+    bool fpsGiven = false;  // --fps overrides the player's frame-rate setting
     bool fullscreen = false;
 
     // The start-up settings these flags ask for (`headless`: the run has no window).

@@ -13,6 +13,7 @@
 #include "app/driver/HeadlessDriver.h"
 #include "content/boot/GameBoot.h"
 #include "engine/core/Log.h"
+#include "game/progress/GameSettings.h"
 #include "tests/configserver/ConfigServer.h"
 
 namespace rw {
@@ -206,6 +207,25 @@ TEST(Boot, TheStoredGraphicsQualityIsAppliedAtStartUnlessTheRunAsksForAnother) {
                 EXPECT_EQ(out.str(), c.shown + "\n") << c.stored;
             }
         }
+    }
+    for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+    // A choice made in the settings overlay applies from the next frame.
+    {
+        CommandLine cl = CommandLine::Parse(std::vector<std::string>{"--headless", "--prefs", prefs.string()});
+        std::ostringstream err;
+        Log::SetEcho(false);
+        ASSERT_TRUE(GameBoot::Start(cl.bootOptions(true), err)) << err.str();
+        HeadlessDriver driver;
+        EXPECT_EQ(driver.ExecuteLine("quality")->text(), "high");
+        GameSettings::SetInt(GameSettings::GraphicsQuality, 0);
+        driver.ExecuteLine("frames 1");
+        EXPECT_EQ(driver.ExecuteLine("quality")->text(), "low");
+        GameSettings::SetInt(GameSettings::FieldOfView, 80);  // another setting leaves the choice alone
+        driver.ExecuteLine("quality medium");
+        driver.ExecuteLine("frames 1");
+        EXPECT_EQ(driver.ExecuteLine("quality")->text(), "medium");
+        GameBoot::Shutdown();
+        Log::SetEcho(true);
     }
     for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
     // The script command switches for the rest of the run.

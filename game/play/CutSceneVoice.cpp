@@ -34,7 +34,8 @@ void CutSceneVoice::Prepare() {
         const auto voice = line.byPlayer ? player : father;
         if (voice == table.end()) continue;
         requests.push_back({Text::Translate(line.text), voice->second,
-                            "Voice_" + batchLanguage_ + (line.byPlayer ? "_Player_" : "_Father_") + std::to_string(i)});
+                            "Voice_" + batchLanguage_ + (line.byPlayer ? "_Player_" : "_Father_") + std::to_string(i),
+                            line.fitSeconds});
         lineOf_.push_back(i);
     }
     if (requests.empty()) {

@@ -33,7 +33,8 @@ public:
 
     struct Line {
         bool byPlayer = false;
-        std::string text;  // as the cut-scene holds it, before translation
+        std::string text;      // as the cut-scene holds it, before translation
+        float fitSeconds = 0;  // until the next line comes, less a breath; 0: no limit
     };
 
     Handle<AudioSource> VoiceSource;

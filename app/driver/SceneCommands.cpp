@@ -19,6 +19,9 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/WeaponSelection.h"
 #include "game/play/GameManager.h"
+#include "game/progress/GameSettings.h"
+#include "game/progress/StoredKeys.h"
+#include "engine/audio/AudioListener.h"
 #include "kits/localization/Localization.h"
 
 namespace rw {
@@ -255,6 +258,26 @@ const Field* Locate(const std::string& name, std::string& error) {
     return field;
 }
 
+// The global listener volume, or a player setting by its stored key ("LookSensitivity",
+// "KeyBindJump"), as the game reads it; nullopt for other names.
+std::optional<DriverReply> SettingValue(const std::string& name) {
+    if (name == "AudioListener.volume") return DriverReply::Ok(DriverText::Float(AudioListener::volume()));
+    for (std::string_view key : GameSettings::Keys()) {
+        if (name != key) continue;
+        if (StoredKeys::Find(key)->type == PrefType::Int)
+            return DriverReply::Ok(std::to_string(GameSettings::Int(key)));
+        return DriverReply::Ok(DriverText::Float(GameSettings::Float(key)));
+    }
+    const auto actions = GameSettings::Actions();
+    for (bool pad : {false, true}) {
+        const std::string_view prefix = pad ? GameSettings::PadBind : GameSettings::KeyBind;
+        for (size_t i = 0; i < actions.size(); ++i)
+            if (name == std::string(prefix) + std::string(actions[i].control))
+                return DriverReply::Ok(GameSettings::Binding(i, pad));
+    }
+    return std::nullopt;
+}
+
 DriverReply NotFound(const std::string& ref) { return DriverReply::Error("no object " + ref); }
 
 // The control `T` on a live, working object, or an error reply.
@@ -288,6 +311,7 @@ void AddSceneCommands(CommandRegistry& c) {
     c.Add("get", "get NAME", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("get");
         if (cmd.arg(0).rfind("AdsManagerCustom.", 0) == 0) return AdUnitField(cmd.arg(0));
+        if (auto setting = SettingValue(cmd.arg(0))) return *setting;
         std::string error;
         const Field* f = Locate(cmd.arg(0), error);
         if (!f) return DriverReply::Error(error);

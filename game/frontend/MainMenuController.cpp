@@ -15,6 +15,7 @@
 #include "game/frontend/LevelSelection_Script.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/WeaponSelection.h"
+#include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
@@ -55,16 +56,10 @@ void MainMenuController::Awake() {
     analytics::ProgressionAnalytics::Initialize();
 }
 
-void MainMenuController::Start() {
-    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowBanner();
-    // The first two weapons are always the player's.
-    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
-    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
-    refreshWeaponButtons();
-
+void MainMenuController::RestoreVolumes() {
     // Restoring the sliders must not write the defaults back as choices.
-    const float music = Prefs::GetFloat(PrefKey::MusicValue, 0.5f);
-    const float sound = Prefs::GetFloat(PrefKey::SoundValue, 1.0f);
+    const float music = GameSettings::Float(PrefKey::MusicValue);
+    const float sound = GameSettings::Float(PrefKey::SoundValue);
     if (BGMusicSource) {
         BGMusicSource->ignoreListenerVolume = true;
         BGMusicSource->volume = music;
@@ -72,7 +67,16 @@ void MainMenuController::Start() {
     if (BgMusicSlider) BgMusicSlider->SetValueWithoutNotify(music);
     AudioListener::SetVolume(sound);
     if (BgSoundSlider) BgSoundSlider->SetValueWithoutNotify(sound);
+}
 
+void MainMenuController::Start() {
+    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowBanner();
+    // The first two weapons are always the player's.
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
+    refreshWeaponButtons();
+
+    RestoreVolumes();
     setHeading(kMainMenuHeading);
     UpdateCoinsAndText();
     SendEvent("Main_Menu");

@@ -151,6 +151,8 @@ public:
     void Setting_BtnClick();
     void AchievementBtn_Click();
     void OnMusicSlider();
+    // The stored volumes onto the sources and the sliders, storing nothing (start, settings reset).
+    void RestoreVolumes();
     void OnSoundSlider();
     void SelectLanagageCustom();
     // The close buttons of the overlays that have no other way out.

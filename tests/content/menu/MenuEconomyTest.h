@@ -49,16 +49,15 @@ protected:
     }
     static int Balance(std::string_view key) { return Prefs::GetInt(key, 0); }
 
-    // Replaces the rewarded format's `"closesEarly": false` in the run's fill with `options`.
-    void SetFill(const std::string& options) {
+    // Replaces `from` (by default the rewarded format's `"closesEarly": false`) in the run's fill.
+    void SetFill(const std::string& options, const std::string& from = R"("closesEarly": false)") {
         const std::filesystem::path path = dir_ / "fill.json";
         std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         std::string fill = text.str();
-        const std::string from = R"("closesEarly": false)";
         const size_t at = fill.find(from);
-        ASSERT_NE(at, std::string::npos) << "the fill file's rewarded entry moved";
+        ASSERT_NE(at, std::string::npos) << "the fill file no longer holds " << from;
         fill.replace(at, from.size(), options);
         std::ofstream(path) << fill;
     }

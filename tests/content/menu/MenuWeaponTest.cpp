@@ -138,19 +138,31 @@ TEST_F(MenuWeapons, VideosUnlockTheWeaponAtItsTargetAndNotBefore) {
     EXPECT_FALSE(Active("successUnlockPanel"));
 }
 
+// Short videos that reload at once, so a second one is ready well inside the three seconds and only
+// the debounce stands between the second tap and a second show.
 TEST_F(MenuWeapons, ASecondTapWithinThreeSecondsAsksForNothing) {
+    SetFill(R"("loadDelaySeconds": 0, "showSeconds": 0.2, "closeDelaySeconds": 0)",
+            R"("loadDelaySeconds": 1.0, "showSeconds": 15, "closeDelaySeconds": 1)");
     OpenWeapons();
     Click("weaponBtnClick2");
     ASSERT_TRUE(VideoReady());
     const int shows = ads::AdNetwork::Shared()->showsStarted();
     Run("click watchVideoToUnlock");
-    EXPECT_EQ(Run("get WeaponSelection.RewardedVideoDelay"), "true");
-    Run("click watchVideoToUnlock");  // at once, while the video is still on its way
     ASSERT_TRUE(WatchAd());
-    Seconds(1);
+    ASSERT_TRUE(VideoReady());
+    EXPECT_EQ(Prefs::GetInt("WatchVideoCounter2", 0), 1);
+    ASSERT_EQ(Run("get WeaponSelection.RewardedVideoDelay"), "true");  // still inside the three seconds
+    Run("click watchVideoToUnlock");
+    EXPECT_FALSE(WatchAd());
     EXPECT_EQ(ads::AdNetwork::Shared()->showsStarted(), shows + 1);
     EXPECT_EQ(Prefs::GetInt("WatchVideoCounter2", 0), 1);
+    Seconds(3);
     EXPECT_EQ(Run("get WeaponSelection.RewardedVideoDelay"), "false");
+    Run("click watchVideoToUnlock");
+    ASSERT_TRUE(WatchAd());
+    Seconds(0.5f);
+    EXPECT_EQ(ads::AdNetwork::Shared()->showsStarted(), shows + 2);
+    EXPECT_EQ(Prefs::GetInt("WatchVideoCounter2", 0), 2);
 }
 
 TEST_F(MenuWeapons, TheSniperOfferSellsTheFirstRifleForItsPriceOnly) {

@@ -119,12 +119,16 @@ void List(const MenuBuild& b, WS* ws, GameObject* panel) {
 }
 
 void Actions(const MenuBuild& b, WS* ws, GameObject* panel) {
-    // Name and hint in the middle, above the list.
-    GameObject* row = W::Element("WeaponBar", panel, {0.5f, 0}, {0, 250}, {700, 110});
-    ws->WeaponNameText = W::Label("WeaponName", row, "", kCentre, {0, 18}, {700, 70}, 50);
-    W::Label("WeaponHint", row, "Drag to turn the weapon", kCentre, {0, -36}, {700, 40}, 28);
-    W::MakeButton("Left", panel, "<", {0, 0.5f}, {600, -20}, {110, 150}, On(ws, &WS::Left), 72);
-    W::MakeButton("right", panel, ">", {1, 0.5f}, {-90, -20}, {110, 150}, On(ws, &WS::right), 72);
+    // The showcase camera stands beside the weapon so that it shows midway between the arrows at
+    // every aspect; the name goes over it there. Under it, the buttons on the right would cover it at 4:3.
+    constexpr float kLeftArrow = 600, kRightArrow = -90, kArrowWidth = 110;
+    constexpr float kBetweenArrows = (kLeftArrow + kRightArrow) / 2;
+    constexpr float kNarrowestGap = 1440 + kRightArrow - kLeftArrow - kArrowWidth;  // a 4:3 canvas is 1440 wide
+    ws->WeaponNameText = W::Label("WeaponName", panel, "", kCentre, {kBetweenArrows, 60}, {kNarrowestGap - 20, 60}, 46);
+    // The hint stays in the middle above the list, clear of the buttons on either side.
+    W::Label("WeaponHint", panel, "Drag to turn the weapon", {0.5f, 0}, {0, 214}, {700, 40}, 28);
+    W::MakeButton("Left", panel, "<", {0, 0.5f}, {kLeftArrow, -20}, {kArrowWidth, 150}, On(ws, &WS::Left), 72);
+    W::MakeButton("right", panel, ">", {1, 0.5f}, {kRightArrow, -20}, {kArrowWidth, 150}, On(ws, &WS::right), 72);
 
     const Vector2 lowerRight{1, 0};
     ws->NextBTn = W::MakeButton("WeaponsNext_BtnClick", panel, "NEXT", lowerRight, {-190, 250}, {320, 110},

@@ -281,6 +281,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     auto* hookup = GameObject::Create("EnvironmentHookup")->AddComponent<EnvironmentHookup>();
     Levels(data, gm, hookup->groundMarkers);
     StoryObjects told = story.Build(*gm, *hud, mode, level);
+    for (GameObject* m : told.groundMarkers) hookup->groundMarkers.push_back(m);
     if (GameObject* volume = told.ride.arrivalVolume)
         if (auto* arrival = volume->GetComponent<BoatTriggerDestination>())
             for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos})

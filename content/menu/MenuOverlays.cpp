@@ -20,15 +20,9 @@ using Sel = MainMenuController;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-// A dimmed full-screen panel with a card in the middle; returns the card.
 GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
                   GameObject** panel) {
-    *panel = W::Panel(name, canvas, W::kDim, false);
-    // Below the banner's strip at the top, which stays drawn over everything.
-    GameObject* card = W::Card("Card", *panel, {0, -110}, size);
-    W::PopInOut(card);
-    W::Label("Title", card, title, {0.5f, 1}, {0, -80}, {size.x - 80, 100}, 60);
-    return card;
+    return W::Modal(name, canvas, title, size, panel);
 }
 
 // An economy panel that is not built yet: it says what is coming and leads back.

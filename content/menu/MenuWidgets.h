@@ -36,6 +36,9 @@ public:
     static GameObject* Row(const std::string& name, GameObject* parent, float fromTop, float height, float margin = 0);
     // Stretched over its parent; `color` with alpha 0 draws nothing but still takes the touches.
     static GameObject* Panel(const std::string& name, GameObject* parent, Color color, bool active);
+    // A dimmed full-screen panel, inactive, with a titled card in the middle; returns the card.
+    static GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
+                             GameObject** panel);
     // A rounded card in the middle of its parent.
     static GameObject* Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                             Color color = kCard);

@@ -17,7 +17,9 @@ Vector2 AsVector2(const Json& j) {
     return {j[0].asFloat(), j[1].asFloat()};
 }
 
-void ReadSky(const Json& j, SkyMaterial& sky) {
+}  // namespace
+
+void EnvironmentData::ReadSky(const Json& j, SkyMaterial& sky) {
     sky.name = j.getString("name", sky.name);
     if (j.has("zenith")) sky.zenith = j["zenith"].asColor();
     if (j.has("horizon")) sky.horizon = j["horizon"].asColor();
@@ -30,7 +32,6 @@ void ReadSky(const Json& j, SkyMaterial& sky) {
     if (j.has("sunColor")) sky.sunColor = j["sunColor"].asColor();
     if (j.has("ambient")) sky.ambient = j["ambient"].asColor();
 }
-}  // namespace
 
 EnvironmentData EnvironmentData::Load(const std::string& path) {
     Json root = Json::ParseFile(path);

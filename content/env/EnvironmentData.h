@@ -9,7 +9,13 @@
 
 namespace rw {
 
+class Json;
+
 struct EnvironmentData {
+    // A sky object's fields ("zenith", "horizon", "fog", "fogDensity", "sunDirection", "sunColor",
+    // "ambient", "name") over what `sky` holds; bad values fail with the file, line and field.
+    static void ReadSky(const Json& j, SkyMaterial& sky);
+
     std::string name;
     uint32_t seed = 1;  // fixes the terrain noise and every scattered prop
 

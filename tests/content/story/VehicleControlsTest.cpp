@@ -41,11 +41,16 @@ TEST_F(VehicleControls, EveryWayOfDrivingReachesTheCarAndLettingGoOfTheCanvasSto
         float throttle, brake, steer;
     };
     const Case cases[] = {
-        {{"Accelerate"}, nullptr, 0, 1, 0, 0},          {{"Forward"}, nullptr, 0, 1, 0, 0},
-        {{"Brake"}, nullptr, 0, 0, 1, 0},               {{"Back"}, nullptr, 0, 0, 1, 0},
-        {{"Steer Left"}, nullptr, 0, 0, 0, -1},         {{"Right"}, nullptr, 0, 0, 0, 1},
-        {{}, "Joystick Move Y", 0.6f, 0.6f, 0, 0},      {{}, "Joystick Move Y", -0.5f, 0, 0.5f, 0},
-        {{}, "Xbox R Trigger", 0.8f, 0.8f, 0, 0},       {{}, "Xbox L Trigger", 0.7f, 0, 0.7f, 0},
+        {{"Accelerate"}, nullptr, 0, 1, 0, 0},
+        {{"Forward"}, nullptr, 0, 1, 0, 0},
+        {{"Brake"}, nullptr, 0, 0, 1, 0},
+        {{"Back"}, nullptr, 0, 0, 1, 0},
+        {{"Steer Left"}, nullptr, 0, 0, 0, -1},
+        {{"Right"}, nullptr, 0, 0, 0, 1},
+        {{}, "Joystick Move Y", 0.6f, 0.6f, 0, 0},
+        {{}, "Joystick Move Y", -0.5f, 0, 0.5f, 0},
+        {{}, "Xbox R Trigger", 0.8f, 0.8f, 0, 0},
+        {{}, "Xbox L Trigger", 0.7f, 0, 0.7f, 0},
         {{"Steer Left", "Steer Right"}, nullptr, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {

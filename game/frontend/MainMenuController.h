@@ -97,9 +97,6 @@ public:
     };
     static inline DeerHooks deerHooks;
 
-    // The connectivity gate was passed by the player's choice to play offline.
-    bool skipInternet = false;
-
     // ---- currencies (the balances in the header and the rewarded top-ups) -------------------------
     Handle<Text> CoinsText;
     Handle<Text> DiamondText;
@@ -159,9 +156,6 @@ public:
     void SettingBack_BtnClick();
     void AchievementBack_BtnClick();
     void sniperNotificationPanelExit();
-    // The connectivity gate: play on without a connection, or close the gate.
-    void SkipInternet_BtnClick();
-    void InternetClose_BtnClick();
 
     // ---- currencies -------------------------------------------------------------------------------
     // Seeds the balances that have no entry yet, then writes all three into their labels.

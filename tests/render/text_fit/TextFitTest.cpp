@@ -4,6 +4,7 @@
 // conversation boxes come from the level and cut-scene data. A text that is wider or taller than
 // its box, or that a catalogue does not translate, fails with its language, path and sizes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -119,7 +120,8 @@ class TextFitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("rw-text-fit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("rw-text-fit-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         setenv("XDG_DATA_HOME", dir_.c_str(), 1);
@@ -135,6 +137,7 @@ protected:
     // The gameplay scene of `mode` at its first level, as the game builds it.
     Shown Level(int mode, int weapon) {
         BootOptions o;
+        o.remoteConfig = "";  // no configuration server: the shipped ids stay
         o.prefsPath = (dir_ / ("prefs" + std::to_string(mode) + ".db")).string();
         o.seed = 7;
         o.mode = mode;
@@ -153,6 +156,7 @@ protected:
     // A front-end scene (the splash, the menu) after its first second, when the game has it.
     Shown FrontEnd(const std::string& scene) {
         BootOptions o;
+        o.remoteConfig = "";  // no configuration server: the shipped ids stay
         o.prefsPath = (dir_ / ("prefs-" + scene + ".db")).string();
         o.seed = 7;
         o.firstScene = scene;

@@ -1,5 +1,6 @@
 #include "content/menu/MenuData.h"
 
+#include "content/economy/EconomyTuningFile.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
 #include "kits/fps/WeaponCatalogue.h"
@@ -50,6 +51,7 @@ MenuData MenuData::Load() {
     d.languages = ParseLanguages(Json::ParseFile(languages));
     for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json")))
         d.weaponNames.push_back(w.name);
+    d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weaponNames.size()));
     return d;
 }
 

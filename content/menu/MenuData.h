@@ -1,9 +1,11 @@
 #pragma once
 // What the menu scene builder reads from data/: the mode names and descriptions and the pop-ups'
-// addresses (menu.json), the languages (languages.json), the weapon names (weapons.json). A bad file
+// addresses (menu.json), the languages (languages.json), the weapon names (weapons.json), the economy's figures (economy.json). A bad file
 // throws rw::DataError naming file, line and field.
 #include <string>
 #include <vector>
+
+#include "game/economy/EconomyTuning.h"
 
 namespace rw {
 
@@ -20,6 +22,7 @@ struct MenuData {
     std::vector<Language> languages;
     std::vector<std::string> weaponNames;  // index = weapon index
     std::string moreGamesLink, privacyPolicyLink;
+    EconomyTuning economy;  // economy.json
 
     // From the data folder (Application::DataPath).
     static MenuData Load();

@@ -1,4 +1,4 @@
-// The panels that open over the menu's screens: settings, the economy's coming panels, the sniper
+// The panels that open over the menu's screens: settings, the economy's panels (their own files), the sniper
 // notice, the connectivity gate, the pop-up dialog, the name and language panels, and the loading
 // screen's canvas is the scene's (MenuScene.cpp).
 #include <string>
@@ -20,30 +20,9 @@ using Sel = MainMenuController;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-// A dimmed full-screen panel with a card in the middle; returns the card.
-GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
-                  GameObject** panel) {
-    *panel = W::Panel(name, canvas, W::kDim, false);
-    // Below the banner's strip at the top, which stays drawn over everything.
-    GameObject* card = W::Card("Card", *panel, {0, -110}, size);
-    W::PopInOut(card);
-    W::Label("Title", card, title, {0.5f, 1}, {0, -80}, {size.x - 80, 100}, 60);
-    return card;
-}
-
-// An economy panel that is not built yet: it says what is coming and leads back.
-GameObject* Coming(const std::string& name, GameObject* canvas, const std::string& title, const std::string& message,
-                   const std::string& backName, std::function<void()> back) {
-    GameObject* panel = nullptr;
-    GameObject* card = Modal(name, canvas, title, {1100, 560}, &panel);
-    W::Label("Message", card, message, kCentre, {0, 20}, {960, 200}, 40);
-    W::MakeButton(backName, card, "Back", {0.5f, 0}, {0, 100}, {300, 110}, std::move(back), 44);
-    return panel;
-}
-
 void Settings(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = nullptr;
-    GameObject* card = Modal("SettingPannel", canvas, "SETTINGS", {1300, 640}, &panel);
+    GameObject* card = W::Modal("SettingPannel", canvas, "SETTINGS", {1300, 640}, &panel);
     b.menu->SettingPannel = panel;
     b.menu->BgMusicSlider = W::VolumeSlider("BgMusicSlider", card, "Music", {0, 90}, b.On(&Sel::OnMusicSlider));
     b.menu->BgSoundSlider = W::VolumeSlider("BgSoundSlider", card, "Sound", {0, -50}, b.On(&Sel::OnSoundSlider));
@@ -51,29 +30,9 @@ void Settings(const MenuBuild& b, GameObject* canvas) {
                   b.On(&Sel::SettingBack_BtnClick), 44);
 }
 
-void EconomyPanels(const MenuBuild& b, GameObject* canvas) {
-    b.menu->ShopPenel = Coming("ShopPenel", canvas, "SHOP",
-                               "Coin and diamond packs and weapon offers are coming to the shop soon.", "Back_BtnClick",
-                               b.On(&Sel::Back_BtnClick));
-    // The controller leaves the header as it is when the calendar closes; the scene puts exit back on
-    // the main menu, where back does nothing.
-    Handle<MainMenuController> h = b.handle;
-    b.menu->DailyReward = Coming("DailyReward", canvas, "DAILY REWARD",
-                                 "A reward for every day you come back to hunt is coming soon.", "daily_rewardBackbtn",
-                                 [h] {
-                                     if (MainMenuController* m = h.get()) {
-                                         m->daily_rewardBackbtn();
-                                         m->exitBtnShow(m->CurrentState == MainMangerState::MainMenu);
-                                     }
-                                 });
-    b.menu->AchievementPanel = Coming("AchievementPanel", canvas, "TROPHIES",
-                                      "Trophies for your best hunts, with rewards to claim, are coming soon.",
-                                      "AchievementBack_BtnClick", b.On(&Sel::AchievementBack_BtnClick));
-}
-
 void Notices(const MenuBuild& b, GameObject* canvas) {
     GameObject* sniper = nullptr;
-    GameObject* card = Modal("SniperNotification", canvas, "SNIPER RIFLE NEEDED", {1200, 600}, &sniper);
+    GameObject* card = W::Modal("SniperNotification", canvas, "SNIPER RIFLE NEEDED", {1200, 600}, &sniper);
     b.menu->SniperNotification = sniper;
     W::Label("Message", card, "Deer hunting needs a sniper rifle, and none of yours is unlocked yet.", kCentre, {0, 30},
              {1060, 200}, 40);
@@ -91,7 +50,7 @@ void Notices(const MenuBuild& b, GameObject* canvas) {
                   b.On(&Sel::sniperNotificationPanelExit), 40);
 
     GameObject* gate = nullptr;
-    card = Modal("InternetConnectivity_Panel", canvas, "NO INTERNET", {1200, 600}, &gate);
+    card = W::Modal("InternetConnectivity_Panel", canvas, "NO INTERNET", {1200, 600}, &gate);
     b.menu->InternetConnectivity_Panel = gate;
     W::Label("Message", card, "You are offline. Connect to the internet, or play on without it.", kCentre, {0, 30},
              {1060, 200}, 40);
@@ -109,7 +68,7 @@ PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
     popups->moreGamesLink = data.moreGamesLink;
     popups->privacyPolicyLink = data.privacyPolicyLink;
     GameObject* dialog = nullptr;
-    GameObject* card = Modal("PopUpDialog", root->gameObject(), "", {1200, 600}, &dialog);
+    GameObject* card = W::Modal("PopUpDialog", root->gameObject(), "", {1200, 600}, &dialog);
     popups->heading = card->transform().Find("Title")->gameObject()->GetComponent<Text>();
     popups->heading->gameObject()->SetName("heading");
     popups->description = W::Label("description", card, "", kCentre, {0, 30}, {1060, 200}, 44);
@@ -122,7 +81,7 @@ PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
 
 void NamePanel(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = nullptr;
-    GameObject* card = Modal("playerNamePanel", canvas, "YOUR NAME", {1100, 560}, &panel);
+    GameObject* card = W::Modal("playerNamePanel", canvas, "YOUR NAME", {1100, 560}, &panel);
     b.profile->playerNamePanel = panel;
     GameObject* entry = W::Element("playerNameInput", card, kCentre, {0, 30}, {800, 110});
     auto* box = entry->AddComponent<Image>();
@@ -148,7 +107,7 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
     const int n = static_cast<int>(b.data.languages.size());
     const int rows = (n + 1) / 2;
     const float height = 250.0f + 120 * rows;
-    GameObject* card = Modal("languageSelectionPanel", canvas, "LANGUAGE", {1240, height}, &panel);
+    GameObject* card = W::Modal("languageSelectionPanel", canvas, "LANGUAGE", {1240, height}, &panel);
     b.menu->languageSelectionPanel = panel;
     SelectLanguageHandler* handler = b.languages;
     handler->languagePanel = panel;
@@ -189,7 +148,9 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
 
 void BuildMenuOverlays(MenuBuild& b, GameObject* canvas) {
     Settings(b, canvas);
-    EconomyPanels(b, canvas);
+    BuildShop(b, canvas);
+    BuildDailyReward(b, canvas);
+    BuildAchievements(b, canvas);
     Notices(b, canvas);
     b.popups = PopUps(canvas, b.data);
     NamePanel(b, canvas);

@@ -78,6 +78,35 @@ Image* MenuWidgets::Bar(const std::string& name, GameObject* parent, Vector2 pos
     return fill;
 }
 
+Slider* MenuWidgets::ProgressBar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                 Vector2 size) {
+    GameObject* g = Element(name, parent, anchor, position, size);
+    Image* track = Picture("Track", g, {0.5f, 0.5f}, {0, 0}, size, {0, 0, 0, 0.55f});
+    auto* s = g->AddComponent<Slider>();
+    s->interactable = false;
+    auto* fill = RectTransform::CreateElement("Fill", g);
+    fill->SetAnchors({0, 0}, {0, 1});
+    fill->pivot = {0, 0.5f};
+    fill->sizeDelta = {0, 0};
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->color = kAccent;
+    fillImage->sprite = "panel";
+    fillImage->raycastTarget = false;
+    s->fillRect = fill;
+    track->sprite = "panel";
+    return s;
+}
+
+GameObject* MenuWidgets::Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
+                               GameObject** panel) {
+    *panel = Panel(name, canvas, kDim, false);
+    // Below the banner's strip at the top, which stays drawn over everything.
+    GameObject* card = Card("Card", *panel, {0, -110}, size);
+    PopInOut(card);
+    Label("Title", card, title, {0.5f, 1}, {0, -80}, {size.x - 80, 100}, 60);
+    return card;
+}
+
 Slider* MenuWidgets::VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
                                   Vector2 position, std::function<void()> onChange) {
     Label(name + "Caption", parent, caption, {0.5f, 0.5f}, {position.x - 430, position.y}, {260, 70}, 40);

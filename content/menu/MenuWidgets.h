@@ -47,6 +47,12 @@ public:
                               Vector2 position, Vector2 size, std::function<void()> onClick, float fontSize = 40);
     // A horizontal bar: a dark track and a filled image over it; returns the fill.
     static Image* Bar(const std::string& name, GameObject* parent, Vector2 position, Vector2 size);
+    // A bar that shows a value: a slider the player cannot drag (its maximum is set by its owner).
+    static Slider* ProgressBar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                               Vector2 size);
+    // A dimmed full-screen panel, inactive, with a titled card in the middle; returns the card.
+    static GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
+                             GameObject** panel);
     static Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
                                 Vector2 position, std::function<void()> onChange);
     // Entry and exit motions for a panel played in and out through the panel animator.

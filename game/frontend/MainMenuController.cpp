@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/PanelAnimation.h"
 #include "engine/ui/PanelAnimator.h"
+#include "game/frontend/AchievementScript.h"
 #include "game/frontend/LevelSelection_Script.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/WeaponSelection.h"
@@ -319,6 +320,11 @@ void MainMenuController::SettingBack_BtnClick() {
 void MainMenuController::AchievementBack_BtnClick() {
     BtnClickSound();
     SetActive(AchievementPanel, false);
+}
+
+void MainMenuController::ShowAchievementRewardPanel(const std::string& text) {
+    if (!AchievementPanel) return;
+    if (auto* panel = AchievementPanel->GetComponent<AchievementScript>()) panel->ShowRewardPanel(text);
 }
 
 void MainMenuController::sniperNotificationPanelExit() {

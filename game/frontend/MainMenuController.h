@@ -9,6 +9,7 @@
 // and the gameplay scene hands back. They are not stored; they start at these values when the
 // process starts and survive scene switches.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -133,6 +134,8 @@ public:
     // The connectivity gate: play on without a connection, or close the gate.
     void SkipInternet_BtnClick();
     void InternetClose_BtnClick();
+    // The reward message of an achievement's claim, on the achievements panel.
+    void ShowAchievementRewardPanel(const std::string& text);
 
     // ---- mode and level selection -----------------------------------------------------------------
     void Mode_BtnClick(int m);

@@ -43,15 +43,16 @@ function(rw_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# rw_test(NAME DEPS dep... [LABELS threads]) : a GoogleTest program of every .cpp in the folder.
+# rw_test(NAME DEPS dep... [LABELS threads] [ARGS arg...]) : a GoogleTest program of every .cpp in the folder,
+# run by ctest with ARGS.
 function(rw_test name)
-  cmake_parse_arguments(A "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;LABELS;ARGS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${RW_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${name} ${A_ARGS})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "RW_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
   if(A_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${A_LABELS}")

@@ -1,15 +1,15 @@
 #include "app/driver/PlayerCommands.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "app/driver/DriverText.h"
+#include "content/autoplay/AutoPilot.h"
+#include "content/autoplay/AutoPlaySteps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/SphereCollider.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/DuckHealthDamge.h"
 #include "kits/fps/Fps.h"
@@ -37,15 +37,6 @@ void Nearest(GameObject* g, const std::string& name, Vector3 from, GameObject*& 
     for (auto& child : g->children()) Nearest(child.get(), name, from, best, bestDistance);
 }
 
-// The middle of what a shot would strike: a body's collider stands above the feet its object
-// stands on.
-Vector3 AimPoint(const GameObject& g) {
-    if (auto* c = g.GetComponent<CapsuleCollider>()) return g.transform().TransformPoint(c->center());
-    if (auto* c = g.GetComponent<BoxCollider>()) return g.transform().TransformPoint(c->center());
-    if (auto* c = g.GetComponent<SphereCollider>()) return g.transform().TransformPoint(c->center());
-    return g.transform().position();
-}
-
 const char* StatusName(FpsWeapon::FireStatus s) {
     switch (s) {
         case FpsWeapon::FireStatus::Fired: return "fired";
@@ -71,7 +62,7 @@ void AddPlayerCommands(CommandRegistry& c) {
         for (Scene* s : SceneManager::loadedScenes())
             for (GameObject* root : s->rootObjects()) Nearest(root, cmd.arg(0), eye, best, bestDistance);
         if (!best) return DriverReply::Error("no active object named " + cmd.arg(0));
-        look->AimAt(AimPoint(*best));
+        look->AimAt(AimPointOf(*best));
         return DriverReply::Ok(best->path() + " " + DriverText::Float(bestDistance));
     });
     c.Add("fire", "fire", [&c](const DriverCommand& cmd) {
@@ -82,6 +73,17 @@ void AddPlayerCommands(CommandRegistry& c) {
         FpsWeapon::FireResult r = w->Fire();
         return DriverReply::Ok(std::string(StatusName(r.status)) + " rays " + std::to_string(r.rays) + " hits " +
                                std::to_string(r.hits));
+    });
+    c.Add("autoplay", "autoplay [MAX_SECONDS]", [&c](const DriverCommand& cmd) {
+        std::optional<double> most = cmd.argCount() == 0   ? std::optional<double>(900)
+                                     : cmd.argCount() == 1 ? DriverText::ParseDouble(cmd.arg(0))
+                                                           : std::nullopt;
+        if (!most || *most <= 0) return c.UsageError("autoplay");
+        const AutoPlayResult r = AutoPilot::Play(*most);
+        const std::string line = std::string(AutoPlayOutcomeName(r.outcome)) + " kills " + std::to_string(r.kills) +
+                                 " seconds " + DriverText::Float(static_cast<float>(r.seconds));
+        if (r.outcome == AutoPlayResult::Outcome::TimedOut) return DriverReply::Error(line);
+        return DriverReply::Ok(line);
     });
     c.Add("weapon", "weapon", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 0) return c.UsageError("weapon");

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "content/boot/GameBoot.h"
+#include "tests/support/boot/ScratchBoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -18,26 +19,20 @@
 namespace rw {
 namespace {
 
-std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "rw-bench-frontend"; }
+using test::ScratchBoot;
+
+ScratchBoot& Run() {
+    static ScratchBoot run("rw-bench-frontend");
+    return run;
+}
 
 bool Boot() {
-    std::filesystem::remove_all(Folder());
-    std::filesystem::create_directories(Folder());
-    setenv("XDG_DATA_HOME", Folder().c_str(), 1);
-    Log::SetEcho(false);
-    BootOptions o;
-    o.prefsPath = (Folder() / "prefs.db").string();
-    o.seed = 5;
+    BootOptions o = Run().Options();
     o.firstScene = "Splash";
-    std::ostringstream err;
-    return GameBoot::Start(o, err);
+    return Run().Start(o);
 }
 
-void Stop() {
-    GameBoot::Shutdown();
-    std::filesystem::remove_all(Folder());
-    Log::SetEcho(true);
-}
+void Stop() { Run().Stop(); }
 
 double ResidentMegabytes() {
     long pages = 0, resident = 0;

@@ -22,36 +22,31 @@
 #include "game/play/GameManager.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
+#include "tests/support/boot/ScratchBoot.h"
 
 namespace rw {
 namespace {
 
-std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "rw-bench-gameplay"; }
+using test::ScratchBoot;
+
+ScratchBoot& Run() {
+    static ScratchBoot run("rw-bench-gameplay");
+    return run;
+}
 
 bool Boot(int mode, int level) {
-    std::filesystem::remove_all(Folder());
-    std::filesystem::create_directories(Folder());
-    setenv("XDG_DATA_HOME", Folder().c_str(), 1);
-    Log::SetEcho(false);
-    BootOptions o;
-    o.prefsPath = (Folder() / "prefs.db").string();
-    o.seed = 5;
+    BootOptions o = Run().Options();
     o.mode = mode;
     o.level = level;
     o.weapon = 1;
-    std::ostringstream err;
-    if (!GameBoot::Start(o, err)) return false;
+    if (!Run().Start(o)) return false;
     analytics::AnalyticsSettings a;
-    a.folder = (Folder() / "analytics").string();
+    a.folder = (Run().folder() / "analytics").string();
     analytics::ProgressionAnalytics::Configure(a);
     return true;
 }
 
-void Stop() {
-    GameBoot::Shutdown();
-    std::filesystem::remove_all(Folder());
-    Log::SetEcho(true);
-}
+void Stop() { Run().Stop(); }
 
 // The level's set-up is done: the environment is in and its loader has handed over.
 bool Ready() {
@@ -63,7 +58,8 @@ bool Ready() {
 int Birds() {
     int n = 0;
     for (Scene* s : SceneManager::loadedScenes())
-        for (GameObject* r : s->rootObjects()) n += static_cast<int>(r->GetComponentsInChildren<DuckHealthDamge>().size());
+        for (GameObject* r : s->rootObjects())
+            n += static_cast<int>(r->GetComponentsInChildren<DuckHealthDamge>().size());
     return n;
 }
 
@@ -74,7 +70,8 @@ void BM_DuckLevelFrame(benchmark::State& state) {
         return;
     }
     GamePlayData data = GamePlayData::Load();
-    for (LevelFlock& f : data.levels[1][2].birds.flocks) f.count = 60 / static_cast<int>(data.levels[1][2].birds.flocks.size());
+    for (LevelFlock& f : data.levels[1][2].birds.flocks)
+        f.count = 60 / static_cast<int>(data.levels[1][2].birds.flocks.size());
     GamePlayScene::Register(std::move(data));
     for (int f = 0; f < 600 && !Ready(); ++f) Runtime::Frame();
     Runtime::Frames(120);  // the flocks spawned and settled into flight, the objective typed

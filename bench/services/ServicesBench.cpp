@@ -17,11 +17,12 @@
 #include "engine/core/Runtime.h"
 #include "kits/appservices/RemoteConfig.h"
 #include "tests/configserver/ConfigServer.h"
+#include "tests/support/boot/ScratchBoot.h"
 
 namespace rw {
 namespace {
 
-std::filesystem::path Folder() { return std::filesystem::temp_directory_path() / "rw-bench-services"; }
+using test::ScratchBoot;
 
 void SlowFetchFrames(benchmark::State& state, const std::string& firstScene, bool slowServer = true) {
     tools::ConfigServer::Options slow;
@@ -30,19 +31,13 @@ void SlowFetchFrames(benchmark::State& state, const std::string& firstScene, boo
     slow.delaySeconds = 60;
     slow.lifetimeSeconds = 120;
     tools::ConfigServer server(slow);
-    std::filesystem::remove_all(Folder());
-    std::filesystem::create_directories(Folder());
-    setenv("XDG_DATA_HOME", Folder().c_str(), 1);
-    Log::SetEcho(false);
-    BootOptions o;
-    o.prefsPath = (Folder() / "prefs.db").string();
-    o.seed = 5;
+    ScratchBoot run("rw-bench-services");
+    BootOptions o = run.Options();
     // Without the slow server: a closed port, so the fetch fails at once and the frames run as they
     // would with no fetch at all.
     o.remoteConfig = slowServer ? server.address() : "http://127.0.0.1:9/remote-config.json";
     o.firstScene = firstScene;
-    std::ostringstream err;
-    if (!server.ok() || !GameBoot::Start(o, err)) {
+    if (!server.ok() || !run.Start(o)) {
         state.SkipWithError("start-up failed");
         return;
     }
@@ -58,9 +53,6 @@ void SlowFetchFrames(benchmark::State& state, const std::string& firstScene, boo
     auto& remote = appservices::RemoteConfig::DefaultInstance();
     state.counters["worstFrameMs"] = worst;
     state.counters["fetchStillWaiting"] = remote.lastFetchStatus() == appservices::LastFetchStatus::Pending;
-    GameBoot::Shutdown();
-    std::filesystem::remove_all(Folder());
-    Log::SetEcho(true);
 }
 
 void BM_ServicesFrameDuringSlowFetch(benchmark::State& state) { SlowFetchFrames(state, "none"); }

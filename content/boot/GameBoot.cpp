@@ -182,6 +182,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         return false;
     }
     if (std::string missing = MissingLevel(o); !missing.empty()) {
+        Log::Error("reedwater: " + missing);
         err << "reedwater: " << missing << "\n" << o.usage;
         Abandon(s);
         return false;

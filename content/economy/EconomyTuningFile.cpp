@@ -99,6 +99,12 @@ EconomyTuning read(const Json& root, int weaponCount) {
     t.topUps.coins = readIn(top["coins"], 1, kMostPrice);
     t.topUps.diamonds = readIn(top["diamonds"], 1, kMostPrice);
     t.topUps.vc = readIn(top["vc"], 1, kMostPrice);
+    if (root.has("startingBalances")) {
+        const Json& start = root["startingBalances"];
+        t.starting.coins = readIn(start["coins"], 0, kMostPrice);
+        t.starting.diamonds = readIn(start["diamonds"], 0, kMostPrice);
+        t.starting.vc = readIn(start["vc"], 0, kMostPrice);
+    }
     const Json& sniper = root["sniperOffer"];
     t.sniperOfferCoins = readIn(sniper["coins"], 1, kMostPrice);
     t.sniperOfferVc = readIn(sniper["vc"], 1, kMostPrice);

@@ -8,8 +8,7 @@ namespace {
 float Ranged(const Json& obj, const std::string& key, float fallback, float lo, float hi) {
     if (!obj.has(key)) return fallback;
     float v = obj[key].asFloat();
-    if (!(v >= lo && v <= hi))
-        obj[key].fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    if (!(v >= lo && v <= hi)) obj[key].fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
     return v;
 }
 
@@ -18,7 +17,9 @@ Vector2 AsVector2(const Json& j) {
     return {j[0].asFloat(), j[1].asFloat()};
 }
 
-void ReadSky(const Json& j, SkyMaterial& sky) {
+}  // namespace
+
+void EnvironmentData::ReadSky(const Json& j, SkyMaterial& sky) {
     sky.name = j.getString("name", sky.name);
     if (j.has("zenith")) sky.zenith = j["zenith"].asColor();
     if (j.has("horizon")) sky.horizon = j["horizon"].asColor();
@@ -31,7 +32,6 @@ void ReadSky(const Json& j, SkyMaterial& sky) {
     if (j.has("sunColor")) sky.sunColor = j["sunColor"].asColor();
     if (j.has("ambient")) sky.ambient = j["ambient"].asColor();
 }
-}  // namespace
 
 EnvironmentData EnvironmentData::Load(const std::string& path) {
     Json root = Json::ParseFile(path);

@@ -9,7 +9,13 @@
 
 namespace rw {
 
+class Json;
+
 struct EnvironmentData {
+    // A sky object's fields ("zenith", "horizon", "fog", "fogDensity", "sunDirection", "sunColor",
+    // "ambient", "name") over what `sky` holds; bad values fail with the file, line and field.
+    static void ReadSky(const Json& j, SkyMaterial& sky);
+
     std::string name;
     uint32_t seed = 1;  // fixes the terrain noise and every scattered prop
 
@@ -24,23 +30,23 @@ struct EnvironmentData {
     } terrain;
 
     struct Water {
-        float level = 0;         // metres
-        bool river = false;      // a river along `path`, else a lake
-        Vector2 center;          // lake centre (x, z)
-        Vector2 radius{60, 45};  // lake half-axes (x, z), > 0
-        float wobble = 0.15f;    // lake outline irregularity, [0, 0.5]
+        float level = 0;            // metres
+        bool river = false;         // a river along `path`, else a lake
+        Vector2 center;             // lake centre (x, z)
+        Vector2 radius{60, 45};     // lake half-axes (x, z), > 0
+        float wobble = 0.15f;       // lake outline irregularity, [0, 0.5]
         std::vector<Vector2> path;  // river centre line (x, z), at least 2 points
-        float width = 20;        // river width, metres, > 0
-        float depth = 3;         // metres below the level at the middle, > 0
-        float shore = 8;         // metres over which the bank rises, > 0
+        float width = 20;           // river width, metres, > 0
+        float depth = 3;            // metres below the level at the middle, > 0
+        float shore = 8;            // metres over which the bank rises, > 0
     } water;
 
     SkyMaterial sky;
 
     struct Scatter {
-        std::string kind;        // "tree", "reeds" or "rock"
-        int count = 0;           // [0, 5000]
-        float minWater = 0;      // signed distance to the water's edge (negative: in the water), metres
+        std::string kind;    // "tree", "reeds" or "rock"
+        int count = 0;       // [0, 5000]
+        float minWater = 0;  // signed distance to the water's edge (negative: in the water), metres
         float maxWater = 1e9f;
         float minScale = 0.8f, maxScale = 1.2f;
     };

@@ -174,7 +174,8 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     Scatter(d, *terrain, root, *nav);
     info->navGeometry = nav;
 
-    RenderSettings::skybox = std::make_shared<SkyMaterial>(d.sky);
+    RenderSettings::skybox = nextSky ? nextSky : std::make_shared<SkyMaterial>(d.sky);
+    nextSky.reset();
     RenderSettings::waterLevel = d.water.level;
     RenderSettings::hasWater = true;
 }

@@ -7,6 +7,7 @@
 //                            tag "Water", at the water level
 //     "Trees" "Reeds" "Rocks"  scattered props (static meshes; trees and rocks collide)
 // and sets RenderSettings (sky, fog, sun, water level).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     // Reads every environment's data file (throws rw::DataError naming file, line and field) and
     // registers the scene builders with SceneManager. Calling it again re-reads and re-registers.
     static void Register();
+    // The sky the next environment built shows instead of its own (a level's time of day); used once.
+    static inline std::shared_ptr<const SkyMaterial> nextSky;
     // Builds one environment into the scene being built (the builders call this).
     static void Build(const EnvironmentData& data);
     // A look-around rig for the window's --env view: a camera named "PreviewCamera" (tag

@@ -246,8 +246,11 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     // zone in the frames before the level is set up.
     Vector3 feet;
     const int level = MainMenuController::SelectedLevel;
-    if (mode >= 0 && mode < GameMode::Count && level >= 0 && static_cast<size_t>(level) < data.levels[mode].size())
+    if (mode >= 0 && mode < GameMode::Count && level >= 0 && static_cast<size_t>(level) < data.levels[mode].size()) {
         feet = data.levels[mode][level].player.position;
+        if (const auto& sky = data.levels[mode][level].sky)
+            EnvironmentScenes::nextSky = std::make_shared<SkyMaterial>(*sky);
+    }
     GameObject* playerRoot = GameObject::Create("PlayerRoot");
     GameObject* player = PlayerRig::Create(data.weapons, feet);
     player->SetParent(playerRoot);

@@ -46,6 +46,8 @@ void buildBirds(const LevelBirds& birds, GameObject* level, const LevelTemplates
         flock->birdTemplate = templates.bird;
         flock->childAmount = f.count;
         flock->roamingArea = f.area;
+        flock->minSpeed = f.minSpeed;
+        flock->maxSpeed = f.maxSpeed;
         if (!spawner) {
             spawner = g;
             spawner->SetActive(false);

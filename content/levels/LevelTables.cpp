@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include <map>
+
+#include "content/env/EnvironmentData.h"
 #include "engine/core/Json.h"
 
 namespace rw {
@@ -51,6 +54,12 @@ LevelBirds readBirds(const Json& j) {
         flock.area = f["area"].asVector3();
         if (!(flock.area.x > 0 && flock.area.y > 0 && flock.area.z > 0))
             f["area"].fail("every half-extent must be above 0");
+        if (const Json* s = f.find("speed")) {
+            if (!s->isArray() || s->size() != 2) s->fail("must be [slowest, fastest] in metres per second");
+            flock.minSpeed = readPositiveFloat((*s)[0], "the slowest speed");
+            flock.maxSpeed = readPositiveFloat((*s)[1], "the fastest speed");
+            if (flock.maxSpeed < flock.minSpeed) s->fail("the fastest speed is below the slowest");
+        }
         b.flocks.push_back(flock);
     }
     if (const Json* spots = j.find("landingSpots")) b.landingSpots = readPoints(*spots);
@@ -85,7 +94,23 @@ LevelDeer readDeer(const Json& j) {
     return d;
 }
 
-LevelRecord readLevel(const Json& j, int mode, size_t index) {
+using Skies = std::map<std::string, SkyMaterial>;
+
+Skies readSkies(const Json& root) {
+    Skies skies;
+    if (const Json* s = root.find("skies")) {
+        if (!s->isObject()) s->fail("expected an object of named skies");
+        for (const auto& [name, sky] : s->members()) {
+            SkyMaterial m;
+            m.name = name;
+            EnvironmentData::ReadSky(sky, m);
+            skies[name] = m;
+        }
+    }
+    return skies;
+}
+
+LevelRecord readLevel(const Json& j, int mode, size_t index, const Skies& skies) {
     LevelRecord r;
     const Json& level = j["level"];
     if (level.asInt() != static_cast<int>(index))
@@ -101,6 +126,11 @@ LevelRecord readLevel(const Json& j, int mode, size_t index) {
     if (const Json* b = j.find("bottles")) r.hasBottles = true, r.bottles = readBottles(*b);
     if (const Json* b = j.find("boat")) r.hasBoat = true, r.boat = readMarker(*b);
     if (const Json* d = j.find("deer")) r.hasDeer = true, r.deer = readDeer(*d);
+    if (const Json* s = j.find("sky")) {
+        auto it = skies.find(s->asString());
+        if (it == skies.end()) s->fail("names no sky of \"skies\"");
+        r.sky = it->second;
+    }
 
     switch (mode) {
         case GameMode::DuckHunting:
@@ -134,12 +164,13 @@ LevelTables LevelTables::Parse(const std::string& text, const std::string& fileN
 
 LevelTables LevelTables::read(const Json& root) {
     LevelTables t;
+    const Skies skies = readSkies(root);
     const Json& modes = root["modes"];
     for (int m = 0; m < kModes; ++m) {
         const Json* table = modes.find(ModeKey(m));
         if (!table) continue;
         if (!table->isArray()) table->fail("expected an array of levels");
-        for (size_t i = 0; i < table->size(); ++i) t.tables_[m].push_back(readLevel((*table)[i], m, i));
+        for (size_t i = 0; i < table->size(); ++i) t.tables_[m].push_back(readLevel((*table)[i], m, i, skies));
     }
     for (const auto& [key, value] : modes.members()) {
         bool known = false;

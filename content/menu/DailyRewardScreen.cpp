@@ -63,10 +63,12 @@ void BuildDailyReward(const MenuBuild& b, GameObject* canvas) {
     // The calendar lives for the run: a menu loaded again finds it and this copy removes itself.
     auto* daily = GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
     for (const DailyPrize& p : b.data.economy.dailyRewards) daily->rewards.push_back(p.description);
+    // Through the menu's reward operations: the sound, the balance and every label showing it.
     DailyRewardsInterface::payPrize = [](const DailyPrize& prize) {
-        if (prize.coins > 0) Currencies::Add(Currency::Coins, prize.coins);
-        if (prize.diamonds > 0) Currencies::Add(Currency::Diamonds, prize.diamonds);
-        if (MainMenuController* m = MainMenuController::Instance.get()) m->RewardedSound();
+        MainMenuController* m = MainMenuController::Instance.get();
+        if (prize.coins > 0) m ? m->rewarCoins(prize.coins) : Currencies::Add(Currency::Coins, prize.coins);
+        if (prize.diamonds > 0)
+            m ? m->rewarDiamonds(prize.diamonds) : Currencies::Add(Currency::Diamonds, prize.diamonds);
     };
 
     GameObject* panel = nullptr;
@@ -86,7 +88,7 @@ void BuildDailyReward(const MenuBuild& b, GameObject* canvas) {
     congrats->color = W::kAccent;
     congrats->gameObject()->SetActive(false);
     calendar->CogratsText = congrats->gameObject();
-    calendar->CoinsText = W::Label("CoinsText", card, "", kCentre, {60, -65}, {900, 70}, 46);
+    calendar->CoinsText = W::Label("dailyCoinsText", card, "", kCentre, {60, -65}, {900, 70}, 46);
     GameObject* due = W::Picture("TimeDue", card, kCentre, {60, -145}, {900, 64}, {0, 0, 0, 0.4f})->gameObject();
     calendar->txtTimeDue = W::Label("txtTimeDue", due, "", kCentre, {0, 0}, {880, 64}, 36);
     calendar->txtTimeDue->wrap = false;

@@ -37,5 +37,10 @@ void BuildDailyReward(const MenuBuild& b, GameObject* canvas);
 void BuildAchievements(const MenuBuild& b, GameObject* canvas);
 void BuildMenuScreens(const MenuBuild& b, GameObject* canvas);
 void BuildMenuHeader(const MenuBuild& b, GameObject* canvas);
+// The balances on the heading's row and the top-up panels (MenuCurrencies.cpp). Kinds: 0 coins,
+// 1 diamonds, 2 VC.
+void BuildCurrencyBar(const MenuBuild& b, GameObject* row);
+void BuildCurrencyPanels(const MenuBuild& b, GameObject* canvas);
+void CurrencyIcon(GameObject* parent, int kind, Vector2 at, float size);
 
 }  // namespace rw

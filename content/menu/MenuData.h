@@ -1,6 +1,7 @@
 #pragma once
 // What the menu scene builder reads from data/: the mode names and descriptions and the pop-ups'
-// addresses (menu.json), the languages (languages.json), the weapon names (weapons.json), the economy's figures (economy.json). A bad file
+// addresses (menu.json), the languages (languages.json), the weapon names and screen stats
+// (weapons.json), the prices and top-ups (economy.json). A bad file
 // throws rw::DataError naming file, line and field.
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ struct MenuData {
     std::vector<Mode> modes;  // index = mode number, exactly four
     std::vector<Language> languages;
     std::vector<std::string> weaponNames;  // index = weapon index
+    EconomyTuning economy;
     std::string moreGamesLink, privacyPolicyLink;
-    EconomyTuning economy;  // economy.json
 
     // From the data folder (Application::DataPath).
     static MenuData Load();

@@ -210,9 +210,12 @@ void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
     auto* shade = headingRow->AddComponent<Image>();
     shade->color = {0, 0, 0, 0.3f};
     shade->raycastTarget = false;
-    Text* heading = W::Label("HeadingText", headingRow, Sel::kMainMenuHeading, {0.5f, 0.5f}, {0, 0}, {900, 90}, 52);
+    // The heading on the left, the balances on the right: both fit side by side from 4:3 on.
+    Text* heading = W::Label("HeadingText", headingRow, Sel::kMainMenuHeading, {0, 0.5f}, {340, 0}, {620, 90}, 48);
+    heading->alignment = Text::Alignment::MiddleLeft;
     heading->color = {1, 0.95f, 0.8f, 1};
     b.menu->HeadingText = heading;
+    BuildCurrencyBar(b, headingRow);
 
     struct Item {
         const char* name;

@@ -35,6 +35,16 @@ GameObject* MenuWidgets::Panel(const std::string& name, GameObject* parent, Colo
     return rt->gameObject();
 }
 
+GameObject* MenuWidgets::Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
+                               GameObject** panel) {
+    *panel = Panel(name, canvas, kDim, false);
+    // Below the banner's strip at the top, which stays drawn over everything.
+    GameObject* card = Card("Card", *panel, {0, -110}, size);
+    PopInOut(card);
+    Label("Title", card, title, {0.5f, 1}, {0, -80}, {size.x - 80, 100}, 60);
+    return card;
+}
+
 GameObject* MenuWidgets::Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                               Color color) {
     return Picture(name, parent, {0.5f, 0.5f}, position, size, color)->gameObject();
@@ -95,16 +105,6 @@ Slider* MenuWidgets::ProgressBar(const std::string& name, GameObject* parent, Ve
     s->fillRect = fill;
     track->sprite = "panel";
     return s;
-}
-
-GameObject* MenuWidgets::Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
-                               GameObject** panel) {
-    *panel = Panel(name, canvas, kDim, false);
-    // Below the banner's strip at the top, which stays drawn over everything.
-    GameObject* card = Card("Card", *panel, {0, -110}, size);
-    PopInOut(card);
-    Label("Title", card, title, {0.5f, 1}, {0, -80}, {size.x - 80, 100}, 60);
-    return card;
 }
 
 Slider* MenuWidgets::VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,

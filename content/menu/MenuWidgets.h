@@ -36,6 +36,9 @@ public:
     static GameObject* Row(const std::string& name, GameObject* parent, float fromTop, float height, float margin = 0);
     // Stretched over its parent; `color` with alpha 0 draws nothing but still takes the touches.
     static GameObject* Panel(const std::string& name, GameObject* parent, Color color, bool active);
+    // A dimmed full-screen panel, inactive, with a titled card in the middle; returns the card.
+    static GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
+                             GameObject** panel);
     // A rounded card in the middle of its parent.
     static GameObject* Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                             Color color = kCard);
@@ -50,9 +53,6 @@ public:
     // A bar that shows a value: a slider the player cannot drag (its maximum is set by its owner).
     static Slider* ProgressBar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                                Vector2 size);
-    // A dimmed full-screen panel, inactive, with a titled card in the middle; returns the card.
-    static GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
-                             GameObject** panel);
     static Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
                                 Vector2 position, std::function<void()> onChange);
     // Entry and exit motions for a panel played in and out through the panel animator.

@@ -39,6 +39,11 @@ struct TopUps {
     int coins = 500, diamonds = 5, vc = 5;
 };
 
+// What a new profile starts with.
+struct StartingBalances {
+    int coins = 0, diamonds = 0, vc = 0;
+};
+
 // The design's own limits, checked against the figures by the tests.
 struct EconomyCurve {
     int killsPerLevel = 5;  // a typical level's kills, for "levels of play" sums
@@ -51,6 +56,7 @@ struct EconomyCurve {
 struct EconomyTuning {
     std::vector<WeaponPrice> weapons;  // by weapon index
     TopUps topUps;
+    StartingBalances starting;
     int sniperOfferCoins = 30000, sniperOfferVc = 20;
     std::vector<ShopVideoTarget> shopVideoTargets;
     std::vector<AchievementReward> achievements;

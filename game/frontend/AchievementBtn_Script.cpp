@@ -38,7 +38,10 @@ void AchievementBtn_Script::ClaimBtnClick() {
     }
     if (paid == 0) return;
     MainMenuController* m = MainMenuController::Instance.get();
-    if (m) m->RewardedSound();
+    if (m) {
+        m->RewardedSound();
+        m->UpdateCoinsAndText();
+    }
     SetUp();
     if (auto* panel = gameObject()->GetComponentInParent<AchievementScript>()) panel->RefreshBalances();
     if (m) m->ShowAchievementRewardPanel(AchievementProgress::RewardMessage(entry()));

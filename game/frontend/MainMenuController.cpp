@@ -9,6 +9,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/PanelAnimation.h"
 #include "engine/ui/PanelAnimator.h"
+#include "game/economy/Currencies.h"
+#include "game/economy/RewardedGrant.h"
 #include "game/frontend/AchievementScript.h"
 #include "game/frontend/LevelSelection_Script.h"
 #include "game/frontend/Loading.h"
@@ -71,6 +73,7 @@ void MainMenuController::Start() {
     if (BgSoundSlider) BgSoundSlider->SetValueWithoutNotify(sound);
 
     setHeading(kMainMenuHeading);
+    UpdateCoinsAndText();
     SendEvent("Main_Menu");
     chooseFirstScreen();
 }
@@ -341,6 +344,80 @@ void MainMenuController::SkipInternet_BtnClick() {
 void MainMenuController::InternetClose_BtnClick() {
     BtnClickSound();
     SetActive(InternetConnectivity_Panel, false);
+}
+
+// ---- currencies ---------------------------------------------------------------------------------
+
+void MainMenuController::UpdateCoinsAndText() {
+    Currencies::SeedStartingBalances(startingCoins, StartingDiamonds, StartingVc);
+    const std::pair<Handle<Text>*, Currency> labels[] = {{&CoinsText, Currency::Coins},
+                                                         {&DiamondText, Currency::Diamonds},
+                                                         {&VcText, Currency::VC},
+                                                         {&VcPanel_Text, Currency::VC}};
+    for (auto [label, c] : labels)
+        if (*label) (*label)->text = std::to_string(Currencies::Balance(c));
+}
+
+void MainMenuController::reward(Currency c, int amount) {
+    RewardedSound();
+    Currencies::Add(c, amount);
+    UpdateCoinsAndText();
+}
+
+void MainMenuController::rewarCoins(int amount) { reward(Currency::Coins, amount); }
+void MainMenuController::rewarDiamonds(int amount) { reward(Currency::Diamonds, amount); }
+void MainMenuController::rewardVc(int amount) { reward(Currency::VC, amount); }
+
+void MainMenuController::ShowWatchVideoPanel_coins() { PlayInAnim(WatchVideoCoins); }
+void MainMenuController::ShowWatchVideoPanel_Diamonds() { PlayInAnim(WatchVideoDiamonds); }
+void MainMenuController::ShowWatchVideoPanel_VC() { PlayInAnim(WatchVideoVC); }
+
+void MainMenuController::WatchVideoToGet_Coins() { watchVideoToGet(Currency::Coins); }
+void MainMenuController::WatchVideoToGet_Diamonds() { watchVideoToGet(Currency::Diamonds); }
+void MainMenuController::WatchVideoToGet_VC() { watchVideoToGet(Currency::VC); }
+
+void MainMenuController::watchVideoToGet(Currency c) {
+    const Handle<GameObject>& offer = c == Currency::Coins      ? WatchVideoCoins
+                                      : c == Currency::Diamonds ? WatchVideoDiamonds
+                                                                : WatchVideoVC;
+    PlayOutAnim(offer);
+    // Without an ad manager there is no video either; the player hears why instead of nothing.
+    if (RewardedGrant::Ask(AdsManagerCustom::instance.get(), topUpGrant(c)) != RewardedGrant::Outcome::Asked)
+        PlayInAnim(VideoNotAvailable);
+}
+
+std::function<void()> MainMenuController::topUpGrant(Currency c) {
+    return [h = Handle<MainMenuController>(this), c] {
+        if (MainMenuController* m = h.get()) m->payTopUp(c);
+    };
+}
+
+void MainMenuController::CoinsRewarded() { RewardedGrant::Action(topUpGrant(Currency::Coins))(); }
+void MainMenuController::DiamondsRewarded() { RewardedGrant::Action(topUpGrant(Currency::Diamonds))(); }
+void MainMenuController::VCRewarded() { RewardedGrant::Action(topUpGrant(Currency::VC))(); }
+
+void MainMenuController::payTopUp(Currency c) {
+    switch (c) {
+        case Currency::Coins:
+            rewarCoins(topUps.coins);
+            PlayInAnim(AddCoinsPanel);
+            break;
+        case Currency::Diamonds:
+            rewarDiamonds(topUps.diamonds);
+            PlayInAnim(Add_diamondsPanel);
+            break;
+        case Currency::VC:
+            rewardVc(topUps.vc);
+            PlayInAnim(AddVCPanel);
+            break;
+    }
+}
+
+void MainMenuController::WatchVideoCounter() { Currencies::WatchVideoCounter(); }
+
+void MainMenuController::ClosePanel(const Handle<GameObject>& panel) {
+    BtnClickSound();
+    PlayOutAnim(panel);
 }
 
 // ---- mode and level selection -------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/economy/EconomyTuning.h"
 #include "game/progress/GameMode.h"
 
 namespace rw {
@@ -100,6 +101,23 @@ public:
     // The connectivity gate was passed by the player's choice to play offline.
     bool skipInternet = false;
 
+    // ---- currencies (the balances in the header and the rewarded top-ups) -------------------------
+    Handle<Text> CoinsText;
+    Handle<Text> DiamondText;
+    Handle<Text> VcText;
+    Handle<Text> VcPanel_Text;  // the VC balance again, on the VC offer
+    int startingCoins = 0;      // given on the first run only
+    int StartingDiamonds = 0;
+    int StartingVc = 0;
+    Handle<GameObject> WatchVideoCoins;  // the offers
+    Handle<GameObject> WatchVideoDiamonds;
+    Handle<GameObject> WatchVideoVC;
+    Handle<GameObject> AddCoinsPanel;  // shown once a top-up is paid
+    Handle<GameObject> Add_diamondsPanel;
+    Handle<GameObject> AddVCPanel;
+    Handle<GameObject> VideoNotAvailable;
+    TopUps topUps;  // what one top-up video pays
+
     // ---- lifecycle --------------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
@@ -137,6 +155,27 @@ public:
     // The reward message of an achievement's claim, on the achievements panel.
     void ShowAchievementRewardPanel(const std::string& text);
 
+    // ---- currencies -------------------------------------------------------------------------------
+    // Seeds the balances that have no entry yet, then writes all three into their labels.
+    void UpdateCoinsAndText();
+    void rewarCoins(int amount);
+    void rewarDiamonds(int amount);
+    void rewardVc(int amount);
+    void ShowWatchVideoPanel_coins();
+    void ShowWatchVideoPanel_Diamonds();
+    void ShowWatchVideoPanel_VC();
+    void WatchVideoToGet_Coins();
+    void WatchVideoToGet_Diamonds();
+    void WatchVideoToGet_VC();
+    // The reward actions: any thread; each only queues its payment for the main loop.
+    void CoinsRewarded();
+    void DiamondsRewarded();
+    void VCRewarded();
+    // The stored "WATCH_VIDEO_COUNTER", up to 5.
+    void WatchVideoCounter();
+    // Closes a confirmation or offer panel (their OK and close buttons).
+    void ClosePanel(const Handle<GameObject>& panel);
+
     // ---- mode and level selection -----------------------------------------------------------------
     void Mode_BtnClick(int m);
     void modeNextBtn();
@@ -157,6 +196,10 @@ private:
     void setHeading(const char* text);
     void interstitial();
     int weaponCount() const;
+    void reward(Currency c, int amount);
+    void watchVideoToGet(Currency c);
+    std::function<void()> topUpGrant(Currency c);
+    void payTopUp(Currency c);
 };
 
 }  // namespace rw

@@ -61,6 +61,7 @@ void ShopScript::showTab(int index) {
 
 void ShopScript::AddGems(int amount) {
     Currencies::Add(Currency::Diamonds, amount);
+    if (MainMenuController* m = MainMenuController::Instance.get()) m->UpdateCoinsAndText();
     RefreshBalances();
 }
 

@@ -70,6 +70,7 @@ std::function<void()> Vc_BtnScript::grant() {
     return [h = Handle<Vc_BtnScript>(this), t = targetOf(*this)] {
         const int paid = ShopVideoTargets::RecordEarnedVideo(t);
         MainMenuController* m = MainMenuController::Instance.get();
+        if (m) m->UpdateCoinsAndText();
         if (m && m->ShopPenel)
             if (auto* shop = m->ShopPenel->GetComponent<ShopScript>()) shop->RefreshBalances();
         Vc_BtnScript* e = h.get();

@@ -489,7 +489,9 @@ void GameManager::RecordProgress() {
     const int mode = Sel::SelectedMode;
     if (mode < 0 || mode >= GameMode::Count) return;
     const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, mode);
-    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, Prefs::GetInt(key, 0));
+    const std::vector<LevelData>* table = LevelTable(mode);
+    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, Prefs::GetInt(key, 0),
+                                                          table ? static_cast<int>(table->size()) : 0);
     if (!after) return;
     const int stored = *after;
     Prefs::SetInt(key, stored);

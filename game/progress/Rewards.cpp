@@ -22,9 +22,9 @@ LevelRewards LevelRewardsFor(int kills, const RewardRates& rates) {
     return r;
 }
 
-std::optional<int> LevelsCompletedAfter(int mode, int level, int stored) {
+std::optional<int> LevelsCompletedAfter(int mode, int level, int stored, std::optional<int> levelCount) {
     if (mode < 0 || mode >= GameMode::Count) return std::nullopt;
-    const int limit = mode == GameMode::Tutorial ? 4 : 8;
+    const int limit = std::min(mode == GameMode::Tutorial ? 4 : 8, levelCount.value_or(INT32_MAX) - 2);
     if (level != stored || stored > limit) return std::nullopt;
     return stored + 1;
 }

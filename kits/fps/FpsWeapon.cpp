@@ -38,6 +38,10 @@ PlayerWeapons* FpsWeapon::weaponSet() const { return gameObject()->GetComponentI
 
 bool FpsWeapon::isReady() const { return isActiveAndEnabled() && Time::time() >= readyAt_; }
 
+bool FpsWeapon::canFireNow() const {
+    return isReady() && !reloading_ && Time::time() >= nextShotAt_ && bulletsLeft > 0;
+}
+
 bool FpsWeapon::meleeActive() const { return Time::time() < meleeUntil_; }
 
 float FpsWeapon::HitDamage() const { return meleeActive() ? meleeDamage : static_cast<float>(damage); }

@@ -73,6 +73,8 @@ public:
     bool isReloading() const { return reloading_; }
     // True once drawn (the draw takes the set's draw time after the weapon becomes active).
     bool isReady() const;
+    // A pull now would fire: ready, not reloading, past the fire rate's pause, a round in the magazine.
+    bool canFireNow() const;
 
     void ZoomIn();
     // Any number of calls; only the first after a zoom-in shows the model and calls the scope-out hook.

@@ -141,7 +141,7 @@ TEST(Boot, WithOfflineAPlayerStillReachesALevelThroughTheGate) {
 }
 
 TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {
-    auto bad = std::filesystem::temp_directory_path() / "reedwater-bad-fill.json";
+    auto bad = std::filesystem::temp_directory_path() / ("reedwater-bad-fill-" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream f(bad);
         f << "{\n  \"testMode\": \"yes\"\n}\n";

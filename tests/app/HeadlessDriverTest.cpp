@@ -1,6 +1,7 @@
 #include "app/driver/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -272,7 +273,8 @@ class HeadlessDriverMainTest : public testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::path(testing::TempDir()) /
-              ("reedwater_driver_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("reedwater_driver_" + std::to_string(::getpid()) + "_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Log::SetEcho(false);

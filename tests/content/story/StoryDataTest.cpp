@@ -16,8 +16,8 @@ namespace {
 TEST(StoryData, TheShippedStoryLoadsWithARideForEveryBirdsHuntingLevel) {
     StoryContent story = StoryContent::Load();
     ASSERT_EQ(story.cutScenes().size(), 2u);
-    EXPECT_NO_THROW(story.RequireRides(2));
-    EXPECT_THROW(story.RequireRides(3), DataError);
+    EXPECT_NO_THROW(story.RequireRides(10));
+    EXPECT_THROW(story.RequireRides(11), DataError);
     for (const BoatRide& ride : story.data().boatRides) {
         SCOPED_TRACE(ride.level);
         EXPECT_FALSE(ride.checkpoints.empty());

@@ -22,8 +22,8 @@ TEST(LevelTables, TheShippedTablesHoldEveryRequiredLevel) {
             EXPECT_GE(r.target, 1);
             EXPECT_FALSE(r.objective.empty());
         }
-    EXPECT_TRUE(t.has(3, 1));
-    EXPECT_FALSE(t.has(3, 2));
+    EXPECT_TRUE(t.has(3, 9));
+    EXPECT_FALSE(t.has(3, 10));
     EXPECT_FALSE(t.has(4, 0));
 }
 

@@ -56,6 +56,24 @@ TEST(RewardsTest, ProgressAdvancesOnlyOnTheNextUnfinishedLevelOfATable) {
     }
 }
 
+TEST(RewardsTest, ProgressStopsAtTheLastLevelOfAShorterTable) {
+    struct Case {
+        int levelCount, level, stored;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {3, 1, 1, 2},
+        {3, 2, 2, std::nullopt},  // the last level: nothing past it to unlock
+        {1, 0, 0, std::nullopt},
+        {0, 0, 0, std::nullopt},
+        {12, 9, 9, std::nullopt},  // a longer table still ends where progress ends
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levelCount) + "/" + std::to_string(c.level));
+        EXPECT_EQ(LevelsCompletedAfter(GameMode::DuckHunting, c.level, c.stored, c.levelCount), c.expected);
+    }
+}
+
 TEST(RewardsTest, SaturatingAddClampsAtTheIntRange) {
     struct Case {
         int a, b, expected;

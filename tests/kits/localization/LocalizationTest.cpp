@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -123,7 +124,7 @@ TEST_F(LocalizationTest, ACountTakesItsLanguagesPluralForm) {
 }
 
 TEST_F(LocalizationTest, BadLanguageListsAreNamedAndKeepWhatWasLoaded) {
-    auto dir = std::filesystem::temp_directory_path() / "rw-l10n-bad";
+    auto dir = std::filesystem::temp_directory_path() / ("rw-l10n-bad-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "locale");
     struct Case {
         const char* list;

@@ -1,0 +1,198 @@
+#include "content/autoplay/AutoPlaySteps.h"
+
+#include <limits>
+#include <string>
+
+#include "content/autoplay/AutoPilot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/Button.h"
+#include "game/field/DeerCustomAi_Script.h"
+#include "game/field/DuckHealthDamge.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/play/CutSceneScript.h"
+#include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
+#include "kits/ads/AdNetwork.h"
+#include "kits/flock/FlockMember.h"
+#include "kits/fps/Breakable.h"
+#include "kits/fps/Fps.h"
+
+namespace rw {
+
+namespace {
+
+using Sel = MainMenuController;
+
+// How long a player reads the objective before OK, seconds.
+constexpr double kReadObjective = 1.5;
+// Seconds between two blows of the caller: time for the birds to come down and for a shot's fright.
+constexpr double kCallerInterval = 8;
+// Shots at one target before a player gives it up for another (something stands in the way).
+constexpr int kShotsPerTarget = 4;
+// Half the size a shot must land within, metres: a bird's body, a bottle, a deer's chest.
+constexpr float kBirdRadius = 0.2f, kBottleRadius = 0.12f, kDeerRadius = 0.3f;
+// Farthest a flying bird is shot at where there is no caller, metres.
+constexpr float kFlyingRange = 45;
+
+bool Shown(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
+
+Vector3 Eye() {
+    PlayerWeapons* set = PlayerWeapons::Active();
+    GameObject* view = set ? set->view.get() : nullptr;
+    return view ? view->transform().position() : Vector3{};
+}
+
+template <typename T, typename Keep>
+T* Nearest(Keep keep) {
+    const Vector3 eye = Eye();
+    T* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (Scene* s : SceneManager::loadedScenes())
+        for (GameObject* root : s->rootObjects())
+            for (T* c : root->GetComponentsInChildren<T>()) {
+                GameObject* g = c->gameObject();
+                if (g->isTemplate() || g->isDestroyQueued() || !keep(*c)) continue;
+                const float d = Vector3::Distance(c->transform().position(), eye);
+                if (d < bestDistance) {
+                    best = c;
+                    bestDistance = d;
+                }
+            }
+    return best;
+}
+
+bool GivenUp(AutoPilot& p, GameObject& g) { return p.ShotsAt(g) >= kShotsPerTarget; }
+
+void Shoot(AutoPilot& p, GameObject& g, float radius) {
+    if (p.AimAt(AimPointOf(g), radius, p.VelocityOf(g)) && p.Fire()) ++p.ShotsAt(g);
+}
+
+bool HuntBottles(AutoPilot& p) {
+    Breakable* bottle = Nearest<Breakable>([&](const Breakable& b) {
+        return !b.isBroken() && b.gameObject()->activeInHierarchy() && !GivenUp(p, *b.gameObject());
+    });
+    if (!bottle) return false;
+    Shoot(p, *bottle->gameObject(), kBottleRadius);
+    return true;
+}
+
+bool HuntDeer(AutoPilot& p, GameManager& gm) {
+    GameObject* level = gm.CurrentLevel.LevelObject.get();
+    auto* script = level ? level->GetComponent<DeerHuntingLevelScript>() : nullptr;
+    if (!script) return false;
+    // A player waits for a deer to settle at the water before taking the shot.
+    const Vector3 eye = Eye();
+    GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const Handle<GameObject>& d : script->enemiesList) {
+        auto* ai = d ? d->GetComponent<DeerCustomAi_Script>() : nullptr;
+        if (!ai || ai->Current_State != Ai_State::Drinking || GivenUp(p, *d)) continue;
+        const float distance = Vector3::Distance(d->transform().position(), eye);
+        if (distance < bestDistance) {
+            best = d.get();
+            bestDistance = distance;
+        }
+    }
+    if (!best) return false;
+    p.Hold("Zoom");
+    FpsWeapon* w = AutoPilot::WeaponInHand();
+    if (w && !w->isZoomed()) {
+        p.AimAt(AimPointOf(*best), kDeerRadius);
+        return true;
+    }
+    Shoot(p, *best, kDeerRadius);
+    return true;
+}
+
+bool LiveBird(const DuckHealthDamge& h) { return !h.IsDead() && h.Current_Health > 0; }
+
+bool HuntBirds(AutoPilot& p, UI_MangerGamePlay& hud) {
+    DuckHealthDamge* bird = Nearest<DuckHealthDamge>([&](const DuckHealthDamge& h) {
+        auto* m = h.gameObject()->GetComponent<FlockMember>();
+        return LiveBird(h) && m && m->state() == FlockMember::State::Landed && !GivenUp(p, *h.gameObject());
+    });
+    const bool caller = Shown(hud.BeepButton);
+    if (!bird && !caller) {
+        const Vector3 eye = Eye();
+        bird = Nearest<DuckHealthDamge>([&](const DuckHealthDamge& h) {
+            return LiveBird(h) && Vector3::Distance(h.transform().position(), eye) < kFlyingRange &&
+                   !GivenUp(p, *h.gameObject());
+        });
+    }
+    if (bird) {
+        Shoot(p, *bird->gameObject(), kBirdRadius);
+        return true;
+    }
+    if (!caller) return false;
+    // A press held for two frames, as a finger's tap.
+    const double since = p.SinceMark("caller");
+    if (since >= kCallerInterval) p.Mark("caller");
+    if (since >= kCallerInterval || since < 0.03) p.Hold("Throw Grenade");
+    return true;
+}
+
+}  // namespace
+
+Vector3 AimPointOf(const GameObject& g) {
+    if (auto* c = g.GetComponent<CapsuleCollider>()) return g.transform().TransformPoint(c->center());
+    if (auto* c = g.GetComponent<BoxCollider>()) return g.transform().TransformPoint(c->center());
+    if (auto* c = g.GetComponent<SphereCollider>()) return g.transform().TransformPoint(c->center());
+    return g.transform().position();
+}
+
+namespace AutoPlaySteps {
+
+bool CloseAd(AutoPilot&) {
+    auto net = ads::AdNetwork::Shared();
+    if (!net || !net->layer().visible) return false;
+    if (net->layer().closeButton) net->PressClose();
+    return true;
+}
+
+bool ConfirmObjective(AutoPilot& p) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    if (!hud || !Shown(hud->ObjectiveBar)) return false;
+    Transform* ok = hud->ObjectiveBar->transform().Find("ObjectiveOk");
+    Button* button = ok ? ok->gameObject()->GetComponent<Button>() : nullptr;
+    if (!button || !ok->gameObject()->activeInHierarchy()) return false;
+    if (p.Count("objective shown")++ == 0) p.Mark("objective");
+    if (p.SinceMark("objective") >= kReadObjective) button->Click();
+    return true;
+}
+
+bool WaitForCutScene(AutoPilot&) {
+    GameManager* gm = GameManager::Instance.get();
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    if (!gm) return true;  // the level is not set up yet
+    if (hud && Shown(hud->CutSceneCanvas)) return true;
+    if (gm->CurrentCutSceneScript && gm->CurrentCutSceneScript->gameObject()->activeInHierarchy()) return true;
+    return gm->completed;  // the target is met: the closing scene or the panel comes by itself
+}
+
+bool RideTheBoat(AutoPilot& p) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    GameManager* gm = GameManager::Instance.get();
+    if (!hud || !gm || !Shown(hud->jetSkiCanvas) || !Shown(gm->BigBoat)) return false;
+    p.Hold("Accelerate");
+    return true;
+}
+
+bool Hunt(AutoPilot& p) {
+    GameManager* gm = GameManager::Instance.get();
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    if (!gm || !hud) return false;
+    if (Sel::SelectedMode == GameMode::DeerHunting) return Shown(hud->deerHunting_PlayerCanvas) && HuntDeer(p, *gm);
+    if (!Shown(hud->playerCanvas)) return false;
+    return HuntBottles(p) || HuntBirds(p, *hud);
+}
+
+}  // namespace AutoPlaySteps
+
+}  // namespace rw

@@ -1,0 +1,103 @@
+// Every level played headless by `autoplay` through the real start-up, each to its completion panel,
+// with the stored progress, rewards and achievement counters checked after it. Each row starts from
+// the settings a player who won every earlier level of the mode would have, so the rows are
+// independent and run side by side.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelTables.h"
+#include "engine/platform/Application.h"
+#include "tests/content/autoplay/AutoPlayRun.h"
+
+namespace rw::test {
+namespace {
+
+struct LevelRow {
+    int mode;
+    int level;
+};
+
+const char* const kModeNames[] = {"Tutorial", "DuckHunting", "BirdsHunting", "DeerHunting"};
+
+// The weapon number a player brings: the hunting rifle on foot, the first sniper rifle for deer.
+int WeaponFor(int mode) { return mode == 3 ? 8 : 7; }
+
+// The mode's achievement counter after `won` first completions (the stored progress value).
+int ProgressAchievement(int mode, int won) {
+    switch (mode) {
+        case 0: return won >= 5 ? 1 : 0;
+        case 1: return std::min(won, 4);
+        case 2: return won;
+        default: return std::min(won, 7);
+    }
+}
+const char* ProgressAchievementKey(int mode) {
+    static const char* const keys[] = {
+        "ACHIEVEMENTCompleteAllLevelsOfHuntingTrainingMode", "ACHIEVEMENTComplete5LevelOfHuntingCampaignMode",
+        "ACHIEVEMENTAllLevelOfFriendsHuntingMode", "ACHIEVEMENTComplete8LevelOfSniperMode"};
+    return keys[mode];
+}
+// Kills feed one counter by mode; the tutorial's feed none.
+const char* KillAchievementKey(int mode) {
+    return mode == 3   ? "ACHIEVEMENTKill20AnimalsInSniperHuntingMode"
+           : mode == 0 ? nullptr
+                       : "ACHIEVEMENTShootDown50Birds";
+}
+
+std::string IntPref(const std::string& key, int value) {
+    return "setpref " + key + " int " + std::to_string(value) + "\n";
+}
+
+class AllLevels : public AutoPlayRun, public ::testing::WithParamInterface<LevelRow> {};
+
+TEST_P(AllLevels, AutoplayWinsTheLevelAndItsRewardsProgressAndCountersAreStored) {
+    const LevelRow row = GetParam();
+    const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
+    const int count = static_cast<int>(tables.levels(row.mode).size());
+    ASSERT_LT(row.level, count);
+    const int target = tables.levels(row.mode)[static_cast<size_t>(row.level)].target;
+    const std::string progressKey = "LEVELS_COMPLETED_DUCK" + std::to_string(row.mode);
+    const char* killKey = KillAchievementKey(row.mode);
+
+    std::string script = IntPref("WEAPONS_LOCK6", 1) + IntPref("WEAPONS_LOCK7", 1) + IntPref(progressKey, row.level) +
+                         IntPref(ProgressAchievementKey(row.mode), ProgressAchievement(row.mode, row.level)) +
+                         IntPref("TOTAL_COINS_DUCK", 1000) + IntPref("TOTAL_DIAMONDS_DUCK", 10) +
+                         (killKey ? IntPref(killKey, 3) : "") + "load GamePlay\n";
+    const size_t at = static_cast<size_t>(std::count(script.begin(), script.end(), '\n'));  // autoplay's reply
+    script += "autoplay 900\nactive CompletePanel\npref " + progressKey + "\npref " + ProgressAchievementKey(row.mode) +
+              "\npref TOTAL_COINS_DUCK\npref TOTAL_DIAMONDS_DUCK\n" +
+              (killKey ? "pref " + std::string(killKey) + "\n" : "") + "quit\n";
+    const std::vector<std::string> r = Run(row.mode, row.level, WeaponFor(row.mode), script);
+    ASSERT_EQ(status, 0) << errors << (r.empty() ? "" : r.back());
+    ASSERT_GT(r.size(), at + 5);
+    EXPECT_EQ(r[at].substr(0, r[at].find(" seconds ")), "ok completed kills " + std::to_string(target));
+    EXPECT_EQ(r[at + 1], "ok true");
+    // Only a first completion of the newest level unlocks the next, and never past the mode's last.
+    const int won = std::min(row.level + 1, count - 1);
+    EXPECT_EQ(r[at + 2], "ok int " + std::to_string(won));
+    EXPECT_EQ(r[at + 3], "ok int " + std::to_string(ProgressAchievement(row.mode, won)));
+    EXPECT_EQ(r[at + 4], "ok int " + std::to_string(1000 + 2000 + 200 * target));
+    EXPECT_EQ(r[at + 5], "ok int " + std::to_string(10 + 5 * target));
+    if (killKey) {
+        EXPECT_EQ(r[at + 6], "ok int " + std::to_string(3 + target));
+    }
+}
+
+// One row per level; the tutorial's rows join as its levels come.
+std::vector<LevelRow> Rows() {
+    const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
+    std::vector<LevelRow> rows;
+    for (int mode = 0; mode < 4; ++mode)
+        for (int level = 0; level < static_cast<int>(tables.levels(mode).size()); ++level)
+            rows.push_back({mode, level});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, AllLevels, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<LevelRow>& i) {
+                             return std::string(kModeNames[i.param.mode]) + std::to_string(i.param.level);
+                         });
+
+}  // namespace
+}  // namespace rw::test

@@ -1,0 +1,100 @@
+// The balances in the menu's header and the rewarded top-ups, through the menu's buttons.
+#include "MenuEconomyTest.h"
+
+namespace rw::test {
+namespace {
+
+using MenuCurrency = MenuEconomy;
+
+TEST_F(MenuCurrency, AFreshProfileGetsTheStartingBalancesAndAStoredZeroStays) {
+    struct Case {
+        const char* name;
+        std::function<void()> prefs;
+        const char *coins, *diamonds, *vc;
+    };
+    const Case cases[] = {
+        {"first run", [] {}, "500", "10", "5"},
+        {"stored zeros",
+         [] {
+             Prefs::SetInt(PrefKey::TotalCoins, 0);
+             Prefs::SetInt(PrefKey::TotalDiamonds, 0);
+             Prefs::SetInt(PrefKey::TotalVC, 0);
+         },
+         "0", "0", "0"},
+        {"one stored, two new", [] { Prefs::SetInt(PrefKey::TotalDiamonds, 77); }, "500", "77", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProfile();
+        StartOnline(c.prefs);
+        EXPECT_EQ(Run("text CoinsText"), c.coins);
+        EXPECT_EQ(Run("text DiamondText"), c.diamonds);
+        EXPECT_EQ(Run("text VcText"), c.vc);
+        EXPECT_EQ(Run("text VcPanel_Text"), c.vc);
+        EXPECT_EQ(std::to_string(Balance(PrefKey::TotalCoins)), c.coins);
+        // The header stays on every screen.
+        Click("MainMenuNext_BtnClick");
+        EXPECT_TRUE(Active("CoinsText"));
+        EXPECT_EQ(Run("text VcText"), c.vc);
+        GameBoot::Shutdown();
+    }
+}
+
+TEST_F(MenuCurrency, EachEarnedTopUpVideoPaysOnceWithItsSoundAndPanel) {
+    struct Case {
+        const char *show, *offer, *watch, *added, *label;
+        std::string_view key;
+        int amount;
+    };
+    const Case cases[] = {
+        {"ShowWatchVideoPanel_coins", "WatchVideoCoins", "WatchVideoToGet_Coins", "AddCoinsPanel", "CoinsText",
+         PrefKey::TotalCoins, 500},
+        {"ShowWatchVideoPanel_Diamonds", "WatchVideoDiamonds", "WatchVideoToGet_Diamonds", "Add_diamondsPanel",
+         "DiamondText", PrefKey::TotalDiamonds, 5},
+        {"ShowWatchVideoPanel_VC", "WatchVideoVC", "WatchVideoToGet_VC", "AddVCPanel", "VcText", PrefKey::TotalVC, 5},
+    };
+    StartOnline();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        for (int video = 1; video <= 2; ++video) {
+            const int before = Balance(c.key);
+            Click(c.show);
+            ASSERT_TRUE(Active(c.offer));
+            ASSERT_TRUE(VideoReady());
+            AudioMixer::Current().ClearPlayLog();
+            Run(std::string("click ") + c.watch);
+            ASSERT_TRUE(WatchAd()) << "no video showed";
+            Seconds(0.5f);
+            EXPECT_FALSE(Active(c.offer));
+            EXPECT_EQ(Balance(c.key), before + c.amount);
+            EXPECT_EQ(Run(std::string("text ") + c.label), std::to_string(before + c.amount));
+            EXPECT_EQ(Played("Reward"), 1);
+            EXPECT_TRUE(Active(c.added));
+            Click(std::string("ClosePanel_") + c.added);
+            EXPECT_FALSE(Active(c.added));
+        }
+    }
+    EXPECT_EQ(Run("text VcPanel_Text"), Run("text VcText"));
+}
+
+TEST_F(MenuCurrency, WithoutAVideoTheOfferClosesAndSaysSoAndNothingIsPaid) {
+    Start([] { Prefs::SetInt("LanguageSelected", 1); });  // no consent yet: the network has not started
+    Click("ShowWatchVideoPanel_coins");
+    Click("WatchVideoToGet_Coins");
+    EXPECT_FALSE(Active("WatchVideoCoins"));
+    EXPECT_TRUE(Active("VideoNotAvailable"));
+    Seconds(20);
+    EXPECT_EQ(Balance(PrefKey::TotalCoins), 500);
+    EXPECT_FALSE(Active("AddCoinsPanel"));
+    Click("ClosePanel_VideoNotAvailable");
+    EXPECT_FALSE(Active("VideoNotAvailable"));
+}
+
+TEST_F(MenuCurrency, TheVideoCounterStopsAtFive) {
+    StartOnline();
+    for (int i = 0; i < 6; ++i) menu->WatchVideoCounter();
+    EXPECT_EQ(Prefs::GetInt(PrefKey::WatchVideoCounter, 0), 5);
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -82,6 +82,7 @@ file. The local analytics stores live in the same folder. Remove the folder to s
 .TP
 \\fIPREFIX/${datadir}\\fR
 The game's data (\\fI/usr/${datadir}\\fR for the Debian package): levels, weapons, story and service settings, and its font.
+\\fIquality.json\\fR there holds the graphics quality presets that \\fB\\-\\-quality\\fR and the stored choice pick.
 .SH ENVIRONMENT
 .TP
 \\fBXDG_DATA_HOME\\fR

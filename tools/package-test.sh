@@ -96,7 +96,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null
 deb=$(ls "$scratch"/deb/reedwater_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libsdl2-2.0-0 libsqlite3-0 libbullet libstdc++6 libegl1 libgl1-mesa-dri; do
+for lib in libsdl2-2.0-0 libsqlite3-0 libbullet libstdc++6 libegl1 libgl1-mesa-dri libespeak-ng1; do
   grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib"
 done
 contents=$(dpkg-deb -c "$deb")

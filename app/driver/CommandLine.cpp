@@ -2,6 +2,7 @@
 
 #include "app/driver/DriverText.h"
 #include "app/driver/ScriptFile.h"
+#include "engine/visual/QualitySettings.h"
 
 namespace rw {
 
@@ -69,6 +70,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                     fail("--remote-config needs an http:// or https:// address, not \"" + *v + "\"");
                 cl.remoteConfig = *v;
             }
+        } else if (flag == "--quality") {
+            if (auto v = value()) {
+                const int level = QualitySettings::LevelNamed(*v);
+                if (level < 0) fail("--quality needs low, medium or high, not \"" + *v + "\"");
+                else
+                    cl.quality = level;
+            }
         } else if (flag == "--env") {
             if (auto v = value()) cl.env = *v;
         } else if (flag == "--fullscreen") {
@@ -102,8 +110,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                         cl.width = value;
                     else if (flag == "--height")
                         cl.height = value;
-                    else
+                    else {
                         cl.fps = value;
+                        cl.fpsGiven = true;
+                    }
                 }
             }
         } else {
@@ -125,6 +135,7 @@ BootOptions CommandLine::bootOptions(bool headlessRun) const {
     boot.mode = mode;
     boot.level = level;
     boot.weapon = weapon;
+    boot.quality = quality;
     // A named level starts in it; a plain start is the player's: splash, then the menu.
     boot.firstScene = mode || level || weapon ? "GamePlay" : "Splash";
     boot.refuseMissingLevel = true;
@@ -167,7 +178,9 @@ std::string CommandLine::Usage() {
            "  --width W      window width in pixels (default 1280)\n"
            "  --height H     window height in pixels (default 720)\n"
            "  --fullscreen   start in full screen (F11 toggles)\n"
-           "  --fps N        frame-rate cap (default 60)\n"
+           "  --fps N        frame-rate cap (default: the settings' choice, 60 at first)\n"
+           "  --quality Q    graphics quality low, medium or high for this run (default: the\n"
+           "                 stored choice, else high)\n"
            "  --help         show this text\n";
 }
 

@@ -9,6 +9,7 @@
 //   --mode M --level L --weapon W   the level to start in (selection state), until the menu exists
 //   --env NAME        window only: show one environment scene with a free camera
 //   --width W --height H --fullscreen --fps N   window size, full screen, frame-rate cap
+//   --quality low|medium|high   graphics quality for this run (default: the stored choice)
 //   --help            print the flags and the commands, then exit
 #include <cstdint>
 #include <optional>
@@ -37,8 +38,10 @@ public:
     std::optional<std::string> adsPath;
     std::optional<std::string> remoteConfig;
     std::optional<int> mode, level, weapon;
+    std::optional<int> quality;  // QualitySettings level
     std::optional<std::string> env;
     int width = 1280, height = 720, fps = 60;
+    bool fpsGiven = false;  // --fps overrides the player's frame-rate setting
     bool fullscreen = false;
 
     // The start-up settings these flags ask for (`headless`: the run has no window).

@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/visual/QualitySettings.h"
 #include "engine/prefs/Prefs.h"
 
 namespace rw {
@@ -76,6 +77,18 @@ void HeadlessDriver::AddBuiltInCommands() {
         if (cmd.argCount() != 0) return c.UsageError("time");
         return DriverReply::Ok(DriverText::Float(Time::time()) + " " + DriverText::Float(Time::unscaledTime()) + " " +
                                DriverText::Float(Time::timeScale()));
+    });
+
+    // The graphics quality in force, and with a name, another one from the next frame on (the stored
+    // choice is left as it is).
+    c.Add("quality", "quality [low|medium|high]", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() > 1) return c.UsageError("quality");
+        if (cmd.argCount() == 1) {
+            const int level = QualitySettings::LevelNamed(cmd.arg(0));
+            if (level < 0) return c.UsageError("quality");
+            QualitySettings::Apply(level);
+        }
+        return DriverReply::Ok(std::string(QualitySettings::NameOf(QualitySettings::level())));
     });
 
     c.Add("pref", "pref KEY", [&c](const DriverCommand& cmd) {

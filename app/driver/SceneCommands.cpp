@@ -17,7 +17,11 @@
 #include "engine/ui/Text.h"
 #include "game/economy/DailyRewards.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/WeaponSelection.h"
 #include "game/play/GameManager.h"
+#include "game/progress/GameSettings.h"
+#include "game/progress/StoredKeys.h"
+#include "engine/audio/AudioListener.h"
 #include "kits/localization/Localization.h"
 
 namespace rw {
@@ -137,6 +141,39 @@ const std::vector<Field>& Fields() {
                      nullptr,
                      nullptr};
     };
+    auto menuInt = [](const char* n, int Sel::*m) {
+        return Field{n,
+                     "menu controller",
+                     [m]() -> int* {
+                         Sel* menu = Sel::Instance.get();
+                         return menu ? &(menu->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr,
+                     nullptr};
+    };
+    auto weaponInt = [](const char* n, int WeaponSelection::*m) {
+        return Field{n,
+                     "weapon screen",
+                     [m]() -> int* {
+                         WeaponSelection* w = WeaponSelection::instance.get();
+                         return w ? &(w->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr,
+                     nullptr};
+    };
+    auto weaponFlag = [](const char* n, bool WeaponSelection::*m) {
+        return Field{n,
+                     "weapon screen",
+                     nullptr,
+                     [m]() -> bool* {
+                         WeaponSelection* w = WeaponSelection::instance.get();
+                         return w ? &(w->*m) : nullptr;
+                     },
+                     nullptr,
+                     nullptr};
+    };
     auto menuState = [](const char* n) {
         Field f{n, "menu controller", nullptr, nullptr, nullptr, nullptr};
         f.read = [] { return std::string(StateName(Sel::Instance->CurrentState)); };
@@ -174,6 +211,13 @@ const std::vector<Field>& Fields() {
         selFlag("MainMenuController.IsSelection", &Sel::IsSelection),
         menuState("MainMenuController.CurrentState"),
         menuFlag("MainMenuController.skipInternet", &Sel::skipInternet),
+        menuInt("MainMenuController.startingCoins", &Sel::startingCoins),
+        menuInt("MainMenuController.StartingDiamonds", &Sel::StartingDiamonds),
+        menuInt("MainMenuController.StartingVc", &Sel::StartingVc),
+        menuInt("MainMenuController.sniperOfferCoins", &Sel::sniperOfferCoins),
+        menuInt("MainMenuController.sniperOfferVc", &Sel::sniperOfferVc),
+        weaponInt("WeaponSelection.CurrentIndex", &WeaponSelection::CurrentIndex),
+        weaponFlag("WeaponSelection.RewardedVideoDelay", &WeaponSelection::RewardedVideoDelay),
         gmInt("GameManager.EnemiesKilledCounter", &GameManager::EnemiesKilledCounter),
         gmInt("GameManager.badegeTemp", &GameManager::badegeTemp),
         gmInt("GameManager.totalReward", &GameManager::totalReward),
@@ -214,6 +258,26 @@ const Field* Locate(const std::string& name, std::string& error) {
     return field;
 }
 
+// The global listener volume, or a player setting by its stored key ("LookSensitivity",
+// "KeyBindJump"), as the game reads it; nullopt for other names.
+std::optional<DriverReply> SettingValue(const std::string& name) {
+    if (name == "AudioListener.volume") return DriverReply::Ok(DriverText::Float(AudioListener::volume()));
+    for (std::string_view key : GameSettings::Keys()) {
+        if (name != key) continue;
+        if (StoredKeys::Find(key)->type == PrefType::Int)
+            return DriverReply::Ok(std::to_string(GameSettings::Int(key)));
+        return DriverReply::Ok(DriverText::Float(GameSettings::Float(key)));
+    }
+    const auto actions = GameSettings::Actions();
+    for (bool pad : {false, true}) {
+        const std::string_view prefix = pad ? GameSettings::PadBind : GameSettings::KeyBind;
+        for (size_t i = 0; i < actions.size(); ++i)
+            if (name == std::string(prefix) + std::string(actions[i].control))
+                return DriverReply::Ok(GameSettings::Binding(i, pad));
+    }
+    return std::nullopt;
+}
+
 DriverReply NotFound(const std::string& ref) { return DriverReply::Error("no object " + ref); }
 
 // The control `T` on a live, working object, or an error reply.
@@ -247,6 +311,7 @@ void AddSceneCommands(CommandRegistry& c) {
     c.Add("get", "get NAME", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("get");
         if (cmd.arg(0).rfind("AdsManagerCustom.", 0) == 0) return AdUnitField(cmd.arg(0));
+        if (auto setting = SettingValue(cmd.arg(0))) return *setting;
         std::string error;
         const Field* f = Locate(cmd.arg(0), error);
         if (!f) return DriverReply::Error(error);

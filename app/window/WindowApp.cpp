@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -36,6 +37,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Haptics.h"
+#include "game/progress/GameSettings.h"
 #include "game/services/AdsManagerCustom.h"
 #include "render/gles/Renderer.h"
 #include "render/gles/Screenshot.h"
@@ -48,6 +51,22 @@
 namespace rw {
 
 namespace {
+
+// The frame-rate setting's "unlimited": what the loop still allows itself.
+constexpr int kUnlimitedFps = 1000;
+
+// Every open gamepad rumbles; false when none did.
+bool RumblePads(float seconds, float strength) {
+    const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 0xFFFF);
+    const auto ms = static_cast<Uint32>(std::max(0.0f, seconds) * 1000);
+    bool any = false;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_IsGameController(i)) continue;
+        SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+        if (pad && SDL_GameControllerRumble(pad, level, level, ms) == 0) any = true;
+    }
+    return any;
+}
 constexpr const char* kFontFile = "DejaVuSans-Bold.ttf";
 constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 
@@ -318,7 +337,18 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         SceneManager::LoadScene(env);
     }
     int focusId = AppFocus::Add(AdsManagerCustom::FocusHook());
-    Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+    // The player's keys, re-read whenever a setting changes (a rebind in the settings overlay).
+    unsigned settingsSeen = GameSettings::version() - 1;
+    int settingsCap = options.fps;
+    auto followSettings = [&] {
+        if (settingsSeen == GameSettings::version()) return;
+        settingsSeen = GameSettings::version();
+        Input::SetBindings(PlayerControlsLayout::DesktopBindings(&GameSettings::Binding));
+        const int stored = GameSettings::Int(GameSettings::FrameCap);
+        settingsCap = options.fpsGiven ? options.fps : (stored == 0 ? kUnlimitedFps : std::max(stored, 10));
+    };
+    followSettings();
+    Haptics::device = RumblePads;
     auto screen = [&] {
         return Vector2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())};
     };
@@ -355,6 +385,8 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
                    " renderers=" + std::to_string(b.rendererCount()) +
                    " static=" + std::to_string(b.staticBatches().size()) +
                    " groups=" + std::to_string(b.groups().size()) +
+                   " view=" + std::to_string(renderer.lastViewSize().width) + "x" +
+                   std::to_string(renderer.lastViewSize().height) +
                    " camera=" + (Camera::main() ? Camera::main()->gameObject()->name() : std::string("none"));
         },
         [&] { return frameTimes.TakeSummary(); });
@@ -395,7 +427,8 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         if (previewAdded) runner.FrameDone(Time::timeAsDouble() - game0, Time::unscaledTimeAsDouble() - real0);
 
         // The cap: a paused game needs fewer frames, a window in the background fewer still.
-        int cap = Time::timeScale() == 0 ? std::min(options.fps, 30) : options.fps;
+        followSettings();
+        int cap = Time::timeScale() == 0 ? std::min(settingsCap, 30) : settingsCap;
         if (!AppFocus::hasFocus()) cap = std::min(cap, 10);
         auto budget = std::chrono::duration<double>(1.0 / cap);
         auto spent = std::chrono::steady_clock::now() - now;
@@ -403,6 +436,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
     }
 
     window.input().takesPress = nullptr;
+    Haptics::device = nullptr;
     Runtime::RemoveHook(drawHook);
     AppFocus::Remove(focusId);
     GameBoot::Shutdown();

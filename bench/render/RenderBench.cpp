@@ -1,11 +1,14 @@
-// Duck Hunting level 0 in play, and a plain start's menu, at 1280x720, drawn by whatever GL ES the
+// Duck Hunting level 0 in play (also at each graphics quality preset), and a plain start's menu, at 1280x720, drawn by whatever GL ES the
 // display offers (under Xvfb, Mesa's llvmpipe): the game's own window loop runs a script of
 // data/scripts/ as the start command would, and the figures are its framestats (frame start to finished swap, the cap's sleep left
 // out), the logged time to the first drawn frame and the resident memory in play.
 // Needs a display (run under xvfb-run -s "-screen 0 1280x720x24"); without one it reports the skip.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -25,13 +28,14 @@ double Figure(const std::string& line, const std::string& key) {
     return at == std::string::npos ? std::nan("") : std::atof(line.c_str() + at + key.size() + 1);
 }
 
-// Runs `script` through the window loop with `args` and reports its last framestats and the time to
-// the first drawn frame.
-void RunWindowScript(benchmark::State& state, const std::string& script, std::vector<std::string> args) {
+// Runs `script` through the window loop with `args`; false (the benchmark skipped) when it cannot.
+// `replies` gets the script's replies.
+bool RunScript(benchmark::State& state, const std::string& script, std::vector<std::string> args,
+               std::string& replies) {
     std::string why;
     if (!rw::GameWindow::DisplayAvailable(why)) {
         state.SkipWithError(("no display: " + why + " (run under xvfb-run)").c_str());
-        return;
+        return false;
     }
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / "rw-bench-render";
@@ -52,18 +56,29 @@ void RunWindowScript(benchmark::State& state, const std::string& script, std::ve
     for (auto _ : state) status = rw::WindowApp::Main(options, out, err);
     rw::Log::SetEcho(true);
     fs::remove_all(folder);
+    replies = out.str();
+    if (status != 0) {
+        state.SkipWithError(("the script did not run through: " + err.str()).c_str());
+        return false;
+    }
+    return true;
+}
 
+// Runs `script` and reports its last framestats and the time to the first drawn frame.
+void RunWindowScript(benchmark::State& state, const std::string& script, std::vector<std::string> args) {
+    std::string out;
+    if (!RunScript(state, script, std::move(args), out)) return;
     // The script's last framestats covers the frames with the ducks in the air.
     std::string stats;
-    std::istringstream replies(out.str());
+    std::istringstream replies(out);
     for (std::string line; std::getline(replies, line);)
         if (line.find("frames=") != std::string::npos) stats = line;
     double firstFrame = std::nan("");
     for (const std::string& line : rw::Log::Drain())
         if (size_t at = line.find("first frame drawn "); at != std::string::npos)
             firstFrame = std::atof(line.c_str() + at + 18);
-    if (status != 0 || stats.empty()) {
-        state.SkipWithError(("the frame-time script did not run through: " + err.str()).c_str());
+    if (stats.empty()) {
+        state.SkipWithError("the frame-time script gave no framestats");
         return;
     }
     state.counters["frames"] = Figure(stats, "frames");
@@ -78,6 +93,38 @@ void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {
     RunWindowScript(state, "scripts/frame_time.txt", {"--mode", "1", "--level", "0", "--weapon", "1"});
 }
 BENCHMARK(BM_DuckHuntingLevel0At1280x720)->Iterations(1)->Unit(benchmark::kSecond);
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return std::nan("");
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The same level with the graphics quality presets taking turns (data/scripts/quality_frame.txt):
+// each preset's median frame time is the median of its rounds' medians.
+void BM_DuckHuntingQualityPresetsAt1280x720(benchmark::State& state) {
+    std::string out;
+    if (!RunScript(state, "scripts/quality_frame.txt", {"--mode", "1", "--level", "0", "--weapon", "1"}, out)) return;
+    std::map<std::string, std::vector<double>> medians;
+    std::string preset;
+    int seen = 0;
+    std::istringstream replies(out);
+    for (std::string line; std::getline(replies, line);) {
+        if (line == "ok low" || line == "ok medium" || line == "ok high") {
+            preset = line.substr(3);
+            seen = 0;
+        } else if (line.find("frames=") != std::string::npos && !preset.empty() && ++seen == 2) {
+            medians[preset].push_back(Figure(line, "median_ms"));  // the first covers the settling frames
+        }
+    }
+    if (medians.size() != 3) {
+        state.SkipWithError("the quality script did not measure all three presets");
+        return;
+    }
+    for (const auto& [name, values] : medians) state.counters[name + "_median_ms"] = Median(values);
+    state.counters["low_over_high"] = Median(medians["low"]) / Median(medians["high"]);
+}
+BENCHMARK(BM_DuckHuntingQualityPresetsAt1280x720)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A plain start: the splash, then the menu over its animated landscape (data/scripts/menu_frame.txt).
 // first_frame_ms is the splash's first frame.

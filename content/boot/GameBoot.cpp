@@ -24,8 +24,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visual/QualitySettings.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
+#include "game/progress/StoredKeys.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
@@ -60,6 +62,7 @@ AdsSettings gAds;
 
 // The stored language index, written by the menu's language panel.
 constexpr std::string_view kSelectedLang = "SelectedLang";
+constexpr std::string_view kGraphicsQuality = "GraphicsQuality";
 
 // Every label of every scene shows its text in the chosen language from the first frame.
 void StartTranslations() {
@@ -68,6 +71,14 @@ void StartTranslations() {
     loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
+}
+
+// The graphics quality the settings store holds (written by the settings overlay), unless the run
+// asks for another.
+void StartQuality(const BootOptions& o) {
+    QualitySettings::Load(Application::DataPath("quality.json"));
+    QualitySettings::Apply(o.quality ? *o.quality
+                                     : Prefs::GetInt(kGraphicsQuality, StoredKeys::GraphicsQualityDefault));
 }
 
 AdsSettings LoadAdsSettings(const std::string& path) {
@@ -175,6 +186,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
         StartTranslations();
+        StartQuality(o);
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";

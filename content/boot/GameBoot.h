@@ -16,6 +16,8 @@ struct BootOptions {
     std::optional<std::string> adsPath;       // default: data/ads/fill.json
     std::optional<std::string> remoteConfig;  // default: data/services.json "remoteConfig".address
     std::optional<int> mode, level, weapon;
+    // 0 low, 1 medium, 2 high, for this run only; default: the stored "GraphicsQuality".
+    std::optional<int> quality;
     std::string firstScene = "GamePlay";  // loaded when registered; otherwise the run starts empty
     // A command line's start: a level the mode's table lacks stops the run, and `usage` follows the
     // message. Off for callers that change the tables after the start.

@@ -2,9 +2,11 @@
 
 #include <cassert>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "content/art/SoundArt.h"
+#include "content/menu/SettingsOverlay.h"
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
@@ -12,7 +14,9 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
+#include "game/field/ZoomInOut.h"
 #include "game/play/GameManager.h"
+#include "game/play/HudSettings.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/GameMode.h"
 #include "game/util/DisablePanel.h"
@@ -131,6 +135,35 @@ GameObject* Control(GameObject* layout, const std::string& name) {
     return g;
 }
 
+// The settings overlay over the pause panel. Its volume sliders move the pause panel's, whose
+// handlers apply and store the volumes.
+void BuildPauseSettings(UI_MangerGamePlay* hud, GameObject* pause, Hud h) {
+    auto music = std::make_shared<Handle<Slider>>();
+    auto sound = std::make_shared<Handle<Slider>>();
+    auto follow = [h](std::shared_ptr<Handle<Slider>> from, Handle<Slider> UI_MangerGamePlay::*to) {
+        return [h, from, to] {
+            UI_MangerGamePlay* ui = h.get();
+            Slider* s = from->get();
+            if (ui && s && (ui->*to)) (ui->*to)->SetValue(s->value());
+        };
+    };
+    SettingsHost host;
+    host.panelName = "SettingPannel";
+    host.musicName = "MUSIC_VALUE";
+    host.soundName = "SOUND_VALUE";
+    host.onMusic = follow(music, &UI_MangerGamePlay::MusicSldider);
+    host.onSound = follow(sound, &UI_MangerGamePlay::SoundSlider);
+    host.closeName = "SettingBack_BtnClick";
+    host.close = On(h, &UI_MangerGamePlay::SettingBack_BtnClick);
+    host.afterReset = [] {
+        if (GameManager* gm = GameManager::Instance.get()) gm->RestoreVolumes();
+    };
+    const SettingsOverlayParts parts = SettingsOverlay::Build(pause, host);
+    *music = parts.music;
+    *sound = parts.sound;
+    hud->SettingPannel = parts.panel;
+}
+
 void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     hud->LevelNo = Label("LevelNo", general, "1", {0, 1}, {140, -60}, {200, 80}, 48);
     GameObject* scoreBox = Element("ScoreBox", general, {0.5f, 1}, {0, -60}, {360, 90})->gameObject();
@@ -161,7 +194,10 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
                                     On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
     MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
+    MakeButton("Setting_BtnClick", pause, "Settings", {0.5f, 0.5f}, {0, -240},
+               On(h, &UI_MangerGamePlay::Setting_BtnClick));
     MakeButton("Home", pause, "Home", {0.5f, 0.5f}, {330, -240}, On(h, &UI_MangerGamePlay::home));
+    BuildPauseSettings(hud, pause, h);
 
     GameObject* complete = Panel("CompletePanel", general, {0, 0.05f, 0, 0.8f}, false);
     hud->CompletePanel = complete;
@@ -194,6 +230,33 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     Label("Title", failed, "Level Failed", {0.5f, 0.5f}, {0, 250}, {900, 110}, 72);
     MakeButton("Home", failed, "Home", {0.5f, 0.5f}, {-200, -100}, On(h, &UI_MangerGamePlay::home));
     MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart));
+}
+
+// The scope's zoom: 15 - value degrees for the weapon in hand, on the scope of the mode.
+Slider* ZoomSlider(GameObject* scope, const char* name, ZoomInOut* zoom) {
+    RectTransform* rt = Element(name, scope, {1, 0.5f}, {-150, 40}, {56, 460});
+    auto* track = rt->gameObject()->AddComponent<Image>();
+    track->color = {0.35f, 0.35f, 0.33f, 0.8f};  // seen against the scope's black
+    auto* s = rt->gameObject()->AddComponent<Slider>();
+    s->direction = Slider::Direction::BottomToTop;
+    s->SetRange(3, 12);  // 12 to 3 degrees
+    s->SetValueWithoutNotify(5);
+    RectTransform* fill = Element("Fill", rt->gameObject(), {0.5f, 0}, {0, 0}, {0, 0});
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->color = {0.85f, 0.65f, 0.2f, 0.9f};
+    fillImage->raycastTarget = false;
+    s->fillRect = fill;
+    RectTransform* handle = Element("Handle", rt->gameObject(), {0.5f, 0}, {0, 0}, {72, 72});
+    auto* knob = handle->gameObject()->AddComponent<Image>();
+    knob->sprite = "Knob";
+    knob->raycastTarget = false;
+    s->handleRect = handle;
+    Label("Caption", rt->gameObject(), "Zoom", {0.5f, 0}, {0, -50}, {200, 50}, 34);
+    Handle<ZoomInOut> z(zoom);
+    s->onValueChanged.AddListener([z](float v) {
+        if (ZoomInOut* zi = z.get()) zi->ZoomSlider(v);
+    });
+    return s;
 }
 
 void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
@@ -234,6 +297,11 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->SniperScope_Duck = Panel("SniperScope_Duck", overlay, {0, 0, 0, 0}, false, false);
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
     crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck};
+    auto* zoom = hud->gameObject()->AddComponent<ZoomInOut>();
+    if (MainMenuController::SelectedMode == GameMode::DeerHunting)
+        zoom->_slider = ZoomSlider(hud->sniperScope_deer.get(), "ZoomSlider_Deer", zoom);
+    else
+        zoom->SliderDuck = ZoomSlider(hud->SniperScope_Duck.get(), "ZoomSlider_Duck", zoom);
 
     // The start card belongs to the deer hunt; other modes have no start card to show. Under the
     // rifle notice, whose button it must not cover.
@@ -295,6 +363,24 @@ void KeepClearOfTheBanner(BannerClearance& clear, UI_MangerGamePlay& hud, GameOb
          {hud.PausePanel.get(), hud.CompletePanel.get(), hud.FailedPanel.get(), hud.WeaponChangePanel.get(),
           Child(overlay, "SniperNotification"), Child(overlay, "NoVideoAvailable")})
         for (auto& c : panel->children()) clear.Fit(Rect(c.get()));
+}
+
+// What the player's interface settings scale: the controls (the stick also by its own size), the
+// top row, and the texts of the conversation box and the objective.
+void FollowTheSettings(HudSettings& settings, UI_MangerGamePlay& hud, GameObject* overlay, Text* conversation) {
+    settings.crosshair = overlay->GetComponentInChildren<Crosshair>(true);
+    for (GameObject* controls : {hud.playerCanvas.get(), hud.deerHunting_PlayerCanvas.get()})
+        for (auto& c : controls->children()) {
+            RectTransform* rt = Rect(c.get());
+            if (!rt || rt->anchorMin != rt->anchorMax || rt->sizeDelta.y >= 1000) continue;
+            if (c->name().rfind("PlayerJoystick", 0) == 0) settings.sticks.push_back(rt);
+            else
+                settings.scaled.push_back(rt);
+        }
+    for (const char* name : {"LevelNo", "ScoreBox", "PauseBtn"})
+        settings.scaled.push_back(Rect(Child(hud.GeneralCanvas.get(), name)));
+    if (hud.ObjectiveText) settings.texts.push_back(hud.ObjectiveText->textComponent);
+    if (conversation) settings.texts.push_back(conversation);
 }
 
 }  // namespace
@@ -368,6 +454,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     loader->LoadingText = Label("LoadingText", loading, "0%", {0.5f, 0.3f}, {0, 0}, {400, 100}, 56);
     hud->loading = loading;
     KeepClearOfTheBanner(*root->AddComponent<BannerClearance>(), *hud, overlay, cut);
+    FollowTheSettings(*root->AddComponent<HudSettings>(), *hud, overlay, conversation->textComponent.get());
     return hud;
 }
 

@@ -4,11 +4,14 @@
 #include "engine/audio/AudioSource.h"
 #include "game/field/FieldHooks.h"
 #include "game/field/InputControl.h"
+#include "game/field/ZoomInOut.h"
 #include "game/field/SmoothMouseLook.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
+#include "engine/platform/Haptics.h"
 #include "game/play/GameManager.h"
+#include "game/progress/GameSettings.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/GameMode.h"
 #include "kits/flock/LandingSpot.h"
@@ -27,6 +30,7 @@ void Scopes(bool up) {
     const bool deer = MainMenuController::SelectedMode == GameMode::DeerHunting;
     SetActive(hud->SniperScope_Duck, up && !deer);
     SetActive(hud->sniperScope_deer, up && deer);
+    if (auto* zoom = up ? hud->gameObject()->GetComponent<ZoomInOut>() : nullptr) zoom->ShowWeaponZoom();
 }
 
 }  // namespace
@@ -47,6 +51,9 @@ void GamePlayWiring::Awake() {
         set->onScopeIn = [](FpsWeapon&) { Scopes(true); };
         set->onScopeOut = [](FpsWeapon&) { Scopes(false); };
     }
+    GameManager::hooks.vibrate = [] {
+        if (GameSettings::Flag(GameSettings::PadVibration)) Haptics::Vibrate();
+    };
     Handle<PlayerWeapons> set = weapons;
     GameManager::hooks.giveWeapon = [set](int slot) {
         if (PlayerWeapons* w = set.get()) w->GiveWeapon(slot);

@@ -42,5 +42,9 @@ void BuildMenuHeader(const MenuBuild& b, GameObject* canvas);
 void BuildCurrencyBar(const MenuBuild& b, GameObject* row);
 void BuildCurrencyPanels(const MenuBuild& b, GameObject* canvas);
 void CurrencyIcon(GameObject* parent, int kind, Vector2 at, float size);
+// The weapon screen's panel and its component (WeaponScreen.cpp); once the other screens are in, its
+// controls, its panels on the overlay canvas, the sniper offer and the mode screen's weapon row.
+void BuildWeaponScreen(const MenuBuild& b, GameObject* canvas);
+void BuildWeaponPanels(const MenuBuild& b, GameObject* overlay);
 
 }  // namespace rw

@@ -49,8 +49,10 @@ MenuData MenuData::Load() {
     const std::string menu = Application::DataPath("menu.json"), languages = Application::DataPath("languages.json");
     MenuData d = ParseMenu(Json::ParseFile(menu));
     d.languages = ParseLanguages(Json::ParseFile(languages));
-    for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json")))
+    for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json"))) {
         d.weaponNames.push_back(w.name);
+        d.weaponBars.push_back({w.screenDamage, w.screenFireRate, w.screenRange, w.screenAccuracy});
+    }
     d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weaponNames.size()));
     return d;
 }

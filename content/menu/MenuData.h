@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/economy/EconomyTuning.h"
+#include "game/frontend/WeaponSelection.h"
 
 namespace rw {
 
@@ -21,7 +22,8 @@ struct MenuData {
     };
     std::vector<Mode> modes;  // index = mode number, exactly four
     std::vector<Language> languages;
-    std::vector<std::string> weaponNames;  // index = weapon index
+    std::vector<std::string> weaponNames;                  // index = weapon index
+    std::vector<WeaponSelection::weaponStats> weaponBars;  // the weapon screen's stat bars, same index
     EconomyTuning economy;
     std::string moreGamesLink, privacyPolicyLink;
 

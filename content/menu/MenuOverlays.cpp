@@ -6,6 +6,7 @@
 #include "content/art/FlagArt.h"
 #include "content/menu/MenuBuild.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/SettingsOverlay.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/LanguageBtnsHighlighter.h"
 #include "game/frontend/PlayerProfile_Name.h"
@@ -21,13 +22,19 @@ using Sel = MainMenuController;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
 void Settings(const MenuBuild& b, GameObject* canvas) {
-    GameObject* panel = nullptr;
-    GameObject* card = W::Modal("SettingPannel", canvas, "SETTINGS", {1300, 640}, &panel);
-    b.menu->SettingPannel = panel;
-    b.menu->BgMusicSlider = W::VolumeSlider("BgMusicSlider", card, "Music", {0, 90}, b.On(&Sel::OnMusicSlider));
-    b.menu->BgSoundSlider = W::VolumeSlider("BgSoundSlider", card, "Sound", {0, -50}, b.On(&Sel::OnSoundSlider));
-    W::MakeButton("SettingBack_BtnClick", card, "Close", {0.5f, 0}, {0, 100}, {300, 110},
-                  b.On(&Sel::SettingBack_BtnClick), 44);
+    SettingsHost host;
+    host.panelName = "SettingPannel";
+    host.musicName = "BgMusicSlider";
+    host.soundName = "BgSoundSlider";
+    host.onMusic = b.On(&Sel::OnMusicSlider);
+    host.onSound = b.On(&Sel::OnSoundSlider);
+    host.closeName = "SettingBack_BtnClick";
+    host.close = b.On(&Sel::SettingBack_BtnClick);
+    host.afterReset = b.On(&Sel::RestoreVolumes);
+    const SettingsOverlayParts parts = SettingsOverlay::Build(canvas, host);
+    b.menu->SettingPannel = parts.panel;
+    b.menu->BgMusicSlider = parts.music;
+    b.menu->BgSoundSlider = parts.sound;
 }
 
 void Notices(const MenuBuild& b, GameObject* canvas) {

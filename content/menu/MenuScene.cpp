@@ -29,7 +29,8 @@ using W = MenuWidgets;
 
 // Far beside the landscape, past its camera's far plane: the stand sees only sky.
 constexpr Vector3 kShowcaseAt{4000, 60, 4000};
-constexpr float kShownLength = 2.3f;  // metres, every weapon on the stand
+constexpr float kShownLength = 1.2f;  // metres: the longest a weapon is shown
+constexpr float kShownHeight = 0.5f;  // and the tallest, so a pistol does not fill the screen
 
 AudioSource* Source(const std::string& name, GameObject* parent) {
     auto* s = GameObject::Create(name, parent)->AddComponent<AudioSource>();
@@ -72,7 +73,8 @@ void Showcase(rw::WeaponSelection* screen) {
         // Side on, the muzzle to the right, every weapon as long as the stand and centred on its pivot.
         const Mesh& mesh = *r->mesh;
         const float length = std::max(0.1f, mesh.boundsMax.z - mesh.boundsMin.z);
-        const float scale = kShownLength / length;
+        const float height = std::max(0.05f, mesh.boundsMax.y - mesh.boundsMin.y);
+        const float scale = std::min(kShownLength / length, kShownHeight / height);
         const Quaternion turn = Quaternion::Euler({0, 90, 0});
         model->transform().SetLocalRotation(turn);
         model->transform().SetLocalScale({scale, scale, scale});
@@ -81,8 +83,11 @@ void Showcase(rw::WeaponSelection* screen) {
         screen->WeaponsObject.push_back(model);
     }
     GameObject* cam = GameObject::Create("SelectionCamera", stand);
-    cam->transform().SetLocalPosition({0, 0.45f, -3.2f});
-    cam->transform().SetLocalEulerAngles({8, 0, 0});
+    // Beside the weapon: it shows between the stats on the left and the arrow on the right at every
+    // aspect, and the orbit about it keeps it there.
+    cam->transform().SetLocalPosition({-0.55f, 0.45f, -3.2f});
+    // A little above the weapon: it shows between the stats and the list, under the heading.
+    cam->transform().SetLocalEulerAngles({5, 0, 0});
     cam->AddComponent<Camera>()->fieldOfView = 40;
     auto* orbit = cam->AddComponent<SelectionCameraRotation>();
     orbit->GunRootPos = gunRoot;
@@ -117,6 +122,7 @@ void Build(const MenuData& data) {
     BuildMenuHeader(b, canvas);
     LoadingScreen(menu);
     if (auto* ws = menu->WeaponSelection->GetComponent<rw::WeaponSelection>()) Showcase(ws);
+    BuildWeaponPanels(b, overlay);
 
     auto* hookup = root->AddComponent<MenuLandscapeHookup>();
     hookup->sceneName = MenuScene::kLandscape;

@@ -64,24 +64,6 @@ void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
             names[i], panel, captions[i], {1, 0}, {-780.0f + 300 * i, 80}, {280, 100}, [] {}, 36);
 }
 
-void WeaponScreen(const MenuBuild& b, GameObject* canvas) {
-    // See-through: the weapon on its stand is the screen.
-    GameObject* panel = W::Panel("WeaponSelection", canvas, {0, 0, 0, 0}, false);
-    W::FadeInOut(panel);
-    b.menu->WeaponSelection = panel;
-    panel->AddComponent<SelectionSwipeArea>();
-    auto* ws = panel->AddComponent<rw::WeaponSelection>();
-    ws->WeaponNames = b.data.weaponNames;
-    GameObject* bar = W::Row("WeaponBar", panel, 1080 - 110, 220);
-    auto* shade = bar->AddComponent<Image>();
-    shade->color = {0, 0, 0, 0.45f};
-    shade->raycastTarget = false;
-    ws->WeaponNameText = W::Label("WeaponName", bar, "", {0.5f, 0.5f}, {-200, 20}, {900, 90}, 56);
-    W::Label("WeaponHint", bar, "Drag to turn the weapon", {0.5f, 0.5f}, {-200, -55}, {900, 60}, 32);
-    W::MakeButton("WeaponsNext_BtnClick", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::WeaponsNext_BtnClick),
-                  56);
-}
-
 void ModeScreen(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = W::Panel("ModeSelection", canvas, W::kPanel, false);
     W::FadeInOut(panel);
@@ -188,7 +170,7 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
 
 void BuildMenuScreens(const MenuBuild& b, GameObject* canvas) {
     MainMenuScreen(b, canvas);
-    WeaponScreen(b, canvas);
+    BuildWeaponScreen(b, canvas);
     ModeScreen(b, canvas);
     LevelScreen(b, canvas);
 }

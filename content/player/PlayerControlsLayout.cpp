@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/field/InputControl.h"
+#include "game/progress/GameSettings.h"
 
 namespace rw {
 namespace {
@@ -72,37 +73,28 @@ GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input)
     return root;
 }
 
-InputBindings PlayerControlsLayout::DesktopBindings() {
+InputBindings PlayerControlsLayout::DesktopBindings(const BoundInput& bound) {
     InputBindings b;
-    const char* const moves[][2] = {{"W", "Forward"}, {"Up", "Forward"}, {"S", "Back"},  {"Down", "Back"},
-                                    {"A", "Left"},    {"Left", "Left"},  {"D", "Right"}, {"Right", "Right"}};
+    // The controls a player may rebind, on the inputs chosen for them (or their defaults).
+    const auto actions = GameSettings::Actions();
+    for (size_t i = 0; i < actions.size(); ++i)
+        for (bool pad : {false, true}) {
+            const std::string input = bound ? bound(i, pad) : std::string(pad ? actions[i].pad : actions[i].key);
+            if (input.empty()) continue;
+            b.AddButton(input, std::string(actions[i].control));
+            // The caller's key also holds the level controller's own landing control.
+            if (actions[i].control == CallerKeys::kControl) b.AddButton(input, "Throw Grenade");
+        }
+    const char* const moves[][2] = {{"Up", "Forward"}, {"Down", "Back"}, {"Left", "Left"}, {"Right", "Right"}};
     for (auto& m : moves) b.AddButton(m[0], m[1]);
     b.AddAxis("Mouse X", "Mouse X", 0.1f);
     b.AddAxis("Mouse Y", "Mouse Y", 0.1f);
     b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
-    const char* const buttons[][2] = {{"Mouse Left", "Fire"},
-                                      {"Mouse Right", "Zoom"},
-                                      {"Z", "Zoom"},
-                                      {"Space", "Jump"},
-                                      {"Left Shift", "Sprint"},
-                                      {"C", "Crouch"},
-                                      {"Left Ctrl", "Crouch"},
-                                      {"R", "Reload"},
-                                      {"F", "Melee Attack"},
-                                      {"Q", "Throw Grenade"},
-                                      {"E", "Use"},
-                                      {"Escape", "Pause"},
-                                      {"Tab", "Select Next Weapon"},
-                                      {"Gamepad A", "Jump"},
-                                      {"Gamepad B", "Crouch"},
-                                      {"Gamepad X", "Reload"},
-                                      {"Gamepad Y", "Select Next Weapon"},
-                                      {"Gamepad Left Shoulder", "Throw Grenade"},
-                                      {"Gamepad Right Shoulder", "Melee Attack"},
-                                      {"Gamepad Left Stick", "Sprint"},
-                                      {"Gamepad Start", "Pause"},
-                                      {"Q", CallerKeys::kControl},
-                                      {"Gamepad Left Shoulder", CallerKeys::kControl}};
+    const char* const buttons[][2] = {
+        {"Mouse Left", "Fire"},    {"Mouse Right", "Zoom"}, {"C", "Crouch"},
+        {"Left Ctrl", "Crouch"},   {"F", "Melee Attack"},   {"E", "Use"},
+        {"Escape", "Pause"},       {"Gamepad B", "Crouch"}, {"Gamepad Right Shoulder", "Melee Attack"},
+        {"Gamepad Start", "Pause"}};
     for (auto& p : buttons) b.AddButton(p[0], p[1]);
     for (int n = 0; n <= 9; ++n) b.AddButton(std::to_string(n), "Select Weapon " + std::to_string(n));
     const char* const axes[][2] = {{"Gamepad Left Stick X", "Joystick Move X"},

@@ -4,6 +4,9 @@
 // jump, reload, weapon switch and the bird caller (which also holds "Throw Grenade" and calls
 // InputControl::Flute on press and release). On desktop the mouse drives them as a finger does;
 // DesktopBindings maps keyboard, mouse and gamepad onto the same named controls.
+#include <functional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/InputBindings.h"
 
@@ -16,8 +19,11 @@ public:
     // A canvas object named "PlayerControls" under `parent` (or a root). `input` may be null (the
     // bird caller then only holds its control).
     static GameObject* Build(GameObject* parent, InputControl* input);
-    // WASD / arrows, mouse look, wheel, left button fire, right button zoom, and a gamepad.
-    static InputBindings DesktopBindings();
+    // The input bound to rebindable action `index` (GameSettings::Actions) on the keyboard or the pad.
+    using BoundInput = std::function<std::string(size_t index, bool pad)>;
+    // WASD / arrows, mouse look, wheel, left button fire, right button zoom, and a gamepad; the
+    // rebindable controls on `bound`'s inputs, or on their defaults when it is empty.
+    static InputBindings DesktopBindings(const BoundInput& bound = {});
 };
 
 }  // namespace rw

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
+#include "game/field/ControlSettings.h"
 #include "game/field/InputControl.h"
 #include "game/field/SmoothMouseLook.h"
 #include "game/frontend/MainMenuController.h"
@@ -51,6 +52,7 @@ void PlayerRig::Fill(GameObject* root, const std::vector<WeaponStats>& catalogue
     cam->AddComponent<Camera>();
     cam->AddComponent<SmoothMouseLook>();
     auto* control = cam->AddComponent<FpsCameraControl>();
+    cam->AddComponent<ControlSettings>();
 
     GameObject* weaponsObject = GameObject::Create("Weapons", cam);
     auto* weapons = weaponsObject->AddComponent<PlayerWeapons>();

@@ -1,5 +1,7 @@
 #include "content/story/StoryContent.h"
 
+#include "content/story/CutSceneVoiceBuilder.h"
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -23,15 +25,17 @@ StoryContent StoryContent::Load(const std::string& dataDir) {
     s.storyPath_ = under(dataDir, "story/story.json");
     s.data_ = StoryData::Load(s.storyPath_);
     for (const StoryCutScene& c : s.data_.cutScenes)
-        s.cutScenes_.emplace_back(c.index, CutSceneFile::Load(under(dataDir, "cutscenes/" + c.file),
-                                                              c.index == kOpeningCutScene));
+        s.cutScenes_.emplace_back(
+            c.index, CutSceneFile::Load(under(dataDir, "cutscenes/" + c.file), c.index == kOpeningCutScene));
+    s.voices_ = CutSceneVoiceFile::Load(under(dataDir, "story/voices.json"));
     return s;
 }
 
 void StoryContent::RequireRides(int birdsHuntingLevels) const {
     for (int level = 0; level < birdsHuntingLevels; ++level)
         if (!data_.RideFor(level))
-            throw DataError(storyPath_ + ":1: field boatRides: no ride for Birds Hunting level " + std::to_string(level));
+            throw DataError(storyPath_ + ":1: field boatRides: no ride for Birds Hunting level " +
+                            std::to_string(level));
 }
 
 StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mode, int level) const {
@@ -49,6 +53,7 @@ StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mo
         }
     }
     out.cutScenes = CutSceneBuilder::Build(gm, hud, data_, cutScenes_, named);
+    CutSceneVoiceBuilder::Build(out.cutScenes, voices_);
     return out;
 }
 

@@ -4,8 +4,9 @@
 // their conversation box, black screen and skip button, and in Birds Hunting mode the boat ride with
 // the jet-ski controls (see CutSceneBuilder.h and BoatRideBuilder.h for the objects).
 //
-// Load once at start (it reads data/story/story.json and the cut-scene files it names, and throws
-// rw::DataError naming file, line and field); Build in every gameplay scene build. Main thread.
+// Load once at start (it reads data/story/story.json, the cut-scene files it names and
+// data/story/voices.json, and throws rw::DataError naming file, line and field); Build in every
+// gameplay scene build. Main thread.
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "content/story/BoatRideBuilder.h"
 #include "content/story/CutSceneBuilder.h"
 #include "content/story/CutSceneFile.h"
+#include "content/story/CutSceneVoiceFile.h"
 #include "content/story/StoryData.h"
 
 namespace rw {
@@ -43,6 +45,7 @@ public:
 private:
     StoryData data_;
     std::vector<std::pair<int, CutSceneFile>> cutScenes_;
+    CutSceneVoiceTable voices_;  // data/story/voices.json
     std::string storyPath_;
 };
 

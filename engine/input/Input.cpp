@@ -35,6 +35,7 @@ struct State {
     std::map<std::string, Input::SourceId, std::less<>> deviceSources;
     InputBindings bindings;
     Input::SourceId nextSource = Input::kScript + 1;
+    std::string lastPress;
 };
 
 State& state() {
@@ -140,8 +141,7 @@ void Input::AddAxisDelta(std::string_view name, float delta) {
 void Input::ReleaseSource(SourceId source) {
     for (auto& [name, b] : state().buttons)
         if (std::find(b.holders.begin(), b.holders.end(), source) != b.holders.end()) SetButton(name, source, false);
-    for (auto& [name, a] : state().axes)
-        std::erase_if(a.feeds, [source](auto& f) { return f.first == source; });
+    for (auto& [name, a] : state().axes) std::erase_if(a.feeds, [source](auto& f) { return f.first == source; });
 }
 
 void Input::SetAxisRate(std::string_view name, float unitsPerSecond) {
@@ -157,16 +157,19 @@ void Input::SetBindings(InputBindings bindings) {
 const InputBindings& Input::bindings() { return state().bindings; }
 
 void Input::DeviceButton(std::string_view input, bool down) {
+    if (down) state().lastPress = input;
     for (const InputBinding* b : state().bindings.For(input)) {
         if (b->isAxis) SetAxis(b->control, deviceSource(input), down ? b->value : 0);
-        else SetButton(b->control, deviceSource(input), down);
+        else
+            SetButton(b->control, deviceSource(input), down);
     }
 }
 
 void Input::DeviceAxis(std::string_view input, float value) {
     for (const InputBinding* b : state().bindings.For(input)) {
         if (b->isAxis) SetAxis(b->control, deviceSource(input), value * b->scale);
-        else SetButton(b->control, deviceSource(input), value >= b->threshold);
+        else
+            SetButton(b->control, deviceSource(input), value >= b->threshold);
     }
 }
 
@@ -205,6 +208,8 @@ std::vector<std::string> Input::ControlNames() {
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
+
+std::string Input::TakeDevicePress() { return std::exchange(state().lastPress, std::string()); }
 
 void Input::Reset() { state() = State{}; }
 

@@ -27,7 +27,7 @@ class Input {
 public:
     Input() = delete;
     using SourceId = int;
-    static constexpr SourceId kScript = 1;     // tests and the driver
+    static constexpr SourceId kScript = 1;        // tests and the driver
     static constexpr float kDefaultAxisRate = 3;  // units per second
 
     static bool GetButton(std::string_view name);
@@ -61,6 +61,9 @@ public:
     static void DeviceButton(std::string_view input, bool down);
     static void DeviceAxis(std::string_view input, float value);   // held until changed
     static void DeviceDelta(std::string_view input, float delta);  // this frame only
+    // The device button ("J", "Gamepad B") pressed most recently since the last call, bound or not;
+    // "" when none was. Clears it. For screens that wait for the player to press a key.
+    static std::string TakeDevicePress();
 
     // Latches what was fed: the Input phase of every frame. Installed by the first use of Input.
     static void Update();

@@ -73,7 +73,12 @@ void InputControl::Update() {
     lookY = Input::GetAxisRaw("Mouse Y") + lookInput.y;
 
     fireHold = Input::GetAxisRaw("Xbox R Trigger") > 0.1f || Input::GetButton("Fire");
-    zoomHold = Input::GetAxisRaw("Xbox L Trigger") > 0.1f || Input::GetButton("Zoom");
+    const bool zoomRaw = Input::GetAxisRaw("Xbox L Trigger") > 0.1f || Input::GetButton("Zoom");
+    if (!zoomToggle) zoomLatched_ = false;
+    else if (zoomRaw && !zoomRaw_)
+        zoomLatched_ = !zoomLatched_;
+    zoomRaw_ = zoomRaw;
+    zoomHold = zoomToggle ? zoomLatched_ : zoomRaw;
 
     readDpad(Input::GetAxisRaw("Xbox Dpad X"), xboxDpadRightHold, xboxDpadLeftHold, xboxDpadRightPress,
              xboxDpadLeftPress, xbdpRstate, xbdpLstate);

@@ -27,6 +27,9 @@ public:
     // it on.
     void Flute(bool Val);
 
+    // Zoom by press (on until the next press) instead of by hold; a player setting.
+    bool zoomToggle = false;
+
     void Start() override;
     void Update() override;
     void RemapReferences(const CloneMap& map) override { player_ = map.Remap(player_); }
@@ -43,6 +46,7 @@ private:
                   bool& negState);
 
     Vector2 moveInput, lookInput;
+    bool zoomRaw_ = false, zoomLatched_ = false;
     bool xbdpLstate = false, xbdpRstate = false, xbdpUstate = false, xbdpDstate = false;
     Handle<FpsPlayer> player_;
 };

@@ -11,10 +11,13 @@
 #include "engine/ui/PanelAnimator.h"
 #include "game/economy/Currencies.h"
 #include "game/economy/RewardedGrant.h"
+#include "game/economy/WeaponUnlocks.h"
 #include "game/frontend/AchievementScript.h"
 #include "game/frontend/LevelSelection_Script.h"
 #include "game/frontend/Loading.h"
+#include "game/frontend/ShopScript.h"
 #include "game/frontend/WeaponSelection.h"
+#include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
@@ -55,15 +58,10 @@ void MainMenuController::Awake() {
     analytics::ProgressionAnalytics::Initialize();
 }
 
-void MainMenuController::Start() {
-    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowBanner();
-    // The first two weapons are always the player's.
-    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
-    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
-
+void MainMenuController::RestoreVolumes() {
     // Restoring the sliders must not write the defaults back as choices.
-    const float music = Prefs::GetFloat(PrefKey::MusicValue, 0.5f);
-    const float sound = Prefs::GetFloat(PrefKey::SoundValue, 1.0f);
+    const float music = GameSettings::Float(PrefKey::MusicValue);
+    const float sound = GameSettings::Float(PrefKey::SoundValue);
     if (BGMusicSource) {
         BGMusicSource->ignoreListenerVolume = true;
         BGMusicSource->volume = music;
@@ -71,7 +69,16 @@ void MainMenuController::Start() {
     if (BgMusicSlider) BgMusicSlider->SetValueWithoutNotify(music);
     AudioListener::SetVolume(sound);
     if (BgSoundSlider) BgSoundSlider->SetValueWithoutNotify(sound);
+}
 
+void MainMenuController::Start() {
+    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->ShowBanner();
+    // The first two weapons are always the player's.
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 0), 1);
+    Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 1), 1);
+    refreshWeaponButtons();
+
+    RestoreVolumes();
     setHeading(kMainMenuHeading);
     UpdateCoinsAndText();
     SendEvent("Main_Menu");
@@ -208,6 +215,7 @@ void MainMenuController::MainMenuNext_BtnClick() {
 
 void MainMenuController::WeaponsNext_BtnClick() {
     BtnClickSound();
+    refreshWeaponButtons();  // the mode screen's row shows the weapon just chosen
     CurrentState = State::ModeSelection;
     setHeading(kModeHeading);
     SetActive(ModeSelection, true);
@@ -333,6 +341,7 @@ void MainMenuController::ShowAchievementRewardPanel(const std::string& text) {
 void MainMenuController::sniperNotificationPanelExit() {
     BtnClickSound();
     SetActive(SniperNotification, false);
+    if (!WeaponUnlocks::IsUnlocked(kFirstSniperWeapon - 1)) PlayInAnim(SniperUnlock_Panel);
 }
 
 void MainMenuController::SkipInternet_BtnClick() {
@@ -418,6 +427,54 @@ void MainMenuController::WatchVideoCounter() { Currencies::WatchVideoCounter(); 
 void MainMenuController::ClosePanel(const Handle<GameObject>& panel) {
     BtnClickSound();
     PlayOutAnim(panel);
+}
+
+// ---- weapons ------------------------------------------------------------------------------------
+
+void MainMenuController::weaponBtn_click(int i) {
+    BtnClickSound();
+    // Only an unlocked weapon: the row must not hand out a locked one for free.
+    if (!WeaponUnlocks::IsUnlocked(i)) return;
+    selectWeapon = i + 1;
+    refreshWeaponButtons();
+}
+
+void MainMenuController::refreshWeaponButtons() {
+    for (size_t k = 0; k < WeaponButton.size(); ++k) {
+        const Handle<GameObject>& b = WeaponButton[k];
+        if (!b || b->children().empty()) continue;
+        b->children()[0]->SetActive(static_cast<int>(k) == selectWeapon - 1);
+        // Child 1, where there is one: the lock mark.
+        if (b->children().size() > 1) b->children()[1]->SetActive(!WeaponUnlocks::IsUnlocked(static_cast<int>(k)));
+    }
+}
+
+void MainMenuController::visiShopForGuns(int) {
+    SetActive(ShopPenel, true);
+    PlayInAnim(ShopPenel);
+    exitBtnShow(false);
+    if (auto* shop = ShopPenel->GetComponent<ShopScript>()) shop->ShowTab(ShopScript::Tab::Guns);
+}
+
+void MainMenuController::unlockSniperWithCoins() {
+    unlockSniperWith(Currency::Coins, sniperOfferCoins, NotEnoughCoins);
+}
+
+void MainMenuController::unlockSniperWithVC() { unlockSniperWith(Currency::VC, sniperOfferVc, NotEnoughVc); }
+
+void MainMenuController::unlockSniperWith(Currency c, int price, const Handle<GameObject>& notEnough) {
+    if (Currencies::Balance(c) < price) {
+        PlayInAnim(notEnough);
+        return;
+    }
+    PlayOutAnim(SniperUnlock_Panel);
+    RewardedSound();
+    PlayInAnim(PurchaseSuccess);
+    Currencies::Spend(c, price);
+    UpdateCoinsAndText();
+    WeaponUnlocks::Unlock(kFirstSniperWeapon - 1);
+    selectWeapon = kFirstSniperWeapon;
+    refreshWeaponButtons();
 }
 
 // ---- mode and level selection -------------------------------------------------------------------

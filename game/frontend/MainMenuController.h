@@ -118,6 +118,15 @@ public:
     Handle<GameObject> VideoNotAvailable;
     TopUps topUps;  // what one top-up video pays
 
+    // ---- weapons (the menu's own weapon row and the sniper offer) --------------------------------
+    std::vector<Handle<GameObject>> WeaponButton;  // index = weapon; child 0 the highlight
+    Handle<GameObject> SniperUnlock_Panel;
+    Handle<GameObject> NotEnoughCoins;
+    Handle<GameObject> NotEnoughVc;
+    Handle<GameObject> PurchaseSuccess;
+    int sniperOfferCoins = 30000;  // what the sniper offer asks for the first sniper rifle
+    int sniperOfferVc = 20;
+
     // ---- lifecycle --------------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
@@ -143,6 +152,8 @@ public:
     void Setting_BtnClick();
     void AchievementBtn_Click();
     void OnMusicSlider();
+    // The stored volumes onto the sources and the sliders, storing nothing (start, settings reset).
+    void RestoreVolumes();
     void OnSoundSlider();
     void SelectLanagageCustom();
     // The close buttons of the overlays that have no other way out.
@@ -176,6 +187,12 @@ public:
     // Closes a confirmation or offer panel (their OK and close buttons).
     void ClosePanel(const Handle<GameObject>& panel);
 
+    // ---- weapons ----------------------------------------------------------------------------------
+    void weaponBtn_click(int i);
+    void visiShopForGuns(int unused);
+    void unlockSniperWithCoins();
+    void unlockSniperWithVC();
+
     // ---- mode and level selection -----------------------------------------------------------------
     void Mode_BtnClick(int m);
     void modeNextBtn();
@@ -200,6 +217,8 @@ private:
     void watchVideoToGet(Currency c);
     std::function<void()> topUpGrant(Currency c);
     void payTopUp(Currency c);
+    void unlockSniperWith(Currency c, int price, const Handle<GameObject>& notEnough);
+    void refreshWeaponButtons();
 };
 
 }  // namespace rw

@@ -71,11 +71,4 @@ void ShopScript::RefreshBalances() {
     setText(VcPanel_Text, Currencies::Balance(Currency::VC));
 }
 
-void ShopScript::OpenOn(Tab tab) {
-    MainMenuController* m = MainMenuController::Instance.get();
-    if (!m || !m->ShopPenel) return;
-    m->Shop_btnClick();
-    if (auto* shop = m->ShopPenel->GetComponent<ShopScript>()) shop->showTab(static_cast<int>(tab));
-}
-
 }  // namespace rw

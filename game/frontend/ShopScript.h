@@ -37,9 +37,8 @@ public:
     void AddGems(int amount);
     void RefreshBalances();
 
-    // The shop on the given tab: opened over whatever screen shows (the weapon screen's offer of more
-    // guns opens it on Guns).
-    static void OpenOn(Tab tab);
+    // Shows one tab without the click sound (the weapon screen opens the shop on Guns).
+    void ShowTab(Tab tab) { showTab(static_cast<int>(tab)); }
 
 private:
     void showTab(int index);

@@ -19,6 +19,15 @@ std::string Crosshair::SpriteOf(Shape s) {
     return "reticle_cross";
 }
 
+Color Crosshair::PaletteColor(int index) {
+    switch (index) {
+        case 1: return {1, 0.88f, 0.1f, 0.95f};
+        case 2: return {0.15f, 0.9f, 1, 0.95f};
+        case 3: return {1, 0.3f, 0.95f, 0.95f};
+        default: return {1, 1, 1, 0.9f};
+    }
+}
+
 void Crosshair::Awake() { Instance = this; }
 
 void Crosshair::OnDestroy() {

@@ -30,6 +30,10 @@ public:
 
     // The sprite name the renderer draws for a shape: "reticle_cross", "reticle_dot", "reticle_circle".
     static std::string SpriteOf(Shape s);
+    // The reticle colours a player chooses from: white, yellow, cyan, magenta. None of them leans on
+    // telling red from green, and each stands out of the sky, the reeds and the water.
+    static constexpr int kPaletteSize = 4;
+    static Color PaletteColor(int index);  // out of range: white
 
     // A shot struck an animal.
     void ShowHit();

@@ -1,6 +1,7 @@
 #include "game/play/CutSceneScript.h"
 
 #include "engine/core/Log.h"
+#include "game/play/CutSceneVoice.h"
 #include "game/play/CutScene_Manager.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -41,6 +42,11 @@ void CutSceneScript::OnEnable() {
 
 CutScene_Manager* CutSceneScript::manager() const { return Manager ? Manager.get() : CutScene_Manager::Instance.get(); }
 
+CutSceneVoice* CutSceneScript::voice() const {
+    CutScene_Manager* m = manager();
+    return m ? m->gameObject()->GetComponent<CutSceneVoice>() : nullptr;
+}
+
 void CutSceneScript::say(bool byPlayer) {
     const std::vector<std::string>& lines = byPlayer ? PlayerText : FatherText;
     const std::vector<AudioClipPtr>& clips = byPlayer ? PlayerTextClip : fatherTextClip;
@@ -55,6 +61,8 @@ void CutSceneScript::say(bool byPlayer) {
     AudioClipPtr clip = i < clips.size() ? clips[i] : nullptr;
     if (CutScene_Manager* m = manager(); m && m->CoversationText)
         m->CoversationText->StartText(lines[i], clip, byPlayer);
+    // An authored clip plays with the line; without one the synthesised voice speaks it.
+    if (CutSceneVoice* v = voice(); v && !clip) v->Speak(byPlayer, lines[i]);
     counter += 1;
 }
 
@@ -111,6 +119,7 @@ void CutSceneScript::skip() {
     // A cut-scene that has ended would leave the black screen up with no end to follow it.
     if (Skip || !gameObject()->activeInHierarchy()) return;
     BlackScreen();
+    if (CutSceneVoice* v = voice()) v->Stop();
     StartRoutine(endAfter(kSkipSeconds));
     Skip = true;
 }

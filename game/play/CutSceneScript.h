@@ -20,6 +20,7 @@
 namespace rw {
 
 class CutScene_Manager;
+class CutSceneVoice;
 
 class CutSceneScript : public Component {
     RW_COMPONENT(CutSceneScript)
@@ -55,6 +56,7 @@ public:
 
 private:
     CutScene_Manager* manager() const;
+    CutSceneVoice* voice() const;  // on the manager's object; null: no voices
     void say(bool byPlayer);
     Routine endAfter(float seconds);
 };

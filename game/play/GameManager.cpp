@@ -15,6 +15,8 @@
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
+#include "engine/audio/AudioListener.h"
+#include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 #include "kits/fps/PlayerWeapons.h"
 #include "game/progress/Rewards.h"
@@ -79,13 +81,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     UI_MangerGamePlay* ui = hud();
-    if (BgMusicAudioSource) BgMusicAudioSource->ignoreListenerVolume = true;
-    const float music = Prefs::GetFloat(PrefKey::MusicValue, 0.5f);
-    if (ui && ui->MusicSldider) ui->MusicSldider->SetValue(music);
-    if (BgMusicAudioSource) BgMusicAudioSource->volume = music;
-    const float sound = Prefs::GetFloat(PrefKey::SoundValue, 1.0f);
-    // The slider's change handler applies the sound volume and stores it.
-    if (ui && ui->SoundSlider) ui->SoundSlider->SetValue(sound);
+    RestoreVolumes();
 
     if (AdsManagerCustom::instance) AdsManagerCustom::instance->ShowBanner();
     StartRoutine(DeActivePlayerAfterDelay());
@@ -98,6 +94,29 @@ void GameManager::Start() {
             CallingSource->clip = CallingBirdSound[level];
         else
             Log::Error("GameManager: no bird-caller clip for level " + std::to_string(level));
+    }
+}
+
+void GameManager::RestoreVolumes() {
+    UI_MangerGamePlay* ui = hud();
+    if (BgMusicAudioSource) BgMusicAudioSource->ignoreListenerVolume = true;
+    // Applied here, not through the sliders: a stored value equal to the slider's starting one
+    // would fire no change and leave the sources at full volume.
+    const float music = GameSettings::Float(PrefKey::MusicValue);
+    if (ui && ui->MusicSldider) ui->MusicSldider->SetValueWithoutNotify(music);
+    if (BgMusicAudioSource) BgMusicAudioSource->volume = music;
+    const float sound = GameSettings::Float(PrefKey::SoundValue);
+    if (ui && ui->SoundSlider) ui->SoundSlider->SetValueWithoutNotify(sound);
+    ApplySoundVolume(sound);
+}
+
+void GameManager::ApplySoundVolume(float volume) {
+    // The listener carries every effect (weapons, animals, the caller); the level's own source keeps
+    // the same volume without the listener's on top.
+    AudioListener::SetVolume(volume);
+    if (MainAudioSource) {
+        MainAudioSource->ignoreListenerVolume = true;
+        MainAudioSource->volume = volume;
     }
 }
 

@@ -107,6 +107,11 @@ public:
     static constexpr float kTargetToEndSeconds = 3;
     static constexpr float kLookCameraSeconds = 3;
 
+    // The stored volumes onto the sources and the pause sliders, storing nothing.
+    void RestoreVolumes();
+    // The effects volume, 0..1: the listener's and the level's own source's.
+    void ApplySoundVolume(float volume);
+
     void Awake() override;
     void Start() override;
     void Update() override;

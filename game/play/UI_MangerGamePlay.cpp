@@ -1,5 +1,8 @@
 #include "game/play/UI_MangerGamePlay.h"
 
+#include "engine/ui/PanelAnimator.h"
+#include "game/frontend/SettingsPanel.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -56,7 +59,8 @@ void UI_MangerGamePlay::Start() {
 }
 
 void UI_MangerGamePlay::Update() {
-    if (!Input::GetButtonDown("Pause")) return;
+    // A key pressed for a rebind is the player's answer, not a pause.
+    if (!Input::GetButtonDown("Pause") || SettingsPanel::capturing()) return;
     auto on = [](const Handle<GameObject>& g) { return g && g->activeInHierarchy(); };
     if (on(PausePanel)) {
         Resume();
@@ -160,8 +164,7 @@ void UI_MangerGamePlay::OnMusicSliderValueChange() {
 void UI_MangerGamePlay::OnSoundSliderValueChange() {
     if (!SoundSlider) return;
     const float v = SoundSlider->value();
-    if (GameManager::Instance && GameManager::Instance->MainAudioSource)
-        GameManager::Instance->MainAudioSource->volume = v;
+    if (GameManager* gm = GameManager::Instance.get()) gm->ApplySoundVolume(v);
     Prefs::SetFloat(PrefKey::SoundValue, v);
 }
 
@@ -185,9 +188,18 @@ void UI_MangerGamePlay::Pause() {
 
 void UI_MangerGamePlay::Resume() {
     Time::SetTimeScale(1);
+    SetActive(SettingPannel, false);
     SetActive(PausePanel, false);
     GameManager* gm = GameManager::Instance.get();
     if (gm && gm->CallingSource) gm->CallingSource->UnPause();
+}
+
+void UI_MangerGamePlay::Setting_BtnClick() {
+    if (SettingPannel) PanelAnimator::PlayIn(SettingPannel.get());
+}
+
+void UI_MangerGamePlay::SettingBack_BtnClick() {
+    if (SettingPannel) PanelAnimator::PlayOut(SettingPannel.get());
 }
 
 void UI_MangerGamePlay::leaveTo(std::string_view scene) {

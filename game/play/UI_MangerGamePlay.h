@@ -36,6 +36,7 @@ public:
     Handle<GameObject> GeneralCanvas;             // level number, score, panels
     Handle<GameObject> CutSceneCanvas;
     Handle<GameObject> PausePanel, CompletePanel, FailedPanel;
+    Handle<GameObject> SettingPannel;  // the settings overlay, over the pause panel
     Handle<GameObject> PlayerJoystick, PlayerJoystick_Deer, SprintBtn, BeepButton;
     Handle<GameObject> WeaponChangePanel;
     std::vector<Handle<GameObject>> weaponsImages;  // tutorial weapons 0..3
@@ -72,6 +73,8 @@ public:
     void Next();
     void Pause();
     void Resume();
+    void Setting_BtnClick();
+    void SettingBack_BtnClick();
     void SniperWeaponSeletionClick();
     void ObjectiveOkBtn();
     void okBtn_WeaponPanel();

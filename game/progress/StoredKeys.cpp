@@ -14,22 +14,31 @@ constexpr StoredKey Int(std::string_view key, KeyForm form = KeyForm::Fixed) {
 constexpr StoredKey IntNoDefault(std::string_view key) {
     return {key, KeyForm::Fixed, PrefType::Int, false, 0, 0.0f, {}};
 }
-constexpr StoredKey Float(std::string_view key, float fallback) {
-    return {key, KeyForm::Fixed, PrefType::Float, true, 0, fallback, {}};
+constexpr StoredKey Float(std::string_view key, float fallback, float low = 0, float high = 0) {
+    return {key, KeyForm::Fixed, PrefType::Float, true, 0, fallback, {}, low, high};
+}
+constexpr StoredKey IntIn(std::string_view key, int fallback, int low, int high) {
+    return {key, KeyForm::Fixed,          PrefType::Int,           true, fallback, 0.0f,
+            {},  static_cast<float>(low), static_cast<float>(high)};
+}
+// A binding family: each control's default input is in GameSettings::Actions.
+constexpr StoredKey Binding(std::string_view prefix) {
+    return {prefix, KeyForm::PlusControl, PrefType::String, false, 0, 0.0f, {}};
 }
 constexpr StoredKey String(std::string_view key, std::string_view fallback) {
     return {key, KeyForm::Fixed, PrefType::String, true, 0, 0.0f, fallback};
 }
 
-// The weapon screen's video counters, the language keys and the consent flag are not PrefKey members.
+// The weapon screen's video counters, the language keys, the consent flag, the cut-scene voices'
+// volume and the graphics quality are not PrefKey members.
 constexpr std::array kKeys = {
     Int(PrefKey::LevelsCompleted, KeyForm::PlusIndex),
     Int(PrefKey::TotalCoins),
     Int(PrefKey::TotalDiamonds),
     Int(PrefKey::TotalVC),
     Int(PrefKey::WeaponsUnLock, KeyForm::PlusIndex),
-    Float(PrefKey::MusicValue, StoredKeys::MusicDefault),
-    Float(PrefKey::SoundValue, StoredKeys::SoundDefault),
+    Float(PrefKey::MusicValue, StoredKeys::MusicDefault, 0, 1),
+    Float(PrefKey::SoundValue, StoredKeys::SoundDefault, 0, 1),
     Int(PrefKey::FluitHelp),
     Int(PrefKey::FluitHelpComming),
     Int(PrefKey::FluitHelpScare),
@@ -43,6 +52,24 @@ constexpr std::array kKeys = {
     Int("SelectedLang"),
     IntNoDefault("LanguageSelected"),
     IntNoDefault("CosentPanel"),
+    // The player's settings beyond the two volumes (GameSettings reads them).
+    Float("LookSensitivity", 1, 0.1f, 4),      // factor on the look's base sensitivity
+    Float("ZoomLookSensitivity", 1, 0.1f, 4),  // further factor while zoomed
+    IntIn("InvertLook", 0, 0, 1),
+    Float("StickDeadZone", 0.2f, 0, 0.6f),  // radial, of the stick's reach
+    Float("StickSize", 1, 0.6f, 1.6f),      // factor on the on-screen stick
+    IntIn("PadVibration", 1, 0, 1),
+    IntIn("GraphicsQuality", StoredKeys::GraphicsQualityDefault, 0, 2),  // 0 low, 1 medium, 2 high
+    Float("FieldOfView", 60, 50, 90),                                    // degrees, unzoomed
+    IntIn("FrameCap", 60, 0, 240),                                       // frames per second; 0 unlimited
+    Float("HudScale", 1, 0.75f, 1.25f),
+    Float("VoiceVolume", StoredKeys::VoiceDefault, 0, 1),
+    IntIn("ReticleColor", 0, 0, 3),    // Crosshair palette index
+    IntIn("ReticleShape", 0, 0, 2),    // Crosshair::Shape
+    Float("TextSize", 1, 0.8f, 1.4f),  // factor on the conversation box and objective
+    IntIn("ZoomToggle", 0, 0, 1),      // 0 hold to zoom, 1 press to toggle
+    Binding("KeyBind"),
+    Binding("PadBind"),
 };
 
 }  // namespace

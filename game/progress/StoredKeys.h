@@ -14,6 +14,7 @@ enum class KeyForm {
     Fixed,            // `key` itself
     PlusIndex,        // `key` + decimal index (PrefKey::WithIndex)
     PlusAchievement,  // `key` + an Achievements name (PrefKey::WithName)
+    PlusControl,      // `key` + a bindable control's name (GameSettings::Actions)
 };
 
 struct StoredKey {
@@ -25,6 +26,9 @@ struct StoredKey {
     int intDefault;
     float floatDefault;
     std::string_view stringDefault;
+    // The values a reader accepts, for numbers; low == high: any value. Ints are whole numbers in it.
+    float low = 0, high = 0;
+    bool bounded() const { return low < high; }
 };
 
 class StoredKeys {
@@ -33,7 +37,9 @@ public:
 
     static constexpr float MusicDefault = 0.5f;  // volume, 0..1
     static constexpr float SoundDefault = 1.0f;  // volume, 0..1
+    static constexpr float VoiceDefault = 1.0f;  // cut-scene voices' volume, 0..1; 0 is off
     static constexpr std::string_view PlayerNameDefault = "Player";
+    static constexpr int GraphicsQualityDefault = 2;  // high: 0 low, 1 medium, 2 high
 
     // Every stored key and key family, in the order of the settings table.
     static std::span<const StoredKey> All();

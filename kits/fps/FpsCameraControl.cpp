@@ -13,7 +13,7 @@ void FpsCameraControl::LateUpdate() {
     bool zoomed = w && w->isZoomed();
     if (auto* cam = gameObject()->GetComponent<Camera>()) cam->fieldOfView = zoomed ? w->zoomFov : normalFov;
     if (auto* look = gameObject()->GetComponent<FpsLook>()) {
-        look->sensitivityAmt = look->sensitivity * (zoomed ? w->zoomSensitivity : 1.0f);
+        look->sensitivityAmt = look->sensitivity * (zoomed ? w->zoomSensitivity * look->zoomedScale : 1.0f);
         float settle = recoilRecovery * Time::deltaTime();
         look->recoilX = Mathf::MoveTowards(look->recoilX, 0, settle);
         look->recoilY = Mathf::MoveTowards(look->recoilY, 0, settle);

@@ -57,11 +57,6 @@ WeaponStats Read(const Json& item, int expectedIndex) {
     s.screenFireRate = Ranged(screen, "FireRate", 0, 1);
     s.screenRange = Ranged(screen, "range", 0, 1);
     s.screenAccuracy = Ranged(screen, "Accuracy", 0, 1);
-    const Json& price = item["price"];
-    s.coinsPrice = AtLeast(price, "coins", 0);
-    s.gemsPrice = AtLeast(price, "gems", 0);
-    s.vcPrice = AtLeast(price, "vc", 0);
-    s.videoTarget = AtLeast(price, "videos", 0);
     return s;
 }
 

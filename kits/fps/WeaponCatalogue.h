@@ -7,25 +7,24 @@
 namespace rw {
 
 struct WeaponStats {
-    int index = 0;                 // 0-based weapon index; its slot in the weapon set is index + 1
+    int index = 0;  // 0-based weapon index; its slot in the weapon set is index + 1
     std::string name;
-    int damage = 0;                // per projectile that strikes, >= 0
-    float meleeDamage = 0;         // off-hand melee attack, >= 0
-    float fireRate = 0.5f;         // seconds of game time between shots, > 0
-    int projectiles = 1;           // rays per shot, >= 1 (shotguns fire several)
-    float spread = 0;              // cone half-angle of each ray, degrees, 0..45
-    float range = 300;             // metres, > 0
-    int magazine = 1;              // rounds per magazine, >= 1
-    int ammo = 0;                  // spare rounds carried at start, >= 0
-    float reloadTime = 1;          // seconds of game time, >= 0
-    float zoomFov = 30;            // field of view while zoomed, degrees, (0, 180)
-    float zoomSensitivity = 1;     // look sensitivity factor while zoomed, (0, 1]
-    bool sniper = false;           // zooming hides the model and shows the scope
-    float recoil = 1;              // pitch kick per shot, degrees, >= 0
-    bool automatic = false;        // fires while held, not once per press
-    // The weapon screen's bars, each 0..1, and the unlock prices.
+    int damage = 0;             // per projectile that strikes, >= 0
+    float meleeDamage = 0;      // off-hand melee attack, >= 0
+    float fireRate = 0.5f;      // seconds of game time between shots, > 0
+    int projectiles = 1;        // rays per shot, >= 1 (shotguns fire several)
+    float spread = 0;           // cone half-angle of each ray, degrees, 0..45
+    float range = 300;          // metres, > 0
+    int magazine = 1;           // rounds per magazine, >= 1
+    int ammo = 0;               // spare rounds carried at start, >= 0
+    float reloadTime = 1;       // seconds of game time, >= 0
+    float zoomFov = 30;         // field of view while zoomed, degrees, (0, 180)
+    float zoomSensitivity = 1;  // look sensitivity factor while zoomed, (0, 1]
+    bool sniper = false;        // zooming hides the model and shows the scope
+    float recoil = 1;           // pitch kick per shot, degrees, >= 0
+    bool automatic = false;     // fires while held, not once per press
+    // The weapon screen's bars, each 0..1 (its prices are the economy's).
     float screenDamage = 0, screenFireRate = 0, screenRange = 0, screenAccuracy = 0;
-    int coinsPrice = 0, gemsPrice = 0, vcPrice = 0, videoTarget = 0;
 };
 
 class WeaponCatalogue {

@@ -25,6 +25,7 @@
 #include "render/gles/UiDrawList.h"
 #include "render/gles/AdOverlay.h"
 #include "render/gles/ViewModel.h"
+#include "engine/visual/QualitySettings.h"
 
 namespace rw {
 
@@ -84,7 +85,9 @@ bool ProbeGround(Vector3 from, Vector3& point, Vector3& normal) {
 }  // namespace
 
 struct Renderer::Gpu {
-    GlProgram mesh, ground, props, outline, sky, water, shadow, sprite, ui;
+    GlProgram mesh, ground, props, outline, sky, shadow, sprite, ui;
+    GlProgram water[3];  // by water detail
+    SceneTarget target;
     Font font;
     GLuint atlas = 0;
     GLuint instanceVbo = 0;
@@ -143,10 +146,12 @@ bool Renderer::Init(const std::string& fontPath) {
               g.props.Build("props", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Welded).c_str()) &&
               g.outline.Build("outline", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Flat).c_str()) &&
               g.sky.Build("sky", Shaders::kSkyVertex, Shaders::kSkyFragment) &&
-              g.water.Build("water", Shaders::kWaterVertex, Shaders::kWaterFragment) &&
+              g.water[0].Build("water0", Shaders::kWaterVertex, Shaders::WaterFragment(0).c_str()) &&
+              g.water[1].Build("water1", Shaders::kWaterVertex, Shaders::WaterFragment(1).c_str()) &&
+              g.water[2].Build("water2", Shaders::kWaterVertex, Shaders::WaterFragment(2).c_str()) &&
               g.shadow.Build("shadow", Shaders::kShadowVertex, Shaders::kShadowFragment) &&
               g.sprite.Build("sprite", Shaders::kSpriteVertex, Shaders::kSpriteFragment) &&
-              g.ui.Build("ui", Shaders::kUiVertex, Shaders::kUiFragment);
+              g.ui.Build("ui", Shaders::kUiVertex, Shaders::kUiFragment) && g.target.Init();
     if (!ok) return false;
 
     glGenBuffers(1, &g.instanceVbo);
@@ -213,6 +218,8 @@ bool Renderer::Init(const std::string& fontPath) {
 struct Renderer::Frame {
     const SkyMaterial& sky;
     const Camera& cam;
+    const QualityPreset& quality;
+    float farPlane = 1;
     Vector3 eye;
     Quaternion rot;
     float aspect = 1, time = 0;
@@ -223,21 +230,26 @@ void Renderer::Render(int width, int height) {
     if (!gpu_) return;
     drawCalls_ = 0;
     triangles_ = 0;
-    glViewport(0, 0, width, height);
+    const QualityPreset& quality = QualitySettings::current();
+    Camera* cam = Camera::main();
+    // Without a camera there is no 3D view to make cheaper: the interface alone, at full size.
+    const SceneTarget::Size view = gpu_->target.Begin(width, height, cam ? quality.renderScale : 1);
     static const SkyMaterial kDefaultSky;
     const SkyMaterial& sky = RenderSettings::skybox ? *RenderSettings::skybox : kDefaultSky;
     glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    if (Camera* cam = Camera::main()) {
+    if (cam) {
         Transform& ct = cam->transform();
         const Vector3 eye = ct.position();
         const Quaternion rot = ct.rotation();
-        const float aspect = static_cast<float>(width) / static_cast<float>(height);
-        const Mat4 view = Mat4::View(eye, rot);
-        const Mat4 proj = Mat4::Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, cam->farClipPlane);
-        const Frame f{sky, *cam, eye, rot, aspect, Time::time(), view, proj, proj * view};
+        const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
+        const float farPlane = FarPlane(*cam, quality);
+        const Mat4 viewM = Mat4::View(eye, rot);
+        const Mat4 proj = Mat4::Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, farPlane);
+        const Frame f{sky, *cam, quality, farPlane, eye, rot, aspect, Time::time(), viewM, proj, proj * viewM};
+        batcher_.SetQuality(quality);
         batcher_.Collect(f.eye);
         glDisable(GL_BLEND);
         glEnable(GL_DEPTH_TEST);
@@ -261,11 +273,18 @@ void Renderer::Render(int width, int height) {
         glDepthMask(GL_TRUE);
         drawHeld(f);
     }
+    gpu_->target.End();
     drawInterface(width, height);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     if (++gpu_->frame % 240 == 0) gpu_->purge();
 }
+
+float Renderer::FarPlane(const Camera& cam, const QualityPreset& quality) {
+    return std::max(cam.nearClipPlane * 2, std::min(cam.farClipPlane, quality.drawDistance));
+}
+
+SceneTarget::Size Renderer::lastViewSize() const { return gpu_ ? gpu_->target.size() : SceneTarget::Size{}; }
 
 void Renderer::useLit(const GlProgram& p, const Frame& f, const Mat4& viewProj) const {
     p.Use();
@@ -275,6 +294,7 @@ void Renderer::useLit(const GlProgram& p, const Frame& f, const Mat4& viewProj) 
     SetColor(p, "uAmbient", f.sky.ambient);
     SetColor(p, "uFogColor", f.sky.fog);
     glUniform1f(p.Uniform("uFogDensity"), f.sky.fogDensity);
+    glUniform1f(p.Uniform("uFogEnd"), f.farPlane);
     SetVec(p, "uEye", f.eye);
     glUniform1f(p.Uniform("uTime"), f.time);
 }
@@ -320,7 +340,8 @@ void Renderer::drawStatic(const Frame& f) {
     std::sort(order.begin(), order.end());
     const GlProgram* current = nullptr;
     for (auto [distance, i] : order) {
-        if (batches[i].water || !SceneBatcher::Shows(batches[i], f.eye, f.cam.fieldOfView)) continue;
+        if (batches[i].water || !SceneBatcher::Shows(batches[i], f.eye, f.cam.fieldOfView, f.quality.farMeshDistance))
+            continue;
         if (!f.vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax)) continue;
         const GlProgram& p = batches[i].welded ? g.props : g.ground;
         if (&p != current) {
@@ -426,13 +447,14 @@ void Renderer::drawShadows(const Frame& f) {
 void Renderer::drawWater(const Frame& f) {
     Gpu& g = *gpu_;
     const auto& batches = batcher_.staticBatches();
-    useLit(g.water, f, f.vp);
-    SetColor(g.water, "uZenith", f.sky.zenith);
-    SetColor(g.water, "uHorizon", f.sky.horizon);
+    const GlProgram& water = g.water[std::clamp(f.quality.waterDetail, 0, 2)];
+    useLit(water, f, f.vp);
+    SetColor(water, "uZenith", f.sky.zenith);
+    SetColor(water, "uHorizon", f.sky.horizon);
     for (size_t i = 0; i < batches.size(); ++i) {
         if (!batches[i].water) continue;
         if (!f.vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax - Vector3{0, -0.2f, 0})) continue;
-        glUniform2f(g.water.Uniform("uTexOffset"), batches[i].textureOffset.x, batches[i].textureOffset.y);
+        glUniform2f(water.Uniform("uTexOffset"), batches[i].textureOffset.x, batches[i].textureOffset.y);
         glBindVertexArray(g.staticMeshes[i].vao);
         glDrawElements(GL_TRIANGLES, g.staticMeshes[i].count, GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "render/gles/SceneBatcher.h"
+#include "render/gles/SceneTarget.h"
 
 namespace rw {
 
+class Camera;
 class GlProgram;
 struct Mat4;
+struct QualityPreset;
 
 class Renderer {
 public:
@@ -26,8 +29,11 @@ public:
     // Builds the programs and loads the interface font (`fontPath`, a .ttf). False, with a log line,
     // when a program does not build; a missing font only drops text (logged).
     bool Init(const std::string& fontPath);
-    // Draws one frame into the bound framebuffer of `width` x `height` pixels (> 0).
+    // Draws one frame into the bound framebuffer of `width` x `height` pixels (> 0), as the current
+    // quality preset asks: the 3D view at its resolution scale, scaled up, the interface at full size.
     void Render(int width, int height);
+    // Metres: the far plane a frame uses, the camera's own unless the preset's draw distance is nearer.
+    static float FarPlane(const Camera& cam, const QualityPreset& quality);
     // The framebuffer's pixels as RGBA rows, top row first.
     std::vector<uint8_t> ReadPixels(int width, int height) const;
 
@@ -36,6 +42,8 @@ public:
     // Triangles the last frame sent through the scene draws (static and instanced; not the interface).
     int64_t lastTriangles() const { return triangles_; }
     const SceneBatcher& batcher() const { return batcher_; }
+    // Pixels the last frame's 3D view was drawn at.
+    SceneTarget::Size lastViewSize() const;
 
 private:
     struct Gpu;

@@ -72,14 +72,14 @@ Welded Weld(const Mesh& m) {
 
 bool SceneBatcher::Welds(const Material& material) { return !material.water && material.name != "Terrain"; }
 
-bool SceneBatcher::Shows(const StaticBatch& b, Vector3 eye, float fieldOfView) {
+bool SceneBatcher::Shows(const StaticBatch& b, Vector3 eye, float fieldOfView, float farDistance) {
     if (b.detail == Detail::Any) return true;
     const float x0 = static_cast<float>(b.chunkX) * kChunkSize, z0 = static_cast<float>(b.chunkZ) * kChunkSize;
     const float dx = std::max({x0 - eye.x, 0.0f, eye.x - x0 - kChunkSize});
     const float dz = std::max({z0 - eye.z, 0.0f, eye.z - z0 - kChunkSize});
     // What counts is how big things look: a zoomed view shows far chunks as if they stood nearer.
     const float zoom = std::tan(30 * kDeg2Rad) / std::tan(std::clamp(fieldOfView, 1.0f, 179.0f) * 0.5f * kDeg2Rad);
-    const bool far = std::sqrt(dx * dx + dz * dz) / zoom > kFarDistance;
+    const bool far = std::sqrt(dx * dx + dz * dz) / zoom > farDistance;
     return far == (b.detail == Detail::Far);
 }
 
@@ -140,15 +140,10 @@ void SceneBatcher::visit(const GameObject& g, Vector3 eye) {
                 staticKey_.push_back(r->mesh.get());
                 staticKey_.push_back(r->farMesh.get());
             } else {
-                addInstance(*r, g);
+                addInstance(*r, g, eye);
             }
         } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
-            for (const auto& p : ps->particles()) {
-                float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
-                Color col = ps->color;
-                col.a *= std::clamp(1.0f - life, 0.0f, 1.0f);
-                sprites_.push_back({p.position, ps->size * (1.0f + 0.5f * life), col});
-            }
+            addParticles(*ps);
         } else if (auto* o = dynamic_cast<const Outline*>(c.get())) {
             if (!o->visible()) continue;
             for (const MeshRenderer* mr : g.GetComponentsInChildren<MeshRenderer>()) {
@@ -164,9 +159,29 @@ void SceneBatcher::visit(const GameObject& g, Vector3 eye) {
     for (const auto& child : g.children()) visit(*child, eye);
 }
 
-void SceneBatcher::addInstance(const MeshRenderer& r, const GameObject& g) {
+// Fewer particles drawn a little larger, so a thinned effect covers about the same ground. The
+// simulation keeps every particle: how a level plays never depends on the graphics.
+void SceneBatcher::addParticles(const ParticleSystem& ps) {
+    const auto& all = ps.particles();
+    const float part = std::clamp(quality_.particles, 0.01f, 1.0f);
+    const auto keep = static_cast<size_t>(std::ceil(static_cast<float>(all.size()) * part));
+    const float grow = std::sqrt(1.0f / part);
+    for (size_t k = 0; k < keep; ++k) {
+        const auto& p = all[k * all.size() / keep];
+        float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
+        Color col = ps.color;
+        col.a *= std::clamp(1.0f - life, 0.0f, 1.0f);
+        sprites_.push_back({p.position, ps.size * (1.0f + 0.5f * life) * grow, col});
+    }
+}
+
+void SceneBatcher::addInstance(const MeshRenderer& r, const GameObject& g, Vector3 eye) {
     auto mesh = resolver_ ? resolver_(r, g) : r.mesh;
     if (!mesh) return;
+    const Vector3 at = g.transform().position();
+    const float reach = Vector3::Distance(mesh->boundsMin, mesh->boundsMax) * g.transform().lossyScale().x;
+    const float distance = Vector3::Distance(eye, at);
+    if (distance - reach > quality_.drawDistance) return;
     auto it = std::find_if(groups_.begin(), groups_.end(),
                            [&](const InstanceGroup& x) { return x.mesh == mesh && x.material == r.material.name; });
     if (it == groups_.end()) {
@@ -174,9 +189,8 @@ void SceneBatcher::addInstance(const MeshRenderer& r, const GameObject& g) {
         it = groups_.end() - 1;
     }
     it->instances.push_back(InstanceOf(g, r.material.tint));
-    if (r.blobShadow && probe_) {
+    if (r.blobShadow && probe_ && quality_.shadows && distance <= quality_.shadowDistance) {
         Vector3 point, normal;
-        Vector3 at = g.transform().position();
         if (probe_(at + Vector3{0, 0.3f, 0}, point, normal)) {
             float height = std::max(0.0f, at.y - point.y);
             float size = std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z) *

@@ -16,11 +16,13 @@
 
 #include "engine/core/Math.h"
 #include "engine/visual/Mesh.h"
+#include "engine/visual/QualitySettings.h"
 
 namespace rw {
 
 class GameObject;
 class MeshRenderer;
+class ParticleSystem;
 
 class SceneBatcher {
 public:
@@ -28,7 +30,7 @@ public:
     // draw far ones with their cheaper meshes.
     static constexpr float kChunkSize = 55;
     // Chunks whose nearest point is further than this (metres, at a 60 degree field of view; a
-    // zoomed view brings them nearer) draw their far meshes.
+    // zoomed view brings them nearer) draw their far meshes; a quality preset may set another.
     static constexpr float kFarDistance = 60;
 
     enum class Detail { Any, Near, Far };  // Any: drawn at every distance
@@ -79,6 +81,10 @@ public:
 
     void SetResolver(Resolver r) { resolver_ = std::move(r); }
     void SetGroundProbe(GroundProbe p) { probe_ = std::move(p); }
+    // What the next Collect gathers: moving meshes within the draw distance, shadows within theirs
+    // (none when off), that part of each effect's particles.
+    void SetQuality(const QualityPreset& q) { quality_ = q; }
+    const QualityPreset& quality() const { return quality_; }
 
     // Whether static meshes of `material` are welded: all but the smooth ground and the water.
     static bool Welds(const Material& material);
@@ -87,8 +93,9 @@ public:
     void Collect(Vector3 eye);
 
     const std::vector<StaticBatch>& staticBatches() const { return static_; }
-    // Whether `b` is drawn from `eye` with a camera of `fieldOfView` degrees (vertical).
-    static bool Shows(const StaticBatch& b, Vector3 eye, float fieldOfView);
+    // Whether `b` is drawn from `eye` with a camera of `fieldOfView` degrees (vertical), far meshes
+    // beyond `farDistance` metres.
+    static bool Shows(const StaticBatch& b, Vector3 eye, float fieldOfView, float farDistance = kFarDistance);
     // Frees the static batches' vertices and indices, keeping their bounds: for a renderer that has
     // copied them to the GPU. A rebuild brings them back.
     void ReleaseStaticGeometry();
@@ -106,10 +113,12 @@ public:
 
 private:
     void visit(const GameObject& g, Vector3 eye);
-    void addInstance(const MeshRenderer& r, const GameObject& g);
+    void addInstance(const MeshRenderer& r, const GameObject& g, Vector3 eye);
+    void addParticles(const ParticleSystem& ps);
     void rebuildStatic();
     void refreshOffsets();
 
+    QualityPreset quality_;
     Resolver resolver_;
     GroundProbe probe_;
     std::vector<const MeshRenderer*> staticSeen_;

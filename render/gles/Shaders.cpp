@@ -7,9 +7,15 @@ namespace rw {
 #define RW_GLSL(...) "#version 300 es\nprecision highp float;\n" #__VA_ARGS__
 #define RW_GLSL_BODY(...) #__VA_ARGS__
 // The lighting uniforms every lit program shares: sun, ambient, fog, eye and time.
+// Fog thickens with distance and closes completely at uFogEnd, the draw distance, over its last
+// quarter, so the end of the drawn world never shows as an edge.
 #define RW_GLSL_LIGHTING                                                                           \
     "uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uAmbient; uniform vec3 uFogColor;\n" \
-    "uniform float uFogDensity; uniform vec3 uEye; uniform float uTime;\n"
+    "uniform float uFogDensity; uniform vec3 uEye; uniform float uTime; uniform float uFogEnd;\n"     \
+    "float clearness(vec3 w) {\n"                                                                 \
+    "    float d = length(w - uEye);\n"                                                           \
+    "    return exp(-uFogDensity * d) * clamp(4.0 * (uFogEnd - d) / uFogEnd, 0.0, 1.0);\n"        \
+    "}\n"
 #define RW_GLSL_LIT(...) "#version 300 es\nprecision highp float;\n" RW_GLSL_LIGHTING #__VA_ARGS__
 
 const char* const Shaders::kMeshVertex = RW_GLSL(
@@ -77,8 +83,7 @@ void main() {
     float diffuse = max(dot(n, -uSunDir), 0.0);
     vec3 hemi = uAmbient * (0.75 + 0.25 * n.y);
     vec3 c = albedo * (hemi + uSunColor * diffuse * 0.85);
-    float fog = exp(-uFogDensity * length(vWorld - uEye));
-    outColor = vec4(mix(uFogColor, c, fog), vColor.a);
+    outColor = vec4(mix(uFogColor, c, clearness(vWorld)), vColor.a);
 }
 )";
     return s;
@@ -124,34 +129,53 @@ const char* const Shaders::kWaterVertex = RW_GLSL(
         gl_Position = uViewProj * vec4(w, 1.0);
     });
 
-const char* const Shaders::kWaterFragment = RW_GLSL_LIT(
-    uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec2 uTexOffset;
-    in vec3 vWorld; in float vShore; out vec4 outColor;
-    void main() {
-        // The ripples are the water's texture, 16 m across: its offset drifts them with the wind.
-        vec2 p = vWorld.xz + uTexOffset * 16.0;
-        float t = uTime;
-        // Ripples as a sum of travelling waves; their slopes bend the normal.
-        vec2 g = vec2(0.0);
-        g += vec2(0.35, 0.0) * cos(p.x * 0.35 + t * 1.3) * 0.05;
-        g += vec2(0.0, 0.5) * cos(p.y * 0.5 + t * 1.7) * 0.04;
-        g += vec2(1.3, 0.9) * cos(dot(p, vec2(1.3, 0.9)) + t * 2.3) * 0.02;
-        g += vec2(-1.1, 1.9) * cos(dot(p, vec2(-1.1, 1.9)) + t * 2.9) * 0.015;
-        vec3 n = normalize(vec3(-g.x, 1.0, -g.y));
-        vec3 v = normalize(uEye - vWorld);
-        float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-        vec3 r = reflect(-v, n);
-        vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.55));
-        vec3 deep = vec3(0.05, 0.2, 0.27), shallow = vec3(0.2, 0.42, 0.38);
-        vec3 c = mix(deep, shallow, vShore);
-        c = mix(c, sky, 0.25 + 0.6 * fresnel);
-        float spec = pow(max(dot(r, -uSunDir), 0.0), 120.0);
-        c += uSunColor * spec * 1.2;
-        float foam = smoothstep(0.82, 1.0, vShore + 0.08 * sin(p.x * 0.8 + p.y * 0.6 + t * 2.0));
-        c = mix(c, vec3(0.92, 0.95, 0.95), foam * 0.6);
-        float fog = exp(-uFogDensity * length(vWorld - uEye));
-        outColor = vec4(mix(uFogColor, c, fog), mix(0.78, 0.95, fresnel) * (1.0 - 0.5 * vShore * vShore) + foam * 0.3);
-    });
+// Detail 2: four travelling waves, fresnel, sun glint and foam; 1: two waves, no foam; 0: a flat
+// sheet with a fixed sheen, the cheapest water that still reads as water.
+std::string Shaders::WaterFragment(int detail) {
+    std::string s = "#version 300 es\nprecision highp float;\n#define DETAIL " + std::to_string(detail) + "\n";
+    s += RW_GLSL_LIGHTING;
+    s += R"(
+uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec2 uTexOffset;
+in vec3 vWorld; in float vShore; out vec4 outColor;
+void main() {
+    vec3 deep = vec3(0.05, 0.2, 0.27), shallow = vec3(0.2, 0.42, 0.38);
+    vec3 c = mix(deep, shallow, vShore);
+#if DETAIL == 0
+    c = mix(c, mix(uHorizon, uZenith, 0.3), 0.4);
+    float fresnel = 0.3, foam = 0.0;
+#else
+    // The ripples are the water's texture, 16 m across: its offset drifts them with the wind.
+    vec2 p = vWorld.xz + uTexOffset * 16.0;
+    float t = uTime;
+    // Ripples as a sum of travelling waves; their slopes bend the normal.
+    vec2 g = vec2(0.0);
+    g += vec2(0.35, 0.0) * cos(p.x * 0.35 + t * 1.3) * 0.05;
+    g += vec2(0.0, 0.5) * cos(p.y * 0.5 + t * 1.7) * 0.04;
+#if DETAIL >= 2
+    g += vec2(1.3, 0.9) * cos(dot(p, vec2(1.3, 0.9)) + t * 2.3) * 0.02;
+    g += vec2(-1.1, 1.9) * cos(dot(p, vec2(-1.1, 1.9)) + t * 2.9) * 0.015;
+#endif
+    vec3 n = normalize(vec3(-g.x, 1.0, -g.y));
+    vec3 v = normalize(uEye - vWorld);
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+    vec3 r = reflect(-v, n);
+    vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.55));
+    c = mix(c, sky, 0.25 + 0.6 * fresnel);
+    float spec = pow(max(dot(r, -uSunDir), 0.0), 120.0);
+    c += uSunColor * spec * 1.2;
+#if DETAIL >= 2
+    float foam = smoothstep(0.82, 1.0, vShore + 0.08 * sin(p.x * 0.8 + p.y * 0.6 + t * 2.0));
+    c = mix(c, vec3(0.92, 0.95, 0.95), foam * 0.6);
+#else
+    float foam = 0.0;
+#endif
+#endif
+    outColor = vec4(mix(uFogColor, c, clearness(vWorld)),
+                    mix(0.78, 0.95, fresnel) * (1.0 - 0.5 * vShore * vShore) + foam * 0.3);
+}
+)";
+    return s;
+}
 
 const char* const Shaders::kShadowVertex = RW_GLSL(
     layout(location = 0) in vec2 aCorner;

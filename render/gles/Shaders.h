@@ -16,7 +16,8 @@ struct Shaders {
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
     static const char* const kWaterVertex;
-    static const char* const kWaterFragment;
+    // `detail` 0, 1 or 2: the water detail of a quality preset.
+    static std::string WaterFragment(int detail);
     static const char* const kShadowVertex;
     static const char* const kShadowFragment;
     static const char* const kSpriteVertex;

@@ -140,6 +140,39 @@ TEST(Boot, WithOfflineAPlayerStillReachesALevelThroughTheGate) {
                                                         "ok", "ok", "DuckEnv GamePlay", "reedwater-banner"}));
 }
 
+TEST(Boot, TheStoredGraphicsQualityIsAppliedAtStartUnlessTheRunAsksForAnother) {
+    struct Case {
+        std::string stored;  // a setpref line of the first run, or nothing
+        std::vector<std::string> flags;
+        std::string shown;
+    };
+    const Case cases[] = {{"", {}, "ok high"},
+                          {"setpref GraphicsQuality int 0", {}, "ok low"},
+                          {"setpref GraphicsQuality int 1", {"--quality", "high"}, "ok high"},
+                          {"setpref GraphicsQuality int 9", {}, "ok high"}};
+    auto prefs = std::filesystem::temp_directory_path() / ("reedwater-quality-" + std::to_string(::getpid()) + ".db");
+    for (const Case& c : cases) {
+        std::filesystem::remove(prefs);
+        for (int run = 0; run < 2; ++run) {
+            const std::string script = run == 0 ? c.stored + "\n" : "quality\n";
+            std::vector<std::string> args = {"--headless", "--prefs", prefs.string()};
+            if (run == 1) args.insert(args.end(), c.flags.begin(), c.flags.end());
+            std::istringstream in(script);
+            std::ostringstream out, err;
+            Log::SetEcho(false);
+            ASSERT_EQ(HeadlessDriver::Main(CommandLine::Parse(args), in, out, err), 0) << err.str();
+            Log::SetEcho(true);
+            if (run == 1) {
+                EXPECT_EQ(out.str(), c.shown + "\n") << c.stored;
+            }
+        }
+    }
+    for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+    // The script command switches for the rest of the run.
+    EXPECT_EQ(RunMain({}, "quality low\nquality\nquality ultra\n").out,
+              "ok low\nok low\nerror: usage: quality [low|medium|high]\n");
+}
+
 TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {
     auto bad = std::filesystem::temp_directory_path() / ("reedwater-bad-fill-" + std::to_string(::getpid()) + ".json");
     {

@@ -13,6 +13,9 @@ TEST(CommandLineTest, ReadsEveryFlagInEitherForm) {
     EXPECT_EQ(cl.prefsPath, "/tmp/p.db");
     EXPECT_EQ(cl.seed, 42u);
     EXPECT_EQ(cl.scriptPath, "demo.txt");
+    EXPECT_EQ(CommandLine::Parse({"--quality", "low"}).bootOptions(false).quality, 0);
+    EXPECT_EQ(CommandLine::Parse({"--quality=medium"}).bootOptions(false).quality, 1);
+    EXPECT_FALSE(CommandLine::Parse(std::vector<std::string>{}).bootOptions(false).quality);
 }
 
 TEST(CommandLineTest, NothingGivenMeansWindowedDefaults) {
@@ -37,13 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
     Args, CommandLineBadTest,
     testing::Values(BadCase{{"--headles"}, "unknown argument \"--headles\""},
                     BadCase{{"--headless", "extra"}, "unknown argument \"extra\""},
-                    BadCase{{"--prefs"}, "--prefs needs a value"},
-                    BadCase{{"--prefs="}, "--prefs needs a file name"},
+                    BadCase{{"--prefs"}, "--prefs needs a value"}, BadCase{{"--prefs="}, "--prefs needs a file name"},
                     BadCase{{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
                     BadCase{{"--seed", "4294967296"},
                             "--seed needs a whole number from 0 to 4294967295, not \"4294967296\""},
                     BadCase{{"--seed", "12abc"}, "--seed needs a whole number from 0 to 4294967295, not \"12abc\""},
-                    BadCase{{"--headless=yes"}, "--headless takes no value"}));
+                    BadCase{{"--headless=yes"}, "--headless takes no value"},
+                    BadCase{{"--quality", "ultra"}, "--quality needs low, medium or high, not \"ultra\""}));
 
 }  // namespace
 }  // namespace rw

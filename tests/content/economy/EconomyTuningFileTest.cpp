@@ -55,11 +55,6 @@ TEST(EconomyTuningFileTest, TheShippedFiguresKeepTheDesignedCurve) {
             dearestOther = std::max(dearestOther, p.coins);
             if (firstShotgun < 0 && weapons[i].projectiles > 1) firstShotgun = int(i);
         }
-        // The catalogue carries the same prices until the weapon screen reads them from here.
-        EXPECT_EQ(p.coins, weapons[i].coinsPrice);
-        EXPECT_EQ(p.gems, weapons[i].gemsPrice);
-        EXPECT_EQ(p.vc, weapons[i].vcPrice);
-        EXPECT_EQ(p.videos, weapons[i].videoTarget);
     }
     ASSERT_GE(firstShotgun, 0);
     EXPECT_LE(LevelsFor(e.weapons[firstShotgun].coins, coinsPerLevel), e.curve.firstShotgunWithinLevels);

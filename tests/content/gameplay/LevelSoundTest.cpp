@@ -84,5 +84,35 @@ TEST_F(LevelSound, TheCallerTheReloadTheScopeAndTheEmptyClickAreHeard) {
     EXPECT_EQ(Played("DryFire"), 1);
 }
 
+TEST_F(LevelSound, AStoredEffectsVolumeOfZeroKeepsTheShotSilent) {
+    struct Case {
+        float sound;
+        bool heard;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.sound);
+        // No music either, so whatever the device plays is an effect.
+        Start(1, 0, 1, [&] {
+            Prefs::SetFloat(PrefKey::SoundValue, c.sound);
+            Prefs::SetFloat(PrefKey::MusicValue, 0);
+        });
+        Run("click ObjectiveOk");
+        EXPECT_EQ(Run("get AudioListener.volume"), c.sound == 0 ? "0" : "1");
+        EXPECT_EQ(Run("get SOUND_VALUE"), Run("get AudioListener.volume"));
+        EXPECT_EQ(Run("get \"KeyBindBird Caller\""), "Q");
+        EXPECT_FLOAT_EQ(hud->SoundSlider->value(), c.sound);
+        device_.AttachToFrames();
+        device_.StartCapture(5);
+        Seconds(0.5f);
+        AimAndFire([this] { return Sky(); });
+        Seconds(1);
+        if (c.heard) EXPECT_GT(device_.Peak(0, Heard()), 0.1f);
+        else
+            EXPECT_EQ(device_.Peak(0, Heard()), 0.0f);
+        device_.DetachFromFrames();
+        GameBoot::Shutdown();
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -108,6 +108,29 @@ TEST_F(Controls, TriggersFireAndZoomAboveOneTenth) {
     }
 }
 
+TEST_F(Controls, ToggleZoomLatchesOnEachPressOfButtonOrTrigger) {
+    input_->zoomToggle = true;
+    auto press = [](auto set) {
+        set(true);
+        Runtime::Frames(3);
+        set(false);
+        Runtime::Frames(3);
+    };
+    auto button = [](bool on) { on ? Input::Press("Zoom") : Input::Release("Zoom"); };
+    auto trigger = [](bool on) { Input::SetScriptAxis("Xbox L Trigger", on ? 1.0f : 0.0f); };
+    press(button);
+    EXPECT_TRUE(input_->zoomHold) << "still zoomed after the release";
+    press(trigger);
+    EXPECT_FALSE(input_->zoomHold);
+    input_->zoomToggle = false;
+    Input::Press("Zoom");
+    Runtime::Frame();
+    EXPECT_TRUE(input_->zoomHold);
+    Input::Release("Zoom");
+    Runtime::Frame();
+    EXPECT_FALSE(input_->zoomHold) << "hold to zoom lets go with the button";
+}
+
 TEST_F(Controls, ButtonsReadHeldPressedAndReleased) {
     Input::Press("Fire");
     Input::Press("Use");

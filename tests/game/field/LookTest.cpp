@@ -1,6 +1,8 @@
 // The look script, the zoom sliders and the follow camera.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,7 +10,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/visual/Camera.h"
+#include "engine/prefs/Prefs.h"
 #include "game/field/CameraController.h"
+#include "game/field/ControlSettings.h"
+#include "game/progress/GameSettings.h"
 #include "game/field/SmoothMouseLook.h"
 #include "game/field/ZoomInOut.h"
 #include "kits/fps/Fps.h"
@@ -95,6 +100,40 @@ TEST_F(Look, RecoilFoldsIntoTheAimNearTheTop) {
     Runtime::Frame();
     EXPECT_FLOAT_EQ(look_->recoilY, 0);
     EXPECT_FLOAT_EQ(look_->rotationY, 85);
+}
+
+// The player's look settings over the same drag: yaw and pitch after one frame.
+struct Turned {
+    float yaw, pitch;
+};
+Turned TurnWith(float sensitivity, bool invert, GameObject*& cam, FpsInput*& input, SmoothMouseLook*& look,
+                const std::function<void()>& build) {
+    Runtime::Reset();
+    SceneManager::CreateScene("LookSettings");
+    GameSettings::SetFloat(GameSettings::LookSensitivity, sensitivity);
+    GameSettings::SetInt(GameSettings::InvertLook, invert ? 1 : 0);
+    build();
+    cam->AddComponent<ControlSettings>();
+    Runtime::Frames(2);
+    input->lookX = 1.5f;
+    input->lookY = 1;
+    Runtime::Frame();
+    return {look->rotationX, look->rotationY};
+}
+
+TEST_F(Look, SensitivityScalesTheTurnAndInvertFlipsThePitch) {
+    Prefs::OpenInMemory();
+    auto build = [this] { Build(); };
+    const Turned one = TurnWith(1, false, cam_, input_, look_, build);
+    const Turned two = TurnWith(2, false, cam_, input_, look_, build);
+    const Turned inverted = TurnWith(2, true, cam_, input_, look_, build);
+    Prefs::Close();
+    ASSERT_GT(one.yaw, 1);
+    ASSERT_GT(one.pitch, 1);
+    EXPECT_FLOAT_EQ(two.yaw, 2 * one.yaw);
+    EXPECT_FLOAT_EQ(two.pitch, 2 * one.pitch);
+    EXPECT_FLOAT_EQ(inverted.yaw, two.yaw);
+    EXPECT_FLOAT_EQ(inverted.pitch, -two.pitch);
 }
 
 TEST_F(Look, NoTurningWhilePaused) {

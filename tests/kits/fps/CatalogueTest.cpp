@@ -23,11 +23,7 @@ TEST(Catalogue, TheGamesTenWeapons) {
             EXPECT_LT(w.zoomFov, 15);
         }
     }
-    EXPECT_EQ(weapons[0].coinsPrice + weapons[1].coinsPrice, 0);  // the starting guns
     for (int i : {2, 3, 5}) EXPECT_GT(weapons[i].projectiles, 1) << i;
-    // The menu's fixed sniper unlock asks 30000 coins or 20 VC; the screen shows the same.
-    EXPECT_EQ(weapons[7].coinsPrice, 30000);
-    EXPECT_EQ(weapons[7].vcPrice, 20);
 }
 
 // One record with every field good, then `field` set to `value` (JSON text).
@@ -39,8 +35,7 @@ std::string Record(const std::string& field, const std::string& value) {
         {"projectiles", "1"}, {"spread", "0"}, {"range", "10"}, {"magazine", "1"}, {"ammo", "0"},
         {"reloadTime", "1"}, {"zoomFov", "20"}, {"zoomSensitivity", "0.5"}, {"sniper", "false"}, {"recoil", "1"},
         {"automatic", "false"},
-        {"screen", R"({"Damage": 0.1, "FireRate": 0.1, "range": 0.1, "Accuracy": 0.1})"},
-        {"price", R"({"coins": 0, "gems": 0, "vc": 0, "videos": 0})"}};
+        {"screen", R"({"Damage": 0.1, "FireRate": 0.1, "range": 0.1, "Accuracy": 0.1})"}};
     // clang-format on
     std::string out = "{\"weapons\": [{\n";
     bool first = true;

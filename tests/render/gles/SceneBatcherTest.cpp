@@ -165,5 +165,56 @@ TEST_F(BatchFixture, ParticlesBecomeSprites) {
     EXPECT_EQ(batcher.drawCalls(), 1);
 }
 
+TEST_F(BatchFixture, TheQualityPresetThinsWhatIsGathered) {
+    // Ducks at 10, 100 and 400 m, each casting a shadow, and a burst of 100 particles.
+    for (float x : {10.0f, 100.0f, 400.0f}) Add("Duck", {x, 1, 0}, false)->blobShadow = true;
+    GameObject::Create("Feathers")->AddComponent<ParticleSystem>()->Emit(100);
+    batcher.SetGroundProbe([](Vector3 from, Vector3& p, Vector3& n) {
+        p = {from.x, 0, from.z};
+        n = Vector3::up();
+        return true;
+    });
+    struct Case {
+        float drawDistance;
+        bool shadows;
+        float shadowDistance, particles;
+        size_t ducks, shadowsDrawn, sprites;
+    };
+    const Case cases[] = {
+        {1500, true, 250, 1, 3, 2, 100}, {200, true, 50, 0.5f, 2, 1, 50}, {200, false, 250, 0.35f, 2, 0, 35}};
+    for (const Case& c : cases) {
+        QualityPreset q;
+        q.drawDistance = c.drawDistance;
+        q.shadows = c.shadows;
+        q.shadowDistance = c.shadowDistance;
+        q.particles = c.particles;
+        batcher.SetQuality(q);
+        batcher.Collect({});
+        size_t ducks = 0;
+        for (const auto& g : batcher.groups()) ducks += g.instances.size();
+        EXPECT_EQ(ducks, c.ducks) << c.drawDistance;
+        EXPECT_EQ(batcher.shadows().size(), c.shadowsDrawn) << c.shadowDistance;
+        ASSERT_EQ(batcher.sprites().size(), c.sprites) << c.particles;
+        // Thinned particles grow so the effect covers about the same area.
+        EXPECT_NEAR(batcher.sprites()[0].size * batcher.sprites()[0].size * static_cast<float>(c.sprites), 0.01f * 100,
+                    1e-3f);
+    }
+}
+
+TEST_F(BatchFixture, TheFarMeshDistanceMovesTheSwapToFarMeshes) {
+    MeshRenderer* tree = Add("Tree", {5, 0, 5}, true);
+    tree->farMesh = FigureArt::Get("Rock");
+    batcher.Collect({});
+    // The chunk [0, 55) from an eye 45 m beyond its edge, at a 60 degree view.
+    const Vector3 eye{100, 1.7f, 5};
+    for (auto [farDistance, wantFar] : {std::pair{60.0f, false}, std::pair{30.0f, true}}) {
+        int near = 0, far = 0;
+        for (const auto& b : batcher.staticBatches())
+            if (SceneBatcher::Shows(b, eye, 60, farDistance)) (b.detail == SceneBatcher::Detail::Far ? far : near)++;
+        EXPECT_EQ(far, wantFar ? 1 : 0) << farDistance;
+        EXPECT_EQ(near, wantFar ? 0 : 1) << farDistance;
+    }
+}
+
 }  // namespace
 }  // namespace rw

@@ -1,0 +1,208 @@
+#include "game/progress/GameSettings.h"
+
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "game/progress/PrefKey.h"
+#include "game/progress/StoredKeys.h"
+
+namespace rw {
+
+namespace {
+
+constexpr std::array<std::string_view, 17> kKeys = {
+    GameSettings::LookSensitivity, GameSettings::ZoomLookSensitivity,
+    GameSettings::InvertLook,      GameSettings::StickDeadZone,
+    GameSettings::StickSize,       GameSettings::PadVibration,
+    GameSettings::GraphicsQuality, GameSettings::FieldOfView,
+    GameSettings::FrameCap,        GameSettings::HudScale,
+    PrefKey::MusicValue,           PrefKey::SoundValue,
+    GameSettings::VoiceVolume,     GameSettings::ReticleColor,
+    GameSettings::ReticleShape,    GameSettings::TextSize,
+    GameSettings::ZoomToggle,
+};
+
+// "Bird Caller" is the key's hold on the on-screen caller; the bindings add "Throw Grenade" beside it.
+constexpr std::array<GameSettings::Action, 10> kActions = {{
+    {"Forward", "Forward", "W", ""},
+    {"Back", "Back", "S", ""},
+    {"Left", "Left", "A", ""},
+    {"Right", "Right", "D", ""},
+    {"Jump", "Jump", "Space", "Gamepad A"},
+    {"Sprint", "Sprint", "Left Shift", "Gamepad Left Stick"},
+    {"Reload", "Reload", "R", "Gamepad X"},
+    {"Zoom", "Zoom", "Z", ""},
+    {"Select Next Weapon", "Switch weapon", "Tab", "Gamepad Y"},
+    {"Bird Caller", "Bird caller", "Q", "Gamepad Left Shoulder"},
+}};
+
+constexpr std::array<std::string_view, 25> kFixed = {
+    "Up",
+    "Down",
+    "Left",
+    "Right",
+    "Escape",
+    "0",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "9",
+    "C",
+    "Left Ctrl",
+    "F",
+    "E",
+    "Gamepad B",
+    "Gamepad Start",
+    "Gamepad Right Shoulder",
+    "Mouse Left",
+    "Mouse Right",
+    "Mouse Middle",
+};
+
+constexpr size_t kMaxInputName = 32;
+
+const StoredKey& Row(std::string_view key) {
+    const StoredKey* row = StoredKeys::Find(key);
+    assert(row && row->type != PrefType::String && "not a numeric setting");
+    return *row;
+}
+
+std::string Text(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+void Repaired(std::string_view key, const std::string& held, const std::string& now) {
+    Log::Warning("settings: \"" + std::string(key) + "\" held " + held + "; using " + now);
+}
+
+// Two reads with different fallbacks that both come back: the key holds another kind of value.
+bool OtherKind(std::string_view key, PrefType type) {
+    if (!Prefs::HasKey(key)) return false;
+    switch (type) {
+        case PrefType::Int: return Prefs::GetInt(key, 1) == 1 && Prefs::GetInt(key, 2) == 2;
+        case PrefType::Float: return Prefs::GetFloat(key, 1) == 1 && Prefs::GetFloat(key, 2) == 2;
+        case PrefType::String:
+            return Prefs::GetString(key, "\x01") == "\x01" && Prefs::GetString(key, "\x02") == "\x02";
+    }
+    return false;
+}
+
+float Clamped(const StoredKey& row, float v) { return row.bounded() ? std::fmin(std::fmax(v, row.low), row.high) : v; }
+
+std::string BindingKey(size_t index, bool pad) {
+    return std::string(pad ? GameSettings::PadBind : GameSettings::KeyBind) + std::string(kActions[index].control);
+}
+
+bool IsPadInput(std::string_view input) { return input.rfind("Gamepad ", 0) == 0; }
+
+bool IsFixed(std::string_view input) {
+    for (std::string_view f : kFixed)
+        if (f == input) return true;
+    return false;
+}
+
+}  // namespace
+
+std::span<const std::string_view> GameSettings::Keys() { return kKeys; }
+std::span<const GameSettings::Action> GameSettings::Actions() { return kActions; }
+std::span<const std::string_view> GameSettings::FixedInputs() { return kFixed; }
+
+float GameSettings::Float(std::string_view key) {
+    const StoredKey& row = Row(key);
+    if (row.type == PrefType::Int) return static_cast<float>(Int(key));
+    if (!Prefs::HasKey(key)) return row.floatDefault;
+    if (OtherKind(key, PrefType::Float)) {
+        Prefs::SetFloat(key, row.floatDefault);
+        Repaired(key, "a value that is not a number", Text(row.floatDefault));
+        return row.floatDefault;
+    }
+    const float v = Prefs::GetFloat(key, row.floatDefault);
+    if (!std::isfinite(v)) {
+        Prefs::SetFloat(key, row.floatDefault);
+        Repaired(key, Text(v), Text(row.floatDefault) + " (the default)");
+        return row.floatDefault;
+    }
+    const float c = Clamped(row, v);
+    if (c != v) {
+        Prefs::SetFloat(key, c);
+        Repaired(key, Text(v) + ", outside " + Text(row.low) + " to " + Text(row.high), Text(c));
+    }
+    return c;
+}
+
+int GameSettings::Int(std::string_view key) {
+    const StoredKey& row = Row(key);
+    if (row.type == PrefType::Float) return static_cast<int>(std::lround(Float(key)));
+    if (!Prefs::HasKey(key)) return row.intDefault;
+    if (OtherKind(key, PrefType::Int)) {
+        Prefs::SetInt(key, row.intDefault);
+        Repaired(key, "a value that is not a whole number", std::to_string(row.intDefault));
+        return row.intDefault;
+    }
+    const int v = Prefs::GetInt(key, row.intDefault);
+    const int c = static_cast<int>(Clamped(row, static_cast<float>(v)));
+    if (c != v) {
+        Prefs::SetInt(key, c);
+        Repaired(key, std::to_string(v) + ", outside " + Text(row.low) + " to " + Text(row.high), std::to_string(c));
+    }
+    return c;
+}
+
+void GameSettings::SetFloat(std::string_view key, float value) {
+    const StoredKey& row = Row(key);
+    if (!std::isfinite(value)) {
+        Log::Warning("settings: \"" + std::string(key) + "\" refused " + Text(value));
+        return;
+    }
+    const float c = Clamped(row, value);
+    if (row.type == PrefType::Int) Prefs::SetInt(key, static_cast<int>(std::lround(c)));
+    else
+        Prefs::SetFloat(key, c);
+    ++version_;
+}
+
+void GameSettings::SetInt(std::string_view key, int value) { SetFloat(key, static_cast<float>(value)); }
+
+void GameSettings::ResetToDefaults() {
+    for (std::string_view key : kKeys) Prefs::DeleteKey(key);
+    for (size_t i = 0; i < kActions.size(); ++i)
+        for (bool pad : {false, true}) Prefs::DeleteKey(BindingKey(i, pad));
+    ++version_;
+}
+
+std::string GameSettings::Binding(size_t index, bool pad) {
+    assert(index < kActions.size());
+    const std::string key = BindingKey(index, pad);
+    const std::string fallback(pad ? kActions[index].pad : kActions[index].key);
+    if (!Prefs::HasKey(key)) return fallback;
+    const std::string v = OtherKind(key, PrefType::String) ? std::string() : Prefs::GetString(key, fallback);
+    const bool usable = !v.empty() && v.size() <= kMaxInputName && IsPadInput(v) == pad && !IsFixed(v);
+    if (usable) return v;
+    Prefs::SetString(key, fallback);
+    Repaired(key, "an input no control can take", "\"" + fallback + "\"");
+    return fallback;
+}
+
+std::optional<std::string> GameSettings::Bind(size_t index, bool pad, std::string_view input) {
+    assert(index < kActions.size());
+    if (input.empty() || input.size() > kMaxInputName || IsPadInput(input) != pad) return std::string("another device");
+    if (IsFixed(input)) return std::string("a fixed control");
+    for (size_t other = 0; other < kActions.size(); ++other)
+        if (other != index && Binding(other, pad) == input) return std::string(kActions[other].label);
+    Prefs::SetString(BindingKey(index, pad), input);
+    ++version_;
+    return std::nullopt;
+}
+
+}  // namespace rw

@@ -1,0 +1,49 @@
+#pragma once
+// Where the 3D view is drawn: straight into the window's framebuffer at full resolution, or into an
+// off-screen colour and depth target at a fraction of the window's size, then scaled up onto the
+// window so the interface can be drawn over it at full resolution. The target follows the window's
+// size. Needs a current GL ES 3.0 context for Init, Begin, End and the destructor.
+#include "render/gles/GlProgram.h"
+
+namespace rw {
+
+class SceneTarget {
+public:
+    struct Size {
+        int width = 0, height = 0;  // pixels
+        bool operator==(const Size&) const = default;
+    };
+
+    SceneTarget() = default;
+    ~SceneTarget();
+    SceneTarget(const SceneTarget&) = delete;
+    SceneTarget& operator=(const SceneTarget&) = delete;
+
+    // The 3D view's size for a window of `width` x `height` pixels drawn at `scale` ([0.25, 1] each
+    // way): rounded, at least one pixel; the window's own size at 1.
+    static Size SizeFor(int width, int height, float scale);
+
+    // Builds the scaling program; false, with a log line, when it does not build.
+    bool Init();
+    // Binds where the 3D view goes and sets the viewport to it; the off-screen target is made or
+    // remade when its size changes. Returns the size drawn at.
+    Size Begin(int width, int height, float scale);
+    // Scales an off-screen view up onto the window's framebuffer and binds that again.
+    void End();
+
+    // The size the last Begin drew at, and whether it drew off-screen.
+    Size size() const { return size_; }
+    bool offscreen() const { return offscreen_; }
+
+private:
+    void release();
+    GlProgram upscale_;
+    unsigned vao_ = 0;
+    unsigned fbo_ = 0, color_ = 0, depth_ = 0;  // color_ is a texture, depth_ a renderbuffer
+    Size allocated_, size_, window_;
+    Size failed_;  // a size the driver refused, not tried again
+    int windowFbo_ = 0;
+    bool offscreen_ = false;
+};
+
+}  // namespace rw

@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/services/AdsManagerCustom.h"
+#include "game/services/InternetConnectivity_Check.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -130,17 +131,6 @@ const std::vector<Field>& Fields() {
                      nullptr,
                      nullptr};
     };
-    auto menuFlag = [](const char* n, bool Sel::*m) {
-        return Field{n,
-                     "menu controller",
-                     nullptr,
-                     [m]() -> bool* {
-                         Sel* menu = Sel::Instance.get();
-                         return menu ? &(menu->*m) : nullptr;
-                     },
-                     nullptr,
-                     nullptr};
-    };
     auto menuInt = [](const char* n, int Sel::*m) {
         return Field{n,
                      "menu controller",
@@ -210,7 +200,8 @@ const std::vector<Field>& Fields() {
         selFlag("MainMenuController.isModeCompleted", &Sel::isModeCompleted),
         selFlag("MainMenuController.IsSelection", &Sel::IsSelection),
         menuState("MainMenuController.CurrentState"),
-        menuFlag("MainMenuController.skipInternet", &Sel::skipInternet),
+        selFlag("MainMenuController.skipInternet", &InternetConnectivity_Check::skipInternet),
+        selFlag("InternetConnectivity_Check.skipInternet", &InternetConnectivity_Check::skipInternet),
         menuInt("MainMenuController.startingCoins", &Sel::startingCoins),
         menuInt("MainMenuController.StartingDiamonds", &Sel::StartingDiamonds),
         menuInt("MainMenuController.StartingVc", &Sel::StartingVc),

@@ -261,6 +261,13 @@ void WindowApp::AddWindowCommands(CommandRegistry& c, std::function<std::string(
         if (cmd.argCount() != 0) return c.UsageError("drawstats");
         return DriverReply::Ok(stats());
     });
+    // Leaving the game and coming back, as the window's focus events report it: the app-open ad and
+    // the ad cover on return can be looked at without a desktop to switch to.
+    c.Add("focus", "focus lost|back", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1 || (cmd.arg(0) != "lost" && cmd.arg(0) != "back")) return c.UsageError("focus");
+        AppFocus::Notify(cmd.arg(0) == "back");
+        return DriverReply::Ok();
+    });
     c.Add("screenshot", "screenshot FILE", [&c, capture](const DriverCommand& cmd) {
         if (cmd.argCount() != 1 || cmd.arg(0).empty()) return c.UsageError("screenshot");
         std::string error = capture(cmd.arg(0));
@@ -278,8 +285,10 @@ void WindowApp::PrintHelp(std::ostream& out) {
         [] { return std::string(); });
     for (const std::string& usage : driver.commands().Usages())
         out << "  " << usage
-            << (usage.rfind("screenshot", 0) == 0 || usage == "drawstats" || usage == "framestats" ? "   (window only)"
-                                                                                                   : "")
+            << (usage.rfind("screenshot", 0) == 0 || usage.rfind("focus", 0) == 0 || usage == "drawstats" ||
+                        usage == "framestats"
+                    ? "   (window only)"
+                    : "")
             << '\n';
     out << "  mouse down|up|move X Y|NAME [left|right|middle]   (window only; window points, or a drawn element)\n"
         << "  tap NAME   (window only: a left click on the drawn element)\n"

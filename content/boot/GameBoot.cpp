@@ -27,7 +27,7 @@
 #include "engine/visual/QualitySettings.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
-#include "game/progress/StoredKeys.h"
+#include "game/progress/GameSettings.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
@@ -45,6 +45,9 @@ struct BootState {
     std::unique_ptr<PhysicsWorld> physics;
     std::shared_ptr<ads::AdNetwork> network;
     Runtime::HookId clockHook = 0;
+    Runtime::HookId qualityHook = 0;
+    int qualitySeen = -1;       // the stored graphics quality last applied
+    unsigned settingsSeen = 0;  // GameSettings::version() when it was read
     bool started = false;
 };
 BootState& state() {
@@ -62,7 +65,6 @@ AdsSettings gAds;
 
 // The stored language index, written by the menu's language panel.
 constexpr std::string_view kSelectedLang = "SelectedLang";
-constexpr std::string_view kGraphicsQuality = "GraphicsQuality";
 
 // Every label of every scene shows its text in the chosen language from the first frame.
 void StartTranslations() {
@@ -73,12 +75,21 @@ void StartTranslations() {
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
 
-// The graphics quality the settings store holds (written by the settings overlay), unless the run
-// asks for another.
-void StartQuality(const BootOptions& o) {
+// The graphics quality the settings store holds, unless the run asks for another; a choice made in
+// the settings overlay later applies from the next frame.
+void StartQuality(const BootOptions& o, BootState& s) {
     QualitySettings::Load(Application::DataPath("quality.json"));
-    QualitySettings::Apply(o.quality ? *o.quality
-                                     : Prefs::GetInt(kGraphicsQuality, StoredKeys::GraphicsQualityDefault));
+    s.qualitySeen = GameSettings::Int(GameSettings::GraphicsQuality);
+    s.settingsSeen = GameSettings::version();
+    QualitySettings::Apply(o.quality ? *o.quality : s.qualitySeen);
+    s.qualityHook = Runtime::AddHook(FramePhase::FrameEnd, [] {
+        BootState& b = state();
+        if (b.settingsSeen == GameSettings::version()) return;
+        b.settingsSeen = GameSettings::version();
+        const int stored = GameSettings::Int(GameSettings::GraphicsQuality);
+        if (stored != b.qualitySeen) QualitySettings::Apply(stored);
+        b.qualitySeen = stored;
+    });
 }
 
 AdsSettings LoadAdsSettings(const std::string& path) {
@@ -147,6 +158,8 @@ void Abandon(BootState& s) {
     s.network.reset();
     if (s.clockHook) Runtime::RemoveHook(s.clockHook);
     s.clockHook = 0;
+    if (s.qualityHook) Runtime::RemoveHook(s.qualityHook);
+    s.qualityHook = 0;
     ServiceClock::UseRealTime();
 }
 
@@ -181,12 +194,16 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
         appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
+        // The shipped address is the window's; a headless run (tests, scripts, benchmarks) asks only
+        // the server it names, so it never depends on one that may not be listening.
         if (o.remoteConfig) remote.address = *o.remoteConfig;
+        else if (o.headless)
+            remote.address.clear();
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
         StartTranslations();
-        StartQuality(o);
+        StartQuality(o, s);
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {
         err << "reedwater: " << e.what() << "\n";
@@ -242,6 +259,8 @@ void GameBoot::Shutdown() {
     s.network.reset();
     if (s.clockHook) Runtime::RemoveHook(s.clockHook);
     s.clockHook = 0;
+    if (s.qualityHook) Runtime::RemoveHook(s.qualityHook);
+    s.qualityHook = 0;
     ServiceClock::UseRealTime();
     Text::SetTranslator({});
     SelectLanguageHandler::LanguageChanged = nullptr;

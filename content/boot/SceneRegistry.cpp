@@ -4,7 +4,6 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/landscape/MenuLandscapeScene.h"
 #include "content/menu/MenuScene.h"
-#include "content/services/ServicesPreviewScene.h"
 #include "content/splash/SplashScene.h"
 
 namespace rw {
@@ -16,7 +15,6 @@ void RegisterScenes() {
     SplashScene::Register();
     MenuScene::Register();
     MenuLandscapeScene::Register();
-    ServicesPreviewScene::Register();
 }
 
 }  // namespace rw

@@ -46,5 +46,8 @@ void CurrencyIcon(GameObject* parent, int kind, Vector2 at, float size);
 // controls, its panels on the overlay canvas, the sniper offer and the mode screen's weapon row.
 void BuildWeaponScreen(const MenuBuild& b, GameObject* canvas);
 void BuildWeaponPanels(const MenuBuild& b, GameObject* overlay);
+// The house ads on the main menu and the mode screen, and the rectangle on the loading screen
+// (MenuHouseAds.cpp), once the screens exist.
+void BuildMenuHouseAds(const MenuBuild& b);
 
 }  // namespace rw

@@ -42,6 +42,7 @@ MenuData MenuData::ParseMenu(const Json& root) {
     }
     d.moreGamesLink = root["moreGamesLink"].asString();
     d.privacyPolicyLink = root["privacyPolicyLink"].asString();
+    d.connectivityRecheckSeconds = root["connectivityRecheckSeconds"].asCount(60);
     return d;
 }
 
@@ -54,6 +55,7 @@ MenuData MenuData::Load() {
         d.weaponBars.push_back({w.screenDamage, w.screenFireRate, w.screenRange, w.screenAccuracy});
     }
     d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weaponNames.size()));
+    d.houseAds = HouseAdPanel::Load(Application::DataPath("ads/house_ads.json"));
     return d;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// What the menu scene builder reads from data/: the mode names and descriptions and the pop-ups'
-// addresses (menu.json), the languages (languages.json), the weapon names and screen stats
-// (weapons.json), the prices and top-ups (economy.json). A bad file
+// What the menu scene builder reads from data/: the mode names and descriptions, the pop-ups'
+// addresses and the gate's countdown (menu.json), the languages (languages.json), the weapon names
+// and screen stats (weapons.json), the prices and top-ups (economy.json), the house ads
+// (ads/house_ads.json). A bad file
 // throws rw::DataError naming file, line and field.
 #include <string>
 #include <vector>
 
+#include "content/services/HouseAdPanel.h"
 #include "game/economy/EconomyTuning.h"
 #include "game/frontend/WeaponSelection.h"
 
@@ -26,6 +28,8 @@ struct MenuData {
     std::vector<WeaponSelection::weaponStats> weaponBars;  // the weapon screen's stat bars, same index
     EconomyTuning economy;
     std::string moreGamesLink, privacyPolicyLink;
+    int connectivityRecheckSeconds = 5;       // the connectivity gate's countdown, 0 to 60
+    std::vector<HouseAdPanel::App> houseAds;  // ads/house_ads.json
 
     // From the data folder (Application::DataPath).
     static MenuData Load();

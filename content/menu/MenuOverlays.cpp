@@ -7,6 +7,7 @@
 #include "content/menu/MenuBuild.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/SettingsOverlay.h"
+#include "content/services/ConnectivityGatePanel.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/LanguageBtnsHighlighter.h"
 #include "game/frontend/PlayerProfile_Name.h"
@@ -56,15 +57,12 @@ void Notices(const MenuBuild& b, GameObject* canvas) {
     W::MakeButton("sniperNotificationPanelExit", card, "Close", {0.5f, 0}, {230, 100}, {420, 110},
                   b.On(&Sel::sniperNotificationPanelExit), 40);
 
-    GameObject* gate = nullptr;
-    card = W::Modal("InternetConnectivity_Panel", canvas, "NO INTERNET", {1200, 600}, &gate);
-    b.menu->InternetConnectivity_Panel = gate;
-    W::Label("Message", card, "You are offline. Connect to the internet, or play on without it.", kCentre, {0, 30},
-             {1060, 200}, 40);
-    W::MakeButton("SkipInternet_BtnClick", card, "Play offline", {0.5f, 0}, {-230, 100}, {420, 110},
-                  b.On(&Sel::SkipInternet_BtnClick), 40);
-    W::MakeButton("InternetClose_BtnClick", card, "Back", {0.5f, 0}, {230, 100}, {420, 110},
-                  b.On(&Sel::InternetClose_BtnClick), 40);
+    b.menu->InternetConnectivity_Panel =
+        ConnectivityGatePanel::Build(canvas, b.data.connectivityRecheckSeconds)->gameObject();
+    Handle<MainMenuController> h2 = b.handle;
+    InternetConnectivity_Check::MainMenuNext = [h2] {
+        if (MainMenuController* m = h2.get()) m->MainMenuNext_BtnClick();
+    };
 }
 
 PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {

@@ -53,9 +53,10 @@ void LoadingScreen(MainMenuController* menu) {
     GameObject* loading = W::Canvas("LoadingScreen", nullptr, 100);
     loading->AddComponent<Image>()->color = {0.05f, 0.08f, 0.06f, 1};
     loading->SetActive(false);
-    W::Label("Title", loading, "Loading...", {0.5f, 0.5f}, {0, 60}, {900, 120}, 72);
+    // Right of centre: the rectangle ad takes the lower left while the screen is up.
+    W::Label("Title", loading, "Loading...", {0.7f, 0.5f}, {0, 60}, {900, 120}, 72);
     auto* loader = loading->AddComponent<Loading>();
-    loader->LoadingText = W::Label("LoadingText", loading, "0%", {0.5f, 0.35f}, {0, 0}, {400, 100}, 56);
+    loader->LoadingText = W::Label("LoadingText", loading, "0%", {0.7f, 0.35f}, {0, 0}, {400, 100}, 56);
     menu->LoadingScreen = loading;
 }
 
@@ -121,6 +122,7 @@ void Build(const MenuData& data) {
     BuildMenuScreens(b, canvas);
     BuildMenuHeader(b, canvas);
     LoadingScreen(menu);
+    BuildMenuHouseAds(b);
     if (auto* ws = menu->WeaponSelection->GetComponent<rw::WeaponSelection>()) Showcase(ws);
     BuildWeaponPanels(b, overlay);
 

@@ -6,6 +6,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "content/services/ConsentPanel.h"
 #include "engine/ui/Ui.h"
+#include "engine/visual/QualitySettings.h"
 #include "game/frontend/SettingsPanel.h"
 #include "game/play/HudSettings.h"
 #include "game/progress/GameSettings.h"
@@ -33,6 +34,7 @@ struct ChoiceSpec {
     const char* caption;
     std::vector<int> values;
     std::vector<std::string> names;
+    std::function<void(int)> apply = {};
 };
 
 // Rows of a page: a caption at the left, the control, a value at the right. `x` is the row's
@@ -92,7 +94,7 @@ public:
             },
             font_);
         panel_->choices.push_back(
-            {std::string(c.key), c.values, c.names, b->gameObject()->GetComponentInChildren<Text>(true)});
+            {std::string(c.key), c.values, c.names, b->gameObject()->GetComponentInChildren<Text>(true), c.apply});
     }
 
 private:
@@ -156,7 +158,13 @@ void ControlsPage(Panel* panel, GameObject* page) {
 
 void GraphicsPage(Panel* panel, GameObject* page) {
     RowMaker rows(panel, page, 0, 1100, 36);
-    rows.Choice({GS::GraphicsQuality, "Quality", {0, 1, 2}, {"Low", "Medium", "High"}}, 180);
+    // The renderer reads the preset each frame: the choice shows behind the overlay at once.
+    rows.Choice({GS::GraphicsQuality,
+                 "Quality",
+                 {QualitySettings::Low, QualitySettings::Medium, QualitySettings::High},
+                 {"Low", "Medium", "High"},
+                 [](int level) { QualitySettings::Apply(level); }},
+                180);
     rows.Slider({GS::FieldOfView, "Field of view"}, 70);
     rows.Choice({GS::FrameCap, "Frame rate limit", {30, 60, 0}, {"30", "60", "Unlimited"}}, -40);
     rows.Slider({GS::HudScale, "Interface scale"}, -150);

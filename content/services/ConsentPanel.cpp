@@ -1,7 +1,6 @@
 #include "content/services/ConsentPanel.h"
 
 #include "content/services/ServiceUi.h"
-#include "game/services/ConsentManager.h"
 
 namespace rw {
 
@@ -11,8 +10,9 @@ ConsentForm* ConsentPanel::Build(GameObject* parent) {
     GameObject* panel = ServiceUi::Backdrop("ConsentPanel", root, {0.02f, 0.04f, 0.03f, 0.78f});
     form->ConsentPanel = panel;
     const Vector2 centre{0.5f, 0.5f};
+    // Below the banner's strip at the top, which a level or the menu may show over everything.
     GameObject* card =
-        ServiceUi::Box("ConsentCard", panel, centre, {0, 0}, {1180, 660}, {0.93f, 0.92f, 0.86f, 1})->gameObject();
+        ServiceUi::Box("ConsentCard", panel, centre, {0, -110}, {1180, 660}, {0.93f, 0.92f, 0.86f, 1})->gameObject();
     ServiceUi::Box("ConsentStripe", card, {0.5f, 1}, {0, -60}, {1180, 120}, {0.16f, 0.33f, 0.2f, 1});
     ServiceUi::Label("ConsentTitle", card, "Your privacy", {0.5f, 1}, {0, -60}, {1100, 100}, 60)->color = {1, 1, 1, 1};
     Text* body = ServiceUi::Label("ConsentText", card,
@@ -37,8 +37,7 @@ ConsentForm* ConsentPanel::Build(GameObject* parent) {
 Button* ConsentPanel::BuildChangeButton(GameObject* parent, Vector2 anchor, Vector2 position) {
     return ServiceUi::MakeButton("ChangeConsent_BtnClick", parent, "Ad choices", anchor, position, {360, 100},
                                  {0.38f, 0.38f, 0.36f, 1}, [] {
-                                     if (ConsentManager* m = ConsentManager::Instance.get())
-                                         m->ChangeConsent_BtnClick();
+                                     if (ConsentForm* f = ConsentForm::Instance.get()) f->ChangeConsent_BtnClick();
                                  });
 }
 

@@ -11,7 +11,7 @@ class ConsentPanel {
 public:
     static constexpr int kSortingOrder = 90;
     static ConsentForm* Build(GameObject* parent);
-    // The settings overlay's button that asks again ("ChangeConsent_BtnClick", on ConsentManager).
+    // The settings overlay's button that asks again ("ChangeConsent_BtnClick", on ConsentForm).
     static Button* BuildChangeButton(GameObject* parent, Vector2 anchor, Vector2 position);
 };
 

@@ -47,10 +47,10 @@ CustomBannerScript* HouseAdPanel::BuildBanner(GameObject* parent, const std::vec
     for (const auto& a : apps) banner->Names.push_back(a.name);
     banner->IconImage = ServiceUi::Box("IconImage", g, {0, 0.5f}, {80, 0}, {120, 120}, {1, 1, 1, 1}, apps[0].sprite);
     banner->IconImage->raycastTarget = false;
-    banner->nameText = ServiceUi::Label("nameText", g, apps[0].name, {0, 0.5f}, {330, 22}, {360, 60}, 40);
-    ServiceUi::Label("AdTag", g, "Our other games", {0, 0.5f}, {330, -30}, {360, 40}, 26)->color = {0.8f, 0.8f, 0.6f,
+    banner->nameText = ServiceUi::Label("nameText", g, apps[0].name, {0, 0.5f}, {300, 22}, {300, 60}, 40);
+    ServiceUi::Label("AdTag", g, "Our other games", {0, 0.5f}, {300, -30}, {300, 40}, 26)->color = {0.8f, 0.8f, 0.6f,
                                                                                                     1};
-    ServiceUi::Label("GetIt", g, "GET", {1, 0.5f}, {-60, 0}, {100, 60}, 34)->color = {0.5f, 0.9f, 0.5f, 1};
+    ServiceUi::Label("GetIt", g, "GET", {1, 0.5f}, {-90, 0}, {164, 60}, 34)->color = {0.5f, 0.9f, 0.5f, 1};
     return banner;
 }
 

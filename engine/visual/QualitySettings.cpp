@@ -33,6 +33,7 @@ QualityPreset Read(const Json& j, std::string_view name) {
     p.shadowDistance = Within(j["shadowDistance"], 0, p.drawDistance);
     p.particles = Within(j["particles"], 0.05f, 1);
     p.waterDetail = j["waterDetail"].asCount(2);
+    p.surfaceDetail = j["surfaceDetail"].asCount(1);
     p.renderScale = Within(j["renderScale"], 0.25f, 1);
     return p;
 }

@@ -18,6 +18,7 @@ struct QualityPreset {
     float shadowDistance = 250;  // metres from the camera; blob shadows beyond are not drawn
     float particles = 1;         // (0, 1]: the part of each effect's particles drawn
     int waterDetail = 2;         // 0 flat with a plain sheen, 1 two waves, 2 every ripple and the foam
+    int surfaceDetail = 1;       // 0 even ground and one layer of clouds, 1 blotched ground and three
     float renderScale = 1;       // [0.25, 1]: the 3D view's pixels per window pixel, each way
 };
 

@@ -20,6 +20,7 @@
 #include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
+#include "game/services/InternetConnectivity_Check.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/LandingSpotController.h"
@@ -200,7 +201,8 @@ int MainMenuController::weaponCount() const {
 
 void MainMenuController::MainMenuNext_BtnClick() {
     BtnClickSound();
-    if (Application::internetReachability() == NetworkReachability::NotReachable && !skipInternet) {
+    if (Application::internetReachability() == NetworkReachability::NotReachable &&
+        !InternetConnectivity_Check::skipInternet) {
         SetActive(InternetConnectivity_Panel, true);
         return;
     }
@@ -342,17 +344,6 @@ void MainMenuController::sniperNotificationPanelExit() {
     BtnClickSound();
     SetActive(SniperNotification, false);
     if (!WeaponUnlocks::IsUnlocked(kFirstSniperWeapon - 1)) PlayInAnim(SniperUnlock_Panel);
-}
-
-void MainMenuController::SkipInternet_BtnClick() {
-    skipInternet = true;
-    SetActive(InternetConnectivity_Panel, false);
-    MainMenuNext_BtnClick();
-}
-
-void MainMenuController::InternetClose_BtnClick() {
-    BtnClickSound();
-    SetActive(InternetConnectivity_Panel, false);
 }
 
 // ---- currencies ---------------------------------------------------------------------------------

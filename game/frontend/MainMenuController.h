@@ -98,9 +98,6 @@ public:
     };
     static inline DeerHooks deerHooks;
 
-    // The connectivity gate was passed by the player's choice to play offline.
-    bool skipInternet = false;
-
     // ---- currencies (the balances in the header and the rewarded top-ups) -------------------------
     Handle<Text> CoinsText;
     Handle<Text> DiamondText;
@@ -160,9 +157,6 @@ public:
     void SettingBack_BtnClick();
     void AchievementBack_BtnClick();
     void sniperNotificationPanelExit();
-    // The connectivity gate: play on without a connection, or close the gate.
-    void SkipInternet_BtnClick();
-    void InternetClose_BtnClick();
     // The reward message of an achievement's claim, on the achievements panel.
     void ShowAchievementRewardPanel(const std::string& text);
 

@@ -89,6 +89,7 @@ void SettingsPanel::Choice_BtnClick(size_t row) {
     for (size_t i = 0; i < r.values.size(); ++i)
         if (r.values[i] == v) next = (i + 1) % r.values.size();
     GameSettings::SetInt(r.key, r.values[next]);
+    if (r.apply) r.apply(GameSettings::Int(r.key));
     Refresh();
 }
 
@@ -138,6 +139,8 @@ void SettingsPanel::ResetDefaults_BtnClick() {
     GameSettings::ResetToDefaults();
     message("", "");
     Refresh();
+    for (const ChoiceRow& r : choices)
+        if (r.apply) r.apply(GameSettings::Int(r.key));
     if (afterReset) afterReset();
 }
 

@@ -36,6 +36,7 @@ public:
         std::vector<int> values;
         std::vector<std::string> names;  // shown, one per value
         Handle<Text> caption;
+        std::function<void(int)> apply;  // puts a new value in force at once; may be empty
     };
     struct BindingRow {
         size_t action;  // into GameSettings::Actions

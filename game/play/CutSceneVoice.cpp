@@ -1,10 +1,7 @@
 #include "game/play/CutSceneVoice.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "kits/localization/Localization.h"
 
@@ -34,7 +31,8 @@ void CutSceneVoice::Prepare() {
         const auto voice = line.byPlayer ? player : father;
         if (voice == table.end()) continue;
         requests.push_back({Text::Translate(line.text), voice->second,
-                            "Voice_" + batchLanguage_ + (line.byPlayer ? "_Player_" : "_Father_") + std::to_string(i)});
+                            "Voice_" + batchLanguage_ + (line.byPlayer ? "_Player_" : "_Father_") + std::to_string(i),
+                            line.fitSeconds});
         lineOf_.push_back(i);
     }
     if (requests.empty()) {
@@ -47,7 +45,7 @@ void CutSceneVoice::Prepare() {
 void CutSceneVoice::Speak(bool byPlayer, const std::string& text) {
     Stop();
     if (CurrentLanguageCode() != batchLanguage_) Prepare();
-    const float volume = std::clamp(Prefs::GetFloat(kVolumeKey, kVolumeDefault), 0.0f, 1.0f);
+    const float volume = GameSettings::Float(kVolumeKey);
     if (volume <= 0 || !batch_) return;
     for (size_t k = 0; k < lineOf_.size(); ++k) {
         const Line& line = Lines[lineOf_[k]];

@@ -9,12 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/progress/StoredKeys.h"
+#include "game/progress/GameSettings.h"
 #include "kits/speech/SpeechBatch.h"
 #include "kits/speech/SpeechVoice.h"
 
@@ -28,12 +29,12 @@ struct CutSceneVoiceTable {
 class CutSceneVoice : public Component {
     RW_COMPONENT(CutSceneVoice)
 public:
-    static constexpr const char* kVolumeKey = "VoiceVolume";
-    static constexpr float kVolumeDefault = StoredKeys::VoiceDefault;
+    static constexpr std::string_view kVolumeKey = GameSettings::VoiceVolume;
 
     struct Line {
         bool byPlayer = false;
-        std::string text;  // as the cut-scene holds it, before translation
+        std::string text;      // as the cut-scene holds it, before translation
+        float fitSeconds = 0;  // until the next line comes, less a breath; 0: no limit
     };
 
     Handle<AudioSource> VoiceSource;

@@ -119,6 +119,10 @@ void AdsManagerCustom::init_Ads() {
         if (anyReady) OnMain(self, [](AdsManagerCustom& m) { m.isadInit = true; });
     });
     if (isChildDirected) network_->SetRequestConfiguration({ads::MaxAdContentRating::G});
+    // A banner a scene asked for while the player had not answered yet goes out now, with the answer.
+    if (bannerWanted_ && consentAllowsAds()) RequestBanner();
+    if (rectWanted_ && consentAllowsAds()) RequestRect_Banner(ads::AdPosition::BottomLeft);
+    bannerWanted_ = rectWanted_ = false;
     Schedule("LoadAllAds", kLoadAllAdsDelay, [this] { LoadAllAds(); });
 }
 
@@ -146,13 +150,20 @@ void AdsManagerCustom::RequestBanner() {
     bannerView->LoadAd(CreateAdRequest());
 }
 
+bool AdsManagerCustom::consentAllowsAds() const { return network_ && network_->consent().CanRequestAds(); }
+
+// Scenes show the banner from their first frame, which on a first run is before the player has
+// answered the consent form: the request waits for the answer rather than going out without it.
 void AdsManagerCustom::ShowBanner() {
     if (bannerView) bannerView->Show();
-    else
+    else if (consentAllowsAds())
         RequestBanner();
+    else
+        bannerWanted_ = true;
 }
 
 void AdsManagerCustom::HideBanner() {
+    bannerWanted_ = false;
     if (bannerView) bannerView->Hide();
 }
 
@@ -165,11 +176,14 @@ void AdsManagerCustom::RequestRect_Banner(ads::AdPosition position) {
 
 void AdsManagerCustom::ShowRectBanner() {
     if (Rect_Banner) Rect_Banner->Show();
-    else
+    else if (consentAllowsAds())
         RequestRect_Banner(ads::AdPosition::BottomLeft);
+    else
+        rectWanted_ = true;
 }
 
 void AdsManagerCustom::HideRectBanner() {
+    rectWanted_ = false;
     if (Rect_Banner) Rect_Banner->Hide();
 }
 

@@ -65,6 +65,8 @@ public:
     ads::AdRequest CreateAdRequest() const;
 
     void RequestBanner();
+    // Shows the held banner, or requests one; before the consent service allows ads the request
+    // waits for init_Ads (ShowRectBanner likewise).
     void ShowBanner();
     void HideBanner();
     void RequestRect_Banner(ads::AdPosition position);
@@ -109,6 +111,7 @@ private:
     }
     void ShowCover();
     void SetCover(bool shown);
+    bool consentAllowsAds() const;
     // Any thread. Runs `job` on the main thread against the manager, if it still exists then.
     static void OnMain(Handle<AdsManagerCustom> self, std::function<void(AdsManagerCustom&)> job);
     void StoreInterstitial(std::shared_ptr<ads::InterstitialAd> ad);
@@ -127,7 +130,8 @@ private:
     ReachabilityChecker* checker_ = nullptr;  // not a scene object: the process's checker
     bool duplicate_ = false;
     bool appPaused_ = false;
-    float coverShownFor_ = 0;  // real seconds the cover has been up while the game had focus
+    bool bannerWanted_ = false, rectWanted_ = false;  // asked for before the consent answer
+    float coverShownFor_ = 0;                         // real seconds the cover has been up while the game had focus
     uint64_t rewardShow_ = 0;  // counts rewarded shows, so a late reward clears only its own action
 };
 

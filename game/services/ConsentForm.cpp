@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
 
 namespace rw {
@@ -24,6 +25,12 @@ bool ConsentForm::isShowing() const { return ConsentPanel && ConsentPanel->activ
 void ConsentForm::ConsentAllow_BtnClick() { Close(true); }
 
 void ConsentForm::ConsentDecline_BtnClick() { Close(false); }
+
+void ConsentForm::ChangeConsent_BtnClick() {
+    if (ConsentManager* m = ConsentManager::Instance.get()) m->ChangeConsent_BtnClick();
+    else
+        Log::Warning("Consent: no consent step in this run; the answer cannot be changed");
+}
 
 void ConsentForm::Close(bool personalised) {
     auto answer = std::move(answer_);

@@ -27,6 +27,9 @@ public:
     bool isShowing() const;
     void ConsentAllow_BtnClick();
     void ConsentDecline_BtnClick();
+    // The settings' "change consent" button, in the menu or over a paused level: the form again,
+    // through the consent step (ConsentManager), which starts the network with the new answer.
+    void ChangeConsent_BtnClick();
 
     // The presenter the consent service calls on the network's thread: it hands the form to the
     // main thread, to the form in the scene. With no form in the scene nothing is asked (logged).

@@ -66,6 +66,11 @@ void RemoteConfigLoader::SetUpTokens() {
 }
 
 void RemoteConfigLoader::FetchDataAsync() {
+    // A run with no server to ask (headless runs without --remote-config) keeps its ids quietly.
+    if (service().settings().address.empty()) {
+        Log::Trace("Remote configuration: no address; the ids in force are kept");
+        return;
+    }
     Handle<RemoteConfigLoader> self(this);
     service().FetchAsync(0, [self] {
         if (RemoteConfigLoader* l = self.get()) l->FetchComplete();

@@ -17,10 +17,15 @@ struct SpeechRequest {
     std::string text;  // UTF-8
     SpeechVoice voice;
     std::string clipName;
+    // Seconds the line must fit in; a longer clip is spoken again faster, by up to kMaxSpeedUp
+    // (and the rate's limit). 0: any length.
+    float fitSeconds = 0;
 };
 
 class SpeechBatch {
 public:
+    static constexpr float kMaxSpeedUp = 1.5f;
+
     explicit SpeechBatch(std::vector<SpeechRequest> requests);
     SpeechBatch(const SpeechBatch&) = delete;
     SpeechBatch& operator=(const SpeechBatch&) = delete;

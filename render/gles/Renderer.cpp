@@ -85,8 +85,9 @@ bool ProbeGround(Vector3 from, Vector3& point, Vector3& normal) {
 }  // namespace
 
 struct Renderer::Gpu {
-    GlProgram mesh, ground, props, outline, sky, shadow, sprite, ui;
-    GlProgram water[3];  // by water detail
+    GlProgram mesh, props, outline, shadow, sprite, ui;
+    GlProgram ground[2], sky[2];  // by surface detail
+    GlProgram water[3];           // by water detail
     SceneTarget target;
     Font font;
     GLuint atlas = 0;
@@ -142,10 +143,14 @@ bool Renderer::Init(const std::string& fontPath) {
     gpu_ = std::make_unique<Gpu>();
     Gpu& g = *gpu_;
     bool ok = g.mesh.Build("mesh", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Smooth).c_str()) &&
-              g.ground.Build("ground", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Ground).c_str()) &&
+              g.ground[0].Build("ground0", Shaders::kMeshVertex,
+                                Shaders::MeshFragment(MeshShading::Ground, 0).c_str()) &&
+              g.ground[1].Build("ground1", Shaders::kMeshVertex,
+                                Shaders::MeshFragment(MeshShading::Ground, 1).c_str()) &&
               g.props.Build("props", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Welded).c_str()) &&
               g.outline.Build("outline", Shaders::kMeshVertex, Shaders::MeshFragment(MeshShading::Flat).c_str()) &&
-              g.sky.Build("sky", Shaders::kSkyVertex, Shaders::kSkyFragment) &&
+              g.sky[0].Build("sky0", Shaders::kSkyVertex, Shaders::SkyFragment(0).c_str()) &&
+              g.sky[1].Build("sky1", Shaders::kSkyVertex, Shaders::SkyFragment(1).c_str()) &&
               g.water[0].Build("water0", Shaders::kWaterVertex, Shaders::WaterFragment(0).c_str()) &&
               g.water[1].Build("water1", Shaders::kWaterVertex, Shaders::WaterFragment(1).c_str()) &&
               g.water[2].Build("water2", Shaders::kWaterVertex, Shaders::WaterFragment(2).c_str()) &&
@@ -343,7 +348,7 @@ void Renderer::drawStatic(const Frame& f) {
         if (batches[i].water || !SceneBatcher::Shows(batches[i], f.eye, f.cam.fieldOfView, f.quality.farMeshDistance))
             continue;
         if (!f.vp.BoxVisible(batches[i].mesh->boundsMin, batches[i].mesh->boundsMax)) continue;
-        const GlProgram& p = batches[i].welded ? g.props : g.ground;
+        const GlProgram& p = batches[i].welded ? g.props : g.ground[std::clamp(f.quality.surfaceDetail, 0, 1)];
         if (&p != current) {
             useLit(p, f, f.vp);
             glUniform1f(p.Uniform("uInflate"), 0);
@@ -410,19 +415,19 @@ void Renderer::drawOutlines(const Frame& f, size_t first) {
 
 void Renderer::drawSky(const Frame& f) {
     // After the opaque meshes: at the far plane, only the pixels nothing covered run its shader.
-    Gpu& g = *gpu_;
+    const GlProgram& sky = gpu_->sky[std::clamp(f.quality.surfaceDetail, 0, 1)];
     glDepthMask(GL_FALSE);
-    g.sky.Use();
+    sky.Use();
     Mat4 skyView = Mat4::View({0, 0, 0}, f.rot);
-    glUniformMatrix4fv(g.sky.Uniform("uInvViewProj"), 1, GL_FALSE, (f.proj * skyView).Inverse().m);
-    SetVec(g.sky, "uEye", {0, 0, 0});
-    SetColor(g.sky, "uZenith", f.sky.zenith);
-    SetColor(g.sky, "uHorizon", f.sky.horizon);
-    SetColor(g.sky, "uFogColor", f.sky.fog);
-    SetVec(g.sky, "uSunDir", f.sky.sunDirection.normalized());
-    SetColor(g.sky, "uSunColor", f.sky.sunColor);
-    glUniform1f(g.sky.Uniform("uTime"), f.time);
-    glBindVertexArray(g.emptyVao);
+    glUniformMatrix4fv(sky.Uniform("uInvViewProj"), 1, GL_FALSE, (f.proj * skyView).Inverse().m);
+    SetVec(sky, "uEye", {0, 0, 0});
+    SetColor(sky, "uZenith", f.sky.zenith);
+    SetColor(sky, "uHorizon", f.sky.horizon);
+    SetColor(sky, "uFogColor", f.sky.fog);
+    SetVec(sky, "uSunDir", f.sky.sunDirection.normalized());
+    SetColor(sky, "uSunColor", f.sky.sunColor);
+    glUniform1f(sky.Uniform("uTime"), f.time);
+    glBindVertexArray(gpu_->emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
     glDepthMask(GL_TRUE);

@@ -50,8 +50,8 @@ const char* const Shaders::kMeshVertex = RW_GLSL(
 
 // One program per kind of surface: a software GPU runs both sides of every branch, so the ground's
 // detail and the welded corners' face normals are only paid where they are drawn.
-std::string Shaders::MeshFragment(MeshShading shading) {
-    std::string s = "#version 300 es\nprecision highp float;\n";
+std::string Shaders::MeshFragment(MeshShading shading, int detail) {
+    std::string s = "#version 300 es\nprecision highp float;\n#define DETAIL " + std::to_string(detail) + "\n";
     switch (shading) {
         case MeshShading::Smooth: break;
         case MeshShading::Ground: s += "#define GROUND 1\n"; break;
@@ -77,7 +77,11 @@ void main() {
 #ifdef GROUND
     // Blotches at two scales so grass does not look painted on; the texture is 8 m across.
     vec2 q = vWorld.xz + uTexOffset * 8.0;
+#if DETAIL >= 1
     float d = noise(q * 0.35) * 0.6 + noise(q * 2.1) * 0.4;
+#else
+    float d = noise(q * 0.35);
+#endif
     albedo *= 0.82 + 0.36 * d;
 #endif
     float diffuse = max(dot(n, -uSunDir), 0.0);
@@ -96,27 +100,37 @@ const char* const Shaders::kSkyVertex = RW_GLSL(
         vNdc = p; gl_Position = vec4(p, 0.9999, 1.0);
     });
 
-const char* const Shaders::kSkyFragment = "#version 300 es\nprecision highp float;\n" RW_GLSL_NOISE RW_GLSL_BODY(
-    uniform mat4 uInvViewProj; uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uFogColor;
-    uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uEye; uniform float uTime;
-    in vec2 vNdc; out vec4 outColor;
-    void main() {
-        vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-        vec3 dir = normalize(far.xyz / far.w - uEye);
-        float up = clamp(dir.y, 0.0, 1.0);
-        vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
-        if (dir.y < 0.0) c = mix(uHorizon, uFogColor, clamp(-dir.y * 6.0, 0.0, 1.0));
-        // Soft drifting clouds on a dome.
-        if (dir.y > 0.02) {
-            vec2 uv = dir.xz / (dir.y + 0.15) * 2.0 + vec2(uTime * 0.01, 0.0);
-            float n = noise(uv) * 0.55 + noise(uv * 2.3) * 0.3 + noise(uv * 5.1) * 0.15;
-            float cloud = smoothstep(0.55, 0.8, n) * smoothstep(0.02, 0.25, dir.y);
-            c = mix(c, vec3(1.0, 1.0, 0.98), cloud * 0.75);
-        }
-        float s = max(dot(dir, -uSunDir), 0.0);
-        c += uSunColor * (pow(s, 900.0) * 3.0 + pow(s, 12.0) * 0.18);
-        outColor = vec4(c, 1.0);
-    });
+std::string Shaders::SkyFragment(int detail) {
+    std::string s = "#version 300 es\nprecision highp float;\n#define DETAIL " + std::to_string(detail) + "\n";
+    s += RW_GLSL_NOISE;
+    s += R"(
+uniform mat4 uInvViewProj; uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uFogColor;
+uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uEye; uniform float uTime;
+in vec2 vNdc; out vec4 outColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uEye);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
+    if (dir.y < 0.0) c = mix(uHorizon, uFogColor, clamp(-dir.y * 6.0, 0.0, 1.0));
+    // Soft drifting clouds on a dome.
+    if (dir.y > 0.02) {
+        vec2 uv = dir.xz / (dir.y + 0.15) * 2.0 + vec2(uTime * 0.01, 0.0);
+#if DETAIL >= 1
+        float n = noise(uv) * 0.55 + noise(uv * 2.3) * 0.3 + noise(uv * 5.1) * 0.15;
+#else
+        float n = noise(uv) * 0.85 + 0.07;
+#endif
+        float cloud = smoothstep(0.55, 0.8, n) * smoothstep(0.02, 0.25, dir.y);
+        c = mix(c, vec3(1.0, 1.0, 0.98), cloud * 0.75);
+    }
+    float s = max(dot(dir, -uSunDir), 0.0);
+    c += uSunColor * (pow(s, 900.0) * 3.0 + pow(s, 12.0) * 0.18);
+    outColor = vec4(c, 1.0);
+}
+)";
+    return s;
+}
 
 const char* const Shaders::kWaterVertex = RW_GLSL(
     layout(location = 0) in vec3 aPos; layout(location = 2) in vec4 aColor;

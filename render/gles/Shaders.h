@@ -12,9 +12,11 @@ struct Shaders {
     // Lit, fogged, vertex-coloured meshes; per-instance world rows at attributes 3-5 and tint at 6.
     // uInflate > 0 pushes vertices along their normals and paints uFlat: the outline shell.
     static const char* const kMeshVertex;
-    static std::string MeshFragment(MeshShading shading);
+    // `detail` 0 or 1, the surface detail of a quality preset: the ground's blotches at one scale or two.
+    static std::string MeshFragment(MeshShading shading, int detail = 1);
     static const char* const kSkyVertex;
-    static const char* const kSkyFragment;
+    // `detail` 0: one layer of clouds; 1: three.
+    static std::string SkyFragment(int detail);
     static const char* const kWaterVertex;
     // `detail` 0, 1 or 2: the water detail of a quality preset.
     static std::string WaterFragment(int detail);

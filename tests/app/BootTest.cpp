@@ -13,6 +13,7 @@
 #include "app/driver/HeadlessDriver.h"
 #include "content/boot/GameBoot.h"
 #include "engine/core/Log.h"
+#include "game/progress/GameSettings.h"
 #include "tests/configserver/ConfigServer.h"
 
 namespace rw {
@@ -80,6 +81,8 @@ TEST(Boot, AFirstRunStartsNoAdBeforeTheConsentAnswer) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("ok true\nok init=0"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("interstitial=0 rewarded=0 appOpen=0"), std::string::npos) << r.out;
+    // The menu has asked for its banner by now; the request waits for the answer.
+    EXPECT_NE(r.out.find("banner=0 rect=0"), std::string::npos) << r.out;
 }
 
 TEST(Boot, OfflineLoadsNothing) {
@@ -130,14 +133,52 @@ TEST(Boot, TheRemoteConfigurationFromTheFlagReplacesTheFourIds) {
     for (auto* suffix : {"", "-wal", "-shm", ".bak"}) std::filesystem::remove(prefs.string() + suffix);
 }
 
+// A first run offline, from the splash: the consent form, the menu at 12 s, play opens the gate,
+// its countdown finds nothing, and skip leads on through the screens into a level.
 TEST(Boot, WithOfflineAPlayerStillReachesALevelThroughTheGate) {
     RunResult r = RunMain({"--offline"},
-                          "load ServicesPreview\nseconds 1\nactive InternetConnectivity_Panel\nclick continueBtnClick\n"
-                          "seconds 4\ntext headingText\nclick SkipBtnClick\nseconds 6\nscenes\n"
-                          "get AdsManagerCustom.bannerId\n");
+                          "seconds 1\nactive ConsentPanel\nclick ConsentDecline_BtnClick\nseconds 14\nscenes\n"
+                          "click CrossBtn\nclick MainMenuNext_BtnClick\nseconds 1\nactive InternetConnectivity_Panel\n"
+                          "click continueBtnClick\nseconds 6\ntext headingText\nclick SkipBtnClick\nseconds 1\n"
+                          "click WeaponsNext_BtnClick\nseconds 1\nclick Mode_BtnClick1\nclick modeNextBtn\nseconds 1\n"
+                          "click LevelBtn_Click0\nclick LevelNext_BtnClick\nseconds 9\nscenes\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(Replies(r.out), (std::vector<std::string>{"ok", "ok", "true", "ok", "ok", "SORRY NO CONNECTION FOUND.",
-                                                        "ok", "ok", "DuckEnv GamePlay", "reedwater-banner"}));
+    EXPECT_EQ(Replies(r.out), (std::vector<std::string>{"ok",
+                                                        "true",
+                                                        "ok",
+                                                        "ok",
+                                                        "MainMenu MenuLandscape",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "true",
+                                                        "ok",
+                                                        "ok",
+                                                        "SORRY NO CONNECTION FOUND.",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "ok",
+                                                        "DuckEnv GamePlay"}));
+}
+
+// The shipped address is a development server's; a headless run asks no server it was not given.
+TEST(Boot, AHeadlessRunWithoutTheFlagAsksNoServerAndKeepsTheShippedIds) {
+    Log::Clear();
+    RunResult r = RunMain({}, "seconds 6\nget AdsManagerCustom.interId\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "ok\nok reedwater-interstitial\n");
+    std::vector<std::string> remote;
+    for (const std::string& line : Log::Peek())
+        if (line.find("Remote configuration: ") != std::string::npos) remote.push_back(line);
+    ASSERT_EQ(remote.size(), 1u);
+    EXPECT_NE(remote[0].find("no address; the ids in force are kept"), std::string::npos) << remote[0];
 }
 
 TEST(Boot, TheStoredGraphicsQualityIsAppliedAtStartUnlessTheRunAsksForAnother) {
@@ -166,6 +207,25 @@ TEST(Boot, TheStoredGraphicsQualityIsAppliedAtStartUnlessTheRunAsksForAnother) {
                 EXPECT_EQ(out.str(), c.shown + "\n") << c.stored;
             }
         }
+    }
+    for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+    // A choice made in the settings overlay applies from the next frame.
+    {
+        CommandLine cl = CommandLine::Parse(std::vector<std::string>{"--headless", "--prefs", prefs.string()});
+        std::ostringstream err;
+        Log::SetEcho(false);
+        ASSERT_TRUE(GameBoot::Start(cl.bootOptions(true), err)) << err.str();
+        HeadlessDriver driver;
+        EXPECT_EQ(driver.ExecuteLine("quality")->text(), "high");
+        GameSettings::SetInt(GameSettings::GraphicsQuality, 0);
+        driver.ExecuteLine("frames 1");
+        EXPECT_EQ(driver.ExecuteLine("quality")->text(), "low");
+        GameSettings::SetInt(GameSettings::FieldOfView, 80);  // another setting leaves the choice alone
+        driver.ExecuteLine("quality medium");
+        driver.ExecuteLine("frames 1");
+        EXPECT_EQ(driver.ExecuteLine("quality")->text(), "medium");
+        GameBoot::Shutdown();
+        Log::SetEcho(true);
     }
     for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
     // The script command switches for the rest of the run.

@@ -61,8 +61,15 @@ protected:
 
 TEST_F(CutSceneVoices, EachLineIsSpokenInItsSpeakersVoiceAsItAppearsAndASkipCutsIt) {
     StartClosingScene([] { Prefs::SetFloat(PrefKey::MusicValue, 0); });  // the voice alone is heard
-    ASSERT_NE(Voice()->batch(), nullptr);
-    EXPECT_GT(Voice()->batch()->seconds(), 0);
+    const SpeechBatch* batch = Voice()->batch();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_GT(batch->seconds(), 0);
+    // Each line ends before the next one comes, so none is cut short by the next.
+    for (size_t i = 0; i < batch->size(); ++i) {
+        ASSERT_NE(batch->clip(i), nullptr) << batch->request(i).text;
+        ASSERT_GT(batch->request(i).fitSeconds, 0) << batch->request(i).text;
+        EXPECT_LE(batch->clip(i)->length(), batch->request(i).fitSeconds) << batch->request(i).text;
+    }
     Seconds(1.2f);  // the father's first line appears at 1 s
     std::vector<AudioPlay> plays = VoicePlays();
     ASSERT_EQ(plays.size(), 1u);

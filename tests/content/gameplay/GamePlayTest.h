@@ -76,6 +76,7 @@ protected:
     // store before the first frame. Then plays until the environment is in and the level is set up.
     void Start(int mode, int level, int weapon, const std::function<void()>& prefs = {}) {
         BootOptions o;
+        o.remoteConfig = "";  // no configuration server: the shipped ids stay
         o.prefsPath = (dir_ / "prefs.db").string();
         o.seed = 7;
         o.mode = mode;

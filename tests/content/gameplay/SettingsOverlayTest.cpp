@@ -5,10 +5,12 @@
 
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/visual/Camera.h"
+#include "engine/visual/QualitySettings.h"
 #include "game/field/ZoomInOut.h"
 #include "game/play/Crosshair.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
+#include "game/util/SingleCharacotrDisplay.h"
 
 namespace rw::test {
 namespace {
@@ -86,6 +88,13 @@ TEST_F(SettingsOverlay, TheHudFollowsTheChoicesAndResetBringsTheDefaultsBack) {
     Run("click ReticleShape");  // cross to dot
     Run("click SettingsTab_BtnClick1");
     EXPECT_EQ(Run("slider HudScale 1.2"), "1.2");
+    Run("click GraphicsQuality");  // high to low, in force at once
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::Low);
+    EXPECT_EQ(Run("text GraphicsQuality"), "Low");
+    Run("click SettingsTab_BtnClick0");
+    Run("slider StickSize 1.2");
+    Run("click SettingsTab_BtnClick3");
+    Run("slider TextSize 1.3");
     Run("click SettingsTab_BtnClick2");
     EXPECT_EQ(Run("slider SOUND_VALUE 0.4"), "0.4");
     Runtime::Frame();
@@ -96,6 +105,8 @@ TEST_F(SettingsOverlay, TheHudFollowsTheChoicesAndResetBringsTheDefaultsBack) {
     GameObject* pause = GameObject::Find("PauseBtn");
     ASSERT_NE(pause, nullptr);
     EXPECT_FLOAT_EQ(pause->transform().localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(hud->PlayerJoystick->transform().localScale().x, 1.2f * 1.2f);
+    EXPECT_FLOAT_EQ(hud->ObjectiveText->textComponent->fontSize, 40 * 1.3f);
     EXPECT_FLOAT_EQ(hud->SoundSlider->value(), 0.4f);  // the pause panel's own slider follows
     EXPECT_EQ(Run("get AudioListener.volume"), "0.4");
 
@@ -103,7 +114,9 @@ TEST_F(SettingsOverlay, TheHudFollowsTheChoicesAndResetBringsTheDefaultsBack) {
     Runtime::Frame();
     EXPECT_EQ(aim->color, Crosshair::PaletteColor(0));
     EXPECT_EQ(aim->shape, Crosshair::Shape::Cross);
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::High);
     EXPECT_FLOAT_EQ(pause->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(hud->ObjectiveText->textComponent->fontSize, 40);
     EXPECT_EQ(Run("get AudioListener.volume"), "1");
     EXPECT_FLOAT_EQ(hud->SoundSlider->value(), 1);
     EXPECT_EQ(Run("pref HudScale"), "missing");

@@ -16,6 +16,7 @@ TEST(MenuData, TheShippedFilesHoldFourModesEightLanguagesAndTenWeapons) {
     EXPECT_EQ(d.languages[0].name, "English");
     EXPECT_EQ(d.languages[7].name, "Русский");
     EXPECT_EQ(d.weaponNames.size(), 10u);
+    EXPECT_EQ(d.connectivityRecheckSeconds, 5);
 }
 
 TEST(MenuData, ABadFileIsNamedWithItsLineAndField) {
@@ -35,6 +36,10 @@ TEST(MenuData, ABadFileIsNamedWithItsLineAndField) {
          "{\"name\": \"C\", \"description\": \"c\"}, {\"name\": \"D\", \"description\": \"d\"}],\n"
          "\"moreGamesLink\": \"javascript:alert(1)\", \"privacyPolicyLink\": \"https://a.b\"}",
          false, "menu.json:3: field moreGamesLink: must be an http or https address"},
+        {"{\"modes\": [{\"name\": \"A\", \"description\": \"a\"}, {\"name\": \"B\", \"description\": \"b\"},\n"
+         "{\"name\": \"C\", \"description\": \"c\"}, {\"name\": \"D\", \"description\": \"d\"}],\n"
+         "\"moreGamesLink\": \"https://a.b\", \"privacyPolicyLink\": \"https://a.b\",\n\"connectivityRecheckSeconds\": 600}",
+         false, "menu.json:4: field connectivityRecheckSeconds: must be from 0 to 60"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -198,6 +198,32 @@ TEST_F(MenuFlow, TheWeaponOnShowTurnsUnderTheOneCameraOfTheWeaponScreen) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(MenuFlow, TheSettingsOpenOnTheVolumesAndResetPutsTheDefaultsBack) {
+    Start([] { Prefs::SetInt("LanguageSelected", 1); });
+    Click("Setting_BtnClick");
+    EXPECT_TRUE(Active("SoundTab"));
+    EXPECT_FALSE(Active("ControlsTab"));
+    Run("slider BgSoundSlider 0.3");
+    Run("slider BgMusicSlider 0.1");
+    Click("SettingsTab_BtnClick0");
+    EXPECT_FALSE(Active("SoundTab"));
+    EXPECT_EQ(Run("slider LookSensitivity 2.5"), "2.5");
+    EXPECT_EQ(Run("text LookSensitivityValue"), "2.5");
+    Click("InvertLook");
+    EXPECT_EQ(Run("get InvertLook"), "1");
+    EXPECT_EQ(Run("text InvertLook"), "On");
+    Click("ResetDefaults_BtnClick");
+    EXPECT_EQ(Run("get InvertLook"), "0");
+    EXPECT_EQ(Run("text InvertLook"), "Off");
+    EXPECT_EQ(Run("get LookSensitivity"), "1");
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 1);
+    EXPECT_FLOAT_EQ(menu->BGMusicSource->volume, 0.5f);
+    EXPECT_FLOAT_EQ(menu->BgMusicSlider->value(), 0.5f);
+    Click("SettingBack_BtnClick");
+    Click("Setting_BtnClick");
+    EXPECT_TRUE(Active("SoundTab")) << "it opens on the volumes again";
+}
+
 TEST_F(MenuFlow, TheVolumesAreRestoredOnTheSlidersAtTheNextStart) {
     Start([] {
         Prefs::SetInt("LanguageSelected", 1);

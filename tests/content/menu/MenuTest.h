@@ -29,6 +29,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "kits/ads/AdNetwork.h"
+#include "kits/ads/ConsentService.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "tests/support/SceneKit.h"
@@ -79,6 +80,7 @@ protected:
     // before the scene is built (the boot sets the selection from its options first).
     void Start(const std::function<void()>& prefs = {}, const std::function<void()>& before = {}) {
         BootOptions o;
+        o.remoteConfig = "";  // no configuration server: the shipped ids stay
         o.prefsPath = (dir_ / "prefs.db").string();
         o.adsPath = (dir_ / "fill.json").string();
         o.seed = 7;
@@ -88,6 +90,8 @@ protected:
         analytics::AnalyticsSettings a;
         a.folder = (dir_ / "analytics").string();
         analytics::ProgressionAnalytics::Configure(a);
+        // The player answered the consent form on an earlier run: nothing covers the menu.
+        Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
         if (prefs) prefs();
         if (before) before();
         driver = std::make_unique<HeadlessDriver>();

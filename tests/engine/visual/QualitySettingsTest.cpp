@@ -59,10 +59,12 @@ TEST_F(QualityFixture, EachPresetIsCheaperThanTheNextInEveryRespect) {
         EXPECT_LT(a->particles, b->particles) << a->name;
         EXPECT_LT(a->waterDetail, b->waterDetail) << a->name;
         EXPECT_LT(a->renderScale, b->renderScale) << a->name;
+        EXPECT_LE(a->surfaceDetail, b->surfaceDetail) << a->name;
     }
     EXPECT_FALSE(low.shadows);
     EXPECT_TRUE(high.shadows);
     EXPECT_EQ(high.renderScale, 1.0f);
+    EXPECT_LT(low.surfaceDetail, high.surfaceDetail);
 }
 
 TEST_F(QualityFixture, ApplyMakesAPresetCurrentAndRefusesALevelOutOfRange) {
@@ -90,7 +92,7 @@ TEST_F(QualityFixture, ADamagedFileNamesTheFileTheLineAndTheField) {
         std::string lineOf;  // the text on the line the message names; empty: `to`
     };
     const Case cases[] = {
-        {"\"renderScale\": 0.6", "\"renderScale\": 0.1", "presets.low.renderScale", "from 0.25 to 1", ""},
+        {"\"renderScale\": 1", "\"renderScale\": 0.1", "presets.high.renderScale", "from 0.25 to 1", ""},
         {"\"shadows\": false", "\"shadows\": 0", "presets.low.shadows", "", ""},
         {"\"waterDetail\": 1", "\"waterDetail\": 3", "presets.medium.waterDetail", "", ""},
         {"\"particles\": 0.35,", "", "particles", "missing", "\"low\": {"},

@@ -114,5 +114,47 @@ TEST(LevelTables, BadDataIsNamedByFileLineAndField) {
     }
 }
 
+// A level's time of day names a sky of the file's "skies"; a flock's speed is a range.
+TEST(LevelTables, SkiesByNameAndFlockSpeedsAreReadAndCheckedWithTheirField) {
+    const std::string skies = R"({"skies": {"dusk": {"zenith": [0.2, 0.2, 0.4], "fogDensity": 0.007}},
+ "modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x", "player": {"position": [0, 0, 0]}, SKY
+   "birds": {"flocks": [{"position": [0, 10, 0], "count": 4, "area": [5, 2, 5], SPEED}]}}]}})";
+    auto file = [&](const std::string& sky, const std::string& speed) {
+        std::string t = skies;
+        t.replace(t.find("SKY"), 3, sky);
+        t.replace(t.find("SPEED"), 5, speed);
+        return t;
+    };
+    const LevelTables t = LevelTables::Parse(file(R"("sky": "dusk",)", R"("speed": [6, 11])"), "levels.json");
+    const LevelRecord& r = t.levels(1)[0];
+    ASSERT_TRUE(r.sky);
+    EXPECT_EQ(r.sky->name, "dusk");
+    EXPECT_FLOAT_EQ(r.sky->fogDensity, 0.007f);
+    EXPECT_FLOAT_EQ(r.birds.flocks[0].minSpeed, 6);
+    EXPECT_FLOAT_EQ(r.birds.flocks[0].maxSpeed, 11);
+    EXPECT_FALSE(LevelTables::Parse(file("", R"("speed": [6, 11])"), "levels.json").levels(1)[0].sky);
+
+    struct Case {
+        std::string sky, speed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"("sky": "dawn",)", R"("speed": [6, 11])", "levels.json:2: field modes.duckHunting[0].sky: names no sky"},
+        {"", R"("speed": [11, 6])", "field modes.duckHunting[0].birds.flocks[0].speed: the fastest speed is below"},
+        {"", R"("speed": [0, 6])",
+         "field modes.duckHunting[0].birds.flocks[0].speed[0]: the slowest speed must be above 0"},
+        {"", R"("speed": 6)", "field modes.duckHunting[0].birds.flocks[0].speed: must be [slowest, fastest]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            LevelTables::Parse(file(c.sky, c.speed), "levels.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rw

@@ -121,9 +121,9 @@ TEST_F(AdsTest, ResumeAfterOwnInterstitialShowsNoAppOpenAdAndTheNextResumeDoes) 
     ASSERT_TRUE(FramesUntil([&] { return Requests(AdFormat::Interstitial) == 2; }));  // reloaded on close
     Settle();
     EXPECT_EQ(net->showsStarted(), 1);
-    EXPECT_EQ(manager->appOpenAdCounter, 0);   // the resume consumed it
+    EXPECT_EQ(manager->appOpenAdCounter, 0);  // the resume consumed it
     EXPECT_TRUE(manager->IsAppOpenAdAvailable());
-    EXPECT_FALSE(panel->activeSelf());         // hidden at that resume
+    EXPECT_FALSE(panel->activeSelf());  // hidden at that resume
 
     manager->OnApplicationPause(true);  // the player leaves the game and comes back
     manager->OnApplicationPause(false);
@@ -202,7 +202,8 @@ TEST_F(AdsTest, LoadFailuresAreLoggedAndLeaveTheSlotEmpty) {
     SceneManager::CreateScene("Test");
     GameObject::Create("Queue")->AddComponent<MainThreadQueue>();
     net = ads::AdNetwork::Create(ads::AdFill::Parse(
-        R"({"formats": {"interstitial": {"fill": true, "error": "Timeout."}, "rewarded": {"fill": false}}})", "f.json"));
+        R"({"formats": {"interstitial": {"fill": true, "error": "Timeout."}, "rewarded": {"fill": false}}})",
+        "f.json"));
     ads::AdNetwork::InstallShared(net);
     {
         DeferActivation defer;

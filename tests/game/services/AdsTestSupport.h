@@ -46,6 +46,9 @@ protected:
         net->SetFocusHook(AdsManagerCustom::FocusHook());
         ads::AdNetwork::InstallShared(net);
         ReachabilityChecker::Shared().SetForced(ReachabilityForce::Online);
+        // A player who answered the consent form long ago: ads may be requested.
+        net->consent().RequestConsentInfoUpdate({}, {});
+        net->WaitIdle();
         DeferActivation defer;
         panel = GameObject::Create("AdloadingPanel");
         panel->SetActive(false);
@@ -93,9 +96,8 @@ protected:
     void InitAndLoadAll() {
         manager->init_Ads();
         Runtime::Frames(12 * 60 + 2);
-        ASSERT_TRUE(FramesUntil([&] {
-            return manager->isadInit && manager->interstitial && manager->rewardedAd && manager->openAdd;
-        }));
+        ASSERT_TRUE(FramesUntil(
+            [&] { return manager->isadInit && manager->interstitial && manager->rewardedAd && manager->openAdd; }));
         Settle();
     }
     int Requests(ads::AdFormat format) const {

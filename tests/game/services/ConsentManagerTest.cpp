@@ -20,6 +20,8 @@ protected:
     void TearDown() override {
         AdsTest::TearDown();
         Prefs::Close();
+        form = nullptr;  // gone with the world
+        consentManager = nullptr;
     }
     // A fresh start of the game over the same settings store: a new network and new objects.
     void NewRun(const std::string& consent = R"("consent": {"required": true, "canRequestAds": false})") {
@@ -100,6 +102,42 @@ TEST_F(ConsentTest, AllowAndDeclineEachStartTheNetworkWithTheirRequest) {
         Loads();
         EXPECT_TRUE(AllRequestsNonPersonalized(c.nonPersonalized));
         EXPECT_EQ(Prefs::GetInt(ads::ConsentService::kStoredKey, 0), c.stored);
+    }
+}
+
+// Scenes ask for the banner and the rectangle from their first frame; on a first run that is before
+// the answer, and the requests wait for it instead of going out unasked.
+TEST_F(ConsentTest, BannersAskedForBeforeTheAnswerWaitForIt) {
+    struct Case {
+        const char* name;
+        bool allow;
+        bool rectHiddenBeforeAnswer;
+    };
+    const Case cases[] = {{"allow", true, false}, {"decline", false, false}, {"rectangle closed first", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();  // a first run on a fresh store, with a manager that holds nothing
+        Answer();
+        manager->ShowBanner();
+        manager->ShowRectBanner();
+        if (c.rectHiddenBeforeAnswer) manager->HideRectBanner();
+        Runtime::Frames(60);
+        Settle();
+        EXPECT_TRUE(net->requests().empty());
+        EXPECT_FALSE(manager->bannerView);
+        if (c.allow) form->ConsentAllow_BtnClick();
+        else
+            form->ConsentDecline_BtnClick();
+        ASSERT_TRUE(FramesUntil([&] { return manager->bannerView != nullptr; }));
+        Settle();
+        // At the answer, not 12 seconds later with the other loads.
+        EXPECT_EQ(Requests(ads::AdFormat::Banner), c.rectHiddenBeforeAnswer ? 1 : 2);
+        EXPECT_EQ(Requests(ads::AdFormat::Interstitial), 0);
+        EXPECT_EQ(manager->Rect_Banner != nullptr, !c.rectHiddenBeforeAnswer);
+        EXPECT_TRUE(AllRequestsNonPersonalized(!c.allow));
+        ASSERT_TRUE(FramesUntil([&] { return manager->bannerView->isLoaded(); }));
+        EXPECT_TRUE(manager->bannerView->isOnScreen());
     }
 }
 

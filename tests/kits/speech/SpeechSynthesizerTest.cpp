@@ -145,6 +145,21 @@ TEST(Speech, ABatchMakesEveryLineInOrderOffTheCallersThread) {
     EXPECT_GT(batch.seconds(), 0);
 }
 
+TEST(Speech, ALineTooLongForItsTimeIsSpokenFasterToFit) {
+    const std::string line = "If the wind holds. Now call the dog and let's carry these birds home.";
+    SpeechVoice v = Voice("en", "m3");
+    v.rate = 140;
+    AudioClipPtr natural = SpeechSynthesizer::Speak(line, v, "Natural");
+    ASSERT_NE(natural, nullptr);
+    SpeechBatch batch({{line, v, "Fitted", natural->length() * 0.8f}, {line, v, "Roomy", natural->length() * 2}});
+    batch.Wait();
+    ASSERT_TRUE(batch.clip(0) && batch.clip(1));
+    EXPECT_LE(batch.clip(0)->length(), natural->length() * 0.8f);
+    EXPECT_GT(batch.clip(0)->length(), natural->length() / SpeechBatch::kMaxSpeedUp);
+    // The synthesiser varies a line by a few milliseconds from one call to the next.
+    EXPECT_NEAR(batch.clip(1)->length(), natural->length(), 0.05f) << "a line with room keeps its pace";
+}
+
 TEST(Speech, ACancelledBatchStopsEarlyAndLeavesNoLineWaiting) {
     std::vector<SpeechRequest> requests(
         200, SpeechRequest{"A line that takes a while to say, again and again.", Voice("en"), "L"});

@@ -135,6 +135,7 @@ protected:
     // The gameplay scene of `mode` at its first level, as the game builds it.
     Shown Level(int mode, int weapon) {
         BootOptions o;
+        o.remoteConfig = "";  // no configuration server: the shipped ids stay
         o.prefsPath = (dir_ / ("prefs" + std::to_string(mode) + ".db")).string();
         o.seed = 7;
         o.mode = mode;
@@ -153,6 +154,7 @@ protected:
     // A front-end scene (the splash, the menu) after its first second, when the game has it.
     Shown FrontEnd(const std::string& scene) {
         BootOptions o;
+        o.remoteConfig = "";  // no configuration server: the shipped ids stay
         o.prefsPath = (dir_ / ("prefs-" + scene + ".db")).string();
         o.seed = 7;
         o.firstScene = scene;

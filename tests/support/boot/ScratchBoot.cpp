@@ -15,6 +15,7 @@ BootOptions ScratchBoot::Options() const {
     BootOptions o;
     o.prefsPath = (folder_ / "prefs.db").string();
     o.seed = 5;
+    o.remoteConfig = "";  // no configuration server: the shipped ids stay
     return o;
 }
 

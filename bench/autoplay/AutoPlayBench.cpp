@@ -1,0 +1,61 @@
+// The headless simulation speed over every hunting level played by `autoplay`: simulated seconds
+// (fixed frame steps) per wall second, over the levels' play alone and with each level's start-up
+// (boot, scene and environment build) counted in.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/driver/HeadlessDriver.h"
+#include "content/autoplay/AutoPilot.h"
+#include "content/levels/LevelTables.h"
+#include "engine/platform/Application.h"
+#include "tests/support/boot/ScratchBoot.h"
+
+namespace rw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void BM_AllHuntingLevels(benchmark::State& state) {
+    static test::ScratchBoot run("rw-bench-autoplay");
+    const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
+    double simulated = 0, playing = 0, total = 0;
+    int levels = 0, won = 0;
+    for (auto _ : state) {
+        for (int mode = 1; mode < LevelTables::kModes; ++mode)
+            for (int level = 0; level < static_cast<int>(tables.levels(mode).size()); ++level) {
+                const auto start = Clock::now();
+                BootOptions o = run.Options();
+                o.mode = mode;
+                o.level = level;
+                o.weapon = mode == 3 ? 8 : 7;
+                if (!run.Start(o)) {
+                    state.SkipWithError("the start-up refused");
+                    return;
+                }
+                HeadlessDriver driver;
+                for (const char* line : {"setpref ADS_CONSENT int 1", "setpref WEAPONS_LOCK6 int 1",
+                                         "setpref WEAPONS_LOCK7 int 1", "load GamePlay"})
+                    driver.ExecuteLine(line);
+                const auto play = Clock::now();
+                const AutoPlayResult r = AutoPilot::Play(900);
+                const auto end = Clock::now();
+                run.Stop();
+                simulated += r.seconds;
+                playing += std::chrono::duration<double>(end - play).count();
+                total += std::chrono::duration<double>(end - start).count();
+                ++levels;
+                won += r.outcome == AutoPlayResult::Outcome::Completed;
+            }
+    }
+    state.counters["levels"] = levels;
+    state.counters["won"] = won;
+    state.counters["simulated_s"] = simulated;
+    state.counters["x_realtime_play"] = playing > 0 ? simulated / playing : 0;
+    state.counters["x_realtime_with_startup"] = total > 0 ? simulated / total : 0;
+}
+BENCHMARK(BM_AllHuntingLevels)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace rw

@@ -4,6 +4,7 @@
 // conversation boxes come from the level and cut-scene data. A text that is wider or taller than
 // its box, or that a catalogue does not translate, fails with its language, path and sizes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -119,7 +120,8 @@ class TextFitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("rw-text-fit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("rw-text-fit-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         setenv("XDG_DATA_HOME", dir_.c_str(), 1);

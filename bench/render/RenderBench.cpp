@@ -94,6 +94,13 @@ void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_DuckHuntingLevel0At1280x720)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The tutorial's car ride up the river road (data/scripts/car_ride_frame.txt): the car, its follow
+// camera, the drawn road and the river in view.
+void BM_TutorialCarRideAt1280x720(benchmark::State& state) {
+    RunWindowScript(state, "scripts/car_ride_frame.txt", {"--mode", "0", "--level", "5", "--weapon", "1"});
+}
+BENCHMARK(BM_TutorialCarRideAt1280x720)->Iterations(1)->Unit(benchmark::kSecond);
+
 double Median(std::vector<double> v) {
     if (v.empty()) return std::nan("");
     std::sort(v.begin(), v.end());

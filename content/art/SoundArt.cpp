@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/art/Synth.h"
+#include "engine/core/Math.h"
 
 namespace rw {
 
@@ -191,6 +192,31 @@ AudioClipPtr Jingle(const std::string& name, std::initializer_list<int> notes, f
     return Make(name, s, 0.7f);
 }
 
+// An engine's running note as a one-second loop: every partial and the firing pulse repeat a whole
+// number of times per second, so the loop has no seam; the vehicle's speed bends its pitch.
+AudioClipPtr Engine(const std::string& name, float fundamental, std::initializer_list<float> partials, float pulse,
+                    uint32_t seed) {
+    Synth s(kFxRate, 1.0f, seed);
+    std::vector<float>& b = s.samples();
+    std::vector<float> phases;
+    uint32_t state = seed * 2654435761u + 1u;
+    for (size_t k = 0; k < partials.size(); ++k) {
+        state = state * 1664525u + 1013904223u;
+        phases.push_back(static_cast<float>(state >> 8) / static_cast<float>(1 << 24) * 2 * kPi);
+    }
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kFxRate);
+        float v = 0;
+        size_t k = 0;
+        for (float g : partials) {
+            v += g * std::sin(2 * kPi * fundamental * static_cast<float>(k + 1) * t + phases[k]);
+            ++k;
+        }
+        b[i] = v * (1 + 0.35f * std::sin(2 * kPi * pulse * t));
+    }
+    return Make(name, s, 0.6f);
+}
+
 AudioClipPtr Build(std::string_view name) {
     const std::string n(name);
     if (name == "ShotShotgun") return Shot(n, 90, 1.0f, 0.9f);
@@ -285,6 +311,9 @@ AudioClipPtr Build(std::string_view name) {
     if (name == "MusicCar") return MusicCar();
     if (name == "MusicJetSki") return MusicJetSki();
     if (name == "MusicLake") return MusicLake();
+    if (name == "EngineCar") return Engine(n, 36, {1, 0.7f, 0.55f, 0.4f, 0.3f, 0.22f, 0.15f, 0.1f}, 9, 31);
+    if (name == "EngineJetSki")
+        return Engine(n, 58, {0.8f, 0.6f, 0.5f, 0.45f, 0.3f, 0.25f, 0.2f, 0.15f, 0.12f, 0.18f}, 7, 37);
     return nullptr;
 }
 
@@ -314,11 +343,11 @@ AudioClipPtr SoundArt::WeaponShot(int weaponIndex) {
 
 const std::vector<std::string>& SoundArt::Names() {
     static const std::vector<std::string> names = {
-        "ShotShotgun", "ShotRifle", "ShotSniper",  "Shot0",    "Shot1",    "Shot2",   "Shot3",    "Shot4",
-        "Shot5",       "Shot6",     "Shot7",       "Shot8",    "Shot9",    "DryFire", "Reload",   "Scope",
-        "Quack",       "BirdCall",  "BirdCaller",  "Deer",     "Dog",      "Splash",  "Glass",    "BodyHit",
-        "Click",       "NiceShot",  "GreatShot",   "Missed",   "TryAgain", "Reward",  "Complete", "Failed",
-        "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake"};
+        "ShotShotgun", "ShotRifle", "ShotSniper",  "Shot0",     "Shot1",     "Shot2",       "Shot3",    "Shot4",
+        "Shot5",       "Shot6",     "Shot7",       "Shot8",     "Shot9",     "DryFire",     "Reload",   "Scope",
+        "Quack",       "BirdCall",  "BirdCaller",  "Deer",      "Dog",       "Splash",      "Glass",    "BodyHit",
+        "Click",       "NiceShot",  "GreatShot",   "Missed",    "TryAgain",  "Reward",      "Complete", "Failed",
+        "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake", "EngineCar", "EngineJetSki"};
     return names;
 }
 

@@ -25,7 +25,8 @@ namespace {
 constexpr float kMaxTurnPerFrame = 6;
 
 std::vector<std::pair<std::string, AutoPilot::Step>>& AddedSteps() {
-    static std::vector<std::pair<std::string, AutoPilot::Step>> steps = {{"boat ride", AutoPlaySteps::RideTheBoat}};
+    static std::vector<std::pair<std::string, AutoPilot::Step>> steps = {
+        {"boat ride", AutoPlaySteps::RideTheBoat}, {"tutorial rides", AutoPlaySteps::RideTheTutorial}};
     return steps;
 }
 

@@ -184,6 +184,31 @@ bool RideTheBoat(AutoPilot& p) {
     return true;
 }
 
+namespace {
+
+// Walks into an entry volume of the tutorial's rides: turns to it, then ahead.
+bool WalkInto(AutoPilot& p, const char* volume) {
+    GameObject* g = GameObject::Find(volume);
+    if (!g || !g->activeInHierarchy()) return false;
+    if (p.AimAt(AimPointOf(*g), 1.0f)) p.SetAxis("Joystick Move Y", 1);
+    return true;
+}
+
+}  // namespace
+
+bool RideTheTutorial(AutoPilot& p) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    GameManager* gm = GameManager::Instance.get();
+    if (!hud || !gm || Sel::SelectedMode != GameMode::Tutorial) return false;
+    // The road and the river run straight from where the car and the jet ski stand.
+    if (Shown(hud->RccCanvas) || (Shown(hud->jetSkiCanvas) && Shown(gm->JetSki))) {
+        p.Hold("Accelerate");
+        return true;
+    }
+    if (!Shown(hud->playerCanvas)) return false;
+    return WalkInto(p, "CarTrigger") || WalkInto(p, "JetskiTrigger");
+}
+
 bool Hunt(AutoPilot& p) {
     GameManager* gm = GameManager::Instance.get();
     UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();

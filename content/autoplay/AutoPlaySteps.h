@@ -18,6 +18,8 @@ bool ConfirmObjective(AutoPilot& p);
 bool WaitForCutScene(AutoPilot& p);
 // The boat ride of Birds Hunting: full ahead to the hunting spot.
 bool RideTheBoat(AutoPilot& p);
+// The tutorial's rides: walk to the car, drive the road, walk to the jet ski, ride the river.
+bool RideTheTutorial(AutoPilot& p);
 // On foot or at the rifle: bottles, deer or birds, by what the level holds.
 bool Hunt(AutoPilot& p);
 

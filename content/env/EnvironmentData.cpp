@@ -75,6 +75,17 @@ EnvironmentData EnvironmentData::Load(const std::string& path) {
     d.water.depth = Ranged(w, "depth", d.water.depth, 0.1f, 100);
     d.water.shore = Ranged(w, "shore", d.water.shore, 0.5f, 200);
 
+    if (const Json* list = root.find("roads")) {
+        for (const Json& r : list->items()) {
+            Road road;
+            const Json& p = r["path"];
+            if (!p.isArray() || p.size() < 2) p.fail("must list at least 2 points");
+            for (const Json& pt : p.items()) road.path.push_back(AsVector2(pt));
+            road.width = Ranged(r, "width", road.width, 1, 50);
+            d.roads.push_back(std::move(road));
+        }
+    }
+
     if (const Json* sky = root.find("sky")) ReadSky(*sky, d.sky);
     d.sky.name = d.sky.name.empty() ? d.name + "Sky" : d.sky.name;
 

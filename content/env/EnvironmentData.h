@@ -41,6 +41,13 @@ struct EnvironmentData {
         float shore = 8;            // metres over which the bank rises, > 0
     } water;
 
+    // A dirt road: the ground under it is levelled across and it is drawn on top.
+    struct Road {
+        std::vector<Vector2> path;  // centre line (x, z), at least 2 points
+        float width = 6;            // metres, > 0
+    };
+    std::vector<Road> roads;
+
     SkyMaterial sky;
 
     struct Scatter {

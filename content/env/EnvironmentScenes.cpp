@@ -79,6 +79,7 @@ void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root,
             float wd = terrain.WaterDistance(x, z);
             if (wd < s.minWater || wd > s.maxWater) continue;
             if (kind != 1 && terrain.HeightAt(x, z) < terrain.waterLevel() + 0.2f) continue;
+            if (kind != 1 && terrain.RoadDistance(x, z) < 2.5f) continue;  // the road stays clear
             if (kind == 0 && terrain.SlopeAt(x, z) > 28) continue;
             float scale = dice.range(s.minScale, s.maxScale), yaw = dice.range(0, 360);
             auto variant = static_cast<size_t>(dice.next() * kVariants) % kVariants;
@@ -149,6 +150,14 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     ground->AddComponent<MeshCollider>()->SetMesh(collision);
     std::vector<int> indices(collision->indices.begin(), collision->indices.end());
     nav->AddGround(collision->vertices, indices);
+
+    if (!d.roads.empty()) {
+        GameObject* road = GameObject::Create("Road", root);
+        auto* rr = road->AddComponent<MeshRenderer>();
+        rr->mesh = terrain->BuildRoadMesh();
+        rr->material.name = "Terrain";
+        rr->isStatic = true;
+    }
 
     GameObject* water = GameObject::Create("Water", root);
     water->SetTag("Water");

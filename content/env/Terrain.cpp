@@ -53,11 +53,19 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     return (p - (a + ab * t)).magnitude();
 }
 
+Vector2 NearestOnSegment(Vector2 p, Vector2 a, Vector2 b) {
+    Vector2 ab = b - a;
+    float t = ab.sqrMagnitude() > 0 ? std::clamp(Vector2::Dot(p - a, ab) / ab.sqrMagnitude(), 0.0f, 1.0f) : 0;
+    return a + ab * t;
+}
+
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+
+constexpr float kRoadShoulder = 6;  // metres over which the levelled ground blends into the hills
 }  // namespace
 
 Terrain::Terrain(const EnvironmentData& d)
-    : t_(d.terrain), water_(d.water), seed_(d.seed), size_(d.terrain.size), n_(d.terrain.resolution) {
+    : t_(d.terrain), water_(d.water), roads_(d.roads), seed_(d.seed), size_(d.terrain.size), n_(d.terrain.resolution) {
     heights_.resize(static_cast<size_t>((n_ + 1) * (n_ + 1)));
     for (int j = 0; j <= n_; ++j)
         for (int i = 0; i <= n_; ++i) {
@@ -142,7 +150,32 @@ float Terrain::WaterDistance(float x, float z) const {
     return (q - 1) * std::min(water_.radius.x, water_.radius.y);
 }
 
+float Terrain::RoadDistance(float x, float z) const {
+    float best = 1e30f;
+    for (const auto& road : roads_)
+        for (size_t k = 0; k + 1 < road.path.size(); ++k)
+            best = std::min(best, SegmentDistance({x, z}, road.path[k], road.path[k + 1]) - road.width * 0.5f);
+    return best;
+}
+
+// Level across the road, following the land along it, so a car on it sits square.
 float Terrain::shapeHeight(float x, float z) const {
+    float h = naturalHeight(x, z);
+    for (const auto& road : roads_) {
+        float best = 1e30f;
+        Vector2 centre;
+        for (size_t k = 0; k + 1 < road.path.size(); ++k) {
+            Vector2 c = NearestOnSegment({x, z}, road.path[k], road.path[k + 1]);
+            float d = (Vector2{x, z} - c).magnitude();
+            if (d < best) best = d, centre = c;
+        }
+        float level = SmoothStep(road.width * 0.5f + kRoadShoulder, road.width * 0.5f + 1, best);
+        if (level > 0) h += (naturalHeight(centre.x, centre.y) - h) * level;
+    }
+    return h;
+}
+
+float Terrain::naturalHeight(float x, float z) const {
     const float level = water_.level;
     float land = level + t_.baseHeight + t_.hillHeight * (Fbm(x / t_.hillScale, z / t_.hillScale, seed_) - 0.35f);
     float r = std::max(std::fabs(x), std::fabs(z)) / (size_ * 0.5f);
@@ -255,6 +288,38 @@ std::shared_ptr<Mesh> Terrain::BuildWaterMesh() const {
             uint32_t a = vertex(i, j), b = vertex(i, j + 1), c = vertex(i + 1, j), d = vertex(i + 1, j + 1);
             mesh->indices.insert(mesh->indices.end(), {a, b, c, c, b, d});
         }
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Terrain::BuildRoadMesh() const {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Road";
+    const Color dirt{0.5f, 0.42f, 0.3f}, rut{0.4f, 0.33f, 0.24f};
+    constexpr float kStep = 1.5f, kLift = 0.07f;
+    for (const auto& road : roads_) {
+        // Five across: the edges, the two wheel ruts and the crown between them.
+        const float across[] = {-0.5f, -0.25f, 0, 0.25f, 0.5f};
+        const Color colour[] = {dirt, rut, dirt, rut, dirt};
+        for (size_t k = 0; k + 1 < road.path.size(); ++k) {
+            Vector2 a = road.path[k], b = road.path[k + 1];
+            Vector2 along = (b - a).normalized(), side{along.y, -along.x};
+            const int steps = std::max(1, static_cast<int>((b - a).magnitude() / kStep));
+            const auto first = static_cast<uint32_t>(mesh->vertices.size());
+            for (int s = 0; s <= steps; ++s) {
+                Vector2 c = a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps));
+                for (int v = 0; v < 5; ++v) {
+                    Vector2 q = c + side * (across[v] * road.width);
+                    mesh->vertices.push_back({{q.x, HeightAt(q.x, q.y) + kLift, q.y}, Vector3::up(), colour[v]});
+                }
+            }
+            for (int s = 0; s < steps; ++s)
+                for (uint32_t v = 0; v < 4; ++v) {
+                    uint32_t p = first + static_cast<uint32_t>(s) * 5 + v, q = p + 5;
+                    mesh->indices.insert(mesh->indices.end(), {p, q, p + 1, p + 1, q, q + 1});
+                }
+        }
+    }
     mesh->RecalculateBounds();
     return mesh;
 }

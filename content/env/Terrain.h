@@ -26,6 +26,8 @@ public:
     // Signed distance to the water's edge at (x, z): negative in the water, metres (approximate for
     // lakes, exact for rivers).
     float WaterDistance(float x, float z) const;
+    // Distance from (x, z) to the nearest road's edge, metres (negative on the road; huge without roads).
+    float RoadDistance(float x, float z) const;
     // Steepness at (x, z), degrees from horizontal.
     float SlopeAt(float x, float z) const;
     float waterLevel() const { return water_.level; }
@@ -36,6 +38,9 @@ public:
     // The water surface over every grid cell that dips below the level. Vertex alpha is the shore
     // factor (1 at the edge, 0 in deep water), which the water shader turns into foam and shallows.
     std::shared_ptr<Mesh> BuildWaterMesh() const;
+    // The roads as ribbons laid a few centimetres over the drawn ground, vertex-coloured dirt; empty
+    // without roads.
+    std::shared_ptr<Mesh> BuildRoadMesh() const;
     // The ground for the physics world and the navigation bake.
     std::shared_ptr<TriangleMesh> BuildCollisionMesh() const;
 
@@ -53,6 +58,7 @@ private:
         const GridTriangle* end() const { return items.data() + count; }
     };
     float shapeHeight(float x, float z) const;
+    float naturalHeight(float x, float z) const;  // the shape before the roads level it
     Vector3 gridPoint(int i, int j) const;
     // The triangles covering cell (i, j): its own two when fine, else those of its coarse block.
     GridTriangles cellTriangles(int i, int j) const;
@@ -60,11 +66,12 @@ private:
 
     EnvironmentData::Terrain t_;
     EnvironmentData::Water water_;
+    std::vector<EnvironmentData::Road> roads_;
     uint32_t seed_;
     float size_;
-    int n_;                       // cells per side
-    std::vector<float> heights_;  // (n+1)^2 samples
-    int blocks_ = 0;              // blocks per side: n / 2
+    int n_;                        // cells per side
+    std::vector<float> heights_;   // (n+1)^2 samples
+    int blocks_ = 0;               // blocks per side: n / 2
     std::vector<uint8_t> coarse_;  // blocks_^2 flags
 };
 

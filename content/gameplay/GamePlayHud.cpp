@@ -335,9 +335,15 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
 
     GameObject* weapons = Panel("WeaponChangePanel", overlay, {0, 0, 0, 0.7f}, false);
     hud->WeaponChangePanel = weapons;
-    for (int i = 0; i < 4; ++i)
-        hud->weaponsImages.push_back(Picture("weaponsImages" + std::to_string(i), weapons, {0.5f, 0.5f}, {0, 100},
-                                             {700, 300}, "weapon" + std::to_string(i + 1), false));
+    Label("Heading", weapons, "Your father hands you a new gun:", {0.5f, 0.5f}, {0, 330}, {1200, 100}, 52);
+    // A card with the gun's name (the scene builder writes it from the catalogue), so no picture is missing.
+    for (int i = 0; i < 4; ++i) {
+        GameObject* card = Picture("weaponsImages" + std::to_string(i), weapons, {0.5f, 0.5f}, {0, 100}, {700, 300}, "",
+                                   false);
+        card->GetComponent<Image>()->color = {0.93f, 0.91f, 0.82f, 1};
+        Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60);
+        hud->weaponsImages.push_back(card);
+    }
     MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
 }
 

@@ -268,6 +268,10 @@ void Build(const GamePlayData& data, const StoryContent& story) {
 
     UI_MangerGamePlay* hud = GamePlayHud::Build(nullptr, player->GetComponent<InputControl>());
     hud->level_reward = data.tuning.rewards.levelReward;
+    // The tutorial's weapon cards hand out weapons 1 to 4 (slots 2 to 5).
+    for (size_t i = 0; i < hud->weaponsImages.size() && i + 1 < data.weapons.size(); ++i)
+        if (Transform* name = hud->weaponsImages[i] ? hud->weaponsImages[i]->transform().Find("WeaponName") : nullptr)
+            if (auto* text = name->gameObject()->GetComponent<Text>()) text->text = data.weapons[i + 1].name;
 
     gm->father = Person("father", true);
     gm->Friend = Person("Friend", false);  // Birds Hunting brings the friend in at the landing
@@ -284,6 +288,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     auto* hookup = GameObject::Create("EnvironmentHookup")->AddComponent<EnvironmentHookup>();
     Levels(data, gm, hookup->groundMarkers);
     StoryObjects told = story.Build(*gm, *hud, mode, level);
+    for (GameObject* m : told.groundMarkers) hookup->groundMarkers.push_back(m);
     if (GameObject* volume = told.ride.arrivalVolume)
         if (auto* arrival = volume->GetComponent<BoatTriggerDestination>())
             for (auto* m : {&arrival->playerPos, &arrival->fatherPos, &arrival->DogPos})

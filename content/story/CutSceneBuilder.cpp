@@ -1,5 +1,6 @@
 #include "content/story/CutSceneBuilder.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/art/FigureArt.h"
@@ -167,27 +168,26 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
     const auto person = moves("CutScenePerson", personMoves());
     const auto dog = moves("CutSceneDog", kDogMoves);
     if (gm.CutScenes.size() < 8) gm.CutScenes.resize(8);
+    // Built first, chained after: a chain may lead to a cut-scene that comes later in the list.
+    std::map<std::string, GameObject*> chainable = named;
+    std::vector<std::pair<CutSceneScript*, std::string>> chains;
     for (const auto& [index, file] : files) {
         const StoryCutScene* where = nullptr;
         for (const StoryCutScene& s : data.cutScenes)
             if (s.index == index) where = &s;
         if (!where) continue;
         const std::string number = std::to_string(index);
-        GameObject* next = nullptr;
-        if (!file.NextCutScene.empty()) {
-            auto it = named.find(file.NextCutScene);
-            if (it != named.end() && !it->second) continue;  // what it leads to belongs to another mode
-            if (it == named.end()) {
-                Log::Error("cut-scene " + number + ": its NextCutScene \"" + file.NextCutScene +
-                           "\" is not in this scene; the cut-scene is left out");
-                continue;
-            }
-            next = it->second;
-        }
         GameObject* holder = GameObject::Create("CutSceneHolder" + number);
         GameObject* g = GameObject::Create("CutScene" + number, holder);
         g->SetActive(false);
-        g->AddComponent<CutSceneSpot>()->anchor = gm.Player;  // first: staged before the track starts
+        auto* spot = g->AddComponent<CutSceneSpot>();  // first: staged before the track starts
+        spot->anchor = gm.Player;
+        if (where->hasSpot) {
+            GameObject* marker = GameObject::Create("CutSceneSpot" + number);
+            marker->transform().SetPositionAndRotation(where->spot.position, Quaternion::Euler(where->spot.rotation));
+            spot->anchor = marker;
+            out.spots.push_back(marker);
+        }
         g->AddComponent<TimelinePlayer>()->track = file.track;
         auto* script = g->AddComponent<CutSceneScript>();
         script->Manager = out.manager;
@@ -200,9 +200,27 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         GameObject* camera = GameObject::Create("CutSceneCamera", g);
         camera->SetTag("MainCamera");
         camera->AddComponent<Camera>()->depth = 10;
-        if (next) script->NextCutScene = next;
         gm.CutScenes[static_cast<size_t>(index)] = g;
         out.scripts[index] = script;
+        chainable.try_emplace(g->name(), g);
+        if (!file.NextCutScene.empty()) chains.emplace_back(script, file.NextCutScene);
+    }
+    for (const auto& [script, next] : chains) {
+        auto it = chainable.find(next);
+        if (it != chainable.end() && it->second) {
+            script->NextCutScene = it->second;
+            continue;
+        }
+        // Left out: a chain that ends nowhere would leave the player switched off for good.
+        const int index = static_cast<int>(std::find_if(out.scripts.begin(), out.scripts.end(), [&](const auto& e) {
+                                               return e.second == script;
+                                           })->first);
+        if (it == chainable.end())
+            Log::Error("cut-scene " + std::to_string(index) + ": its NextCutScene \"" + next +
+                       "\" is not in this scene; the cut-scene is left out");
+        gm.CutScenes[static_cast<size_t>(index)] = Handle<GameObject>();
+        out.scripts.erase(index);
+        GameObject::Destroy(script->gameObject()->parent());
     }
     return out;
 }

@@ -9,9 +9,10 @@
 //     CutScene<i>                     off until started (TimelinePlayer, CutSceneScript)
 //       Player, Father, Dog           figures whose animators take every move trigger
 //       CutSceneCamera                the camera the track moves (tag "MainCamera", drawn on top)
-// A cut-scene whose NextCutScene is not among `named` is not built (logged), so nothing starts a
-// chain that would end nowhere; one named with a null object (built by another mode) is left out
-// without a word.
+// A cut-scene with a spot is staged at a marker CutSceneSpot<i> (returned in `spots`, for lifting
+// onto the ground), else at the player's feet. A NextCutScene "CutScene<i>" names another cut-scene
+// built here; one not among those nor `named` is not built (logged), so nothing starts a chain that
+// would end nowhere; one named with a null object (built by another mode) is left out without a word.
 #include <map>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@ struct CutSceneObjects {
     CutScene_Manager* manager = nullptr;
     GameObject* skipButton = nullptr;
     std::map<int, CutSceneScript*> scripts;  // by index, the filed ones
+    std::vector<GameObject*> spots;          // the staging markers of cut-scenes with a spot
 };
 
 class CutSceneBuilder {

@@ -1,7 +1,10 @@
 #include "content/story/StoryContent.h"
 
-#include "content/story/CutSceneVoiceBuilder.h"
+#include <cctype>
+#include <optional>
+#include <set>
 
+#include "content/story/CutSceneVoiceBuilder.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -11,8 +14,10 @@ namespace rw {
 
 namespace {
 
+constexpr int kTutorial = 0;
 constexpr int kBirdsHunting = 2;
-constexpr int kOpeningCutScene = 0;  // the only one played before the level is set up
+constexpr int kOpeningCutScene = 0;
+constexpr int kRideEndCutScene = 5, kDriveEndCutScene = 7;  // the only one played before the level is set up
 
 std::string under(const std::string& dataDir, const std::string& relative) {
     return dataDir.empty() ? Application::DataPath(relative) : dataDir + "/" + relative;
@@ -20,13 +25,33 @@ std::string under(const std::string& dataDir, const std::string& relative) {
 
 }  // namespace
 
+// The tutorial's opening and the cut-scenes it chains to play before the level is set up: only
+// those may end by starting it.
+std::set<size_t> openingChain(const StoryData& data, const std::vector<std::pair<int, CutSceneFile>>& files) {
+    std::set<size_t> chain;
+    auto find = [&](int index) -> std::optional<size_t> {
+        for (size_t i = 0; i < data.cutScenes.size(); ++i)
+            if (data.cutScenes[i].index == index && data.cutScenes[i].mode <= 0) return i;
+        return std::nullopt;
+    };
+    for (std::optional<size_t> at = find(kOpeningCutScene); at && chain.insert(*at).second;) {
+        const std::string& next = files[*at].second.NextCutScene;
+        if (next.rfind("CutScene", 0) != 0 || next.size() != 9 || !std::isdigit(static_cast<unsigned char>(next[8])))
+            break;
+        at = find(next[8] - '0');
+    }
+    return chain;
+}
+
 StoryContent StoryContent::Load(const std::string& dataDir) {
     StoryContent s;
     s.storyPath_ = under(dataDir, "story/story.json");
     s.data_ = StoryData::Load(s.storyPath_);
     for (const StoryCutScene& c : s.data_.cutScenes)
-        s.cutScenes_.emplace_back(
-            c.index, CutSceneFile::Load(under(dataDir, "cutscenes/" + c.file), c.index == kOpeningCutScene));
+        s.cutScenes_.emplace_back(c.index, CutSceneFile::Load(under(dataDir, "cutscenes/" + c.file), true));
+    const std::set<size_t> opening = openingChain(s.data_, s.cutScenes_);
+    for (size_t i = 0; i < s.data_.cutScenes.size(); ++i)
+        if (!opening.count(i)) CutSceneFile::Load(under(dataDir, "cutscenes/" + s.data_.cutScenes[i].file), false);
     s.voices_ = CutSceneVoiceFile::Load(under(dataDir, "story/voices.json"));
     return s;
 }
@@ -52,7 +77,26 @@ StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mo
             Log::Error("story: Birds Hunting level " + std::to_string(level) + " has no boat ride in " + storyPath_);
         }
     }
-    out.cutScenes = CutSceneBuilder::Build(gm, hud, data_, cutScenes_, named);
+    // Only this mode's cut-scenes: two modes may file different ones at one index.
+    StoryData forMode = data_;
+    forMode.cutScenes.clear();
+    std::vector<std::pair<int, CutSceneFile>> files;
+    const bool rides = mode == kTutorial && data_.hasTutorialRide && level == data_.tutorialRide.level;
+    for (size_t i = 0; i < data_.cutScenes.size(); ++i) {
+        const StoryCutScene& c = data_.cutScenes[i];
+        // The rides' arrivals belong to the level that rides.
+        if (mode == kTutorial && !rides && (c.index == kDriveEndCutScene || c.index == kRideEndCutScene)) continue;
+        if (c.mode < 0 || c.mode == mode) {
+            forMode.cutScenes.push_back(data_.cutScenes[i]);
+            files.push_back(cutScenes_[i]);
+        }
+    }
+    if (rides) {
+        out.tutorial = TutorialRideBuilder::Build(gm, hud, data_, data_.tutorialRide);
+        for (GameObject* m : out.tutorial.groundMarkers) out.groundMarkers.push_back(m);
+    }
+    out.cutScenes = CutSceneBuilder::Build(gm, hud, forMode, files, named);
+    for (GameObject* m : out.cutScenes.spots) out.groundMarkers.push_back(m);
     CutSceneVoiceBuilder::Build(out.cutScenes, voices_);
     return out;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// content/story, the public face: the story around the hunt in the gameplay scene. Cut-scenes 5
-// (the boat's arrival at a Birds Hunting hunting spot) and 6 (the end of a Duck Hunting level) with
-// their conversation box, black screen and skip button, and in Birds Hunting mode the boat ride with
-// the jet-ski controls (see CutSceneBuilder.h and BoatRideBuilder.h for the objects).
+// content/story, the public face: the story around the hunt in the gameplay scene. The tutorial's
+// cut-scenes (0 and 1 before its first level, 2 and 3 after its fifth, 7 at the end of its drive, 5
+// at the end of its jet-ski ride) with its car and jet ski; cut-scenes 5 (the boat's arrival at a
+// Birds Hunting hunting spot) and 6 (the end of a Duck Hunting level); their conversation box, black
+// screen and skip button; in Birds Hunting mode the boat ride with the jet-ski controls (see
+// CutSceneBuilder.h, TutorialRideBuilder.h and BoatRideBuilder.h for the objects).
 //
 // Load once at start (it reads data/story/story.json, the cut-scene files it names and
 // data/story/voices.json, and throws rw::DataError naming file, line and field); Build in every
@@ -16,6 +18,7 @@
 #include "content/story/CutSceneFile.h"
 #include "content/story/CutSceneVoiceFile.h"
 #include "content/story/StoryData.h"
+#include "content/story/TutorialRideBuilder.h"
 
 namespace rw {
 
@@ -24,7 +27,9 @@ class UI_MangerGamePlay;
 
 struct StoryObjects {
     CutSceneObjects cutScenes;
-    BoatRideObjects ride;  // all null outside Birds Hunting mode
+    BoatRideObjects ride;                    // all null outside Birds Hunting mode
+    TutorialRideObjects tutorial;            // all null outside the tutorial's ride level
+    std::vector<GameObject*> groundMarkers;  // to be lifted onto the environment's ground
 };
 
 class StoryContent {

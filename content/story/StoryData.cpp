@@ -36,6 +36,48 @@ StoryBox box(const Json& v) {
     return b;
 }
 
+TutorialRide::Vehicle vehicle(const Json& v, bool floats) {
+    if (floats) onlyFields(v, {"start", "size", "mass", "maxSpeed", "waterLevel"});
+    else
+        onlyFields(v, {"start", "size", "mass", "maxSpeed"});
+    TutorialRide::Vehicle out;
+    out.start = pose(v["start"]);
+    out.size = v["size"].asVector3();
+    if (!(out.size.x > 0 && out.size.y > 0 && out.size.z > 0)) v["size"].fail("every extent must be > 0");
+    out.mass = positive(v["mass"]);
+    out.maxSpeed = positive(v["maxSpeed"]);
+    if (floats) out.waterLevel = v["waterLevel"].asFloat();
+    return out;
+}
+
+TutorialRide readTutorialRide(const Json& t) {
+    onlyFields(t, {"level", "car", "carTrigger", "driveEnd", "carExit", "carCamera", "jetski", "jetskiTrigger",
+                   "checkpoints", "destination"});
+    TutorialRide r;
+    r.level = t["level"].asInt();
+    if (r.level < 0) t["level"].fail("must be >= 0");
+    r.car = vehicle(t["car"], false);
+    r.carTrigger = box(t["carTrigger"]);
+    r.driveEnd = box(t["driveEnd"]);
+    const Json& exit = t["carExit"];
+    onlyFields(exit, {"player", "father", "dog"});
+    r.exitPlayer = pose(exit["player"]);
+    r.exitFather = pose(exit["father"]);
+    r.exitDog = pose(exit["dog"]);
+    const Json& cam = t["carCamera"];
+    onlyFields(cam, {"distance", "height", "angle"});
+    r.carCameraDistance = cam["distance"].asFloat();
+    if (r.carCameraDistance < 0) cam["distance"].fail("must be >= 0");
+    r.carCameraHeight = cam["height"].asFloat();
+    r.carCameraAngle = cam["angle"].asFloat();
+    if (r.carCameraAngle < -89 || r.carCameraAngle > 89) cam["angle"].fail("must be -89..89");
+    r.jetski = vehicle(t["jetski"], true);
+    r.jetskiTrigger = box(t["jetskiTrigger"]);
+    for (const Json& c : t["checkpoints"].items()) r.checkpoints.push_back(box(c));
+    r.destination = box(t["destination"]);
+    return r;
+}
+
 }  // namespace
 
 const BoatRide* StoryData::RideFor(int level) const {
@@ -51,7 +93,8 @@ StoryData StoryData::Parse(const std::string& text, const std::string& fileName)
 }
 
 StoryData StoryData::read(const Json& root) {
-    onlyFields(root, {"conversation", "blackScreenSeconds", "cutScenes", "boat", "jetskiCamera", "boatRides"});
+    onlyFields(
+        root, {"conversation", "blackScreenSeconds", "cutScenes", "boat", "jetskiCamera", "tutorialRide", "boatRides"});
     StoryData d;
     const Json& talk = root["conversation"];
     onlyFields(talk, {"fatherIcon", "playerIcon", "typeSeconds"});
@@ -60,13 +103,19 @@ StoryData StoryData::read(const Json& root) {
     d.typeSeconds = positive(talk["typeSeconds"]);
     d.blackScreenSeconds = positive(root["blackScreenSeconds"]);
 
-    std::set<int> indices;
     for (const Json& c : root["cutScenes"].items()) {
-        onlyFields(c, {"index", "file", "player", "father", "dog"});
+        onlyFields(c, {"index", "mode", "file", "player", "father", "dog", "spot"});
         StoryCutScene s;
         s.index = c["index"].asInt();
         if (s.index < 0 || s.index > 7) c["index"].fail("must be 0..7");
-        if (!indices.insert(s.index).second) c["index"].fail("cut-scene " + std::to_string(s.index) + " is given twice");
+        if (const Json* m = c.find("mode")) {
+            s.mode = m->asInt();
+            if (s.mode < 0 || s.mode > 3) m->fail("must be 0..3");
+        }
+        for (const StoryCutScene& other : d.cutScenes)
+            if (other.index == s.index && (other.mode == s.mode || other.mode < 0 || s.mode < 0))
+                c["index"].fail("cut-scene " + std::to_string(s.index) + " is given twice for one mode");
+        if (const Json* spot = c.find("spot")) s.hasSpot = true, s.spot = pose(*spot);
         s.file = c["file"].asString();
         if (s.file.empty() || s.file.find("..") != std::string::npos || s.file.front() == '/')
             c["file"].fail("must name a file inside data/cutscenes");
@@ -92,13 +141,19 @@ StoryData StoryData::read(const Json& root) {
     d.jetskiCamera.angle = cam["angle"].asFloat();
     if (d.jetskiCamera.angle < -89 || d.jetskiCamera.angle > 89) cam["angle"].fail("must be -89..89");
 
+    if (const Json* t = root.find("tutorialRide")) {
+        d.hasTutorialRide = true;
+        d.tutorialRide = readTutorialRide(*t);
+    }
+
     std::set<int> levels;
     for (const Json& r : root["boatRides"].items()) {
         onlyFields(r, {"level", "start", "checkpoints", "destination", "basin", "shore", "player", "friend", "dog"});
         BoatRide ride;
         ride.level = r["level"].asInt();
         if (ride.level < 0) r["level"].fail("must be >= 0");
-        if (!levels.insert(ride.level).second) r["level"].fail("level " + std::to_string(ride.level) + " has two rides");
+        if (!levels.insert(ride.level).second)
+            r["level"].fail("level " + std::to_string(ride.level) + " has two rides");
         ride.start = pose(r["start"]);
         for (const Json& c : r["checkpoints"].items()) ride.checkpoints.push_back(box(c));
         ride.destination = box(r["destination"]);

@@ -24,8 +24,30 @@ struct StoryBox {
 
 struct StoryCutScene {
     int index = 0;     // in GameManager::CutScenes, 0..7
+    int mode = -1;     // the only mode that plays it; -1: every mode
     std::string file;  // under data/cutscenes
     StoryPose player, father, dog;
+    bool hasSpot = false;  // staged at `spot` (lifted onto the ground), else where the player stands
+    StoryPose spot;
+};
+
+// The tutorial's drive up the river road and its jet-ski ride down the river, in one level.
+struct TutorialRide {
+    int level = 5;  // Tutorial level index
+    struct Vehicle {
+        StoryPose start;
+        Vector3 size{2, 1, 4};  // body box, metres
+        float mass = 1000;      // kg
+        float maxSpeed = 15;    // m/s
+        float waterLevel = 0;   // jet ski: height its centre floats at
+    } car, jetski;
+    StoryBox carTrigger;                        // where the player gets in
+    StoryBox driveEnd;                          // where the drive ends (cut-scene 7)
+    StoryPose exitPlayer, exitFather, exitDog;  // where the car's exit puts everyone
+    float carCameraDistance = 7, carCameraHeight = 3, carCameraAngle = 12;
+    StoryBox jetskiTrigger;             // where the player climbs on; on once the drive has ended
+    std::vector<StoryBox> checkpoints;  // along the river, in riding order
+    StoryBox destination;               // the gate that ends the ride (cut-scene 5)
 };
 
 struct BoatRide {
@@ -53,6 +75,8 @@ struct StoryData {
         float distance = 9, height = 3.5f, angle = 12;
     } jetskiCamera;
     std::vector<BoatRide> boatRides;
+    bool hasTutorialRide = false;
+    TutorialRide tutorialRide;
 
     // The ride of a Birds Hunting level, or null.
     const BoatRide* RideFor(int level) const;

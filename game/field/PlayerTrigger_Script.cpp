@@ -32,8 +32,7 @@ void PlayerTrigger_Script::endDrive(GameObject& trigger) {
     if (gm) {
         SetActive(gm->father, false);
         SetActive(gm->Dog, false);
-        if (static_cast<size_t>(kDriveEndCutScene) < gm->CutScenes.size())
-            SetActive(gm->CutScenes[kDriveEndCutScene], true);
+        if (gm->HasCutScene(kDriveEndCutScene)) SetActive(gm->CutScenes[kDriveEndCutScene], true);
     }
     if (auto* vehicle = gameObject()->GetComponent<EnterExitVehical>()) vehicle->CarObjectsAction(false);
     if (auto* car = gameObject()->GetComponent<CarController>()) car->StopEngine();
@@ -44,6 +43,9 @@ void PlayerTrigger_Script::endDrive(GameObject& trigger) {
         gm->BgMusicAudioSource->clip = gm->BgJungle;
         gm->BgMusicAudioSource->Play();
     }
+    // Without the arrival scene its completing end is taken at once: the player gets out (or the
+    // level completes) instead of standing switched off at the end of the road.
+    if (!gm->HasCutScene(kDriveEndCutScene)) gm->CutSceneLevelComplete();
 }
 
 }  // namespace rw

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/economy/WeaponUnlocks.h"
 
 namespace rw {
 
@@ -40,7 +41,7 @@ public:
     Handle<GameObject> buyPanel;
     Handle<Text> VcPriceText, CoinsPriceText, GemsPriceText;
     Handle<GameObject> WatchVideoBtn;
-    std::string watchvideoCounter_pref = "WatchVideoCounter";
+    std::string watchvideoCounter_pref{WeaponUnlocks::watchvideoCounter_pref};  // the stored counters use it
     bool RewardedVideoDelay = false;  // a video was asked for less than kVideoDelay seconds ago
     std::vector<int> PlayerVideoTargets;
     Handle<Text> WatchVideoTargetText;

@@ -12,8 +12,8 @@ namespace rw {
 
 std::string DeerLoadingScript::EnvironmentFor(int mode, const std::string& fallback) {
     switch (mode) {
-        case GameMode::Tutorial:
         case GameMode::DuckHunting: return "DuckEnv";
+        case GameMode::Tutorial:  // the river valley, with its road
         case GameMode::BirdsHunting: return "BirdEnv";
         case GameMode::DeerHunting: return "DeerHunting";
         default: return fallback;

@@ -188,7 +188,12 @@ void GameManager::playMusic(const AudioClipPtr& clip) {
 
 void GameManager::Init_Mode() {
     if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 0) {
-        if (!CutScenes.empty()) SetActive(CutScenes[0], true);
+        // Without its opening the tutorial starts at once rather than wait for an end that never comes.
+        if (!HasCutScene(0)) {
+            LevelInitialize();
+            return;
+        }
+        SetActive(CutScenes[0], true);
         if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
         SetActive(father, false);
         SetActive(Dog, false);
@@ -442,14 +447,23 @@ void GameManager::ExitJetSki() {
     if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitJetSki);
 }
 
+bool GameManager::HasCutScene(size_t index) const { return index < CutScenes.size() && CutScenes[index]; }
+
 void GameManager::CompleteCutscen() {
+    const int mode = Sel::SelectedMode;
+    const size_t index = mode == GameMode::Tutorial ? 2 : mode == GameMode::DuckHunting ? 6 : CutScenes.size();
+    // A closing scene that is not there ends the level as its end would have, instead of leaving
+    // the player switched off for good.
+    if (!HasCutScene(index)) {
+        Log::Warning("GameManager: no closing cut-scene " + std::to_string(index) + "; the level completes");
+        CutSceneLevelComplete();
+        return;
+    }
     SetActive(PlayerRoot, false);
     if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
     SetActive(father, false);
     SetActive(Dog, false);
-    const int mode = Sel::SelectedMode;
-    const size_t index = mode == GameMode::Tutorial ? 2 : mode == GameMode::DuckHunting ? 6 : CutScenes.size();
-    if (index < CutScenes.size()) SetActive(CutScenes[index], true);
+    SetActive(CutScenes[index], true);
 }
 
 void GameManager::SkipCutsceneBtn() {

@@ -134,6 +134,8 @@ public:
     void EnterJetSki();
     void ExitJetSki();
     void CompleteCutscen();
+    // Whether `CutScenes` holds a live object at `index`.
+    bool HasCutScene(size_t index) const;
     void SkipCutsceneBtn();
     void CutSceneLevelComplete();
     // Routines; start them on this component. `delay`: game seconds before the sequence runs.

@@ -109,10 +109,11 @@ void ConfigServer::Serve() {
         int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) continue;
         ReadRequest(client);
+        // Counted before the answer goes out: a client holding the answer must already see it counted.
+        served_.fetch_add(1);
         Answer(client);
         shutdown(client, SHUT_RDWR);
         close(client);
-        served_.fetch_add(1);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <optional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,30 +25,12 @@
 #include "engine/visual/QualitySettings.h"
 #include "render/gles/Renderer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-// The system's GL driver keeps what it allocates until the process ends; it is not ours to check.
-#define RW_DRIVER_ALLOCATIONS_BEGIN __lsan_disable()
-#define RW_DRIVER_ALLOCATIONS_END __lsan_enable()
-#else
-#define RW_DRIVER_ALLOCATIONS_BEGIN
-#define RW_DRIVER_ALLOCATIONS_END
-#endif
-
 namespace rw {
 namespace {
 
 struct QualityViewFixture : ::testing::Test {
-    std::optional<GameWindow> windowSlot;
-    std::optional<Renderer> rendererSlot;
-    GameWindow& window = windowSlot.emplace();
-    Renderer& renderer = rendererSlot.emplace();
-    QualityViewFixture() { RW_DRIVER_ALLOCATIONS_BEGIN; }
-    ~QualityViewFixture() override {
-        rendererSlot.reset();
-        windowSlot.reset();
-        RW_DRIVER_ALLOCATIONS_END;
-    }
+    GameWindow window;
+    Renderer renderer;
     void SetUp() override {
 #if defined(__SANITIZE_ADDRESS__)
         // Mesa's software driver keeps what it takes at start-up for the life of the process and is

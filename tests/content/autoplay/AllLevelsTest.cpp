@@ -56,7 +56,10 @@ TEST_P(AllLevels, AutoplayWinsTheLevelAndItsRewardsProgressAndCountersAreStored)
     const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     const int count = static_cast<int>(tables.levels(row.mode).size());
     ASSERT_LT(row.level, count);
-    const int target = tables.levels(row.mode)[static_cast<size_t>(row.level)].target;
+    const LevelRecord& record = tables.levels(row.mode)[static_cast<size_t>(row.level)];
+    const int target = record.target;
+    // A level with nothing to shoot (the tutorial's rides) is won by its cut-scenes, with no kill.
+    const int kills = record.hasBirds || record.hasBottles || record.hasDeer ? target : 0;
     const std::string progressKey = "LEVELS_COMPLETED_DUCK" + std::to_string(row.mode);
     const char* killKey = KillAchievementKey(row.mode);
 
@@ -71,20 +74,20 @@ TEST_P(AllLevels, AutoplayWinsTheLevelAndItsRewardsProgressAndCountersAreStored)
     const std::vector<std::string> r = Run(row.mode, row.level, WeaponFor(row.mode), script);
     ASSERT_EQ(status, 0) << errors << (r.empty() ? "" : r.back());
     ASSERT_GT(r.size(), at + 5);
-    EXPECT_EQ(r[at].substr(0, r[at].find(" seconds ")), "ok completed kills " + std::to_string(target));
+    EXPECT_EQ(r[at].substr(0, r[at].find(" seconds ")), "ok completed kills " + std::to_string(kills));
     EXPECT_EQ(r[at + 1], "ok true");
     // Only a first completion of the newest level unlocks the next, and never past the mode's last.
     const int won = std::min(row.level + 1, count - 1);
     EXPECT_EQ(r[at + 2], "ok int " + std::to_string(won));
     EXPECT_EQ(r[at + 3], "ok int " + std::to_string(ProgressAchievement(row.mode, won)));
-    EXPECT_EQ(r[at + 4], "ok int " + std::to_string(1000 + 2000 + 200 * target));
-    EXPECT_EQ(r[at + 5], "ok int " + std::to_string(10 + 5 * target));
+    EXPECT_EQ(r[at + 4], "ok int " + std::to_string(1000 + 2000 + 200 * kills));
+    EXPECT_EQ(r[at + 5], "ok int " + std::to_string(10 + 5 * kills));
     if (killKey) {
-        EXPECT_EQ(r[at + 6], "ok int " + std::to_string(3 + target));
+        EXPECT_EQ(r[at + 6], "ok int " + std::to_string(3 + kills));
     }
 }
 
-// One row per level; the tutorial's rows join as its levels come.
+// One row per level.
 std::vector<LevelRow> Rows() {
     const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     std::vector<LevelRow> rows;

@@ -20,7 +20,8 @@ protected:
         std::vector<GameObject*> out;
         for (Scene* s : SceneManager::loadedScenes())
             for (GameObject* r : s->rootObjects())
-                if (r->GetComponent<AddDestroyEvent>() && !r->isDestroyQueued() && !r->GetComponent<Breakable>()->isBroken())
+                if (r->GetComponent<AddDestroyEvent>() && !r->isDestroyQueued() &&
+                    !r->GetComponent<Breakable>()->isBroken())
                     out.push_back(r);
         return out;
     }
@@ -61,6 +62,25 @@ TEST_F(LevelFlow, AnUnshotBottleIsReplacedAndTheTargetsLastBottleSpawnsNoOther) 
     Seconds(3);
     EXPECT_TRUE(Bottles().empty());
     EXPECT_EQ(gm->EnemiesKilledCounter, 5);
+}
+
+TEST_F(LevelFlow, TheTutorialsWeaponPanelNamesTheGunItHandsOutAndOkPutsItInHand) {
+    // Levels 1 to 4 hand out weapons 1 to 4 (slots 2 to 5), each card named from the catalogue.
+    const char* names[] = {"Marsh Carbine", "Reed Pump Shotgun", "Double Barrel", "Lever Rifle"};
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        TearDown();
+        SetUp();
+        Start(0, level, kRifle, UnlockRifle);
+        Run("click ObjectiveOk");
+        Seconds(1.1f);
+        ASSERT_EQ(Run("active WeaponChangePanel"), "true");
+        EXPECT_EQ(Run("active weaponsImages" + std::to_string(level - 1)), "true");
+        EXPECT_EQ(Run("text WeaponName"), names[level - 1]);
+        Run("click WeaponPanelOk");
+        EXPECT_EQ(Run("active WeaponChangePanel"), "false");
+        EXPECT_EQ(Run("weapon").rfind("slot " + std::to_string(level + 1) + " ", 0), 0u);
+    }
 }
 
 TEST_F(LevelFlow, PauseHoldsTheGameTimeRoutinesAndResumeLetsThemFinish) {
@@ -105,9 +125,14 @@ TEST_F(LevelFlow, TwoWatchedDoubleRewardVideosAddTwiceTheBonusThenNextLoadsTheNe
     EXPECT_EQ(Sel::SelectedLevel, 1);
     EXPECT_EQ(Run("active loading"), "true");
     WatchAd();  // the interstitial before the next level
-    ASSERT_GE(Until([] { return GameManager::Instance && GameManager::Instance->CurrentLevel.Target == 5 &&
-                                SceneManager::loadedScenes().size() == 2 && !GameObject::Find("DeerLoadingScript") &&
-                                GameObject::Find("DuckHuntingLevel1"); }, 20), 0)
+    ASSERT_GE(Until(
+                  [] {
+                      return GameManager::Instance && GameManager::Instance->CurrentLevel.Target == 5 &&
+                             SceneManager::loadedScenes().size() == 2 && !GameObject::Find("DeerLoadingScript") &&
+                             GameObject::Find("DuckHuntingLevel1");
+                  },
+                  20),
+              0)
         << "the next level never came up";
     EXPECT_EQ(Run("text LevelNo"), "2");
     EXPECT_EQ(Run("text Score"), "0 / 5");

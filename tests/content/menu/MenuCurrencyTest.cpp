@@ -77,6 +77,36 @@ TEST_F(MenuCurrency, EachEarnedTopUpVideoPaysOnceWithItsSoundAndPanel) {
     EXPECT_EQ(Run("text VcPanel_Text"), Run("text VcText"));
 }
 
+// The network's thread reports the reward before the close, after it, or the player closes early:
+// several videos in a row, each earned one paid exactly once.
+TEST_F(MenuCurrency, TheRewardPaysOnceInEitherOrderAndNeverForAnEarlyClose) {
+    struct Case {
+        const char* name;
+        const char* rewarded;  // replaces the fill's rewarded options
+        int perVideo;
+    };
+    const Case cases[] = {{"reward then close", R"("closesEarly": false)", 500},
+                          {"close then reward", R"("closesEarly": false, "rewardAfterClose": true)", 500},
+                          {"closed early", R"("closesEarly": true)", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProfile();
+        SetFill(c.rewarded);
+        StartOnline();
+        for (int video = 1; video <= 4; ++video) {
+            ASSERT_TRUE(VideoReady()) << video;
+            Click("ShowWatchVideoPanel_coins", 0.1f);
+            Run("click WatchVideoToGet_Coins");
+            ASSERT_TRUE(WatchAd()) << video;
+            Seconds(1.5f);  // a reward after the close comes a little later
+            EXPECT_EQ(Balance(PrefKey::TotalCoins), 500 + c.perVideo * video) << video;
+            if (c.perVideo > 0) Click("ClosePanel_AddCoinsPanel");
+            EXPECT_FALSE(Active("AddCoinsPanel"));
+        }
+        GameBoot::Shutdown();
+    }
+}
+
 TEST_F(MenuCurrency, WithoutAVideoTheOfferClosesAndSaysSoAndNothingIsPaid) {
     Start([] { Prefs::SetInt("LanguageSelected", 1); });  // no consent yet: the network has not started
     Click("ShowWatchVideoPanel_coins");

@@ -48,6 +48,20 @@ protected:
         return true;
     }
     static int Balance(std::string_view key) { return Prefs::GetInt(key, 0); }
+
+    // Replaces the rewarded format's `"closesEarly": false` in the run's fill with `options`.
+    void SetFill(const std::string& options) {
+        const std::filesystem::path path = dir_ / "fill.json";
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string fill = text.str();
+        const std::string from = R"("closesEarly": false)";
+        const size_t at = fill.find(from);
+        ASSERT_NE(at, std::string::npos) << "the fill file's rewarded entry moved";
+        fill.replace(at, from.size(), options);
+        std::ofstream(path) << fill;
+    }
 };
 
 }  // namespace rw::test

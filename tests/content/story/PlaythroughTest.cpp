@@ -29,6 +29,9 @@ struct Playthrough {
     const char* completedKey;  // the mode's unlock counter, 1 after a first win of level 0
     int kills;
     const char* completedEvent;
+    int level = 0;
+    int stored = 1;            // the unlock counter after the run
+    int cutSceneEndings = -1;  // completing cut-scene ends ("CutSceneComplete"); -1: not counted
 };
 
 // Coins and diamonds of a first win: the level's 2000 plus 200 coins and 5 diamonds a kill.
@@ -63,9 +66,19 @@ protected:
     int Run(const Playthrough& p) {
         scriptPath_ = Application::DataPath(std::string("scripts/") + p.script);
         prefsPath_ = (dir_ / "prefs.db").string();
-        std::vector<std::string> args = {
-            "--headless", "--seed", "7",        "--prefs", prefsPath_, "--mode",   std::to_string(p.mode),
-            "--level",    "0",      "--weapon", "7",       "--script", scriptPath_};
+        std::vector<std::string> args = {"--headless",
+                                         "--seed",
+                                         "7",
+                                         "--prefs",
+                                         prefsPath_,
+                                         "--mode",
+                                         std::to_string(p.mode),
+                                         "--level",
+                                         std::to_string(p.level),
+                                         "--weapon",
+                                         "7",
+                                         "--script",
+                                         scriptPath_};
         std::istringstream none;
         std::ostringstream out, err;
         int status = HeadlessDriver::Main(CommandLine::Parse(args), none, out, err);
@@ -116,11 +129,18 @@ TEST_P(LevelScript, PlaysFromLoadToCompletionWithEveryCommandAnsweredOk) {
     EXPECT_EQ(ReplyTo("get GameManager.EnemiesKilledCounter"), "ok " + std::to_string(p.kills));
     EXPECT_EQ(ReplyTo("get GameManager.LevelCompleted"), "ok true");
     EXPECT_EQ(ReplyTo("active CompletePanel"), "ok true");
-    EXPECT_EQ(ReplyTo(std::string("pref ") + p.completedKey), "ok int 1");
+    EXPECT_EQ(ReplyTo(std::string("pref ") + p.completedKey), "ok int " + std::to_string(p.stored));
+    if (p.cutSceneEndings >= 0) {
+        EXPECT_EQ(LogCount("CutSceneComplete"), p.cutSceneEndings);
+    }
 
     // What the run left in its settings file, read back as the next start would.
     Prefs::Open(prefsPath_);
-    EXPECT_EQ(Prefs::GetInt(p.completedKey, 0), 1);
+    EXPECT_EQ(Prefs::GetInt(p.completedKey, 0), p.stored);
+    // Only the first completion of the tutorial's fifth level finishes the training.
+    if (p.mode == 0) {
+        EXPECT_EQ(Prefs::GetInt("ACHIEVEMENTCompleteAllLevelsOfHuntingTrainingMode", 0), p.level == 4 ? 1 : 0);
+    }
     EXPECT_EQ(Prefs::GetInt("TOTAL_COINS_DUCK", 0), Coins(p.kills));
     EXPECT_EQ(Prefs::GetInt("TOTAL_DIAMONDS_DUCK", 0), Diamonds(p.kills));
     EXPECT_EQ(EventCount(p.completedEvent), 1);
@@ -144,6 +164,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelScript,
                          [](const ::testing::TestParamInfo<Playthrough>& info) {
                              return info.param.mode == 1 ? "DuckHunting" : "BirdsHunting";
                          });
+
+// The story: each level the newest unlocked one, so its first completion counts. Level 4 ends
+// through its closing cut-scenes, once; level 5's car exit only takes the player out of the car and
+// the jet-ski ride's end completes it, so two completing ends and one completion; the last level
+// unlocks nothing further.
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, LevelScript,
+    ::testing::Values(
+        Playthrough{"tutorial_0.txt", 0, "LEVELS_COMPLETED_DUCK0", 3, "Tutorial_mode_level_0_Completed", 0, 1, 0},
+        Playthrough{"tutorial_1.txt", 0, "LEVELS_COMPLETED_DUCK0", 3, "Tutorial_mode_level_1_Completed", 1, 2, 0},
+        Playthrough{"tutorial_2.txt", 0, "LEVELS_COMPLETED_DUCK0", 5, "Tutorial_mode_level_2_Completed", 2, 3, 0},
+        Playthrough{"tutorial_3.txt", 0, "LEVELS_COMPLETED_DUCK0", 5, "Tutorial_mode_level_3_Completed", 3, 4, 0},
+        Playthrough{"tutorial_4.txt", 0, "LEVELS_COMPLETED_DUCK0", 6, "Tutorial_mode_level_4_Completed", 4, 5, 1},
+        Playthrough{"tutorial_5.txt", 0, "LEVELS_COMPLETED_DUCK0", 0, "Tutorial_mode_level_5_Completed", 5, 5, 2}),
+    [](const ::testing::TestParamInfo<Playthrough>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
 }  // namespace rw::test

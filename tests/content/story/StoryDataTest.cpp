@@ -15,7 +15,7 @@ namespace {
 
 TEST(StoryData, TheShippedStoryLoadsWithARideForEveryBirdsHuntingLevel) {
     StoryContent story = StoryContent::Load();
-    ASSERT_EQ(story.cutScenes().size(), 2u);
+    ASSERT_EQ(story.cutScenes().size(), 8u);
     EXPECT_NO_THROW(story.RequireRides(10));
     EXPECT_THROW(story.RequireRides(11), DataError);
     for (const BoatRide& ride : story.data().boatRides) {

@@ -128,6 +128,34 @@ TEST_F(FieldTriggerTest, TheDriveEndStopsTheCarAndStartsCutSceneSeven) {
     EXPECT_FLOAT_EQ(car->transform().position().z, stoppedAt);
 }
 
+TEST_F(FieldTriggerTest, WithoutTheArrivalCutSceneTheDriveEndGetsThePlayerOutOfTheCar) {
+    Sel::SelectedMode = 0;
+    Sel::SelectedLevel = 5;
+    beforeAwake = [this] {
+        gm->CarCamera = Obj("CarCamera", nullptr, false);
+        GameObject::Destroy(gm->CutScenes[PlayerTrigger_Script::kDriveEndCutScene].get());
+    };
+    BuildAndStart(Level(3));
+    Runtime::Frame();
+    gm->LevelInitialize();
+    GameObject* car = gm->Jeep.get();
+    car->AddComponent<BoxCollider>()->SetSize({1.8f, 1, 4});
+    car->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* vehicle = car->AddComponent<EnterExitVehical>();
+    vehicle->PlayerPos = Marker("OutOfTheCar", {7, 0, 21});
+    car->AddComponent<PlayerTrigger_Script>();
+    gm->EnterInCar();
+    Volume("DriveEnd", "ExitVehical", {0, 1, 20}, {10, 3, 2});
+    car->transform().SetPosition({0, 1, 20});
+    Runtime::Frames(5);
+    EXPECT_TRUE(gm->ExitVehicalCutscene);
+    EXPECT_FALSE(gm->LevelCompleted) << "the car's exit only takes the player out";
+    EXPECT_TRUE(Active(gm->PlayerRoot));
+    EXPECT_TRUE(Active(hud->playerCanvas));
+    EXPECT_FALSE(Active(hud->RccCanvas));
+    EXPECT_FLOAT_EQ(gm->Player->transform().position().x, 7);
+}
+
 // The weapon rule shows the rifle in states tagged "Armed" (Idle); "Climb" carries the hook.
 class HidingHookTest : public StoryTest {
 protected:

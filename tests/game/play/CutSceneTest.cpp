@@ -159,6 +159,39 @@ TEST_F(StoryTest, DuckInstantiateReleasesTwentyBirdsIntoTheLevelsFlock) {
     EXPECT_EQ(flock->memberCount(), CutSceneScript::kDucksReleased);
 }
 
+TEST_F(StoryTest, AMissingCutSceneCompletesOrStartsTheLevelInsteadOfSwitchingEverythingOff) {
+    struct Case {
+        int mode, level;
+        size_t missing;
+        bool opening;  // Init_Mode, else the target's closing scene
+        bool completes;
+    };
+    for (Case c : {Case{0, 0, 0, true, false}, Case{0, 4, 2, false, true}, Case{1, 3, 6, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level));
+        Restart(c.mode, c.level);
+        beforeAwake = [this, c] {
+            gm->CarCamera = Obj("CarCamera", nullptr, false);
+            GameObject::Destroy(gm->CutScenes[c.missing].get());
+        };
+        BuildAndStart(Level(1));
+        Runtime::Frame();
+        if (c.opening) {
+            gm->Init_Mode();
+        } else {
+            gm->LevelInitialize();
+            gm->EnemyKilled();
+            Seconds(3.1f);
+        }
+        EXPECT_TRUE(Active(gm->PlayerRoot));
+        EXPECT_TRUE(Active(hud->GeneralCanvas));
+        EXPECT_EQ(gm->LevelCompleted, c.completes);
+        EXPECT_EQ(Active(hud->CompletePanel), c.completes);
+        EXPECT_TRUE(Active(gm->CurrentLevel.LevelObject));
+        Seconds(5);
+        EXPECT_EQ(LogCount("CutSceneComplete"), c.completes ? 1 : 0);
+    }
+}
+
 TEST_F(StoryTest, FigureAnimatorsSetTheTriggerOfTheirMove) {
     BuildAndStart(Level(3));
     GameObject* root = Obj("Figures", nullptr, false);

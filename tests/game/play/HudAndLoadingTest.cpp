@@ -211,7 +211,7 @@ TEST_F(PlayTest, EnvironmentLoaderAddsTheModesSceneThenSetsTheLevelUp) {
         int mode;
         const char* scene;
     };
-    for (Case c : {Case{0, "DuckEnv"}, Case{1, "DuckEnv"}, Case{2, "BirdEnv"}, Case{3, "DeerHunting"}}) {
+    for (Case c : {Case{0, "BirdEnv"}, Case{1, "DuckEnv"}, Case{2, "BirdEnv"}, Case{3, "DeerHunting"}}) {
         SCOPED_TRACE(c.mode);
         TearDown();
         SetUp();

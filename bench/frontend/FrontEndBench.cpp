@@ -1,6 +1,6 @@
 // The front end headless, as a plain start runs it: the cost of building the menu's scenes (the
 // landscape with its walkable mesh; the menu itself once it is registered), fixed waits left out,
-// and the resident memory with the landscape in.
+// and the resident memory with the landscape in; and one menu frame with the shop open.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/Prefs.h"
+#include "game/frontend/MainMenuController.h"
 
 namespace rw {
 namespace {
@@ -77,6 +79,29 @@ BENCHMARK(BM_LoadMenuLandscape)->Unit(benchmark::kMillisecond)->Iterations(10);
 // The menu with the landscape it adds at a plain start.
 void BM_LoadMainMenu(benchmark::State& state) { LoadUntil(state, "MainMenu", "MenuLandscape"); }
 BENCHMARK(BM_LoadMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One menu frame with the shop open over the main menu and its landscape (birds and deer about).
+void BM_MenuFrameWithTheShopOpen(benchmark::State& state) {
+    if (!Boot()) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    Prefs::SetInt("LanguageSelected", 1);
+    SceneManager::LoadScene("MainMenu");
+    for (int f = 0; f < 600 && !SceneManager::GetSceneByName("MenuLandscape"); ++f) Runtime::Frame();
+    MainMenuController* menu = MainMenuController::Instance.get();
+    if (!menu) {
+        Stop();
+        state.SkipWithError("the menu has no controller");
+        return;
+    }
+    menu->Shop_btnClick();
+    Runtime::Frames(120);  // the shop's entry animation done, the landscape running
+    for (auto _ : state) Runtime::Frame();
+    state.counters["shop_open"] = menu->ShopPenel && menu->ShopPenel->activeInHierarchy();
+    Stop();
+}
+BENCHMARK(BM_MenuFrameWithTheShopOpen)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 }  // namespace rw

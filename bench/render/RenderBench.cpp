@@ -1,4 +1,4 @@
-// Duck Hunting level 0 in play (also at each graphics quality preset), and a plain start's menu, at 1280x720, drawn by whatever GL ES the
+// Duck Hunting level 0 in play (also at each graphics quality preset), a plain start's menu and the shop over it, at 1280x720, drawn by whatever GL ES the
 // display offers (under Xvfb, Mesa's llvmpipe): the game's own window loop runs a script of
 // data/scripts/ as the start command would, and the figures are its framestats (frame start to finished swap, the cap's sleep left
 // out), the logged time to the first drawn frame and the resident memory in play.
@@ -137,5 +137,9 @@ BENCHMARK(BM_DuckHuntingQualityPresetsAt1280x720)->Iterations(1)->Unit(benchmark
 // first_frame_ms is the splash's first frame.
 void BM_PlainStartMenuAt1280x720(benchmark::State& state) { RunWindowScript(state, "scripts/menu_frame.txt", {}); }
 BENCHMARK(BM_PlainStartMenuAt1280x720)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The shop open over the main menu and its landscape (data/scripts/menu_shop_frame.txt).
+void BM_MenuShopOpenAt1280x720(benchmark::State& state) { RunWindowScript(state, "scripts/menu_shop_frame.txt", {}); }
+BENCHMARK(BM_MenuShopOpenAt1280x720)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

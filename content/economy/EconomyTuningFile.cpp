@@ -110,6 +110,8 @@ EconomyTuning read(const Json& root, int weaponCount) {
     t.sniperOfferVc = readIn(sniper["vc"], 1, kMostPrice);
     t.shopVideoTargets = readShop(root["shopVideoTargets"]);
     t.achievements = readAchievements(root["achievements"]);
+    for (const Json& a : root["achievements"].items())
+        t.achievementTitles.push_back(a.getString("title", a["name"].asString()));
     t.dailyRewards = readDaily(root["dailyRewards"]);
     const Json& c = root["curve"];
     t.curve.killsPerLevel = readIn(c["killsPerLevel"], 1, 1000);

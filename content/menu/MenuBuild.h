@@ -31,6 +31,10 @@ struct MenuBuild {
 // The overlays first (MenuOverlays.cpp): the main menu's buttons belong to components made there.
 // Then the four screens and the header (MenuScreens.cpp).
 void BuildMenuOverlays(MenuBuild& b, GameObject* canvas);
+// The economy's overlays: ShopScreen.cpp, DailyRewardScreen.cpp, AchievementsScreen.cpp.
+void BuildShop(const MenuBuild& b, GameObject* canvas);
+void BuildDailyReward(const MenuBuild& b, GameObject* canvas);
+void BuildAchievements(const MenuBuild& b, GameObject* canvas);
 void BuildMenuScreens(const MenuBuild& b, GameObject* canvas);
 void BuildMenuHeader(const MenuBuild& b, GameObject* canvas);
 // The balances on the heading's row and the top-up panels (MenuCurrencies.cpp). Kinds: 0 coins,

@@ -1,4 +1,4 @@
-// The panels that open over the menu's screens: settings, the economy's coming panels, the sniper
+// The panels that open over the menu's screens: settings, the economy's panels (their own files), the sniper
 // notice, the connectivity gate, the pop-up dialog, the name and language panels, and the loading
 // screen's canvas is the scene's (MenuScene.cpp).
 #include <string>
@@ -22,21 +22,6 @@ using Sel = MainMenuController;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
-GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
-                  GameObject** panel) {
-    return W::Modal(name, canvas, title, size, panel);
-}
-
-// An economy panel that is not built yet: it says what is coming and leads back.
-GameObject* Coming(const std::string& name, GameObject* canvas, const std::string& title, const std::string& message,
-                   const std::string& backName, std::function<void()> back) {
-    GameObject* panel = nullptr;
-    GameObject* card = Modal(name, canvas, title, {1100, 560}, &panel);
-    W::Label("Message", card, message, kCentre, {0, 20}, {960, 200}, 40);
-    W::MakeButton(backName, card, "Back", {0.5f, 0}, {0, 100}, {300, 110}, std::move(back), 44);
-    return panel;
-}
-
 void Settings(const MenuBuild& b, GameObject* canvas) {
     SettingsHost host;
     host.panelName = "SettingPannel";
@@ -53,29 +38,9 @@ void Settings(const MenuBuild& b, GameObject* canvas) {
     b.menu->BgSoundSlider = parts.sound;
 }
 
-void EconomyPanels(const MenuBuild& b, GameObject* canvas) {
-    b.menu->ShopPenel = Coming("ShopPenel", canvas, "SHOP",
-                               "Coin and diamond packs and weapon offers are coming to the shop soon.", "Back_BtnClick",
-                               b.On(&Sel::Back_BtnClick));
-    // The controller leaves the header as it is when the calendar closes; the scene puts exit back on
-    // the main menu, where back does nothing.
-    Handle<MainMenuController> h = b.handle;
-    b.menu->DailyReward = Coming("DailyReward", canvas, "DAILY REWARD",
-                                 "A reward for every day you come back to hunt is coming soon.", "daily_rewardBackbtn",
-                                 [h] {
-                                     if (MainMenuController* m = h.get()) {
-                                         m->daily_rewardBackbtn();
-                                         m->exitBtnShow(m->CurrentState == MainMangerState::MainMenu);
-                                     }
-                                 });
-    b.menu->AchievementPanel = Coming("AchievementPanel", canvas, "TROPHIES",
-                                      "Trophies for your best hunts, with rewards to claim, are coming soon.",
-                                      "AchievementBack_BtnClick", b.On(&Sel::AchievementBack_BtnClick));
-}
-
 void Notices(const MenuBuild& b, GameObject* canvas) {
     GameObject* sniper = nullptr;
-    GameObject* card = Modal("SniperNotification", canvas, "SNIPER RIFLE NEEDED", {1200, 600}, &sniper);
+    GameObject* card = W::Modal("SniperNotification", canvas, "SNIPER RIFLE NEEDED", {1200, 600}, &sniper);
     b.menu->SniperNotification = sniper;
     W::Label("Message", card, "Deer hunting needs a sniper rifle, and none of yours is unlocked yet.", kCentre, {0, 30},
              {1060, 200}, 40);
@@ -108,7 +73,7 @@ PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
     popups->moreGamesLink = data.moreGamesLink;
     popups->privacyPolicyLink = data.privacyPolicyLink;
     GameObject* dialog = nullptr;
-    GameObject* card = Modal("PopUpDialog", root->gameObject(), "", {1200, 600}, &dialog);
+    GameObject* card = W::Modal("PopUpDialog", root->gameObject(), "", {1200, 600}, &dialog);
     popups->heading = card->transform().Find("Title")->gameObject()->GetComponent<Text>();
     popups->heading->gameObject()->SetName("heading");
     popups->description = W::Label("description", card, "", kCentre, {0, 30}, {1060, 200}, 44);
@@ -121,7 +86,7 @@ PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
 
 void NamePanel(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = nullptr;
-    GameObject* card = Modal("playerNamePanel", canvas, "YOUR NAME", {1100, 560}, &panel);
+    GameObject* card = W::Modal("playerNamePanel", canvas, "YOUR NAME", {1100, 560}, &panel);
     b.profile->playerNamePanel = panel;
     GameObject* entry = W::Element("playerNameInput", card, kCentre, {0, 30}, {800, 110});
     auto* box = entry->AddComponent<Image>();
@@ -147,7 +112,7 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
     const int n = static_cast<int>(b.data.languages.size());
     const int rows = (n + 1) / 2;
     const float height = 250.0f + 120 * rows;
-    GameObject* card = Modal("languageSelectionPanel", canvas, "LANGUAGE", {1240, height}, &panel);
+    GameObject* card = W::Modal("languageSelectionPanel", canvas, "LANGUAGE", {1240, height}, &panel);
     b.menu->languageSelectionPanel = panel;
     SelectLanguageHandler* handler = b.languages;
     handler->languagePanel = panel;
@@ -188,7 +153,9 @@ void LanguagePanel(const MenuBuild& b, GameObject* canvas) {
 
 void BuildMenuOverlays(MenuBuild& b, GameObject* canvas) {
     Settings(b, canvas);
-    EconomyPanels(b, canvas);
+    BuildShop(b, canvas);
+    BuildDailyReward(b, canvas);
+    BuildAchievements(b, canvas);
     Notices(b, canvas);
     b.popups = PopUps(canvas, b.data);
     NamePanel(b, canvas);

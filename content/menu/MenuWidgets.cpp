@@ -88,6 +88,25 @@ Image* MenuWidgets::Bar(const std::string& name, GameObject* parent, Vector2 pos
     return fill;
 }
 
+Slider* MenuWidgets::ProgressBar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                 Vector2 size) {
+    GameObject* g = Element(name, parent, anchor, position, size);
+    Image* track = Picture("Track", g, {0.5f, 0.5f}, {0, 0}, size, {0, 0, 0, 0.55f});
+    auto* s = g->AddComponent<Slider>();
+    s->interactable = false;
+    auto* fill = RectTransform::CreateElement("Fill", g);
+    fill->SetAnchors({0, 0}, {0, 1});
+    fill->pivot = {0, 0.5f};
+    fill->sizeDelta = {0, 0};
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->color = kAccent;
+    fillImage->sprite = "panel";
+    fillImage->raycastTarget = false;
+    s->fillRect = fill;
+    track->sprite = "panel";
+    return s;
+}
+
 Slider* MenuWidgets::VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
                                   Vector2 position, std::function<void()> onChange) {
     Label(name + "Caption", parent, caption, {0.5f, 0.5f}, {position.x - 430, position.y}, {260, 70}, 40);

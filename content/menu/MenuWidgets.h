@@ -50,6 +50,9 @@ public:
                               Vector2 position, Vector2 size, std::function<void()> onClick, float fontSize = 40);
     // A horizontal bar: a dark track and a filled image over it; returns the fill.
     static Image* Bar(const std::string& name, GameObject* parent, Vector2 position, Vector2 size);
+    // A bar that shows a value: a slider the player cannot drag (its maximum is set by its owner).
+    static Slider* ProgressBar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                               Vector2 size);
     static Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
                                 Vector2 position, std::function<void()> onChange);
     // Entry and exit motions for a panel played in and out through the panel animator.

@@ -68,6 +68,7 @@ GameObject* GameObject::CreateFrom(const GameObject& source, Vector3 position, Q
         for (auto& ch : src.children_) {
             auto child = clone(*ch);
             child->parent_ = g.get();
+            child->transform_.changed();
             g->children_.push_back(std::move(child));
         }
         return g;
@@ -78,6 +79,7 @@ GameObject* GameObject::CreateFrom(const GameObject& source, Vector3 position, Q
     raw->setSceneRecursive(scene);
     if (parent) {
         raw->parent_ = parent;
+        raw->transform_.changed();
         parent->children_.push_back(std::move(root));
     } else {
         World::get().sceneRoots(scene).push_back(std::move(root));
@@ -234,6 +236,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         }
     if (!self) return;
     parent_ = newParent;
+    transform_.changed();
     if (newParent) {
         setSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(self));

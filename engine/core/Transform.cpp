@@ -28,29 +28,70 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    changed();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    changed();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    changed();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    changed();
+}
+
+void Transform::changed() {
+    if (stale_) return;
+    stale_ = true;
+    for (auto& ch : owner_->children()) ch->transform().changed();
+}
+
+void Transform::refresh() const {
+    if (!stale_) return;
+    if (Transform* p = parent()) {
+        p->refresh();
+        worldPosition_ = p->worldPosition_ + p->worldRotation_ * Vector3::Scale(p->worldScale_, localPosition_);
+        worldRotation_ = (p->worldRotation_ * localRotation_).normalized();
+        worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    stale_ = false;
+}
+
 Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    refresh();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 pos) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
+    SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
 
 Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+    refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
     Transform* p = parent();
-    localRotation_ = (p ? p->rotation().Inverse() * q : q).normalized();
+    SetLocalRotation(p ? p->rotation().Inverse() * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+    refresh();
+    return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -70,14 +111,16 @@ void Transform::Translate(Vector3 delta, Space space) {
 
 void Transform::Rotate(Vector3 e, Space space) {
     Quaternion q = Quaternion::Euler(e);
-    if (space == Space::Self) localRotation_ = (localRotation_ * q).normalized();
-    else SetRotation(q * rotation());
+    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
     Quaternion q = Quaternion::AngleAxis(degrees, axis);
-    if (space == Space::Self) localRotation_ = (localRotation_ * q).normalized();
-    else SetRotation(q * rotation());
+    if (space == Space::Self) SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {

@@ -23,13 +23,13 @@ public:
     Transform* Find(const std::string_view path) const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e);
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -37,7 +37,10 @@ public:
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
     Vector3 lossyScale() const;
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
@@ -60,10 +63,23 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
 private:
+    friend class GameObject;
+
+    // Marks this transform and everything below it for recomputation; GameObject calls it when the
+    // parent changes.
+    void changed();
+    void refresh() const;
+
     GameObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // World pose cached: walking the parent chain on every read cost more than the rest of a
+    // headless frame. Stale implies every descendant is stale too, so marking stops early.
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
+    mutable bool stale_ = true;
 };
 
 }  // namespace rw

@@ -60,7 +60,8 @@ struct EconomyTuning {
     int sniperOfferCoins = 30000, sniperOfferVc = 20;
     std::vector<ShopVideoTarget> shopVideoTargets;
     std::vector<AchievementReward> achievements;
-    std::vector<DailyPrize> dailyRewards;  // by day, 1-based day = index + 1
+    std::vector<std::string> achievementTitles;  // what the list calls each, same order
+    std::vector<DailyPrize> dailyRewards;        // by day, 1-based day = index + 1
     EconomyCurve curve;
 
     // The entry of `a`, or null when the list has none.

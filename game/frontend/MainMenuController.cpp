@@ -12,8 +12,10 @@
 #include "game/economy/Currencies.h"
 #include "game/economy/RewardedGrant.h"
 #include "game/economy/WeaponUnlocks.h"
+#include "game/frontend/AchievementScript.h"
 #include "game/frontend/LevelSelection_Script.h"
 #include "game/frontend/Loading.h"
+#include "game/frontend/ShopScript.h"
 #include "game/frontend/WeaponSelection.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
@@ -333,6 +335,11 @@ void MainMenuController::AchievementBack_BtnClick() {
     SetActive(AchievementPanel, false);
 }
 
+void MainMenuController::ShowAchievementRewardPanel(const std::string& text) {
+    if (!AchievementPanel) return;
+    if (auto* panel = AchievementPanel->GetComponent<AchievementScript>()) panel->ShowRewardPanel(text);
+}
+
 void MainMenuController::sniperNotificationPanelExit() {
     BtnClickSound();
     SetActive(SniperNotification, false);
@@ -437,6 +444,7 @@ void MainMenuController::visiShopForGuns(int) {
     SetActive(ShopPenel, true);
     PlayInAnim(ShopPenel);
     exitBtnShow(false);
+    if (auto* shop = ShopPenel->GetComponent<ShopScript>()) shop->ShowTab(ShopScript::Tab::Guns);
 }
 
 void MainMenuController::unlockSniperWithCoins() {

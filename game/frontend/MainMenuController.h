@@ -9,6 +9,7 @@
 // and the gameplay scene hands back. They are not stored; they start at these values when the
 // process starts and survive scene switches.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -156,6 +157,8 @@ public:
     void SettingBack_BtnClick();
     void AchievementBack_BtnClick();
     void sniperNotificationPanelExit();
+    // The reward message of an achievement's claim, on the achievements panel.
+    void ShowAchievementRewardPanel(const std::string& text);
 
     // ---- currencies -------------------------------------------------------------------------------
     // Seeds the balances that have no entry yet, then writes all three into their labels.

@@ -30,15 +30,18 @@ void BannerClearance::LateUpdate() {
     UiRect banner;
     const bool shown = TopBanner(banner);
     // Fresh rectangles, so each element's own top is known whatever ran since the last drawing.
-    std::vector<Canvas*> canvases;
-    for (Entry& e : entries_)
-        if (Canvas* c = e.element ? e.element->canvas() : nullptr;
-            c && std::find(canvases.begin(), canvases.end(), c) == canvases.end())
-            canvases.push_back(c);
-    for (Canvas* c : canvases) c->UpdateLayout();
+    // Each entry's canvas is looked up once: the search up the hierarchy is dear at every frame.
+    std::vector<Canvas*> owners, canvases;
     for (Entry& e : entries_) {
+        Canvas* c = e.element ? e.element->canvas() : nullptr;
+        owners.push_back(c);
+        if (c && std::find(canvases.begin(), canvases.end(), c) == canvases.end()) canvases.push_back(c);
+    }
+    for (Canvas* c : canvases) c->UpdateLayout();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         RectTransform* rt = e.element.get();
-        Canvas* canvas = rt ? rt->canvas() : nullptr;
+        Canvas* canvas = owners[i];
         if (!canvas) continue;
         // Its own layout, with what this component did taken back out.
         const Vector2 base = (rt->anchoredPosition - e.offset) / e.scale;

@@ -60,8 +60,8 @@ constexpr std::array kKeys = {
     Float("StickSize", 1, 0.6f, 1.6f),      // factor on the on-screen stick
     IntIn("PadVibration", 1, 0, 1),
     IntIn("GraphicsQuality", StoredKeys::GraphicsQualityDefault, 0, 2),  // 0 low, 1 medium, 2 high
-    Float("FieldOfView", 60, 50, 90),   // degrees, unzoomed
-    IntIn("FrameCap", 60, 0, 240),      // frames per second; 0 unlimited
+    Float("FieldOfView", 60, 50, 90),                                    // degrees, unzoomed
+    IntIn("FrameCap", 60, 0, 240),                                       // frames per second; 0 unlimited
     Float("HudScale", 1, 0.75f, 1.25f),
     Float("VoiceVolume", StoredKeys::VoiceDefault, 0, 1),
     IntIn("ReticleColor", 0, 0, 3),    // Crosshair palette index

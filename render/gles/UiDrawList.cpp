@@ -92,6 +92,10 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
     UiRect seen;
     if (c.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
     items_.push_back({img.gameObject(), r, false});
+    if (img.sprite == "gift") {
+        gift(r, c);
+        return;
+    }
     if (img.sprite == "star") {
         star(r, c.r >= 0.99f && c.g >= 0.99f && c.b >= 0.99f ? Color{1, 0.8f, 0.2f, c.a} : c);
         return;
@@ -178,7 +182,10 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
 
 void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) {
     UiRect seen;
-    const std::string& shown = t.Displayed();
+    const std::string& displayed = t.Displayed();
+    // Most labels carry no colour tags: they are drawn from their own text, uncopied.
+    const RichText rich = RichText::HasTags(displayed) ? RichText::Parse(displayed) : RichText{};
+    const std::string& shown = rich.runs.empty() && rich.plain.empty() ? displayed : rich.plain;
     if (!font_ || shown.empty() || t.color.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
     items_.push_back({t.gameObject(), r, true});
     float k = t.fontSize * scale / Font::kBakedHeight;  // atlas pixels to screen pixels
@@ -205,23 +212,30 @@ void UiDrawList::text(const Text& t, UiRect r, float scale, const UiRect* clip) 
     const int row = t.alignment <= A::UpperRight ? 0 : t.alignment <= A::MiddleRight ? 1 : 2;
     float blockH = lineH * static_cast<float>(lines.size());
     float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + blockH * 0.5f : r.yMin() + blockH;
+    size_t at = 0;  // where the line starts in the plain text, for its colours
     for (size_t li = 0; li < lines.size(); ++li) {
         const std::string& s = lines[li];
         float w = width(s);
         float pen = col == 0 ? r.xMin() : col == 1 ? r.center().x - w * 0.5f : r.xMax() - w;
-        this->line(s, pen, top - static_cast<float>(li) * lineH, k, t.color, &box);
+        const size_t found = rich.runs.empty() ? std::string::npos : shown.find(s, at);
+        if (found != std::string::npos) at = found;
+        this->line(s, pen, top - static_cast<float>(li) * lineH, k, t.color, &box, rich.runs.empty() ? nullptr : &rich,
+                   at);
+        at += s.size();
     }
 }
 
-void UiDrawList::line(const std::string& s, float pen, float top, float k, Color c, const UiRect* clip) {
+void UiDrawList::line(const std::string& s, float pen, float top, float k, Color c, const UiRect* clip,
+                      const RichText* rich, size_t offset) {
     const float inv = 1.0f / Font::kAtlasSize;
     float baseline = top - font_->ascent() * k;
     for (size_t i = 0; i < s.size();) {
+        const Color glyphColor = rich ? rich->At(offset + i, c) : c;
         const Font::Glyph& g = font_->glyph(Font::NextCodepoint(s, i));
         float gw = (g.x1 - g.x0) * k, gh = (g.y1 - g.y0) * k;
         if (gw > 0 && gh > 0) {
             UiRect q{pen + g.xoff * k, baseline - (g.yoff * k) - gh, gw, gh};
-            glyph(q, {g.x0 * inv, g.y1 * inv, (g.x1 - g.x0) * inv, (g.y0 - g.y1) * inv}, c, clip);
+            glyph(q, {g.x0 * inv, g.y1 * inv, (g.x1 - g.x0) * inv, (g.y0 - g.y1) * inv}, glyphColor, clip);
         }
         pen += g.advance * k;
     }
@@ -301,6 +315,21 @@ void UiDrawList::star(UiRect r, Color c) {
         };
         triangle(ctr, at(i), at(i + 1), c, c, c);
     }
+}
+
+void UiDrawList::gift(UiRect r, Color c) {
+    // A wrapped box with a gold ribbon and bow, tinted by the image's colour.
+    const float s = std::min(r.width, r.height);
+    const Vector2 o = r.center();
+    auto tint = [&c](Color k) { return Color{k.r * c.r, k.g * c.g, k.b * c.b, k.a * c.a}; };
+    const Color paper = tint({0.78f, 0.16f, 0.14f, 1}), lid = tint({0.9f, 0.22f, 0.18f, 1});
+    const Color ribbon = tint({1, 0.8f, 0.25f, 1});
+    quad({o.x - s * 0.4f, o.y - s * 0.45f, s * 0.8f, s * 0.6f}, paper, s * 0.04f, nullptr);
+    quad({o.x - s * 0.46f, o.y + s * 0.1f, s * 0.92f, s * 0.2f}, lid, s * 0.04f, nullptr);
+    quad({o.x - s * 0.07f, o.y - s * 0.45f, s * 0.14f, s * 0.75f}, ribbon, 0, nullptr);
+    for (float side : {-1.0f, 1.0f})
+        triangle({o.x, o.y + s * 0.3f}, {o.x + side * s * 0.3f, o.y + s * 0.48f},
+                 {o.x + side * s * 0.26f, o.y + s * 0.3f}, ribbon, ribbon, ribbon);
 }
 
 bool UiDrawList::picture(const std::string& sprite, UiRect r, Color c) {

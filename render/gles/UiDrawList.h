@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "render/gles/RichText.h"
 #include "content/art/FlagArt.h"
 #include "engine/ui/UiRect.h"
 
@@ -81,7 +82,10 @@ private:
     bool picture(const std::string& sprite, UiRect r, Color c);
     void portrait(bool father, UiRect r, float alpha, float radius, const UiRect* clip);
     void adIcon(const std::string& sprite, UiRect r, float alpha, float radius, const UiRect* clip);
-    void line(const std::string& s, float x, float top, float k, Color c, const UiRect* clip);
+    // `rich` (optional) colours the line's bytes from `offset` of its plain text on.
+    void line(const std::string& s, float x, float top, float k, Color c, const UiRect* clip,
+              const RichText* rich = nullptr, size_t offset = 0);
+    void gift(UiRect r, Color c);
     void glyph(UiRect r, UiRect uv, Color c, const UiRect* clip);
 
     const Font* font_ = nullptr;

@@ -40,45 +40,26 @@
 #include "kits/ads/ConsentService.h"
 #include "kits/fps/Fps.h"
 #include "tests/support/SceneKit.h"
+#include "tests/support/boot/BootedTest.h"
 
 namespace rw::test {
 
 using Sel = MainMenuController;
 
-class GamePlayTest : public ::testing::Test {
+class GamePlayTest : public BootedTest {
 protected:
+    GamePlayTest() : BootedTest("rw-gameplay") {}
+
     void SetUp() override {
-        dir_ = ScratchFolder("rw-gameplay", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        // Nothing of a test run may land in the user's own data folder.
-        setenv("XDG_DATA_HOME", dir_.c_str(), 1);
-        Log::SetEcho(false);
-        Log::Clear();
-        Input::Reset();
-        EventSystem::Reset();
-        Time::SetTimeScale(1);
+        BootedTest::SetUp();
         Sel::isModeCompleted = false;
         Sel::IsSelection = false;
-        AudioMixer::Current().ClearPlayLog();
-    }
-
-    void TearDown() override {
-        GameBoot::Shutdown();
-        Input::Reset();
-        EventSystem::Reset();
-        Time::SetTimeScale(1);
-        Log::SetEcho(true);
-        std::filesystem::remove_all(dir_);
     }
 
     // Starts the run in `mode` at `level` with weapon number `weapon`; `prefs` runs on the fresh
     // store before the first frame. Then plays until the environment is in and the level is set up.
     void Start(int mode, int level, int weapon, const std::function<void()>& prefs = {}) {
-        BootOptions o;
-        o.remoteConfig = "";  // no configuration server: the shipped ids stay
-        o.prefsPath = (dir_ / "prefs.db").string();
-        o.seed = 7;
+        BootOptions o = Options();
         o.mode = mode;
         o.level = level;
         o.weapon = weapon;
@@ -89,9 +70,7 @@ protected:
         // The way back to the menu needs a menu to load: a stand-in while the run has none.
         if (!SceneManager::IsRegistered("MainMenu"))
             SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuStandIn"); });
-        analytics::AnalyticsSettings a;
-        a.folder = (dir_ / "analytics").string();
-        analytics::ProgressionAnalytics::Configure(a);
+        ConfigureAnalytics();
         if (prefs) prefs();
         if (beforeLoad) beforeLoad();
         driver = std::make_unique<HeadlessDriver>();
@@ -225,7 +204,6 @@ protected:
     std::function<void()> beforeLoad;  // e.g. a scene registered with other data
 
 private:
-    std::filesystem::path dir_;
 };
 
 }  // namespace rw::test

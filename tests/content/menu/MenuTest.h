@@ -33,39 +33,28 @@
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "tests/support/SceneKit.h"
+#include "tests/support/boot/BootedTest.h"
 
 namespace rw::test {
 
 using Sel = MainMenuController;
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public BootedTest {
 protected:
+    MenuTest() : BootedTest("rw-menu") {}
+
     void SetUp() override {
-        dir_ = ScratchFolder("rw-menu", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        setenv("XDG_DATA_HOME", dir_.c_str(), 1);
-        Log::SetEcho(false);
-        Log::Clear();
-        Input::Reset();
-        EventSystem::Reset();
-        Time::SetTimeScale(1);
+        BootedTest::SetUp();
         ResetSelection();
         SelectLanguageHandler::LanguageChanged = nullptr;
-        AudioMixer::Current().ClearPlayLog();
         WriteFill();
     }
 
     void TearDown() override {
-        GameBoot::Shutdown();
+        BootedTest::TearDown();
         SelectLanguageHandler::LanguageChanged = nullptr;
         Application::SetUrlHandler({});
-        Input::Reset();
-        EventSystem::Reset();
-        Time::SetTimeScale(1);
         ResetSelection();
-        Log::SetEcho(true);
-        std::filesystem::remove_all(dir_);
     }
 
     static void ResetSelection() {
@@ -79,17 +68,12 @@ protected:
     // Boots into the menu; `prefs` runs on the fresh store and `before` on the selection state
     // before the scene is built (the boot sets the selection from its options first).
     void Start(const std::function<void()>& prefs = {}, const std::function<void()>& before = {}) {
-        BootOptions o;
-        o.remoteConfig = "";  // no configuration server: the shipped ids stay
-        o.prefsPath = (dir_ / "prefs.db").string();
+        BootOptions o = Options();
         o.adsPath = (dir_ / "fill.json").string();
-        o.seed = 7;
         o.firstScene = "Nothing";  // the menu is loaded below, after the test has set its stage
         std::ostringstream err;
         ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
-        analytics::AnalyticsSettings a;
-        a.folder = (dir_ / "analytics").string();
-        analytics::ProgressionAnalytics::Configure(a);
+        ConfigureAnalytics();
         // The player answered the consent form on an earlier run: nothing covers the menu.
         Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
         if (prefs) prefs();
@@ -142,7 +126,6 @@ protected:
 
     std::unique_ptr<HeadlessDriver> driver;
     MainMenuController* menu = nullptr;
-    std::filesystem::path dir_;
 
 private:
     void WriteFill() {

@@ -4,27 +4,12 @@
 
 namespace rw {
 
-namespace {
-float Ranged(const Json& obj, const std::string& key, float fallback, float lo, float hi) {
-    if (!obj.has(key)) return fallback;
-    float v = obj[key].asFloat();
-    if (!(v >= lo && v <= hi)) obj[key].fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
-    return v;
-}
-
-Vector2 AsVector2(const Json& j) {
-    if (!j.isArray() || j.size() != 2) j.fail("must be [x, z]");
-    return {j[0].asFloat(), j[1].asFloat()};
-}
-
-}  // namespace
-
 void EnvironmentData::ReadSky(const Json& j, SkyMaterial& sky) {
     sky.name = j.getString("name", sky.name);
     if (j.has("zenith")) sky.zenith = j["zenith"].asColor();
     if (j.has("horizon")) sky.horizon = j["horizon"].asColor();
     if (j.has("fog")) sky.fog = j["fog"].asColor();
-    sky.fogDensity = Ranged(j, "fogDensity", sky.fogDensity, 0, 0.1f);
+    sky.fogDensity = j.getFloatIn("fogDensity", sky.fogDensity, 0, 0.1f);
     if (j.has("sunDirection")) {
         sky.sunDirection = j["sunDirection"].asVector3().normalized();
         if (sky.sunDirection.sqrMagnitude() == 0) j["sunDirection"].fail("must not be zero");
@@ -42,46 +27,46 @@ EnvironmentData EnvironmentData::Load(const std::string& path) {
     d.seed = static_cast<uint32_t>(seed);
 
     const Json& t = root["terrain"];
-    d.terrain.size = Ranged(t, "size", d.terrain.size, 50, 4000);
+    d.terrain.size = t.getFloatIn("size", d.terrain.size, 50, 4000);
     if (t.has("resolution")) {
         d.terrain.resolution = t["resolution"].asInt();
         if (d.terrain.resolution < 8 || d.terrain.resolution > 512) t["resolution"].fail("must be from 8 to 512");
     }
-    d.terrain.baseHeight = Ranged(t, "baseHeight", d.terrain.baseHeight, 0.2f, 100);
-    d.terrain.hillHeight = Ranged(t, "hillHeight", d.terrain.hillHeight, 0, 200);
-    d.terrain.hillScale = Ranged(t, "hillScale", d.terrain.hillScale, 1, 2000);
-    d.terrain.rimHeight = Ranged(t, "rimHeight", d.terrain.rimHeight, 0, 500);
-    d.terrain.rimStart = Ranged(t, "rimStart", d.terrain.rimStart, 0.05f, 0.99f);
+    d.terrain.baseHeight = t.getFloatIn("baseHeight", d.terrain.baseHeight, 0.2f, 100);
+    d.terrain.hillHeight = t.getFloatIn("hillHeight", d.terrain.hillHeight, 0, 200);
+    d.terrain.hillScale = t.getFloatIn("hillScale", d.terrain.hillScale, 1, 2000);
+    d.terrain.rimHeight = t.getFloatIn("rimHeight", d.terrain.rimHeight, 0, 500);
+    d.terrain.rimStart = t.getFloatIn("rimStart", d.terrain.rimStart, 0.05f, 0.99f);
 
     const Json& w = root["water"];
-    d.water.level = Ranged(w, "level", 0, -100, 100);
+    d.water.level = w.getFloatIn("level", 0, -100, 100);
     const std::string shape = w["shape"].asString();
     if (shape == "river") {
         d.water.river = true;
         const Json& p = w["path"];
         if (!p.isArray() || p.size() < 2) p.fail("must list at least 2 points");
-        for (const Json& pt : p.items()) d.water.path.push_back(AsVector2(pt));
-        d.water.width = Ranged(w, "width", d.water.width, 1, 500);
+        for (const Json& pt : p.items()) d.water.path.push_back(pt.asXZ());
+        d.water.width = w.getFloatIn("width", d.water.width, 1, 500);
     } else if (shape == "lake") {
-        if (w.has("center")) d.water.center = AsVector2(w["center"]);
+        if (w.has("center")) d.water.center = w["center"].asXZ();
         if (w.has("radius")) {
-            d.water.radius = AsVector2(w["radius"]);
+            d.water.radius = w["radius"].asXZ();
             if (d.water.radius.x <= 0 || d.water.radius.y <= 0) w["radius"].fail("must be positive");
         }
-        d.water.wobble = Ranged(w, "wobble", d.water.wobble, 0, 0.5f);
+        d.water.wobble = w.getFloatIn("wobble", d.water.wobble, 0, 0.5f);
     } else {
         w["shape"].fail("must be \"lake\" or \"river\"");
     }
-    d.water.depth = Ranged(w, "depth", d.water.depth, 0.1f, 100);
-    d.water.shore = Ranged(w, "shore", d.water.shore, 0.5f, 200);
+    d.water.depth = w.getFloatIn("depth", d.water.depth, 0.1f, 100);
+    d.water.shore = w.getFloatIn("shore", d.water.shore, 0.5f, 200);
 
     if (const Json* list = root.find("roads")) {
         for (const Json& r : list->items()) {
             Road road;
             const Json& p = r["path"];
             if (!p.isArray() || p.size() < 2) p.fail("must list at least 2 points");
-            for (const Json& pt : p.items()) road.path.push_back(AsVector2(pt));
-            road.width = Ranged(r, "width", road.width, 1, 50);
+            for (const Json& pt : p.items()) road.path.push_back(pt.asXZ());
+            road.width = r.getFloatIn("width", road.width, 1, 50);
             d.roads.push_back(std::move(road));
         }
     }
@@ -100,8 +85,8 @@ EnvironmentData EnvironmentData::Load(const std::string& path) {
             sc.minWater = s.getFloat("minWater", sc.minWater);
             sc.maxWater = s.getFloat("maxWater", sc.maxWater);
             if (sc.maxWater < sc.minWater) s["maxWater"].fail("must not be below minWater");
-            sc.minScale = Ranged(s, "minScale", sc.minScale, 0.05f, 20);
-            sc.maxScale = Ranged(s, "maxScale", sc.maxScale, sc.minScale, 20);
+            sc.minScale = s.getFloatIn("minScale", sc.minScale, 0.05f, 20);
+            sc.maxScale = s.getFloatIn("maxScale", sc.maxScale, sc.minScale, 20);
             d.scatter.push_back(sc);
         }
     }

@@ -6,21 +6,6 @@
 #include "engine/core/Json.h"
 
 namespace rw {
-namespace {
-
-float Ranged(const Json& obj, const std::string& key, float fallback, float lo, float hi) {
-    if (!obj.has(key)) return fallback;
-    float v = obj[key].asFloat();
-    if (!(v >= lo && v <= hi)) obj[key].fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
-    return v;
-}
-
-Vector2 XZ(const Json& j) {
-    if (!j.isArray() || j.size() != 2) j.fail("must be [x, z]");
-    return {j[0].asFloat(), j[1].asFloat()};
-}
-
-}  // namespace
 
 MenuLandscapeData MenuLandscapeData::Load(const std::string& path) {
     Json root = Json::ParseFile(path);
@@ -33,13 +18,13 @@ MenuLandscapeData MenuLandscapeData::Load(const std::string& path) {
         d.camera.position = (*c)["position"].asVector3();
         d.camera.lookAt = (*c)["lookAt"].asVector3();
         if (c->has("sway")) d.camera.sway = (*c)["sway"].asVector3();
-        d.camera.period = Ranged(*c, "period", d.camera.period, 1, 3600);
-        d.camera.fieldOfView = Ranged(*c, "fieldOfView", d.camera.fieldOfView, 10, 120);
+        d.camera.period = c->getFloatIn("period", d.camera.period, 1, 3600);
+        d.camera.fieldOfView = c->getFloatIn("fieldOfView", d.camera.fieldOfView, 10, 120);
     }
     if (const Json* f = root.find("flock")) {
         if (f->has("center")) d.flock.center = (*f)["center"].asVector3();
         if (f->has("area")) d.flock.area = (*f)["area"].asVector3();
-        d.flock.birds = static_cast<int>(Ranged(*f, "birds", static_cast<float>(d.flock.birds), 0, 200));
+        d.flock.birds = static_cast<int>(f->getFloatIn("birds", static_cast<float>(d.flock.birds), 0, 200));
         d.flock.bird = f->getString("bird", d.flock.bird);
         if (d.flock.bird != "Duck" && d.flock.bird != "Bird") (*f)["bird"].fail("must be \"Duck\" or \"Bird\"");
     }
@@ -48,14 +33,14 @@ MenuLandscapeData MenuLandscapeData::Load(const std::string& path) {
     if (const Json* deer = root.find("deer")) {
         for (const Json& j : deer->items()) {
             Deer one;
-            one.start = XZ(j["start"]);
-            one.drink = XZ(j["drink"]);
-            one.kind = static_cast<int>(Ranged(j, "kind", 0, 0, 1));
+            one.start = j["start"].asXZ();
+            one.drink = j["drink"].asXZ();
+            one.kind = static_cast<int>(j.getFloatIn("kind", 0, 0, 1));
             d.deer.push_back(one);
         }
     }
-    d.walkCellSize = Ranged(root, "walkCellSize", d.walkCellSize, 0.2f, 2);
-    d.waterScroll = Ranged(root, "waterScroll", d.waterScroll, -1, 1);
+    d.walkCellSize = root.getFloatIn("walkCellSize", d.walkCellSize, 0.2f, 2);
+    d.waterScroll = root.getFloatIn("waterScroll", d.waterScroll, -1, 1);
     return d;
 }
 

@@ -340,6 +340,17 @@ Vector3 Json::asVector3() const {
     if (type_ != Type::Array || array_.size() != 3) fail("expected [x, y, z]");
     return {array_[0].asFloat(), array_[1].asFloat(), array_[2].asFloat()};
 }
+Vector2 Json::asXZ() const {
+    if (type_ != Type::Array || array_.size() != 2) fail("must be [x, z]");
+    return {array_[0].asFloat(), array_[1].asFloat()};
+}
+float Json::getFloatIn(const std::string& key, float fallback, float lo, float hi) const {
+    if (!has(key)) return fallback;
+    const Json& v = (*this)[key];
+    const float f = v.asFloat();
+    if (!(f >= lo && f <= hi)) v.fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return f;
+}
 Color Json::asColor() const {
     if (type_ != Type::Array || (array_.size() != 3 && array_.size() != 4)) fail("expected [r, g, b] or [r, g, b, a]");
     return {array_[0].asFloat(), array_[1].asFloat(), array_[2].asFloat(),

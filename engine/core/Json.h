@@ -50,6 +50,7 @@ public:
     int asCount(int max) const;  // a whole number from 0 to `max`
     const std::string& asString() const;
     Vector3 asVector3() const;  // [x, y, z]
+    Vector2 asXZ() const;       // [x, z], a place on the ground
     Color asColor() const;      // [r, g, b] or [r, g, b, a], 0..1
 
     // Object members.
@@ -61,6 +62,8 @@ public:
     float getFloat(const std::string& key, float fallback) const {
         return has(key) ? (*this)[key].asFloat() : fallback;
     }
+    // `fallback` when absent; otherwise a float from `lo` to `hi`, or DataError.
+    float getFloatIn(const std::string& key, float fallback, float lo, float hi) const;
     bool getBool(const std::string& key, bool fallback) const { return has(key) ? (*this)[key].asBool() : fallback; }
     std::string getString(const std::string& key, const std::string& fallback) const {
         return has(key) ? (*this)[key].asString() : fallback;

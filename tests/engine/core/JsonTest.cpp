@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -85,6 +86,31 @@ TEST(Json, NumbersOutOfTheirTypesRangeAreNamed) {
         j["count"].asCount(1000);
     } catch (const DataError& e) {
         EXPECT_STREQ(e.what(), "data.json:1: field count: must be from 0 to 1000");
+    }
+}
+
+TEST(Json, RangedFloatsAndGroundPlacesAreNamedWhenWrong) {
+    const Json j = Json::Parse(R"({"ok": 0.5, "high": 2, "nan": "x", "at": [1, 2], "bad": [1, 2, 3]})", "d.json");
+    EXPECT_FLOAT_EQ(j.getFloatIn("missing", 7, 0, 1), 7);
+    EXPECT_FLOAT_EQ(j.getFloatIn("ok", 7, 0, 1), 0.5f);
+    EXPECT_EQ(j["at"].asXZ().x, 1);
+    EXPECT_EQ(j["at"].asXZ().y, 2);
+    struct Case {
+        std::function<void()> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[&] { j.getFloatIn("high", 0, 0, 1); }, "d.json:1: field high: must be from 0.000000 to 1.000000"},
+        {[&] { j.getFloatIn("nan", 0, 0, 1); }, "d.json:1: field nan:"},
+        {[&] { j["bad"].asXZ(); }, "d.json:1: field bad: must be [x, z]"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
     }
 }
 

@@ -149,6 +149,13 @@ void CreateServices() {
     root->AddComponent<ConsentManager>();
     root->AddComponent<RemoteConfigLoader>();
 }
+void RemoveHooks(BootState& s) {
+    if (s.clockHook) Runtime::RemoveHook(s.clockHook);
+    s.clockHook = 0;
+    if (s.qualityHook) Runtime::RemoveHook(s.qualityHook);
+    s.qualityHook = 0;
+}
+
 // Undoes what a start had done when it stops before the run begins.
 void Abandon(BootState& s) {
     Text::SetTranslator({});
@@ -156,10 +163,7 @@ void Abandon(BootState& s) {
     loc::Localization::Unload();
     Prefs::Close();
     s.network.reset();
-    if (s.clockHook) Runtime::RemoveHook(s.clockHook);
-    s.clockHook = 0;
-    if (s.qualityHook) Runtime::RemoveHook(s.qualityHook);
-    s.qualityHook = 0;
+    RemoveHooks(s);
     ServiceClock::UseRealTime();
 }
 
@@ -257,10 +261,7 @@ void GameBoot::Shutdown() {
     Runtime::Reset();  // scene objects first: they may still talk to the world and the network
     s.physics.reset();
     s.network.reset();
-    if (s.clockHook) Runtime::RemoveHook(s.clockHook);
-    s.clockHook = 0;
-    if (s.qualityHook) Runtime::RemoveHook(s.qualityHook);
-    s.qualityHook = 0;
+    RemoveHooks(s);
     ServiceClock::UseRealTime();
     Text::SetTranslator({});
     SelectLanguageHandler::LanguageChanged = nullptr;

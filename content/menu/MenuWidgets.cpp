@@ -88,21 +88,30 @@ Image* MenuWidgets::Bar(const std::string& name, GameObject* parent, Vector2 pos
     return fill;
 }
 
+namespace {
+
+// The bar a slider fills from its left edge, in the menu's accent colour.
+RectTransform* AccentFill(GameObject* slider) {
+    auto* fill = RectTransform::CreateElement("Fill", slider);
+    fill->SetAnchors({0, 0}, {0, 1});
+    fill->pivot = {0, 0.5f};
+    fill->sizeDelta = {0, 0};
+    auto* image = fill->gameObject()->AddComponent<Image>();
+    image->color = MenuWidgets::kAccent;
+    image->sprite = "panel";
+    image->raycastTarget = false;
+    return fill;
+}
+
+}  // namespace
+
 Slider* MenuWidgets::ProgressBar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                                  Vector2 size) {
     GameObject* g = Element(name, parent, anchor, position, size);
     Image* track = Picture("Track", g, {0.5f, 0.5f}, {0, 0}, size, {0, 0, 0, 0.55f});
     auto* s = g->AddComponent<Slider>();
     s->interactable = false;
-    auto* fill = RectTransform::CreateElement("Fill", g);
-    fill->SetAnchors({0, 0}, {0, 1});
-    fill->pivot = {0, 0.5f};
-    fill->sizeDelta = {0, 0};
-    auto* fillImage = fill->gameObject()->AddComponent<Image>();
-    fillImage->color = kAccent;
-    fillImage->sprite = "panel";
-    fillImage->raycastTarget = false;
-    s->fillRect = fill;
+    s->fillRect = AccentFill(g);
     track->sprite = "panel";
     return s;
 }
@@ -115,15 +124,7 @@ Slider* MenuWidgets::VolumeSlider(const std::string& name, GameObject* parent, c
     track->color = {0, 0, 0, 0.6f};
     track->sprite = "panel";
     auto* s = g->AddComponent<Slider>();
-    auto* fill = RectTransform::CreateElement("Fill", g);
-    fill->SetAnchors({0, 0}, {0, 1});
-    fill->pivot = {0, 0.5f};
-    fill->sizeDelta = {0, 0};
-    auto* fillImage = fill->gameObject()->AddComponent<Image>();
-    fillImage->color = kAccent;
-    fillImage->sprite = "panel";
-    fillImage->raycastTarget = false;
-    s->fillRect = fill;
+    s->fillRect = AccentFill(g);
     auto* handle = RectTransform::CreateElement("Handle", g, {0, 0.5f}, {0, 0}, {64, 64});
     auto* knob = handle->gameObject()->AddComponent<Image>();
     knob->sprite = "Handle";

@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() {
     children_.clear();
     components_.clear();
+    componentsChanged();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -209,6 +210,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    componentsChanged();
     if (template_) return;
     World::get().registerComponent(raw);
     if (activeInHierarchy_) World::get().activate(raw);

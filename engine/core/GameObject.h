@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -80,16 +81,12 @@ public:
     }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (!c->destroyQueued_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        return static_cast<T*>(lookup<T>().first);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+        appendComponents(out);
         return out;
     }
     // Searches this object, then its children depth-first. Inactive objects only when asked.
@@ -127,10 +124,41 @@ private:
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_ && !template_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+        if (const Lookup& l = lookup<T>(); l.several) appendComponents(out);
+        else if (l.first)
+            out.push_back(static_cast<T*>(l.first));
         for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
     }
+    // What a search for one type found here, remembered until the components change: a
+    // dynamic_cast over every component is dear at every frame.
+    struct Lookup {
+        const std::type_info* type;
+        void* first;  // the first T*, as void* so that any T (a cross-cast too) comes back exact
+        bool several;
+    };
+    template <class T>
+    const Lookup& lookup() const {
+        const std::type_info* key = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == key) return l;
+        Lookup l{key, nullptr, false};
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) {
+                if (l.first) {
+                    l.several = true;
+                    break;
+                }
+                l.first = t;
+            }
+        return lookups_.emplace_back(l);
+    }
+    template <class T>
+    void appendComponents(std::vector<T*>& out) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+    }
+    // Called whenever components_ or a component's destroy flag changes.
+    void componentsChanged() { lookups_.clear(); }
     void setSceneRecursive(Scene* s);
     void setTemplateRecursive(bool t);
 
@@ -146,6 +174,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 // Maps objects and components of a template to their copies while CreateFrom runs.

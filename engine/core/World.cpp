@@ -77,6 +77,7 @@ void World::queueDestroy(GameObject* g) {
 void World::queueDestroy(Component* c) {
     if (!c || c->destroyQueued_) return;
     c->destroyQueued_ = true;
+    c->gameObject_->componentsChanged();
     gDestroyComponents.emplace_back(c);
 }
 
@@ -142,6 +143,7 @@ void World::destroyQueued() {
             finishComponent(c);
             auto& v = g->components_;
             v.erase(std::remove_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }), v.end());
+            g->componentsChanged();
         }
         std::vector<Handle<GameObject>> objs;
         objs.swap(gDestroyObjects);
@@ -212,7 +214,9 @@ void World::resumeDue(bool endOfFrame) {
             case WaitKind::None: due = !endOfFrame; break;
             // The slack keeps a sum of 1/60 s frames from landing a hair short of a 0.05 s wait.
             case WaitKind::GameSeconds: due = !endOfFrame && Time::timeAsDouble() + kWaitSlack >= e->wait.until; break;
-            case WaitKind::RealSeconds: due = !endOfFrame && Time::unscaledTimeAsDouble() + kWaitSlack >= e->wait.until; break;
+            case WaitKind::RealSeconds:
+                due = !endOfFrame && Time::unscaledTimeAsDouble() + kWaitSlack >= e->wait.until;
+                break;
             case WaitKind::NextFrame: due = !endOfFrame && Time::frameCount() > e->wait.frame; break;
             case WaitKind::Until: due = !endOfFrame && e->wait.condition && e->wait.condition(); break;
             case WaitKind::EndOfFrame: due = endOfFrame; break;
@@ -258,7 +262,8 @@ void World::runScheduled() {
         if (now < s.due) continue;
         std::function<void()> fn = s.fn;
         if (s.repeat > 0) s.due += s.repeat;
-        else s.cancelled = true;
+        else
+            s.cancelled = true;
         fn();  // may add calls: `s` is not used past this point
     }
     scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(), [](auto& s) { return s.cancelled; }),
@@ -282,9 +287,9 @@ void World::runStarts() {
     }
 }
 
-#define RW_FOR_EACH_LIVE(call)                                                               \
-    for (size_t i = 0; i < registry_.size(); ++i) {                                          \
-        Component* c = registry_[i];                                                         \
+#define RW_FOR_EACH_LIVE(call)                                                                \
+    for (size_t i = 0; i < registry_.size(); ++i) {                                           \
+        Component* c = registry_[i];                                                          \
         if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->call(); \
     }
 

@@ -30,7 +30,9 @@ public:
     struct Solid {
         int firstTriangle = 0, triangleCount = 0;
         Vector3 min, max;
+        bool operator==(const Solid&) const = default;
     };
+    bool operator==(const NavGeometry&) const = default;
 
     // Flat x,y,z per vertex and three indices per triangle, in the layout the baker reads. Ground
     // triangles are those not inside any solid's range.

@@ -129,9 +129,9 @@ bool addSolid(rcContext& ctx, const NavGeometry& g, const NavGeometry::Solid& so
     return ok;
 }
 
-TileResult bakeTile(rcContext& ctx, const NavGeometry& g, const std::vector<int>& tris,
-                    const std::vector<int>& solids, const rcConfig& base,
-                    int tx, int tz, const float* tileMin, const float* tileMax, const NavBakeSettings& s) {
+TileResult bakeTile(rcContext& ctx, const NavGeometry& g, const std::vector<int>& tris, const std::vector<int>& solids,
+                    const rcConfig& base, int tx, int tz, const float* tileMin, const float* tileMax,
+                    const NavBakeSettings& s) {
     TileResult r;
     if (tris.empty()) return r;  // solids alone have nothing to walk on
     auto fail = [&](const char* what) {
@@ -194,8 +194,7 @@ TileResult bakeTile(rcContext& ctx, const NavGeometry& g, const std::vector<int>
     w.solid = nullptr;
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *w.chf)) return fail("erosion");
     if (!rcBuildDistanceField(&ctx, *w.chf)) return fail("distance field");
-    if (!rcBuildRegions(&ctx, *w.chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
-        return fail("regions");
+    if (!rcBuildRegions(&ctx, *w.chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("regions");
 
     w.cset = rcAllocContourSet();
     if (!w.cset || !rcBuildContours(&ctx, *w.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *w.cset))
@@ -204,14 +203,13 @@ TileResult bakeTile(rcContext& ctx, const NavGeometry& g, const std::vector<int>
     w.pmesh = rcAllocPolyMesh();
     if (!w.pmesh || !rcBuildPolyMesh(&ctx, *w.cset, cfg.maxVertsPerPoly, *w.pmesh)) return fail("polygon mesh");
     w.dmesh = rcAllocPolyMeshDetail();
-    if (!w.dmesh || !rcBuildPolyMeshDetail(&ctx, *w.pmesh, *w.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                           *w.dmesh))
+    if (!w.dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *w.pmesh, *w.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *w.dmesh))
         return fail("detail mesh");
     if (w.pmesh->npolys == 0) return r;
     if (w.pmesh->nverts >= 0xffff) return fail("vertex limit");
 
-    for (int i = 0; i < w.pmesh->npolys; ++i)
-        w.pmesh->flags[i] = w.pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+    for (int i = 0; i < w.pmesh->npolys; ++i) w.pmesh->flags[i] = w.pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
     dtNavMeshCreateParams p{};
     p.verts = w.pmesh->verts;
@@ -265,6 +263,19 @@ NavMesh::~NavMesh() {
 }
 
 std::shared_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBakeSettings& s) {
+    struct LastBake {
+        NavGeometry geometry;
+        NavBakeSettings settings;
+        std::shared_ptr<NavMesh> mesh;
+    };
+    static LastBake last;
+    if (last.mesh && last.settings == s && last.geometry == geometry) return last.mesh;
+    std::shared_ptr<NavMesh> mesh = bakeNew(geometry, s);
+    if (mesh) last = {geometry, s, mesh};
+    return mesh;
+}
+
+std::shared_ptr<NavMesh> NavMesh::bakeNew(const NavGeometry& geometry, const NavBakeSettings& s) {
     assert(s.agentRadius > 0 && s.agentHeight > 0 && s.agentMaxClimb >= 0 && "NavMesh: agent sizes must be positive");
     assert(s.agentMaxSlope > 0 && s.agentMaxSlope < 90 && "NavMesh: slope must be within (0, 90) degrees");
     assert(s.cellSize > 0 && s.cellHeight > 0 && s.tileSize >= s.cellSize * 8 && "NavMesh: bad voxel or tile size");
@@ -325,8 +336,8 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBak
             const float tmin[3] = {origin[0] + tx * tileWorld, lo.y, origin[2] + tz * tileWorld};
             const float tmax[3] = {origin[0] + (tx + 1) * tileWorld, hi.y, origin[2] + (tz + 1) * tileWorld};
             results[static_cast<size_t>(tile)] = bakeTile(ctx, geometry, buckets.ground[static_cast<size_t>(tile)],
-                                                          buckets.solids[static_cast<size_t>(tile)], cfg, tx, tz,
-                                                          tmin, tmax, s);
+                                                          buckets.solids[static_cast<size_t>(tile)], cfg, tx, tz, tmin,
+                                                          tmax, s);
         }
     };
     int threads = s.bakeThreads > 0 ? s.bakeThreads : static_cast<int>(std::thread::hardware_concurrency());
@@ -433,12 +444,13 @@ NavPath NavMesh::CalculatePath(Vector3 start, Vector3 end) const {
 
     float straight[kMaxCorridor * 3];
     int corners = 0;
-    if (dtStatusFailed(query_->findStraightPath(&from.x, &to.x, polys, count, straight, nullptr, nullptr, &corners,
-                                                kMaxCorridor)))
+    if (dtStatusFailed(
+            query_->findStraightPath(&from.x, &to.x, polys, count, straight, nullptr, nullptr, &corners, kMaxCorridor)))
         return path;
     path.status = status;
     path.corners.reserve(static_cast<size_t>(corners));
-    for (int i = 0; i < corners; ++i) path.corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
+    for (int i = 0; i < corners; ++i)
+        path.corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
     return path;
 }
 

@@ -18,16 +18,17 @@ class dtQueryFilter;
 namespace rw {
 
 struct NavBakeSettings {
-    float agentRadius = 0.4f;    // metres kept clear of walls, obstacles and ledges
-    float agentHeight = 1.8f;    // metres of headroom needed
-    float agentMaxClimb = 0.4f;  // metres: highest step walked up or down
-    float agentMaxSlope = 45.0f; // degrees from horizontal, (0, 90)
-    float cellSize = 0.2f;       // metres: horizontal voxel size; about half the radius
-    float cellHeight = 0.05f;    // metres: vertical voxel size; the mesh surface keeps within two of
-                                 // these of the ground
-    float tileSize = 40.0f;      // metres per side of a baked tile
-    float minIslandArea = 4.0f;  // square metres: smaller walkable islands are dropped
-    int bakeThreads = 0;         // tiles baked in parallel; 0: one per core, at most 8
+    float agentRadius = 0.4f;     // metres kept clear of walls, obstacles and ledges
+    float agentHeight = 1.8f;     // metres of headroom needed
+    float agentMaxClimb = 0.4f;   // metres: highest step walked up or down
+    float agentMaxSlope = 45.0f;  // degrees from horizontal, (0, 90)
+    float cellSize = 0.2f;        // metres: horizontal voxel size; about half the radius
+    float cellHeight = 0.05f;     // metres: vertical voxel size; the mesh surface keeps within two of
+                                  // these of the ground
+    float tileSize = 40.0f;       // metres per side of a baked tile
+    float minIslandArea = 4.0f;   // square metres: smaller walkable islands are dropped
+    int bakeThreads = 0;          // tiles baked in parallel; 0: one per core, at most 8
+    bool operator==(const NavBakeSettings&) const = default;
 };
 
 enum class NavPathStatus {
@@ -51,6 +52,8 @@ public:
     static constexpr int kMaxCorridor = 1024;
 
     // Bakes the geometry. Returns null and logs a line when there is nothing walkable or Recast fails.
+    // The same geometry and settings as the last bake hand back that mesh: the levels of one
+    // environment share their ground, and a bake is the dearest part of a level's start.
     static std::shared_ptr<NavMesh> Bake(const NavGeometry& geometry, const NavBakeSettings& settings = {});
 
     // The mesh agents walk on; null uninstalls. The caller (usually a scene) shares ownership.
@@ -75,6 +78,7 @@ public:
 private:
     friend class NavMeshAgent;
     NavMesh(const NavBakeSettings& settings);
+    static std::shared_ptr<NavMesh> bakeNew(const NavGeometry& geometry, const NavBakeSettings& settings);
     dtNavMeshQuery* query() const { return query_; }
     const dtQueryFilter& filter() const { return *filter_; }
     // Polygon nearest to position within the extents (metres, per axis); 0 when none.

@@ -127,6 +127,8 @@ struct PhysicsWorld::Impl {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         // Static bodies rarely move; the ones that do are refreshed one by one in SetPose.
         world.setForceUpdateAllAabbs(false);
+        // Overlaps of moved bodies are found once per step, all together, not at each move.
+        broadphase.m_deferedcollide = true;
     }
 
     ~Impl() {
@@ -181,8 +183,10 @@ struct PhysicsWorld::Impl {
                 assert(s.direction >= 0 && s.direction <= 2 && "physics: capsule direction is 0, 1 or 2");
                 float cylinder = std::max(0.0f, s.height - 2 * s.radius);
                 if (s.direction == 0) shape = std::make_unique<btCapsuleShapeX>(s.radius, cylinder);
-                else if (s.direction == 2) shape = std::make_unique<btCapsuleShapeZ>(s.radius, cylinder);
-                else shape = std::make_unique<btCapsuleShape>(s.radius, cylinder);
+                else if (s.direction == 2)
+                    shape = std::make_unique<btCapsuleShapeZ>(s.radius, cylinder);
+                else
+                    shape = std::make_unique<btCapsuleShape>(s.radius, cylinder);
                 break;
             }
             case PhysicsShape::Kind::Mesh: {
@@ -232,7 +236,8 @@ struct PhysicsWorld::Impl {
             r.setAngularVelocity(btVector3(0, 0, 0));
         }
         if (b.motion == Motion::Kinematic) r.forceActivationState(DISABLE_DEACTIVATION);
-        else r.forceActivationState(ACTIVE_TAG);
+        else
+            r.forceActivationState(ACTIVE_TAG);
     }
 
     void Readd(Body& b) {
@@ -265,7 +270,10 @@ struct PhysicsWorld::Impl {
             float bestDistance = kTouchDistance;
             for (int c = 0; c < m->getNumContacts(); ++c) {
                 float d = m->getContactPoint(c).getDistance();
-                if (d <= bestDistance) { bestDistance = d; best = c; }
+                if (d <= bestDistance) {
+                    bestDistance = d;
+                    best = c;
+                }
             }
             if (best < 0) continue;
             const btCollisionObject* o0 = m->getBody0();
@@ -290,7 +298,11 @@ struct PhysicsWorld::Impl {
         std::set_difference(now.begin(), now.end(), touching.begin(), touching.end(), std::back_inserter(began), less);
         for (const Pair& p : ended)
             events.push_back({p.trigger ? PairEvent::Kind::TriggerExit : PairEvent::Kind::ContactExit,
-                              IdOf(KeyLo(p.key)), IdOf(KeyHi(p.key)), {}, {}, {}});
+                              IdOf(KeyLo(p.key)),
+                              IdOf(KeyHi(p.key)),
+                              {},
+                              {},
+                              {}});
         for (const Pair& p : began)
             events.push_back({p.trigger ? PairEvent::Kind::TriggerEnter : PairEvent::Kind::ContactEnter,
                               IdOf(KeyLo(p.key)), IdOf(KeyHi(p.key)), p.point, p.normal, p.relativeVelocity});
@@ -480,8 +492,8 @@ std::vector<PhysicsWorld::PairEvent> PhysicsWorld::TakeEvents() {
     return out;
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
-                           bool hitTriggers, RayHit& hit) const {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask, bool hitTriggers,
+                           RayHit& hit) const {
     Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0) || layerMask == 0) return false;
     float length = std::min(maxDistance, kMaxRayDistance);
@@ -489,7 +501,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     RayFilter cb(from, to, layerMask, hitTriggers);
     impl_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
-    impl_->FillHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length, hit);
+    impl_->FillHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length,
+                   hit);
     return true;
 }
 
@@ -508,7 +521,8 @@ bool PhysicsWorld::SweepCapsule(Vector3 p1, Vector3 p2, float radius, Vector3 di
     SweepFilter cb(from.getOrigin(), to.getOrigin(), layerMask, hitTriggers, skip);
     impl_->world.convexSweepTest(&shape, from, to, cb);
     if (!cb.hasHit()) return false;
-    impl_->FillHit(cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length, hit);
+    impl_->FillHit(cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * length,
+                   hit);
     return true;
 }
 

@@ -6,14 +6,14 @@
 #include <mutex>
 #include <vector>
 
-
 namespace rw {
 namespace {
 std::atomic<bool> gDriven{false};
 std::atomic<double> gDrivenNow{0.0};
 struct Registration {
     const WorkerThread* id;
-    std::function<void()> wake, waitIdle;
+    std::function<void(bool)> wake;
+    std::function<void()> waitIdle;
 };
 // Never destroyed: a detached worker may unregister while the process exits.
 struct Registry {
@@ -45,7 +45,7 @@ void ServiceClock::Drive() {
 
 void ServiceClock::UseRealTime() {
     gDriven.store(false);
-    for (auto& r : snapshot()) r.wake();
+    for (auto& r : snapshot()) r.wake(true);
 }
 
 void ServiceClock::Advance(double seconds) {
@@ -53,12 +53,14 @@ void ServiceClock::Advance(double seconds) {
     gDrivenNow.store(gDrivenNow.load() + std::max(0.0, seconds), std::memory_order_release);
     // Not under the lock: a task may create or destroy a worker.
     auto workers = snapshot();
-    for (auto& r : workers) r.wake();
+    // Only a worker with a task due is woken: waking every worker at every frame costs more than the
+    // frame's own work.
+    for (auto& r : workers) r.wake(false);
     // A task may post another that is already due; waiting for idle covers those too.
     for (auto& r : workers) r.waitIdle();
 }
 
-void ServiceClock::Register(const WorkerThread* w, std::function<void()> wake, std::function<void()> waitIdle) {
+void ServiceClock::Register(const WorkerThread* w, std::function<void(bool)> wake, std::function<void()> waitIdle) {
     std::lock_guard lock(registry().mutex);
     registry().workers.push_back({w, std::move(wake), std::move(waitIdle)});
 }

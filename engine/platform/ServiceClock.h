@@ -23,9 +23,10 @@ public:
 
 private:
     friend class WorkerThread;
-    // `wake` re-reads the clock; `waitIdle` blocks until the due tasks have run. Both keep working
-    // after the worker is gone (they hold its shared state).
-    static void Register(const WorkerThread* w, std::function<void()> wake, std::function<void()> waitIdle);
+    // `wake(always)` makes the worker re-read the clock (when not `always`, only if a task is due
+    // by now); `waitIdle` blocks until the due tasks have run. Both keep working after the worker
+    // is gone (they hold its shared state).
+    static void Register(const WorkerThread* w, std::function<void(bool)> wake, std::function<void()> waitIdle);
     static void Unregister(const WorkerThread* w);
 };
 

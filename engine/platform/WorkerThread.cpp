@@ -13,7 +13,7 @@ WorkerThread::WorkerThread(std::string name, WorkerClock clock)
     std::shared_ptr<State> s = state_;
     if (!s->real)
         ServiceClock::Register(
-            this, [s] { WakeState(*s); }, [s] { WaitIdleState(*s); });
+            this, [s](bool always) { WakeState(*s, always); }, [s] { WaitIdleState(*s); });
 }
 
 double WorkerThread::Now(const State& s) {
@@ -21,10 +21,14 @@ double WorkerThread::Now(const State& s) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void WorkerThread::Wake() { WakeState(*state_); }
+void WorkerThread::Wake() { WakeState(*state_, true); }
 
-void WorkerThread::WakeState(State& s) {
-    { std::lock_guard lock(s.mutex); }  // a waiter between its check and its wait sees the notify
+void WorkerThread::WakeState(State& s, bool always) {
+    {
+        // Taken in any case: a waiter between its check and its wait sees the notify.
+        std::lock_guard lock(s.mutex);
+        if (!always && !s.stop && (s.tasks.empty() || s.tasks.begin()->first.first > Now(s))) return;
+    }
     s.wake.notify_all();
 }
 

@@ -59,7 +59,7 @@ private:
     };
     static double Now(const State& s);
     static void Run(std::shared_ptr<State> state);
-    static void WakeState(State& s);
+    static void WakeState(State& s, bool always);
     static void WaitIdleState(State& s);
 
     std::string name_;

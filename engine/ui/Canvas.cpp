@@ -67,10 +67,10 @@ std::vector<Canvas*> Canvas::all() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : all()) c->UpdateLayout();
+    for (Canvas* c : all()) c->UpdateLayout(Hidden::LayOut);
 }
 
-void Canvas::UpdateLayout() {
+void Canvas::UpdateLayout(Hidden hidden) {
     auto* root = gameObject()->GetComponent<RectTransform>();
     assert(root && "Canvas: its object needs a RectTransform");
     if (!root) return;
@@ -79,10 +79,10 @@ void Canvas::UpdateLayout() {
     root->canvasScale_ = {1, 1};
     root->pivotOnCanvas_ = mul(root->pivot, sz);
     root->canvasRect_ = {0, 0, sz.x, sz.y};
-    layoutChildren(*root);
+    layoutChildren(*root, hidden);
 }
 
-void Canvas::layoutChildren(RectTransform& parent) {
+void Canvas::layoutChildren(RectTransform& parent, Hidden hidden) {
     if (auto* group = parent.gameObject()->GetComponent<LayoutGroup>(); group && group->enabled()) {
         if (group->Arrange(parent)) {
             // The group resized its own element to fit its children; lay that out again first.
@@ -90,15 +90,12 @@ void Canvas::layoutChildren(RectTransform& parent) {
         }
     }
     for (auto& child : parent.gameObject()->children()) {
-        RectTransform* rt = nullptr;
-        bool ownCanvas = false;
-        for (auto& c : child->components()) {
-            if (!rt) rt = dynamic_cast<RectTransform*>(c.get());
-            ownCanvas = ownCanvas || dynamic_cast<Canvas*>(c.get());
-        }
-        if (!rt || ownCanvas) continue;  // not an element, or laid out on its own
+        // Most of a screen's panels are hidden at a time; a frame lays out only what shows.
+        if (hidden == Hidden::Skip && !child->activeInHierarchy()) continue;
+        RectTransform* rt = child->GetComponent<RectTransform>();
+        if (!rt || child->GetComponent<Canvas>()) continue;  // not an element, or laid out on its own
         layoutElement(*rt, parent);
-        layoutChildren(*rt);
+        layoutChildren(*rt, hidden);
     }
 }
 

@@ -34,8 +34,10 @@ public:
     Vector2 ScreenToCanvas(Vector2 screenPixels) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
 
-    // Brings this canvas's rectangles and layout groups up to date.
-    void UpdateLayout();
+    // Brings this canvas's rectangles and layout groups up to date: those of the elements on show,
+    // or of hidden ones too (what a panel will measure when it shows).
+    enum class Hidden { Skip, LayOut };
+    void UpdateLayout(Hidden hidden = Hidden::Skip);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,12 +47,12 @@ public:
     static Vector2 screenSize();
     // Enabled canvases in drawing order: by sortingOrder, then the order they were enabled.
     static std::vector<Canvas*> all();
-    // Every enabled canvas brings its layout up to date.
+    // Every enabled canvas brings its layout up to date, hidden elements included.
     static void ForceUpdateCanvases();
 
 private:
     void layoutElement(RectTransform& rt, const RectTransform& parent);
-    void layoutChildren(RectTransform& parent);
+    void layoutChildren(RectTransform& parent, Hidden hidden);
     uint64_t enableOrder_ = 0;
 };
 

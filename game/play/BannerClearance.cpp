@@ -29,6 +29,10 @@ bool BannerClearance::TopBanner(UiRect& pixels) {
 void BannerClearance::LateUpdate() {
     UiRect banner;
     const bool shown = TopBanner(banner);
+    // Without a banner there is nothing to make room for, and laying the canvases out is dear.
+    if (!shown && std::all_of(entries_.begin(), entries_.end(),
+                              [](const Entry& e) { return e.scale == 1 && e.offset == Vector2{}; }))
+        return;
     // Fresh rectangles, so each element's own top is known whatever ran since the last drawing.
     // Each entry's canvas is looked up once: the search up the hierarchy is dear at every frame.
     std::vector<Canvas*> owners, canvases;

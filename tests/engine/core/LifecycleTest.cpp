@@ -133,6 +133,31 @@ TEST_F(CoreTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(GameObject::Find("g"), g);
 }
 
+// Lookups are remembered per object; each change to its components must show in the next one.
+TEST_F(CoreTest, ComponentLookupsFollowAddsDestroysAndCopies) {
+    GameObject* g = GameObject::Create("g");
+    GameObject* child = GameObject::Create("child", g);
+    EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(g->GetComponentsInChildren<Recorder>().empty());
+    auto* first = g->AddComponent<Recorder>();
+    EXPECT_EQ(g->GetComponent<Recorder>(), first);
+    EXPECT_EQ(g->GetComponent<Component>(), first);
+    auto* second = g->AddComponent<Recorder>();
+    auto* inChild = child->AddComponent<Recorder>();
+    EXPECT_EQ(g->GetComponents<Recorder>(), (std::vector<Recorder*>{first, second}));
+    EXPECT_EQ(g->GetComponentsInChildren<Recorder>(), (std::vector<Recorder*>{first, second, inChild}));
+    GameObject::Destroy(first);
+    // Queued for destruction: no longer found, before and after the frame ends.
+    EXPECT_EQ(g->GetComponent<Recorder>(), second);
+    EXPECT_EQ(g->GetComponentsInChildren<Recorder>(), (std::vector<Recorder*>{second, inChild}));
+    Runtime::Frame();
+    EXPECT_EQ(g->GetComponent<Recorder>(), second);
+    GameObject* copy = GameObject::CreateFrom(*g, {}, Quaternion::identity());
+    ASSERT_EQ(copy->GetComponents<Recorder>().size(), 1u);
+    EXPECT_NE(copy->GetComponent<Recorder>(), second);
+    EXPECT_EQ(copy->GetComponent<Recorder>()->gameObject(), copy);
+}
+
 TEST_F(CoreTest, FindSeesOnlyActiveObjectsAndPaths) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B", a);

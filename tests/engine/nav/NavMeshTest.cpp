@@ -29,7 +29,8 @@ TEST_F(WallMesh, PathAroundWallIsLongerAndNeverCrossesIt) {
     EXPECT_GT(path.Length(), Vector3::Distance(start, end) + 3.0f);
     EXPECT_GE(path.Length(), 2 * std::sqrt(50.0f) - 0.1f);
     // The agent's body (radius 0.4 m) stays off the wall; voxels round the corners by a few cm.
-    const Vector2 lo{-WallWorld::kWallHalf.x, -WallWorld::kWallHalf.z}, hi{WallWorld::kWallHalf.x, WallWorld::kWallHalf.z};
+    const Vector2 lo{-WallWorld::kWallHalf.x, -WallWorld::kWallHalf.z},
+        hi{WallWorld::kWallHalf.x, WallWorld::kWallHalf.z};
     EXPECT_GT(navtest::ClearanceXZ(path.corners, lo, hi), 0.3f);
 }
 
@@ -101,6 +102,22 @@ TEST(NavMeshBake, UnreachableEnclosureGivesPartialPathToItsNearestPoint) {
     EXPECT_LT(Vector3::Distance(end, {8, 0, 8}), 3.4f);
 }
 
+TEST(NavMeshBake, TheSameGroundAgainReusesTheLastMeshAndAChangeBakesAnew) {
+    const NavGeometry ground = WallWorld::Make();
+    auto first = NavMesh::Bake(ground);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(NavMesh::Bake(ground), first);
+    NavGeometry moved = ground;
+    moved.AddObstacleBox({8, 1, 8}, {1, 1, 1});
+    auto other = NavMesh::Bake(moved);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, first);
+    EXPECT_NE(other->serial(), first->serial());
+    NavBakeSettings finer;
+    finer.cellSize = 0.1f;
+    EXPECT_NE(NavMesh::Bake(moved, finer), other);
+}
+
 TEST(NavMeshBake, ClosedObstaclesHaveNoWalkableHollow) {
     // A 6 m cube standing on the ground: its inside is 3 m tall, room enough for an agent if the
     // cube were only its faces.
@@ -109,10 +126,15 @@ TEST(NavMeshBake, ClosedObstaclesHaveNoWalkableHollow) {
         void (*add)(NavGeometry&);
     };
     const Case cases[] = {
-        {"box", [](NavGeometry& g) { g.AddObstacleBox({5, 2.5f, 5}, {3, 3, 3}); }},
-        {"triangle mesh", [](NavGeometry& g) {
+        {"box",
+         [](NavGeometry& g) {
+             g.AddObstacleBox({5, 2.5f, 5}, {3, 3, 3});
+         }},
+        {"triangle mesh",
+         [](NavGeometry& g) {
              std::vector<Vector3> v;
-             for (int i = 0; i < 8; ++i) v.push_back({(i & 1) ? 8.0f : 2.0f, (i & 2) ? 5.5f : -0.5f, (i & 4) ? 8.0f : 2.0f});
+             for (int i = 0; i < 8; ++i)
+                 v.push_back({(i & 1) ? 8.0f : 2.0f, (i & 2) ? 5.5f : -0.5f, (i & 4) ? 8.0f : 2.0f});
              const int idx[] = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                                 2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
              g.AddObstacle(v, idx);

@@ -75,7 +75,7 @@ Shown Collect() {
     Shown out;
     // Inactive panels too: every canvas lays out all it holds.
     for (GameObject* g : AllObjects())
-        if (Canvas* c = g->GetComponent<Canvas>()) c->UpdateLayout();
+        if (Canvas* c = g->GetComponent<Canvas>()) c->UpdateLayout(Canvas::Hidden::LayOut);
     for (GameObject* g : AllObjects()) {
         if (auto* b = g->GetComponent<TouchButton>()) out.captions.insert(UiDrawList::ButtonCaption(b->buttonName));
         Text* t = g->GetComponent<Text>();

@@ -1,4 +1,4 @@
-// The headless simulation speed over every hunting level played by `autoplay`: simulated seconds
+// The headless simulation speed over every level (the tutorial's and the hunting modes') played by `autoplay`: simulated seconds
 // (fixed frame steps) per wall second, over the levels' play alone and with each level's start-up
 // (boot, scene and environment build) counted in.
 #include <benchmark/benchmark.h>
@@ -17,13 +17,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void BM_AllHuntingLevels(benchmark::State& state) {
+void BM_AllLevels(benchmark::State& state) {
     static test::ScratchBoot run("rw-bench-autoplay");
     const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     double simulated = 0, playing = 0, total = 0;
     int levels = 0, won = 0;
     for (auto _ : state) {
-        for (int mode = 1; mode < LevelTables::kModes; ++mode)
+        for (int mode = 0; mode < LevelTables::kModes; ++mode)
             for (int level = 0; level < static_cast<int>(tables.levels(mode).size()); ++level) {
                 const auto start = Clock::now();
                 BootOptions o = run.Options();
@@ -55,7 +55,7 @@ void BM_AllHuntingLevels(benchmark::State& state) {
     state.counters["x_realtime_play"] = playing > 0 ? simulated / playing : 0;
     state.counters["x_realtime_with_startup"] = total > 0 ? simulated / total : 0;
 }
-BENCHMARK(BM_AllHuntingLevels)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_AllLevels)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace rw

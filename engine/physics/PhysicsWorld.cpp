@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
+#include <mutex>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -34,6 +36,46 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 }
 uint32_t KeyLo(uint64_t k) { return uint32_t(k >> 32); }
 uint32_t KeyHi(uint64_t k) { return uint32_t(k & 0xFFFFFFFFu); }
+
+// A mesh's tree of triangles, shared by every body (in any world) built from the same triangles.
+struct MeshShape {
+    std::shared_ptr<const TriangleMesh> mesh;  // what `array` reads
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;  // read only once built
+};
+
+// The trees of the last few meshes: the levels of one environment rebuild the same ground, and its
+// tree is the dearest part of a level's physics set-up.
+std::shared_ptr<MeshShape> SharedMeshShape(const std::shared_ptr<const TriangleMesh>& mesh) {
+    constexpr size_t kKept = 4;
+    static std::mutex mutex;
+    static std::vector<std::shared_ptr<MeshShape>> kept;  // newest last
+    std::lock_guard lock(mutex);
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        const TriangleMesh& m = *(*it)->mesh;
+        if ((*it)->mesh == mesh || (m.vertices == mesh->vertices && m.indices == mesh->indices)) {
+            std::rotate(it, it + 1, kept.end());
+            return kept.back();
+        }
+    }
+    auto made = std::make_shared<MeshShape>();
+    made->mesh = mesh;
+    btIndexedMesh part;
+    part.m_numTriangles = int(mesh->triangleCount());
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numVertices = int(mesh->vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
+    part.m_vertexStride = sizeof(Vector3);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    made->array = std::make_unique<btTriangleIndexVertexArray>();
+    made->array->addIndexedMesh(part, PHY_INTEGER);
+    made->shape = std::make_unique<btBvhTriangleMeshShape>(made->array.get(), true);
+    if (kept.size() == kKept) kept.erase(kept.begin());
+    kept.push_back(made);
+    return made;
+}
 
 bool IsTriggerObject(const btCollisionObject* o) {
     return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
@@ -95,8 +137,7 @@ struct PhysicsWorld::Impl {
         bool freezeRotation = false;
         bool useGravity = true;
         void* owner = nullptr;
-        std::unique_ptr<btTriangleIndexVertexArray> meshArray;  // outlives btShape, which reads it
-        std::unique_ptr<btCollisionShape> btShape;
+        std::shared_ptr<btCollisionShape> btShape;  // a mesh's is shared (see SharedMeshShape)
         std::unique_ptr<btDefaultMotionState> motionState;
         std::unique_ptr<btRigidBody> rigid;
     };
@@ -167,48 +208,37 @@ struct PhysicsWorld::Impl {
 
     void BuildShape(Body& b) {
         const PhysicsShape& s = b.shape;
-        std::unique_ptr<btTriangleIndexVertexArray> meshArray;
-        std::unique_ptr<btCollisionShape> shape;
+        std::shared_ptr<btCollisionShape> shape;
         switch (s.kind) {
             case PhysicsShape::Kind::Box:
                 assert(s.size.x > 0 && s.size.y > 0 && s.size.z > 0 && "physics: box size must be positive");
-                shape = std::make_unique<btBoxShape>(ToBt(s.size * 0.5f));
+                shape = std::make_shared<btBoxShape>(ToBt(s.size * 0.5f));
                 break;
             case PhysicsShape::Kind::Sphere:
                 assert(s.radius > 0 && "physics: sphere radius must be positive");
-                shape = std::make_unique<btSphereShape>(s.radius);
+                shape = std::make_shared<btSphereShape>(s.radius);
                 break;
             case PhysicsShape::Kind::Capsule: {
                 assert(s.radius > 0 && s.height >= 0 && "physics: capsule radius > 0 and height >= 0");
                 assert(s.direction >= 0 && s.direction <= 2 && "physics: capsule direction is 0, 1 or 2");
                 float cylinder = std::max(0.0f, s.height - 2 * s.radius);
-                if (s.direction == 0) shape = std::make_unique<btCapsuleShapeX>(s.radius, cylinder);
+                if (s.direction == 0) shape = std::make_shared<btCapsuleShapeX>(s.radius, cylinder);
                 else if (s.direction == 2)
-                    shape = std::make_unique<btCapsuleShapeZ>(s.radius, cylinder);
+                    shape = std::make_shared<btCapsuleShapeZ>(s.radius, cylinder);
                 else
-                    shape = std::make_unique<btCapsuleShape>(s.radius, cylinder);
+                    shape = std::make_shared<btCapsuleShape>(s.radius, cylinder);
                 break;
             }
             case PhysicsShape::Kind::Mesh: {
                 assert(s.mesh && s.mesh->valid() && "physics: mesh collider needs whole triangles");
-                btIndexedMesh part;
-                part.m_numTriangles = int(s.mesh->triangleCount());
-                part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(s.mesh->indices.data());
-                part.m_triangleIndexStride = 3 * sizeof(uint32_t);
-                part.m_numVertices = int(s.mesh->vertices.size());
-                part.m_vertexBase = reinterpret_cast<const unsigned char*>(s.mesh->vertices.data());
-                part.m_vertexStride = sizeof(Vector3);
-                part.m_indexType = PHY_INTEGER;
-                part.m_vertexType = PHY_FLOAT;
-                meshArray = std::make_unique<btTriangleIndexVertexArray>();
-                meshArray->addIndexedMesh(part, PHY_INTEGER);
-                shape = std::make_unique<btBvhTriangleMeshShape>(meshArray.get(), true);
+                std::shared_ptr<MeshShape> shared = SharedMeshShape(s.mesh);
+                btCollisionShape* tree = shared->shape.get();
+                shape = std::shared_ptr<btCollisionShape>(std::move(shared), tree);
                 break;
             }
         }
         if (b.rigid) b.rigid->setCollisionShape(shape.get());
         b.btShape = std::move(shape);
-        b.meshArray = std::move(meshArray);
     }
 
     // Flags, mass and sleep state for the body's motion; the body must be out of the world.
@@ -370,7 +400,6 @@ void PhysicsWorld::Remove(BodyId id) {
     b.rigid.reset();
     b.motionState.reset();
     b.btShape.reset();
-    b.meshArray.reset();
     b.shape = {};
     b.owner = nullptr;
     b.live = false;

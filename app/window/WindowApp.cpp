@@ -18,6 +18,7 @@
 #include "app/driver/HeadlessDriver.h"
 #include "app/window/AppFocus.h"
 #include "app/window/FrameTimes.h"
+#include "engine/visual/QualitySettings.h"
 #include "app/window/FreeCamera.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SdlAudioOutput.h"
@@ -339,6 +340,9 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         err << "reedwater: the renderer could not start (see the log above)\n";
         return 2;
     }
+    // Antialiasing, at high quality, halves a software rasteriser's frame rate: such a machine starts
+    // at medium.
+    if (Renderer::SoftwareRasteriser()) boot.firstStartQuality = QualitySettings::Medium;
     if (!GameBoot::Start(boot, err)) return 2;
     // Scenes are registered by the boot; without the gameplay scene a plain start shows the duck lake.
     if (env.empty() && !SceneManager::IsRegistered(boot.firstScene)) {

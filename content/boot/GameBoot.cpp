@@ -79,6 +79,11 @@ void StartTranslations() {
 // the settings overlay later applies from the next frame.
 void StartQuality(const BootOptions& o, BootState& s) {
     QualitySettings::Load(Application::DataPath("quality.json"));
+    if (o.firstStartQuality && !Prefs::HasKey(GameSettings::GraphicsQuality)) {
+        GameSettings::SetInt(GameSettings::GraphicsQuality, *o.firstStartQuality);
+        Log::Info("graphics quality: " + std::string(QualitySettings::NameOf(*o.firstStartQuality)) +
+                  " on a first start with this GPU");
+    }
     s.qualitySeen = GameSettings::Int(GameSettings::GraphicsQuality);
     s.settingsSeen = GameSettings::version();
     QualitySettings::Apply(o.quality ? *o.quality : s.qualitySeen);

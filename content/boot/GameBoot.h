@@ -18,6 +18,8 @@ struct BootOptions {
     std::optional<int> mode, level, weapon;
     // 0 low, 1 medium, 2 high, for this run only; default: the stored "GraphicsQuality".
     std::optional<int> quality;
+    // Stored as "GraphicsQuality" when nothing is stored yet: what the device's GPU runs smoothly.
+    std::optional<int> firstStartQuality;
     std::string firstScene = "GamePlay";  // loaded when registered; otherwise the run starts empty
     // A command line's start: a level the mode's table lacks stops the run, and `usage` follows the
     // message. Off for callers that change the tables after the start.

@@ -35,6 +35,7 @@ QualityPreset Read(const Json& j, std::string_view name) {
     p.waterDetail = j["waterDetail"].asCount(2);
     p.surfaceDetail = j["surfaceDetail"].asCount(1);
     p.renderScale = Within(j["renderScale"], 0.25f, 1);
+    p.antialiasing = j["antialiasing"].asCount(8);
     return p;
 }
 }  // namespace

@@ -20,6 +20,7 @@ struct QualityPreset {
     int waterDetail = 2;         // 0 flat with a plain sheen, 1 two waves, 2 every ripple and the foam
     int surfaceDetail = 1;       // 0 even ground and one layer of clouds, 1 blotched ground and three
     float renderScale = 1;       // [0.25, 1]: the 3D view's pixels per window pixel, each way
+    int antialiasing = 4;        // samples a pixel of the 3D view, 0 (none) to 8; smooths edges
 };
 
 class QualitySettings {

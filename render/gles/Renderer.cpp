@@ -139,6 +139,15 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() = default;
 
+bool Renderer::SoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string n = name;
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (n.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 bool Renderer::Init(const std::string& fontPath) {
     gpu_ = std::make_unique<Gpu>();
     Gpu& g = *gpu_;
@@ -238,7 +247,8 @@ void Renderer::Render(int width, int height) {
     const QualityPreset& quality = QualitySettings::current();
     Camera* cam = Camera::main();
     // Without a camera there is no 3D view to make cheaper: the interface alone, at full size.
-    const SceneTarget::Size view = gpu_->target.Begin(width, height, cam ? quality.renderScale : 1);
+    const SceneTarget::Size view = gpu_->target.Begin(width, height, cam ? quality.renderScale : 1,
+                                                      cam ? quality.antialiasing : 0);
     static const SkyMaterial kDefaultSky;
     const SkyMaterial& sky = RenderSettings::skybox ? *RenderSettings::skybox : kDefaultSky;
     glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
@@ -290,6 +300,8 @@ float Renderer::FarPlane(const Camera& cam, const QualityPreset& quality) {
 }
 
 SceneTarget::Size Renderer::lastViewSize() const { return gpu_ ? gpu_->target.size() : SceneTarget::Size{}; }
+
+int Renderer::lastViewSamples() const { return gpu_ ? gpu_->target.samples() : 0; }
 
 void Renderer::useLit(const GlProgram& p, const Frame& f, const Mat4& viewProj) const {
     p.Use();

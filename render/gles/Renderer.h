@@ -39,11 +39,15 @@ public:
 
     // Draw calls issued by the last Render, all passes included.
     int lastDrawCalls() const { return drawCalls_; }
+    // The GL renderer is a software rasteriser (no GPU): the dearer effects cost frames there.
+    static bool SoftwareRasteriser();
     // Triangles the last frame sent through the scene draws (static and instanced; not the interface).
     int64_t lastTriangles() const { return triangles_; }
     const SceneBatcher& batcher() const { return batcher_; }
     // Pixels the last frame's 3D view was drawn at.
     SceneTarget::Size lastViewSize() const;
+    // Samples a pixel the last frame's 3D view was drawn with; 0 without antialiasing.
+    int lastViewSamples() const;
 
 private:
     struct Gpu;

@@ -48,51 +48,95 @@ void SceneTarget::release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (color_) glDeleteTextures(1, &color_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
-    fbo_ = color_ = depth_ = 0;
+    if (msFbo_) glDeleteFramebuffers(1, &msFbo_);
+    if (msColor_) glDeleteRenderbuffers(1, &msColor_);
+    if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
+    fbo_ = color_ = depth_ = msFbo_ = msColor_ = msDepth_ = 0;
     allocated_ = {};
 }
 
-SceneTarget::Size SceneTarget::Begin(int width, int height, float scale) {
+bool SceneTarget::allocate(Shape shape) {
+    release();
+    const Size s = shape.size;
+    glGenFramebuffers(1, &fbo_);
+    glGenTextures(1, &color_);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, s.width, s.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    if (shape.samples == 0) {
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, s.width, s.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && shape.samples > 0) {
+        // Drawn here, then resolved into the texture above: a window's framebuffer may lack the
+        // alpha channel a resolve into it would need.
+        glGenFramebuffers(1, &msFbo_);
+        glGenRenderbuffers(1, &msColor_);
+        glGenRenderbuffers(1, &msDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, shape.samples, GL_RGBA8, s.width, s.height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, shape.samples, GL_DEPTH_COMPONENT24, s.width, s.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
+    if (!complete) {
+        release();
+        return false;
+    }
+    allocated_ = shape;
+    return true;
+}
+
+bool SceneTarget::ready(Shape shape) {
+    if (allocated_ == shape && fbo_) return true;
+    if (failed_ == shape) return false;
+    if (allocate(shape)) return true;
+    Log::Warning(shape.samples > 0 ? "renderer: the antialiased target cannot be made; drawing without antialiasing"
+                                   : "renderer: the reduced-resolution target cannot be made; drawing at full size");
+    failed_ = shape;
+    return false;
+}
+
+SceneTarget::Size SceneTarget::Begin(int width, int height, float scale, int samples) {
     window_ = {width, height};
     size_ = SizeFor(width, height, scale);
     // The window's framebuffer is not always 0 (a phone's view may have its own).
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFbo_);
-    offscreen_ = !(size_ == window_);
-    if (offscreen_ && !(allocated_ == size_) && !(failed_ == size_)) {
-        release();
-        glGenFramebuffers(1, &fbo_);
-        glGenTextures(1, &color_);
-        glBindTexture(GL_TEXTURE_2D, color_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_.width, size_.height);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glGenRenderbuffers(1, &depth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.width, size_.height);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Warning("renderer: the reduced-resolution target cannot be made; drawing at full size");
-            release();
-            failed_ = size_;
-        } else {
-            allocated_ = size_;
-        }
+    if (samples > 1) {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        samples = std::min(samples, static_cast<int>(most));
     }
-    if (offscreen_ && (!fbo_ || !upscale_.id())) {
-        offscreen_ = false;
-        size_ = window_;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? fbo_ : static_cast<GLuint>(windowFbo_));
+    samples_ = samples > 1 ? samples : 0;
+    // What the driver refuses is given up in steps: the samples first, then the reduced size.
+    if (samples_ > 0 && (!upscale_.id() || !ready({size_, samples_}))) samples_ = 0;
+    offscreen_ = samples_ > 0 || (!(size_ == window_) && upscale_.id() && ready({size_, 0}));
+    if (!offscreen_) size_ = window_;
+    glBindFramebuffer(GL_FRAMEBUFFER, !offscreen_ ? static_cast<GLuint>(windowFbo_) : samples_ > 0 ? msFbo_ : fbo_);
     glViewport(0, 0, size_.width, size_.height);
     return size_;
 }
 
 void SceneTarget::End() {
     if (!offscreen_) return;
+    if (samples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+        glBlitFramebuffer(0, 0, size_.width, size_.height, 0, 0, size_.width, size_.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
     glViewport(0, 0, window_.width, window_.height);
     glDisable(GL_DEPTH_TEST);

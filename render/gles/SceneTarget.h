@@ -1,8 +1,10 @@
 #pragma once
 // Where the 3D view is drawn: straight into the window's framebuffer at full resolution, or into an
 // off-screen colour and depth target at a fraction of the window's size, then scaled up onto the
-// window so the interface can be drawn over it at full resolution. The target follows the window's
-// size. Needs a current GL ES 3.0 context for Init, Begin, End and the destructor.
+// window so the interface can be drawn over it at full resolution. With antialiasing the view is
+// drawn into a multisampled target, resolved, then scaled up (or copied) the same way. The target
+// follows the window's size. Needs a current GL ES 3.0 context for Init, Begin, End and the
+// destructor.
 #include "render/gles/GlProgram.h"
 
 namespace rw {
@@ -26,22 +28,36 @@ public:
     // Builds the scaling program; false, with a log line, when it does not build.
     bool Init();
     // Binds where the 3D view goes and sets the viewport to it; the off-screen target is made or
-    // remade when its size changes. Returns the size drawn at.
-    Size Begin(int width, int height, float scale);
+    // remade when its size or sample count changes. `samples` above 1 asks for that many samples a
+    // pixel (at most what the driver offers; without it the view is drawn plain). Returns the size
+    // drawn at.
+    Size Begin(int width, int height, float scale, int samples = 0);
     // Scales an off-screen view up onto the window's framebuffer and binds that again.
     void End();
 
-    // The size the last Begin drew at, and whether it drew off-screen.
+    // The size the last Begin drew at, whether it drew off-screen, and its samples a pixel (0 plain).
     Size size() const { return size_; }
     bool offscreen() const { return offscreen_; }
+    int samples() const { return samples_; }
 
 private:
+    struct Shape {
+        Size size;
+        int samples = 0;
+        bool operator==(const Shape&) const = default;
+    };
     void release();
+    bool allocate(Shape shape);
+    // The target in this shape, made if need be; false (with one log line a shape) when refused.
+    bool ready(Shape shape);
     GlProgram upscale_;
     unsigned vao_ = 0;
-    unsigned fbo_ = 0, color_ = 0, depth_ = 0;  // color_ is a texture, depth_ a renderbuffer
-    Size allocated_, size_, window_;
-    Size failed_;  // a size the driver refused, not tried again
+    unsigned fbo_ = 0, color_ = 0, depth_ = 0;        // color_ is a texture, depth_ a renderbuffer
+    unsigned msFbo_ = 0, msColor_ = 0, msDepth_ = 0;  // the multisampled target, when antialiased
+    Shape allocated_;
+    Shape failed_;  // a shape the driver refused, not tried again
+    Size size_, window_;
+    int samples_ = 0;
     int windowFbo_ = 0;
     bool offscreen_ = false;
 };

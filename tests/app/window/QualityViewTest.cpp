@@ -81,6 +81,8 @@ TEST_F(QualityViewFixture, TheViewIsDrawnAtThePresetsScaleAndFollowsTheWindow) {
         const SceneTarget::Size want{static_cast<int>(std::lround(static_cast<float>(c.width) * scale)),
                                      static_cast<int>(std::lround(static_cast<float>(c.height) * scale))};
         EXPECT_EQ(renderer.lastViewSize(), want) << c.level << " at " << c.width << "x" << c.height;
+        const int samples = QualitySettings::preset(c.level).antialiasing;
+        EXPECT_EQ(renderer.lastViewSamples() > 0, samples > 1) << c.level;
         if (c.level == QualitySettings::Low) {
             EXPECT_LT(want.width, c.width * 3 / 4);
         }
@@ -88,7 +90,8 @@ TEST_F(QualityViewFixture, TheViewIsDrawnAtThePresetsScaleAndFollowsTheWindow) {
 }
 
 TEST_F(QualityViewFixture, TheScaledViewCoversTheWholeWindowAsTheFullOneDoes) {
-    // Presets alike but for the scale, so only the scaling can tell the two frames apart.
+    // Presets alike but for low's scale and high's antialiasing: the scaled view and the resolved one
+    // must each cover the whole window.
     const auto path = std::filesystem::temp_directory_path() / ("rw-quality-view-" + std::to_string(::getpid()));
     {
         std::ofstream out(path);
@@ -97,7 +100,8 @@ TEST_F(QualityViewFixture, TheScaledViewCoversTheWholeWindowAsTheFullOneDoes) {
             out << (name[0] == 'l' ? "" : ",") << '"' << name
                 << "\": {\"drawDistance\": 1500, \"farMeshDistance\": 60, "
                 << "\"shadows\": true, \"shadowDistance\": 250, \"particles\": 1, \"waterDetail\": 2, "
-                << "\"surfaceDetail\": 1, \"renderScale\": " << (name[0] == 'l' ? "0.5" : "1") << "}";
+                << "\"surfaceDetail\": 1, \"renderScale\": " << (name[0] == 'l' ? "0.5" : "1")
+                << ", \"antialiasing\": " << (name[0] == 'h' ? "4" : "0") << "}";
         out << "}}";
     }
     QualitySettings::Load(path.string());

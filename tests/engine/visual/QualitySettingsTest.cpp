@@ -60,7 +60,10 @@ TEST_F(QualityFixture, EachPresetIsCheaperThanTheNextInEveryRespect) {
         EXPECT_LT(a->waterDetail, b->waterDetail) << a->name;
         EXPECT_LT(a->renderScale, b->renderScale) << a->name;
         EXPECT_LE(a->surfaceDetail, b->surfaceDetail) << a->name;
+        EXPECT_LE(a->antialiasing, b->antialiasing) << a->name;
     }
+    EXPECT_EQ(low.antialiasing, 0);
+    EXPECT_GE(high.antialiasing, 2);
     EXPECT_FALSE(low.shadows);
     EXPECT_TRUE(high.shadows);
     EXPECT_EQ(high.renderScale, 1.0f);
@@ -95,6 +98,7 @@ TEST_F(QualityFixture, ADamagedFileNamesTheFileTheLineAndTheField) {
         {"\"renderScale\": 1", "\"renderScale\": 0.1", "presets.high.renderScale", "from 0.25 to 1", ""},
         {"\"shadows\": false", "\"shadows\": 0", "presets.low.shadows", "", ""},
         {"\"waterDetail\": 1", "\"waterDetail\": 3", "presets.medium.waterDetail", "", ""},
+        {"\"antialiasing\": 4", "\"antialiasing\": 16", "presets.high.antialiasing", "", ""},
         {"\"particles\": 0.35,", "", "particles", "missing", "\"low\": {"},
         {"\"drawDistance\": 1500", "\"drawDistance\": \"far\"", "presets.high.drawDistance", "", ""},
         {"\"high\"", "\"hihg\"", "high", "missing", "\"presets\": {"},

@@ -13,6 +13,7 @@
 #include "app/driver/HeadlessDriver.h"
 #include "content/boot/GameBoot.h"
 #include "engine/core/Log.h"
+#include "engine/visual/QualitySettings.h"
 #include "game/progress/GameSettings.h"
 #include "tests/configserver/ConfigServer.h"
 
@@ -228,6 +229,24 @@ TEST(Boot, TheStoredGraphicsQualityIsAppliedAtStartUnlessTheRunAsksForAnother) {
         Log::SetEcho(true);
     }
     for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+    // A device's first-start choice is stored once, and never over the player's.
+    for (const char* stored : {"", "high"}) {
+        for (int run = 0; run < 2; ++run) {
+            CommandLine cl = CommandLine::Parse(std::vector<std::string>{"--headless", "--prefs", prefs.string()});
+            BootOptions o = cl.bootOptions(true);
+            o.firstStartQuality = QualitySettings::Medium;
+            std::ostringstream err;
+            Log::SetEcho(false);
+            ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+            HeadlessDriver driver;
+            const std::string want = run == 1 && *stored ? stored : "medium";
+            EXPECT_EQ(driver.ExecuteLine("quality")->text(), want) << stored << " run " << run;
+            if (run == 0 && *stored) driver.ExecuteLine(std::string("setpref GraphicsQuality int 2"));
+            GameBoot::Shutdown();
+            Log::SetEcho(true);
+        }
+        for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+    }
     // The script command switches for the rest of the run.
     EXPECT_EQ(RunMain({}, "quality low\nquality\nquality ultra\n").out,
               "ok low\nok low\nerror: usage: quality [low|medium|high]\n");

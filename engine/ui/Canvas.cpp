@@ -29,9 +29,13 @@ Vector2 Canvas::screenSize() { return gScreen; }
 float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor;
     assert(referenceResolution.x > 0 && referenceResolution.y > 0 && "Canvas: reference resolution must be > 0");
+    Factor& f = factor_;
+    if (f.screen == gScreen && f.reference == referenceResolution && f.match == matchWidthOrHeight) return f.value;
     float lw = std::log2(gScreen.x / referenceResolution.x);
     float lh = std::log2(gScreen.y / referenceResolution.y);
-    return std::exp2(Mathf::LerpUnclamped(lw, lh, Mathf::Clamp01(matchWidthOrHeight)));
+    f = {gScreen, referenceResolution, matchWidthOrHeight,
+         std::exp2(Mathf::LerpUnclamped(lw, lh, Mathf::Clamp01(matchWidthOrHeight)))};
+    return f.value;
 }
 
 Vector2 Canvas::size() const { return gScreen / scaleFactor(); }

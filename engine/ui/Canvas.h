@@ -54,6 +54,12 @@ private:
     void layoutElement(RectTransform& rt, const RectTransform& parent);
     void layoutChildren(RectTransform& parent, Hidden hidden);
     uint64_t enableOrder_ = 0;
+    // The last factor worked out and what it was worked out from: it is asked for many times a frame.
+    struct Factor {
+        Vector2 screen, reference;
+        float match = -1, value = 1;
+    };
+    mutable Factor factor_;
 };
 
 }  // namespace rw

@@ -27,6 +27,7 @@ struct EnvironmentData {
         float hillScale = 60;    // metres per hill
         float rimHeight = 20;    // hills that close the view at the edges, metres
         float rimStart = 0.65f;  // fraction of the half size where the rim begins, (0, 1)
+        bool operator==(const Terrain&) const = default;
     } terrain;
 
     struct Water {
@@ -39,12 +40,14 @@ struct EnvironmentData {
         float width = 20;           // river width, metres, > 0
         float depth = 3;            // metres below the level at the middle, > 0
         float shore = 8;            // metres over which the bank rises, > 0
+        bool operator==(const Water&) const = default;
     } water;
 
     // A dirt road: the ground under it is levelled across and it is drawn on top.
     struct Road {
         std::vector<Vector2> path;  // centre line (x, z), at least 2 points
         float width = 6;            // metres, > 0
+        bool operator==(const Road&) const = default;
     };
     std::vector<Road> roads;
 

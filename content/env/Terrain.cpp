@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace rw {
 
@@ -66,6 +67,25 @@ constexpr float kRoadShoulder = 6;  // metres over which the levelled ground ble
 
 Terrain::Terrain(const EnvironmentData& d)
     : t_(d.terrain), water_(d.water), roads_(d.roads), seed_(d.seed), size_(d.terrain.size), n_(d.terrain.resolution) {
+    // The levels of one environment raise the same ground; its noise is the dearest part of a build.
+    struct Last {
+        EnvironmentData::Terrain terrain;
+        EnvironmentData::Water water;
+        std::vector<EnvironmentData::Road> roads;
+        uint32_t seed = 0;
+        std::vector<float> heights;
+        std::vector<uint8_t> coarse;
+    };
+    static std::mutex mutex;
+    static Last last;
+    std::lock_guard lock(mutex);
+    if (!last.heights.empty() && last.terrain == t_ && last.water == water_ && last.roads == roads_ &&
+        last.seed == seed_) {
+        heights_ = last.heights;
+        blocks_ = n_ / 2;
+        coarse_ = last.coarse;
+        return;
+    }
     heights_.resize(static_cast<size_t>((n_ + 1) * (n_ + 1)));
     for (int j = 0; j <= n_; ++j)
         for (int i = 0; i <= n_; ++i) {
@@ -83,6 +103,7 @@ Terrain::Terrain(const EnvironmentData& d)
             bool coarse = r - 2 * cell / size_ > t_.rimStart && WaterDistance(c.x, c.z) > water_.shore * 3 + 2 * cell;
             coarse_[static_cast<size_t>(bj * blocks_ + bi)] = coarse ? 1 : 0;
         }
+    last = {t_, water_, roads_, seed_, heights_, coarse_};
 }
 
 bool Terrain::CoarseBlock(int bi, int bj) const {

@@ -99,6 +99,22 @@ TEST(Terrain, LakeBedLiesUnderTheWaterAndLandAboveIt) {
     for (const auto& v : water->vertices) ASSERT_FLOAT_EQ(v.position.y, d.water.level);
 }
 
+// The last ground raised is remembered; any change to what shapes it must raise it anew.
+TEST(Terrain, TheSameDataRaisesTheSameGroundAndAnyChangeAnother) {
+    EnvironmentData d;
+    d.terrain.resolution = 32;
+    const float first = Terrain(d).HeightAt(102, 90);
+    EXPECT_EQ(Terrain(d).HeightAt(102, 90), first);
+    EnvironmentData seeded = d, hillier = d, roaded = d;
+    seeded.seed = 99;
+    hillier.terrain.hillHeight *= 2;
+    roaded.roads.push_back({{{80, 60}, {130, 120}}, 30});
+    for (const EnvironmentData* other : {&seeded, &hillier, &roaded}) {
+        EXPECT_NE(Terrain(*other).HeightAt(102, 90), first);
+        EXPECT_EQ(Terrain(d).HeightAt(102, 90), first);
+    }
+}
+
 TEST(Terrain, FarAndNonFiniteCoordinatesReadTheRim) {
     EnvironmentData d;
     Terrain t(d);

@@ -7,6 +7,7 @@
 //   OnDisable  on deactivation or disabling;  OnDestroy on destruction (if it was awoken)
 // Disabling a component does not stop its routines; deactivating or destroying its object does.
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,9 +39,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // A class that leaves a per-frame hook out runs these once; the frame loop then skips it.
+    virtual void Update() { emptyHooks_ |= kNoUpdate; }
+    virtual void LateUpdate() { emptyHooks_ |= kNoLateUpdate; }
+    virtual void FixedUpdate() { emptyHooks_ |= kNoFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Physics messages, sent to every component of both objects.
@@ -83,6 +85,8 @@ private:
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable not since
     bool destroyQueued_ = false;
     bool inStartList_ = false;
+    static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    uint8_t emptyHooks_ = 0;
     int registryIndex_ = -1;
 };
 

@@ -287,15 +287,17 @@ void World::runStarts() {
     }
 }
 
-#define RW_FOR_EACH_LIVE(call)                                                                \
-    for (size_t i = 0; i < registry_.size(); ++i) {                                           \
-        Component* c = registry_[i];                                                          \
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) c->call(); \
+#define RW_FOR_EACH_LIVE(call, empty)                                                  \
+    for (size_t i = 0; i < registry_.size(); ++i) {                                    \
+        Component* c = registry_[i];                                                   \
+        if (c && !(c->emptyHooks_ & Component::empty) && c->started_ && c->enabled_ && \
+            c->gameObject_->activeInHierarchy_)                                        \
+            c->call();                                                                 \
     }
 
-void World::runFixedUpdate() { RW_FOR_EACH_LIVE(FixedUpdate) }
-void World::runUpdate() { RW_FOR_EACH_LIVE(Update) }
-void World::runLateUpdate() { RW_FOR_EACH_LIVE(LateUpdate) }
+void World::runFixedUpdate() { RW_FOR_EACH_LIVE(FixedUpdate, kNoFixedUpdate) }
+void World::runUpdate() { RW_FOR_EACH_LIVE(Update, kNoUpdate) }
+void World::runLateUpdate() { RW_FOR_EACH_LIVE(LateUpdate, kNoLateUpdate) }
 #undef RW_FOR_EACH_LIVE
 
 void World::compact() {

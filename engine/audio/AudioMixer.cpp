@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,21 @@ AudioMixer::~AudioMixer() {
     for (AudioSource* s : sources_) {
         s->Stop();
         s->mixer_ = nullptr;
+    }
+}
+
+void AudioMixer::limit(std::span<float> out) {
+    // Sounds that meet (a shot over its own echo and the reload) add up past full scale; rather
+    // than clip them, the whole mix is turned down at once and comes back up over about 0.1 s.
+    const float release = std::exp(-1.0f / (kLimiterRelease * static_cast<float>(sampleRate_)));
+    for (size_t i = 0; i + 1 < out.size(); i += 2) {
+        const float peak = std::max(std::fabs(out[i]), std::fabs(out[i + 1]));
+        limiterPeak_ = std::max(peak, limiterPeak_ * release);
+        if (limiterPeak_ > kLimiterCeiling) {
+            const float gain = kLimiterCeiling / limiterPeak_;
+            out[i] *= gain;
+            out[i + 1] *= gain;
+        }
     }
 }
 
@@ -43,7 +59,7 @@ void AudioMixer::Render(std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
     const int frames = static_cast<int>(out.size() / 2);
     for (AudioSource* s : sources_) s->MixInto(out.data(), frames, sampleRate_);
-    for (float& v : out) v = std::clamp(v, -1.0f, 1.0f);
+    limit(out);
     framesRendered_ += frames;
 }
 

@@ -20,10 +20,10 @@ class AudioSource;
 
 // One start of a sound, for tests and diagnostics.
 struct AudioPlay {
-    std::string clip;     // clip name
-    std::string source;   // name of the source's object; empty for a source on no object
-    float volume = 0;     // audible gain when it started (see AudioSource)
-    double time = 0;      // mixer time when it started, seconds of rendered audio
+    std::string clip;    // clip name
+    std::string source;  // name of the source's object; empty for a source on no object
+    float volume = 0;    // audible gain when it started (see AudioSource)
+    double time = 0;     // mixer time when it started, seconds of rendered audio
     bool oneShot = false;
 };
 
@@ -31,6 +31,9 @@ class AudioMixer {
 public:
     static constexpr int kDefaultSampleRate = 48000;  // Hz
     static constexpr size_t kPlayLogLimit = 4096;     // oldest entries are dropped beyond this
+    // The mix never goes past this; louder moments are turned down, not clipped.
+    static constexpr float kLimiterCeiling = 0.95f;
+    static constexpr float kLimiterRelease = 0.1f;  // seconds for the gain to come most of the way back
 
     // sampleRate in [8000, 192000] Hz.
     explicit AudioMixer(int sampleRate = kDefaultSampleRate);
@@ -61,9 +64,11 @@ private:
     void Attach(AudioSource* source);
     void Detach(AudioSource* source);
     void Record(AudioPlay play);
+    void limit(std::span<float> out);
 
     int sampleRate_;
     int64_t framesRendered_ = 0;
+    float limiterPeak_ = 0;  // the limiter's held peak, falling back at its release
     std::vector<AudioSource*> sources_;
     std::deque<AudioPlay> playLog_;
 };

@@ -69,8 +69,8 @@ TEST_F(AudioSourceTest, OverlappingOneShotsAddUp) {
 
     EXPECT_EQ(PlaysOf("beep"), 2);
     EXPECT_NEAR(device.Peak(0.0, 0.24), 0.2f, 1e-6f);
-    EXPECT_NEAR(device.Peak(0.26, 0.49), 0.3f, 1e-6f);   // both at once
-    EXPECT_NEAR(device.Peak(0.51, 0.74), 0.1f, 1e-6f);   // the second, at half scale, alone
+    EXPECT_NEAR(device.Peak(0.26, 0.49), 0.3f, 1e-6f);  // both at once
+    EXPECT_NEAR(device.Peak(0.51, 0.74), 0.1f, 1e-6f);  // the second, at half scale, alone
     EXPECT_EQ(device.Peak(0.76, 1.25), 0.0f);
 }
 
@@ -100,16 +100,15 @@ TEST_P(AudioGainTest, AudibleGainFollowsVolumeListenerAndMute) {
     EXPECT_TRUE(source.isPlaying());  // silence still plays on
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AudioGainTest,
-    ::testing::Values(GainCase{"IgnoresListenerAtZero", 0.0f, 1.0f, true, false, 1.0f},
-                      GainCase{"FollowsListenerAtZero", 0.0f, 1.0f, false, false, 0.0f},
-                      GainCase{"ListenerScalesVolume", 0.5f, 0.6f, false, false, 0.3f},
-                      GainCase{"IgnoredListenerLeavesVolume", 0.3f, 0.6f, true, false, 0.6f},
-                      GainCase{"VolumeAboveOneClamps", 1.0f, 4.0f, false, false, 1.0f},
-                      GainCase{"NegativeVolumeIsSilent", 1.0f, -1.0f, false, false, 0.0f},
-                      GainCase{"MuteSilencesIgnoringSource", 1.0f, 1.0f, true, true, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AudioGainTest,
+                         ::testing::Values(GainCase{"IgnoresListenerAtZero", 0.0f, 1.0f, true, false, 1.0f},
+                                           GainCase{"FollowsListenerAtZero", 0.0f, 1.0f, false, false, 0.0f},
+                                           GainCase{"ListenerScalesVolume", 0.5f, 0.6f, false, false, 0.3f},
+                                           GainCase{"IgnoredListenerLeavesVolume", 0.3f, 0.6f, true, false, 0.6f},
+                                           GainCase{"VolumeAboveOneClamps", 1.0f, 4.0f, false, false, 1.0f},
+                                           GainCase{"NegativeVolumeIsSilent", 1.0f, -1.0f, false, false, 0.0f},
+                                           GainCase{"MuteSilencesIgnoringSource", 1.0f, 1.0f, true, true, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioSourceTest, ListenerVolumeChangeReachesPlayingSources) {
     AudioSource music(mixer), effects(mixer);
@@ -250,7 +249,7 @@ TEST_F(AudioSourceTest, StereoClipKeepsItsChannels) {
     EXPECT_FLOAT_EQ(c[101], -0.5f);
 }
 
-TEST_F(AudioSourceTest, ShotClipIsAudibleAndTheSumIsClamped) {
+TEST_F(AudioSourceTest, ShotClipIsAudibleAndTheSumIsLimitedNotClipped) {
     AudioSource source(mixer);
     auto shot = ShotClip("shot");
     source.PlayOneShot(shot);
@@ -260,8 +259,16 @@ TEST_F(AudioSourceTest, ShotClipIsAudibleAndTheSumIsClamped) {
 
     device.StartCapture();
     for (int i = 0; i < 8; ++i) source.PlayOneShot(shot);
+    RunSeconds(1.0);
+    // Eight loud shots at once reach the ceiling and no further.
+    EXPECT_NEAR(device.Peak(0.0, 0.5), AudioMixer::kLimiterCeiling, 1e-6f);
+    // Once they have passed, the mix comes back to full level.
+    device.StartCapture();
+    AudioSource tone(mixer);
+    tone.clip = DcClip("tone", 1.0, 0.5f);
+    tone.Play();
     RunSeconds(0.5);
-    EXPECT_EQ(device.Peak(0.0, 0.5), 1.0f);  // eight loud shots at once: clamped, not wrapped
+    EXPECT_NEAR(device.Peak(0.2, 0.5), 0.5f, 1e-6f);
 }
 
 TEST_F(AudioSourceTest, StopEndsClipAndOneShotsAndPlayRestarts) {

@@ -120,30 +120,10 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
         levels->ModesBtn.push_back(tab);
     }
 
-    // Across the screen with a margin; the viewport sits on the view's pivot, at its left edge, so
-    // that an item snapped into view lands there.
-    GameObject* view = W::Element("scrollRect", panel, kCentre, {0, 0}, {0, 0});
-    RectTransform* viewRect = view->GetComponent<RectTransform>();
-    viewRect->SetAnchors({0, 0.5f}, {1, 0.5f});
-    viewRect->pivot = {0, 0.5f};
-    viewRect->sizeDelta = {-200, 300};
-    viewRect->anchoredPosition = {100, -150};
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->vertical = false;
-    auto* hit = view->AddComponent<Image>();
-    hit->color = {0, 0, 0, 0.25f};
-    hit->sprite = "panel";
-    RectTransform* viewport = RectTransform::CreateElement("Viewport", view);
-    viewport->SetAnchors({0, 0}, {1, 1});
-    viewport->pivot = {0, 0.5f};
-    viewport->sizeDelta = {0, 0};
-    viewport->clipChildren = true;
-    RectTransform* content = RectTransform::CreateElement("Content", viewport->gameObject(), {0, 0.5f}, {0, 0},
-                                                          {20 + 290.0f * kLevelButtons, 300});
-    content->pivot = {0, 0.5f};
-    scroll->viewport = viewport;
-    scroll->content = content;
-    levels->scrollRect = scroll;
+    // Across the screen with a margin, under the middle.
+    const W::HorizontalList row = W::ScrollRow(panel, 0.5f, -150, 100, 300, 20 + 290.0f * kLevelButtons, 0.25f);
+    RectTransform* content = row.content;
+    levels->scrollRect = row.scroll;
 
     for (int k = 0; k < kLevelButtons; ++k) {
         Handle<MainMenuController> h = b.handle;

@@ -13,6 +13,32 @@ GameObject* MenuWidgets::Canvas(const std::string& name, GameObject* parent, int
     return g;
 }
 
+MenuWidgets::HorizontalList MenuWidgets::ScrollRow(GameObject* parent, float anchorY, float y, float margin,
+                                                   float height, float contentWidth, float backdrop) {
+    GameObject* view = Element("scrollRect", parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* viewRect = view->GetComponent<RectTransform>();
+    viewRect->SetAnchors({0, anchorY}, {1, anchorY});
+    viewRect->pivot = {0, 0.5f};
+    viewRect->sizeDelta = {-2 * margin, height};
+    viewRect->anchoredPosition = {margin, y};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    auto* hit = view->AddComponent<Image>();
+    hit->color = {0, 0, 0, backdrop};
+    hit->sprite = "panel";
+    RectTransform* viewport = RectTransform::CreateElement("Viewport", view);
+    viewport->SetAnchors({0, 0}, {1, 1});
+    viewport->pivot = {0, 0.5f};
+    viewport->sizeDelta = {0, 0};
+    viewport->clipChildren = true;
+    RectTransform* content = RectTransform::CreateElement("Content", viewport->gameObject(), {0, 0.5f}, {0, 0},
+                                                          {contentWidth, height});
+    content->pivot = {0, 0.5f};
+    scroll->viewport = viewport;
+    scroll->content = content;
+    return {scroll, content};
+}
+
 GameObject* MenuWidgets::Row(const std::string& name, GameObject* parent, float fromTop, float height, float margin) {
     RectTransform* rt = RectTransform::CreateElement(name, parent);
     rt->SetAnchors({0, 1}, {1, 1});

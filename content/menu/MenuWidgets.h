@@ -12,6 +12,8 @@ namespace rw {
 
 class Button;
 class Image;
+class RectTransform;
+class ScrollRect;
 class Slider;
 class Text;
 
@@ -55,6 +57,17 @@ public:
                                Vector2 size);
     static Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
                                 Vector2 position, std::function<void()> onChange);
+    // A row of items that scrolls sideways, named "scrollRect": the view stretched across its parent,
+    // `margin` in from each side, `height` tall, its middle `y` over the parent's height fraction
+    // `anchorY` (0 the bottom edge, 0.5 the middle), on a backdrop of `backdrop` opacity. Its content,
+    // `contentWidth` wide, takes the items from the left; an item snapped into view lands at the
+    // viewport's left edge.
+    struct HorizontalList {
+        ScrollRect* scroll;
+        RectTransform* content;
+    };
+    static HorizontalList ScrollRow(GameObject* parent, float anchorY, float y, float margin, float height,
+                                    float contentWidth, float backdrop);
     // Entry and exit motions for a panel played in and out through the panel animator.
     static void FadeInOut(GameObject* element, float seconds = 0.2f);
     static void PopInOut(GameObject* element, float seconds = 0.2f);

@@ -72,29 +72,10 @@ void Stats(const MenuBuild& b, WS* ws, GameObject* panel) {
 
 // The weapon list along the bottom: a button per weapon with its name, selection and lock marks.
 void List(const MenuBuild& b, WS* ws, GameObject* panel) {
-    GameObject* view = W::Element("scrollRect", panel, kCentre, {0, 0}, {0, 0});
-    RectTransform* viewRect = view->GetComponent<RectTransform>();
-    viewRect->SetAnchors({0, 0}, {1, 0});
-    viewRect->pivot = {0, 0.5f};
-    viewRect->sizeDelta = {-60, 160};
-    viewRect->anchoredPosition = {30, 100};
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->vertical = false;
-    auto* hit = view->AddComponent<Image>();
-    hit->color = {0, 0, 0, 0.45f};
-    hit->sprite = "panel";
-    RectTransform* viewport = RectTransform::CreateElement("Viewport", view);
-    viewport->SetAnchors({0, 0}, {1, 1});
-    viewport->pivot = {0, 0.5f};
-    viewport->sizeDelta = {0, 0};
-    viewport->clipChildren = true;
     const int n = static_cast<int>(b.data.weaponNames.size());
-    RectTransform* content = RectTransform::CreateElement("Content", viewport->gameObject(), {0, 0.5f}, {0, 0},
-                                                          {10 + kListItem * n, 160});
-    content->pivot = {0, 0.5f};
-    scroll->viewport = viewport;
-    scroll->content = content;
-    ws->scrollRect = scroll;
+    const W::HorizontalList row = W::ScrollRow(panel, 0, 100, 30, 160, 10 + kListItem * n, 0.45f);
+    RectTransform* content = row.content;
+    ws->scrollRect = row.scroll;
     const Vector2 size{kListItem - 10, 140};
     for (int i = 0; i < n; ++i) {
         Handle<WS> h(ws);

@@ -86,8 +86,9 @@ void List(const MenuBuild& b, WS* ws, GameObject* panel) {
                                        });
         GameObject* g = button->gameObject();
         g->GetComponent<RectTransform>()->pivot = {0, 0.5f};
-        W::Label("Number", g, std::to_string(i + 1), kCentre, {0, 0}, {120, 100}, 64)->localize = false;  // child 0
-        Highlight(g, size);                                                                               // child 1
+        // A little left of and below the middle, clear of the padlock in the upper right corner.
+        W::Label("Number", g, std::to_string(i + 1), kCentre, {-12, -10}, {110, 100}, 60)->localize = false;  // child 0
+        Highlight(g, size);                                                                                   // child 1
         // Child 2: a scope ring on the sniper rifles, which deer hunting needs.
         GameObject* scope = W::Picture("SniperMark", g, kCentre, {-size.x * 0.5f + 26, size.y * 0.5f - 26}, {34, 34},
                                        {0.85f, 0.9f, 0.95f, 1}, "Circle")

@@ -13,6 +13,7 @@
 #include "game/frontend/PlayerProfile_Name.h"
 #include "game/frontend/PopUpManager.h"
 #include "game/frontend/SelectLanguageHandler.h"
+#include "game/play/BannerClearance.h"
 
 namespace rw {
 namespace {
@@ -33,6 +34,11 @@ void Settings(const MenuBuild& b, GameObject* canvas) {
     host.close = b.On(&Sel::SettingBack_BtnClick);
     host.afterReset = b.On(&Sel::RestoreVolumes);
     const SettingsOverlayParts parts = SettingsOverlay::Build(canvas, host);
+    // Its card is the tallest of the menu's: under a banner as tall as a phone's in landscape it would
+    // reach under the banner, so the card (not the dimmed panel, which keeps the menu from touches)
+    // shrinks into the band below it while one shows.
+    canvas->AddComponent<BannerClearance>()->Fit(
+        parts.panel->transform().Find("Card")->gameObject()->GetComponent<RectTransform>());
     b.menu->SettingPannel = parts.panel;
     b.menu->BgMusicSlider = parts.music;
     b.menu->BgSoundSlider = parts.sound;

@@ -1,11 +1,14 @@
 // The menu as a player meets it: the first run's language panel, the road from the main menu into a
 // level and back, the screen the menu opens after a level, back from each screen, the volumes kept
-// across runs, and the quit question.
+// across runs, the settings card clear of the banner, and the quit question.
 #include "MenuTest.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/visual/Camera.h"
+#include "game/play/BannerClearance.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 
@@ -13,6 +16,28 @@ namespace rw::test {
 namespace {
 
 class MenuFlow : public MenuTest {};
+
+TEST_F(MenuFlow, TheSettingsCardLiesBelowTheTopBannerOnEveryAspect) {
+    Start();
+    UiRect banner;
+    for (int i = 0; i < 600 && !BannerClearance::TopBanner(banner); ++i) Runtime::Frame();
+    ASSERT_TRUE(BannerClearance::TopBanner(banner)) << "no banner came up";
+    Click("Setting_BtnClick");
+    ASSERT_TRUE(Active("SettingPannel"));
+    GameObject* card = menu->SettingPannel->transform().Find("Card")->gameObject();
+    for (Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{1920, 1080}, Vector2{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Canvas::SetScreenSize(screen);
+        Runtime::Frames(3);
+        ASSERT_TRUE(BannerClearance::TopBanner(banner));
+        Canvas::ForceUpdateCanvases();
+        auto* rt = card->GetComponent<RectTransform>();
+        const float top = rt->canvas()->CanvasToScreen({0, rt->canvasRect().yMax()}).y;  // y down
+        const float bottom = rt->canvas()->CanvasToScreen({0, rt->canvasRect().yMin()}).y;
+        EXPECT_GE(top, screen.y - banner.yMin()) << "the card's top reaches under the banner";
+        EXPECT_LE(bottom, screen.y + 0.5f) << "the card runs off the screen";
+    }
+}
 
 TEST_F(MenuFlow, TheLanguagePanelOpensTwoSecondsAfterTheFirstPlainStartAndNeverAgain) {
     Start();

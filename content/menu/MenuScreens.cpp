@@ -72,24 +72,25 @@ void ModeScreen(const MenuBuild& b, GameObject* canvas) {
     for (int m = 0; m < 4; ++m) {
         const float x = -532.5f + 355 * m;
         Handle<MainMenuController> h = b.handle;
-        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, -140}, {340, 440},
+        // Short enough to leave a row for the weapons between them and the strip along the bottom.
+        Button* card = W::MakeButton("Mode_BtnClick" + std::to_string(m), panel, "", kCentre, {x, -95}, {340, 360},
                                      [h, m] {
                                          if (MainMenuController* c = h.get()) c->Mode_BtnClick(m);
                                      });
         card->gameObject()->GetComponent<Image>()->color = W::kCard;
         // Child 0: the highlight, a gold frame drawn as a glow and a bar.
-        GameObject* highlight = W::Picture("Highlight", card->gameObject(), kCentre, {0, 0}, {340, 440},
+        GameObject* highlight = W::Picture("Highlight", card->gameObject(), kCentre, {0, 0}, {340, 360},
                                            {0.95f, 0.72f, 0.2f, 0.22f})
                                     ->gameObject();
         W::Picture("Bar", highlight, {0.5f, 0}, {0, 8}, {340, 16}, W::kAccent);
         highlight->SetActive(m == Sel::SelectedMode);
         W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -50}, {330, 80}, 40);
-        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 30},
-                               {310, 200}, 30);
+        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 12},
+                               {310, 190}, 28);
         about->color = {0.85f, 0.9f, 0.85f, 1};
-        progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -120}, {290, 28}));
+        progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -105}, {290, 28}));
         progress->PercText.push_back(
-            W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -170}, {320, 60}, 32));
+            W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -145}, {320, 60}, 32));
         b.menu->ModeBtns.push_back(card->gameObject());
     }
     W::MakeButton("modeNextBtn", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::modeNextBtn), 56);

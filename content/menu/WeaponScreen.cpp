@@ -185,7 +185,8 @@ void BuyPanel(WS* ws, GameObject* canvas) {
 
 // The menu's own quick row of weapons, on the mode screen: the unlocked ones pick the weapon.
 void WeaponRow(const MenuBuild& b, GameObject* modePanel) {
-    GameObject* row = W::Element("WeaponButtons", modePanel, {0, 0}, {540, 110}, {1060, 100});
+    // Centred above the strip along the bottom (the house banner at the left, NEXT at the right).
+    GameObject* row = W::Element("WeaponButtons", modePanel, {0.5f, 0}, {0, 218}, {1060, 90});
     W::Label("Caption", row, "Weapon", kCentre, {-420, 0}, {200, 90}, 34)->alignment = Text::Alignment::MiddleRight;
     for (size_t i = 0; i < b.data.weaponNames.size(); ++i) {
         Handle<MainMenuController> h = b.handle;

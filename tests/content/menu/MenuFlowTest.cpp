@@ -17,6 +17,32 @@ namespace {
 
 class MenuFlow : public MenuTest {};
 
+TEST_F(MenuFlow, NothingOnTheModeScreenLiesOnAnythingElseOnAnyAspect) {
+    Start();
+    Click("MainMenuNext_BtnClick");
+    Click("WeaponsNext_BtnClick");
+    ASSERT_EQ(Run("text HeadingText"), "MODE SELECTION");
+    GameObject* panel = menu->ModeSelection.get();
+    std::vector<GameObject*> parts;
+    for (const char* name : {"WeaponButtons", "CustomBanner", "modeNextBtn", "Heading"})
+        if (Transform* t = panel->transform().Find(name)) parts.push_back(t->gameObject());
+    ASSERT_GE(parts.size(), 3u) << "the mode screen's row, house banner or button moved";
+    for (const auto& card : menu->ModeBtns) parts.push_back(card.get());
+    for (Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Canvas::SetScreenSize(screen);
+        Canvas::ForceUpdateCanvases();
+        for (size_t a = 0; a < parts.size(); ++a)
+            for (size_t b = a + 1; b < parts.size(); ++b) {
+                const UiRect p = parts[a]->GetComponent<RectTransform>()->canvasRect();
+                const UiRect q = parts[b]->GetComponent<RectTransform>()->canvasRect();
+                const bool overlap = p.xMin() < q.xMax() && q.xMin() < p.xMax() && p.yMin() < q.yMax() &&
+                                     q.yMin() < p.yMax();
+                EXPECT_FALSE(overlap) << parts[a]->name() << " on " << parts[b]->name();
+            }
+    }
+}
+
 TEST_F(MenuFlow, TheSettingsCardLiesBelowTheTopBannerOnEveryAspect) {
     Start();
     UiRect banner;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/driver/DriverText.h"
@@ -92,6 +93,26 @@ struct Field {
     std::function<bool(const std::string&)> write;  // other kinds; false: not a value of the kind
 };
 
+GameManager* LiveLevel() { return GameManager::Instance.get(); }
+Sel* LiveMenu() { return Sel::Instance.get(); }
+WeaponSelection* LiveWeaponScreen() { return WeaponSelection::instance.get(); }
+
+// A field that is member `m` of the object `live` returns, for as long as there is one; `owner`
+// names it in the message when there is none.
+template <class Owner, class T>
+Field Member(const char* name, const char* owner, Owner* (*live)(), T Owner::*m) {
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, bool>, "fields are ints or flags");
+    Field f{name, owner, nullptr, nullptr, nullptr, nullptr};
+    auto at = [live, m]() -> T* {
+        Owner* o = live();
+        return o ? &(o->*m) : nullptr;
+    };
+    if constexpr (std::is_same_v<T, bool>) f.flagAt = at;
+    else
+        f.intAt = at;
+    return f;
+}
+
 const char* StateName(MainMangerState s) {
     switch (s) {
         case MainMangerState::MainMenu: return "MainMenu";
@@ -109,61 +130,10 @@ const std::vector<Field>& Fields() {
     auto selFlag = [](const char* n, bool* p) {
         return Field{n, nullptr, nullptr, [p] { return p; }, nullptr, nullptr};
     };
-    auto gmInt = [](const char* n, int GameManager::*m) {
-        return Field{n,
-                     "level controller",
-                     [m]() -> int* {
-                         GameManager* gm = GameManager::Instance.get();
-                         return gm ? &(gm->*m) : nullptr;
-                     },
-                     nullptr,
-                     nullptr,
-                     nullptr};
-    };
-    auto gmFlag = [](const char* n, bool GameManager::*m) {
-        return Field{n,
-                     "level controller",
-                     nullptr,
-                     [m]() -> bool* {
-                         GameManager* gm = GameManager::Instance.get();
-                         return gm ? &(gm->*m) : nullptr;
-                     },
-                     nullptr,
-                     nullptr};
-    };
-    auto menuInt = [](const char* n, int Sel::*m) {
-        return Field{n,
-                     "menu controller",
-                     [m]() -> int* {
-                         Sel* menu = Sel::Instance.get();
-                         return menu ? &(menu->*m) : nullptr;
-                     },
-                     nullptr,
-                     nullptr,
-                     nullptr};
-    };
-    auto weaponInt = [](const char* n, int WeaponSelection::*m) {
-        return Field{n,
-                     "weapon screen",
-                     [m]() -> int* {
-                         WeaponSelection* w = WeaponSelection::instance.get();
-                         return w ? &(w->*m) : nullptr;
-                     },
-                     nullptr,
-                     nullptr,
-                     nullptr};
-    };
-    auto weaponFlag = [](const char* n, bool WeaponSelection::*m) {
-        return Field{n,
-                     "weapon screen",
-                     nullptr,
-                     [m]() -> bool* {
-                         WeaponSelection* w = WeaponSelection::instance.get();
-                         return w ? &(w->*m) : nullptr;
-                     },
-                     nullptr,
-                     nullptr};
-    };
+    // One member of what the live instance reads (null while it is not loaded).
+    auto gm = [](const char* n, auto m) { return Member(n, "level controller", &LiveLevel, m); };
+    auto menu = [](const char* n, auto m) { return Member(n, "menu controller", &LiveMenu, m); };
+    auto weapon = [](const char* n, auto m) { return Member(n, "weapon screen", &LiveWeaponScreen, m); };
     auto menuState = [](const char* n) {
         Field f{n, "menu controller", nullptr, nullptr, nullptr, nullptr};
         f.read = [] { return std::string(StateName(Sel::Instance->CurrentState)); };
@@ -177,17 +147,7 @@ const std::vector<Field>& Fields() {
         };
         return f;
     };
-    auto dailyInt = [](const char* n, int DailyRewards::*m) {
-        return Field{n,
-                     "reward calendar",
-                     [m]() -> int* {
-                         DailyRewards* d = DailyRewards::instance();
-                         return d ? &(d->*m) : nullptr;
-                     },
-                     nullptr,
-                     nullptr,
-                     nullptr};
-    };
+    auto daily = [](const char* n, auto m) { return Member(n, "reward calendar", &DailyRewards::instance, m); };
     static const std::vector<Field> fields = {
         sel("SelectedMode", &Sel::SelectedMode),
         sel("SelectedLevel", &Sel::SelectedLevel),
@@ -202,26 +162,26 @@ const std::vector<Field>& Fields() {
         menuState("MainMenuController.CurrentState"),
         selFlag("MainMenuController.skipInternet", &InternetConnectivity_Check::skipInternet),
         selFlag("InternetConnectivity_Check.skipInternet", &InternetConnectivity_Check::skipInternet),
-        menuInt("MainMenuController.startingCoins", &Sel::startingCoins),
-        menuInt("MainMenuController.StartingDiamonds", &Sel::StartingDiamonds),
-        menuInt("MainMenuController.StartingVc", &Sel::StartingVc),
-        menuInt("MainMenuController.sniperOfferCoins", &Sel::sniperOfferCoins),
-        menuInt("MainMenuController.sniperOfferVc", &Sel::sniperOfferVc),
-        weaponInt("WeaponSelection.CurrentIndex", &WeaponSelection::CurrentIndex),
-        weaponFlag("WeaponSelection.RewardedVideoDelay", &WeaponSelection::RewardedVideoDelay),
-        gmInt("GameManager.EnemiesKilledCounter", &GameManager::EnemiesKilledCounter),
-        gmInt("GameManager.badegeTemp", &GameManager::badegeTemp),
-        gmInt("GameManager.totalReward", &GameManager::totalReward),
-        gmFlag("GameManager.landCalOnce", &GameManager::landCalOnce),
-        gmFlag("GameManager.completed", &GameManager::completed),
-        gmFlag("GameManager.ExitVehicalCutscene", &GameManager::ExitVehicalCutscene),
-        gmFlag("GameManager.failed", &GameManager::failed),
-        gmFlag("GameManager.LevelCompleted", &GameManager::LevelCompleted),
-        gmFlag("GameManager.CaScare", &GameManager::CaScare),
-        gmFlag("GameManager.misshotdelay", &GameManager::misshotdelay),
-        gmFlag("GameManager.ishitTarget", &GameManager::ishitTarget),
-        dailyInt("DailyRewards.availableReward", &DailyRewards::availableReward),
-        dailyInt("DailyRewards.lastReward", &DailyRewards::lastReward),
+        menu("MainMenuController.startingCoins", &Sel::startingCoins),
+        menu("MainMenuController.StartingDiamonds", &Sel::StartingDiamonds),
+        menu("MainMenuController.StartingVc", &Sel::StartingVc),
+        menu("MainMenuController.sniperOfferCoins", &Sel::sniperOfferCoins),
+        menu("MainMenuController.sniperOfferVc", &Sel::sniperOfferVc),
+        weapon("WeaponSelection.CurrentIndex", &WeaponSelection::CurrentIndex),
+        weapon("WeaponSelection.RewardedVideoDelay", &WeaponSelection::RewardedVideoDelay),
+        gm("GameManager.EnemiesKilledCounter", &GameManager::EnemiesKilledCounter),
+        gm("GameManager.badegeTemp", &GameManager::badegeTemp),
+        gm("GameManager.totalReward", &GameManager::totalReward),
+        gm("GameManager.landCalOnce", &GameManager::landCalOnce),
+        gm("GameManager.completed", &GameManager::completed),
+        gm("GameManager.ExitVehicalCutscene", &GameManager::ExitVehicalCutscene),
+        gm("GameManager.failed", &GameManager::failed),
+        gm("GameManager.LevelCompleted", &GameManager::LevelCompleted),
+        gm("GameManager.CaScare", &GameManager::CaScare),
+        gm("GameManager.misshotdelay", &GameManager::misshotdelay),
+        gm("GameManager.ishitTarget", &GameManager::ishitTarget),
+        daily("DailyRewards.availableReward", &DailyRewards::availableReward),
+        daily("DailyRewards.lastReward", &DailyRewards::lastReward),
     };
     return fields;
 }

@@ -74,24 +74,24 @@ Terrain::Terrain(const EnvironmentData& d)
         std::vector<EnvironmentData::Road> roads;
         uint32_t seed = 0;
         std::vector<float> heights;
-        std::vector<uint8_t> coarse;
     };
     static std::mutex mutex;
     static Last last;
-    std::lock_guard lock(mutex);
-    if (!last.heights.empty() && last.terrain == t_ && last.water == water_ && last.roads == roads_ &&
-        last.seed == seed_) {
-        heights_ = last.heights;
-        blocks_ = n_ / 2;
-        coarse_ = last.coarse;
-        return;
-    }
-    heights_.resize(static_cast<size_t>((n_ + 1) * (n_ + 1)));
-    for (int j = 0; j <= n_; ++j)
-        for (int i = 0; i <= n_; ++i) {
-            Vector3 p = gridPoint(i, j);
-            heights_[static_cast<size_t>(j * (n_ + 1) + i)] = shapeHeight(p.x, p.z);
+    {
+        std::lock_guard lock(mutex);
+        if (!last.heights.empty() && last.terrain == t_ && last.water == water_ && last.roads == roads_ &&
+            last.seed == seed_) {
+            heights_ = last.heights;
+        } else {
+            heights_.resize(static_cast<size_t>((n_ + 1) * (n_ + 1)));
+            for (int j = 0; j <= n_; ++j)
+                for (int i = 0; i <= n_; ++i) {
+                    Vector3 p = gridPoint(i, j);
+                    heights_[static_cast<size_t>(j * (n_ + 1) + i)] = shapeHeight(p.x, p.z);
+                }
+            last = {t_, water_, roads_, seed_, heights_};
         }
+    }
     blocks_ = n_ / 2;
     coarse_.assign(static_cast<size_t>(blocks_ * blocks_), 0);
     const float cell = size_ / static_cast<float>(n_);
@@ -103,7 +103,6 @@ Terrain::Terrain(const EnvironmentData& d)
             bool coarse = r - 2 * cell / size_ > t_.rimStart && WaterDistance(c.x, c.z) > water_.shore * 3 + 2 * cell;
             coarse_[static_cast<size_t>(bj * blocks_ + bi)] = coarse ? 1 : 0;
         }
-    last = {t_, water_, roads_, seed_, heights_, coarse_};
 }
 
 bool Terrain::CoarseBlock(int bi, int bj) const {

@@ -90,23 +90,28 @@ std::function<void()> On(Hud hud, void (UI_MangerGamePlay::*fn)()) {
     };
 }
 
+// A slider's fill and round handle on its track. The fill stretches from `from` (a point of the track)
+// up to the value (the slider sets its anchors), so it keeps no size of its own.
+void FillAndKnob(Slider& s, Vector2 from, Color color, float knob) {
+    GameObject* track = s.gameObject();
+    RectTransform* fill = Element("Fill", track, from, {0, 0}, {0, 0});
+    auto* fillImage = fill->gameObject()->AddComponent<Image>();
+    fillImage->color = color;
+    fillImage->raycastTarget = false;
+    s.fillRect = fill;
+    RectTransform* handle = Element("Handle", track, from, {0, 0}, {knob, knob});
+    auto* knobImage = handle->gameObject()->AddComponent<Image>();
+    knobImage->sprite = "Knob";
+    knobImage->raycastTarget = false;
+    s.handleRect = handle;
+}
+
 Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption, Vector2 position,
                      std::function<void()> onChange) {
     RectTransform* rt = Element(name, parent, {0.5f, 0.5f}, position, {600, 50});
     rt->gameObject()->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.9f};
     auto* s = rt->gameObject()->AddComponent<Slider>();
-    // The fill stretches over the track up to the value (the slider sets its anchors), so it keeps
-    // no size of its own; a round handle marks the value.
-    RectTransform* fill = Element("Fill", rt->gameObject(), {0, 0.5f}, {0, 0}, {0, 0});
-    auto* fillImage = fill->gameObject()->AddComponent<Image>();
-    fillImage->color = {0.85f, 0.65f, 0.2f, 1};
-    fillImage->raycastTarget = false;
-    s->fillRect = fill;
-    RectTransform* handle = Element("Handle", rt->gameObject(), {0, 0.5f}, {0, 0}, {64, 64});
-    auto* knob = handle->gameObject()->AddComponent<Image>();
-    knob->sprite = "Knob";
-    knob->raycastTarget = false;
-    s->handleRect = handle;
+    FillAndKnob(*s, {0, 0.5f}, {0.85f, 0.65f, 0.2f, 1}, 64);
     s->onValueChanged.AddListener([onChange](float) { onChange(); });
     Label("Caption", rt->gameObject(), caption, {0, 0.5f}, {-170, 0}, {300, 50}, 34);
     return s;
@@ -241,16 +246,7 @@ Slider* ZoomSlider(GameObject* scope, const char* name, ZoomInOut* zoom) {
     s->direction = Slider::Direction::BottomToTop;
     s->SetRange(3, 12);  // 12 to 3 degrees
     s->SetValueWithoutNotify(5);
-    RectTransform* fill = Element("Fill", rt->gameObject(), {0.5f, 0}, {0, 0}, {0, 0});
-    auto* fillImage = fill->gameObject()->AddComponent<Image>();
-    fillImage->color = {0.85f, 0.65f, 0.2f, 0.9f};
-    fillImage->raycastTarget = false;
-    s->fillRect = fill;
-    RectTransform* handle = Element("Handle", rt->gameObject(), {0.5f, 0}, {0, 0}, {72, 72});
-    auto* knob = handle->gameObject()->AddComponent<Image>();
-    knob->sprite = "Knob";
-    knob->raycastTarget = false;
-    s->handleRect = handle;
+    FillAndKnob(*s, {0.5f, 0}, {0.85f, 0.65f, 0.2f, 0.9f}, 72);
     Label("Caption", rt->gameObject(), "Zoom", {0.5f, 0}, {0, -50}, {200, 50}, 34);
     Handle<ZoomInOut> z(zoom);
     s->onValueChanged.AddListener([z](float v) {

@@ -37,8 +37,7 @@ void Settings(const MenuBuild& b, GameObject* canvas) {
     // Its card is the tallest of the menu's: under a banner as tall as a phone's in landscape it would
     // reach under the banner, so the card (not the dimmed panel, which keeps the menu from touches)
     // shrinks into the band below it while one shows.
-    canvas->AddComponent<BannerClearance>()->Fit(
-        parts.panel->transform().Find("Card")->gameObject()->GetComponent<RectTransform>());
+    canvas->AddComponent<BannerClearance>()->Fit(parts.card->GetComponent<RectTransform>());
     b.menu->SettingPannel = parts.panel;
     b.menu->BgMusicSlider = parts.music;
     b.menu->BgSoundSlider = parts.sound;

@@ -238,6 +238,7 @@ SettingsOverlayParts SettingsOverlay::Build(GameObject* parent, const SettingsHo
     settings->afterReset = host.afterReset;
     settings->SettingsTab_BtnClick(SettingsPanel::kOpeningTab);
     parts.panel = panel;
+    parts.card = card;
     parts.settings = settings;
     return parts;
 }

@@ -25,6 +25,7 @@ struct SettingsHost {
 
 struct SettingsOverlayParts {
     GameObject* panel = nullptr;  // inactive until opened
+    GameObject* card = nullptr;   // the panel's card, which holds the tabs and their pages
     SettingsPanel* settings = nullptr;
     Slider* music = nullptr;
     Slider* sound = nullptr;

@@ -13,7 +13,6 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() {
     children_.clear();
     components_.clear();
-    componentsChanged();
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {

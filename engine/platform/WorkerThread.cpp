@@ -21,13 +21,15 @@ double WorkerThread::Now(const State& s) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+bool WorkerThread::HasTaskDue(const State& s) { return !s.tasks.empty() && s.tasks.begin()->first.first <= Now(s); }
+
 void WorkerThread::Wake() { WakeState(*state_, true); }
 
 void WorkerThread::WakeState(State& s, bool always) {
     {
         // Taken in any case: a waiter between its check and its wait sees the notify.
         std::lock_guard lock(s.mutex);
-        if (!always && !s.stop && (s.tasks.empty() || s.tasks.begin()->first.first > Now(s))) return;
+        if (!always && !s.stop && !HasTaskDue(s)) return;
     }
     s.wake.notify_all();
 }
@@ -69,8 +71,7 @@ void WorkerThread::WaitIdle() {
 
 void WorkerThread::WaitIdleState(State& s) {
     std::unique_lock lock(s.mutex);
-    s.idle.wait(lock,
-                [&s] { return s.stop || (!s.running && (s.tasks.empty() || s.tasks.begin()->first.first > Now(s))); });
+    s.idle.wait(lock, [&s] { return s.stop || (!s.running && !HasTaskDue(s)); });
 }
 
 void WorkerThread::Run(std::shared_ptr<State> state) {

@@ -58,6 +58,7 @@ private:
         bool real = false;  // WorkerClock::Real
     };
     static double Now(const State& s);
+    static bool HasTaskDue(const State& s);  // under s.mutex
     static void Run(std::shared_ptr<State> state);
     static void WakeState(State& s, bool always);
     static void WaitIdleState(State& s);

@@ -4,8 +4,8 @@
 
 #include "engine/platform/ReachabilityChecker.h"
 #include "game/services/InternetConnectivity_Check.h"
-#include "kits/analytics/EventAnalytics.h"
 #include "tests/content/menu/MenuTest.h"
+#include "tests/support/AnalyticsEvents.h"
 
 namespace rw::test {
 namespace {
@@ -33,16 +33,6 @@ protected:
         ASSERT_NE(at, std::string::npos) << "the fill file has no consent entry";
         if (!reachable) fill.insert(at + from.size(), "\"updateError\": \"Consent service unreachable.\", ");
         std::ofstream(dir_ / "fill.json") << fill;
-    }
-    static int Events(const std::string& store, const std::string& name) {
-        int n = 0;
-        std::ifstream in(store);
-        for (std::string line; std::getline(in, line);) n += line.find("\"" + name + "\"") != std::string::npos;
-        return n;
-    }
-    static void ExpectEvents(const std::string& name, int n) {
-        EXPECT_EQ(Events(analytics::ProgressionAnalytics::StorePath(), name), n) << name;
-        EXPECT_EQ(Events(analytics::EventAnalytics::StorePath(), name), n) << name;
     }
     static int NetworkStarts() {
         int n = 0;
@@ -116,8 +106,8 @@ TEST_F(MenuGate, PlayOfflineOpensTheGateAndItsCountdownContinueAndSkipLeadOn) {
         EXPECT_EQ(Active("SkipBtnClick"), c.skipShown);
         EXPECT_EQ(Run("text HeadingText"), c.weaponScreen ? "WEAPON SELECTION" : "MAIN MENU");
         EXPECT_EQ(Active("WeaponSelection"), c.weaponScreen);
-        ExpectEvents("Internet_Connection_On_Click", c.onEvents);
-        ExpectEvents("Skip_Internet_Click", c.skipEvents);
+        ExpectStoredEvents("Internet_Connection_On_Click", c.onEvents);
+        ExpectStoredEvents("Skip_Internet_Click", c.skipEvents);
         EXPECT_EQ(NetworkStarts(), c.networkStarts);
         EXPECT_EQ(Run("get MainMenuController.skipInternet"), c.skipInternet ? "true" : "false");
         GameBoot::Shutdown();

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/ui/Ui.h"
 #include "game/services/InternetConnectivity_Check.h"
-#include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "tests/game/services/AdsTestSupport.h"
+#include "tests/support/AnalyticsEvents.h"
 
 namespace rw::test {
 namespace {
@@ -60,18 +59,6 @@ protected:
     }
     bool IsOpen() const { return gate->gameObject()->activeSelf(); }
     bool SkipShown() const { return gate->SkipBTn->gameObject()->activeSelf(); }
-    // Events of `name` in one service's store.
-    static int Events(const std::string& store, const std::string& name) {
-        int n = 0;
-        std::ifstream in(store);
-        for (std::string line; std::getline(in, line);) n += line.find("\"" + name + "\"") != std::string::npos;
-        return n;
-    }
-    // Each service has the event `n` times.
-    static void ExpectEvents(const std::string& name, int n) {
-        EXPECT_EQ(Events(analytics::ProgressionAnalytics::StorePath(), name), n) << name;
-        EXPECT_EQ(Events(analytics::EventAnalytics::StorePath(), name), n) << name;
-    }
     int AdNetworkStarts() const { return LogCount("Adapter: local is initialized."); }
     static int LogCount(const std::string& text) {
         int n = 0;
@@ -166,8 +153,8 @@ TEST_F(GateTest, CountdownContinueAndSkip) {
         EXPECT_EQ(gate->ButtonText->text, c.caption);
         EXPECT_EQ(SkipShown(), c.skipShown);
         EXPECT_EQ(nextCalls, c.nextCalls);
-        ExpectEvents("Internet_Connection_On_Click", c.onEvents);
-        ExpectEvents("Skip_Internet_Click", c.skipEvents);
+        ExpectStoredEvents("Internet_Connection_On_Click", c.onEvents);
+        ExpectStoredEvents("Skip_Internet_Click", c.skipEvents);
         EXPECT_EQ(AdNetworkStarts(), c.networkStarts);
         EXPECT_EQ(InternetConnectivity_Check::skipInternet, c.skipInternet);
         TearDown();

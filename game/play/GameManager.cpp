@@ -17,6 +17,8 @@
 #include "game/progress/GameMode.h"
 #include "engine/audio/AudioListener.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/ModeLevels.h"
+#include "game/progress/StoredValue.h"
 #include "game/progress/PrefKey.h"
 #include "kits/fps/PlayerWeapons.h"
 #include "game/progress/Rewards.h"
@@ -146,6 +148,11 @@ void GameManager::installFlockHooks() {
         if (ui->HelpingText.size() > 1) SetActive(ui->HelpingText[1], true);
         controller.StartRoutine(ui->DisAbleHelpPopUP(10));
     };
+}
+
+int GameManager::LevelCount(int mode) const {
+    const std::vector<LevelData>* table = LevelTable(mode);
+    return table ? static_cast<int>(table->size()) : 0;
 }
 
 const std::vector<LevelData>* GameManager::LevelTable(int mode) const {
@@ -521,16 +528,17 @@ Routine GameManager::LevelComplete(float delay) {
 void GameManager::RecordProgress() {
     const int mode = Sel::SelectedMode;
     if (mode < 0 || mode >= GameMode::Count) return;
-    const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, mode);
-    const std::vector<LevelData>* table = LevelTable(mode);
-    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, Prefs::GetInt(key, 0),
-                                                          table ? static_cast<int>(table->size()) : 0);
+    const std::string key = ModeLevels::Key(mode);
+    const int levels = LevelCount(mode);
+    if (levels == 0) return;
+    const int unlocked = StoredValue::Int(key, 0, 0, levels - 1);
+    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, unlocked, levels);
     if (!after) return;
     const int stored = *after;
     Prefs::SetInt(key, stored);
     switch (mode) {
         case GameMode::Tutorial:
-            if (stored == 5)
+            if (stored == levels - 1)
                 Prefs::SetInt(
                     PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
             break;

@@ -147,6 +147,8 @@ public:
     static std::optional<Achievements> KillAchievement(int mode);
     // Level tables by mode, and the event name prefixes; out-of-range modes give null / "".
     const std::vector<LevelData>* LevelTable(int mode) const;
+    // Levels in `mode`'s table; 0 for an out-of-range mode.
+    int LevelCount(int mode) const;
     static std::string LevelStartEventName(int mode, int level);
     static std::string LevelEndEventName(int mode, int level, bool completedLevel);
     // Both analytics services, as every level event is sent.

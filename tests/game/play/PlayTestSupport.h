@@ -21,6 +21,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/services/MainThreadQueue.h"
 #include "game/util/SingleCharacotrDisplay.h"
 #include "kits/analytics/AnalyticsSettings.h"
@@ -73,8 +74,14 @@ protected:
 
         GameObject* gmObject = Obj("GameManager");
         gm = gmObject->AddComponent<GameManager>();
-        std::vector<LevelData> table(std::max(MainMenuController::SelectedLevel + 1, levelsInTable), level);
-        gm->AllLevelsData = gm->huntingLevelsData = gm->ThirdModeLevel = gm->DeerModeLevel = table;
+        std::vector<LevelData>* tables[] = {&gm->AllLevelsData, &gm->huntingLevelsData, &gm->ThirdModeLevel,
+                                            &gm->DeerModeLevel};
+        for (int mode = 0; mode < GameMode::Count; ++mode) {
+            const int shipped = mode == GameMode::Tutorial ? 6 : 10;
+            const int levels = levelsInTable > 0 ? levelsInTable : shipped;
+            const int selected = mode == MainMenuController::SelectedMode ? MainMenuController::SelectedLevel + 1 : 0;
+            *tables[mode] = std::vector<LevelData>(std::max(selected, levels), level);
+        }
         gm->PlayerRoot = Obj("PlayerRoot");
         gm->Player = Obj("Player", gm->PlayerRoot.get());
         gm->Jeep = Obj("Jeep", nullptr, false);
@@ -124,7 +131,9 @@ protected:
 
     GameManager* gm = nullptr;
     UI_MangerGamePlay* hud = nullptr;
-    int levelsInTable = 10;             // each mode's table holds this many levels (more when the selection needs them)
+    // Each mode's table holds this many levels (more when the selection needs them); 0: as many as the
+    // shipped data, 6 in the tutorial and 10 in the others.
+    int levelsInTable = 0;
     std::function<void()> beforeAwake;  // last edits of the scene builder, before Awake runs
 };
 

@@ -26,7 +26,6 @@ namespace rw {
 class GamePlayScene {
 public:
     static constexpr const char* kName = "GamePlay";
-    static constexpr int kDuckLevelEndCutScene = 6;
 
     // Reads the data and registers the builder (again, replacing an earlier one, when called again);
     // the tables' lengths become ModeLevels' counts.

@@ -194,13 +194,13 @@ void GameManager::playMusic(const AudioClipPtr& clip) {
 // ---- level set-up -------------------------------------------------------------------------------
 
 void GameManager::Init_Mode() {
-    if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 0) {
-        // Without its opening the tutorial starts at once rather than wait for an end that never comes.
-        if (!HasCutScene(0)) {
+    if (const std::optional<CutSceneSlot::Value> opening = CurrentLevel.openingCutScene) {
+        // Without its opening the level starts at once rather than wait for an end that never comes.
+        if (!HasCutScene(*opening)) {
             LevelInitialize();
             return;
         }
-        SetActive(CutScenes[0], true);
+        SetActive(CutScenes[*opening], true);
         if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
         SetActive(father, false);
         SetActive(Dog, false);
@@ -244,7 +244,7 @@ void GameManager::LevelInitialize() {
         SetActive(JetSki, true);
         if (ui) {
             SetActive(ui->BeepButton, false);
-            if (level == 5) {
+            if (CurrentLevel.drive) {
                 if (ui->Score && ui->Score->gameObject()->parent()) ui->Score->gameObject()->parent()->SetActive(false);
             } else {
                 SetActive(ui->PlayerJoystick, false);
@@ -275,7 +275,7 @@ void GameManager::DeerHuntingLevelinit() {
     placeAt(Player, CurrentLevel.playerPos, false);
     if (ui) {
         SetActive(ui->GeneralCanvas, true);
-        SetActive(ui->PlayerJoystick_Deer, Sel::SelectedLevel > 1);
+        SetActive(ui->PlayerJoystick_Deer, CurrentLevel.walkingStick);
     }
     SetActive(father, false);
     SetActive(Dog, false);
@@ -318,9 +318,7 @@ void GameManager::EnemyKilled() {
 
     if (EnemiesKilledCounter >= CurrentLevel.Target && !completed) {
         completed = true;
-        const int mode = Sel::SelectedMode;
-        if ((mode == GameMode::Tutorial && Sel::SelectedLevel == 4) || mode == GameMode::DuckHunting)
-            StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
+        if (CurrentLevel.closingCutScene) StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
         else
             StartRoutine(LevelComplete(kTargetToEndSeconds));
     } else if (hooks.spawnNextBottle) {
@@ -457,8 +455,8 @@ void GameManager::ExitJetSki() {
 bool GameManager::HasCutScene(size_t index) const { return index < CutScenes.size() && CutScenes[index]; }
 
 void GameManager::CompleteCutscen() {
-    const int mode = Sel::SelectedMode;
-    const size_t index = mode == GameMode::Tutorial ? 2 : mode == GameMode::DuckHunting ? 6 : CutScenes.size();
+    const size_t index = CurrentLevel.closingCutScene ? static_cast<size_t>(*CurrentLevel.closingCutScene)
+                                                      : CutScenes.size();
     // A closing scene that is not there ends the level as its end would have, instead of leaving
     // the player switched off for good.
     if (!HasCutScene(index)) {
@@ -481,7 +479,7 @@ void GameManager::SkipCutsceneBtn() {
 
 void GameManager::CutSceneLevelComplete() {
     Log::Trace("CutSceneComplete");
-    if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 5 && !ExitVehicalCutscene) {
+    if (CurrentLevel.drive && !ExitVehicalCutscene) {
         if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
         ExitVehicalCutscene = true;
         return;

@@ -51,8 +51,7 @@ public:
     Handle<GameObject> CarCamera, JetskiCamera, PlayerCamera;  // editor
     Handle<GameObject> Dog, father, Friend;                    // editor
     Handle<GameObject> Animals_Root;                           // editor
-    // editor: 0 tutorial opening, 2 end of tutorial level 4, 5 boat arrival, 6 end of a Duck
-    // Hunting level, 7 car arrival.
+    // editor: by CutSceneSlot; the other slots are reached only by chaining.
     std::vector<Handle<GameObject>> CutScenes;
     int EnemiesKilledCounter = 0;
     Handle<LandingSpotController> _landingSpotController;    // set by the level's bird marker; may be absent

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/CutSceneSlot.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/GameMode.h"
@@ -66,8 +67,17 @@ protected:
         return d;
     }
 
-    // Builds the controller and the HUD for `SelectedMode`, with `level` in every table at
-    // `SelectedLevel`. Call inside no other DeferActivation.
+    // The rules the shipped level data gives level `index` of `mode`'s table.
+    static void ShippedRules(int mode, int index, LevelData& d) {
+        if (mode == GameMode::Tutorial && index == 0) d.openingCutScene = CutSceneSlot::TutorialOpening;
+        if (mode == GameMode::Tutorial && index == 4) d.closingCutScene = CutSceneSlot::TutorialEnd;
+        if (mode == GameMode::DuckHunting) d.closingCutScene = CutSceneSlot::DuckLevelEnd;
+        d.drive = mode == GameMode::Tutorial && index == 5;
+        d.walkingStick = mode == GameMode::DeerHunting && index > 1;
+    }
+
+    // Builds the controller and the HUD for `SelectedMode`, with `level` (and the shipped rules of
+    // each slot) in every table at `SelectedLevel`. Call inside no other DeferActivation.
     void Build(LevelData level) {
         DeferActivation defer;
         hud = BuildHud(kPlayClipSeconds);
@@ -81,6 +91,8 @@ protected:
             const int levels = levelsInTable > 0 ? levelsInTable : shipped;
             const int selected = mode == MainMenuController::SelectedMode ? MainMenuController::SelectedLevel + 1 : 0;
             *tables[mode] = std::vector<LevelData>(std::max(selected, levels), level);
+            for (size_t i = 0; i < tables[mode]->size(); ++i)
+                ShippedRules(mode, static_cast<int>(i), (*tables[mode])[i]);
         }
         gm->PlayerRoot = Obj("PlayerRoot");
         gm->Player = Obj("Player", gm->PlayerRoot.get());

@@ -99,10 +99,8 @@ void WeaponSelection::step(int by) {
     weaponBtnClick(CurrentIndex);
     if (!scrollRect || !scrollRect->content || CurrentIndex >= static_cast<int>(WeaponsBtn.size())) return;
     if (!WeaponsBtn[CurrentIndex]) return;
-    if (auto* item = WeaponsBtn[CurrentIndex]->GetComponent<RectTransform>()) {
-        const Vector2 to = ScrollerVisibility::GetSnapToPositionToBringChildIntoView(*scrollRect, *item);
-        scrollRect->content->transform().SetLocalPosition({to.x, to.y, 0});
-    }
+    if (auto* item = WeaponsBtn[CurrentIndex]->GetComponent<RectTransform>())
+        ScrollerVisibility::BringChildIntoView(*scrollRect, *item);
 }
 
 void WeaponSelection::setWeaponValues(int i) {

@@ -1,5 +1,7 @@
 #include "game/frontend/WeaponSelection.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/platform/Application.h"
@@ -217,8 +219,10 @@ void WeaponSelection::countVideo() {
 
 void WeaponSelection::watchVideoText_update() {
     if (!WatchVideoTargetText) return;
-    WatchVideoTargetText->text = std::to_string(WeaponUnlocks::VideoCount(CurrentIndex)) + "/" +
-                                 std::to_string(at(PlayerVideoTargets, CurrentIndex));
+    // A count stored under an older, higher target shows as the target reached, never beyond.
+    const int target = at(PlayerVideoTargets, CurrentIndex);
+    WatchVideoTargetText->text = std::to_string(std::min(WeaponUnlocks::VideoCount(CurrentIndex), target)) + "/" +
+                                 std::to_string(target);
 }
 
 void WeaponSelection::ClosePanel(const Handle<GameObject>& panel) {

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/ui/PanelAnimation.h"
 #include "engine/ui/PanelAnimator.h"
 #include "game/economy/Currencies.h"
@@ -241,7 +242,8 @@ void MainMenuController::Back_BtnClick() {
     BtnClickSound();
     if (ActiveInHierarchy(ShopPenel)) {
         interstitial();
-        exitBtnShow(true);
+        // The screen under the shop keeps its own way out: only the main menu has the exit.
+        exitBtnShow(CurrentState == State::MainMenu);
         PlayOutAnim(ShopPenel);
         return;
     }
@@ -462,9 +464,12 @@ void MainMenuController::unlockSniperWith(Currency c, int price, const Handle<Ga
     PlayOutAnim(SniperUnlock_Panel);
     RewardedSound();
     PlayInAnim(PurchaseSuccess);
-    Currencies::Spend(c, price);
+    {
+        PrefsTransaction paid;  // the price and the unlock, or neither
+        Currencies::Spend(c, price);
+        WeaponUnlocks::Unlock(kFirstSniperWeapon - 1);
+    }
     UpdateCoinsAndText();
-    WeaponUnlocks::Unlock(kFirstSniperWeapon - 1);
     selectWeapon = kFirstSniperWeapon;
     refreshWeaponButtons();
 }

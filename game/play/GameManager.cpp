@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/visual/RenderSettings.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/DeerHuntingLevelScript.h"
@@ -421,7 +422,9 @@ void GameManager::LandAll() {
 void GameManager::Update() {
     const bool down = Input::GetButton("Throw Grenade");
     if (down && !landCalOnce) {
-        LandAll();
+        // A press behind the pause or a result panel is spent on nothing.
+        const UI_MangerGamePlay* ui = hud();
+        if (!ui || ui->ControlsGate() == UI_MangerGamePlay::Gate::Open) LandAll();
         landCalOnce = true;
     } else if (!down && landCalOnce) {
         landCalOnce = false;
@@ -506,7 +509,10 @@ UI_MangerGamePlay* GameManager::endLevel(bool completedLevel, const AudioClipPtr
     }
     if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
     if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) SetActive(ui->playerCanvas, false);
+    // Every way of moving goes, the deer hunt's too: the panel is all that is left to press.
+    if (ui)
+        for (auto* canvas : {&ui->playerCanvas, &ui->deerHunting_PlayerCanvas, &ui->RccCanvas, &ui->jetSkiCanvas})
+            SetActive(*canvas, false);
     return ui;
 }
 
@@ -519,6 +525,7 @@ Routine GameManager::LevelComplete(float delay) {
 
     const LevelRewards r = LevelRewardsFor(EnemiesKilledCounter, rewardRates);
     totalReward = r.total;
+    PrefsTransaction won;  // the rewards, the next level and the achievement counters together
     if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
     RecordProgress();
 }

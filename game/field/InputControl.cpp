@@ -1,11 +1,13 @@
 #include "game/field/InputControl.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
@@ -13,6 +15,16 @@ namespace rw {
 namespace {
 
 const bool hooksResetWithRuntime = Runtime::OnReset([] { InputControl::hooks = {}; });
+
+using Gate = UI_MangerGamePlay::Gate;
+
+// Without a HUD (a bare rig) the controls are always live.
+Gate LevelGate() {
+    const UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    return hud ? hud->ControlsGate() : Gate::Open;
+}
+
+bool ZoomControlHeld() { return Input::GetAxisRaw("Xbox L Trigger") > 0.1f || Input::GetButton("Zoom"); }
 
 }  // namespace
 
@@ -56,6 +68,15 @@ void InputControl::Update() {
         fireHold = false;
         return;
     }
+    if (const Gate gate = LevelGate(); gate != Gate::Open) {
+        // Behind a panel nothing acts. A paused level keeps the scope as it was; a zoom press there
+        // toggles nothing later.
+        const bool zoomed = zoomHold;
+        ReleaseAll();
+        if (gate == Gate::Paused) zoomHold = zoomed;
+        zoomRaw_ = ZoomControlHeld();
+        return;
+    }
 
     leftHold = Input::GetButton("Left");
     rightHold = Input::GetButton("Right");
@@ -73,7 +94,7 @@ void InputControl::Update() {
     lookY = Input::GetAxisRaw("Mouse Y") + lookInput.y;
 
     fireHold = Input::GetAxisRaw("Xbox R Trigger") > 0.1f || Input::GetButton("Fire");
-    const bool zoomRaw = Input::GetAxisRaw("Xbox L Trigger") > 0.1f || Input::GetButton("Zoom");
+    const bool zoomRaw = ZoomControlHeld();
     if (!zoomToggle) zoomLatched_ = false;
     else if (zoomRaw && !zoomRaw_)
         zoomLatched_ = !zoomLatched_;
@@ -121,11 +142,24 @@ void InputControl::Update() {
         "Select Weapon 0", "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4",
         "Select Weapon 5", "Select Weapon 6", "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
     for (int i = 0; i < 10; ++i) *weap[i] = Input::GetButtonDown(kWeapNames[i]);
+
+    const UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    if (hud && !hud->WalkingAllowed()) {
+        leftHold = rightHold = forwardHold = backHold = sprintHold = false;
+        moveXButton = moveYButton = moveX = moveY = 0;
+        moveInput = {};
+    }
 }
 
 void InputControl::Flute(bool Val) {
     if (!Val) {
+        // The release of a press the level ignored is ignored with it.
+        if (std::exchange(fluteIgnored_, false)) return;
         StartRoutine(fluiteFalse(3));
+        return;
+    }
+    if (LevelGate() != Gate::Open) {
+        fluteIgnored_ = true;
         return;
     }
     StopAllRoutines();

@@ -11,7 +11,7 @@ class RetrieverCue : public Component {
     RW_COMPONENT(RetrieverCue)
 
 public:
-    static constexpr float kSettleSpeed = 0.3f;   // metres per second: a bird slower than this lies still
+    static constexpr float kSettleSpeed = 0.3f;     // metres per second: a bird slower than this lies still
     static constexpr float kMinFallSeconds = 0.5f;  // game seconds after the kill before looking
 
     void Update() override;

@@ -25,6 +25,7 @@
 #include "content/art/SoundArt.h"
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 #include "kits/ads/AdNetwork.h"
 #include "render/gles/AdOverlay.h"
 #include "render/gles/UiDrawList.h"
@@ -39,6 +40,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
+#include "game/play/LevelInPlay.h"
 #include "game/progress/GameSettings.h"
 #include "game/services/AdsManagerCustom.h"
 #include "render/gles/Renderer.h"
@@ -239,6 +241,15 @@ void AddPointerCommands(CommandRegistry& c, GameWindow& window) {
         return DriverReply::Ok(drawn + " right " + DriverText::Float(turn.x) + " up " + DriverText::Float(turn.y) +
                                " " + g->path());
     });
+    // A finger on a touch screen: the on-screen controls come back for it.
+    c.Add("touch", "touch down|up|move X Y", [&c, &window](const DriverCommand& cmd) {
+        if (cmd.argCount() != 3) return c.UsageError("touch");
+        const std::string& what = cmd.arg(0);
+        auto x = DriverText::ParseFloat(cmd.arg(1)), y = DriverText::ParseFloat(cmd.arg(2));
+        if ((what != "down" && what != "up" && what != "move") || !x || !y) return c.UsageError("touch");
+        window.PushFinger(what == "down", what == "up", *x, *y);
+        return DriverReply::Ok();
+    });
     c.Add("tap", "tap NAME", [&c, &window](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("tap");
         auto at = DrawnElement(cmd.arg(0), window);
@@ -293,6 +304,7 @@ void WindowApp::PrintHelp(std::ostream& out) {
             << '\n';
     out << "  mouse down|up|move X Y|NAME [left|right|middle]   (window only; window points, or a drawn element)\n"
         << "  tap NAME   (window only: a left click on the drawn element)\n"
+        << "  touch down|up|move X Y   (window only: a finger of a touch screen, window points)\n"
         << "  where NAME   (window only: where the nearest live NAME is drawn, window points, and the turn\n"
         << "               in degrees right and up that puts it under the crosshair)\n";
 }
@@ -357,10 +369,15 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
         if (settingsSeen == GameSettings::version()) return;
         settingsSeen = GameSettings::version();
         Input::SetBindings(PlayerControlsLayout::DesktopBindings(&GameSettings::Binding));
+        window.input().SetMouseAsFinger(GameSettings::Flag(GameSettings::MouseAsFinger));
+        InputDevice::SetTouchControlsAlwaysShown(GameSettings::Flag(GameSettings::TouchControls));
         const int stored = GameSettings::Int(GameSettings::FrameCap);
         settingsCap = options.fpsGiven ? options.fps : (stored == 0 ? kUnlimitedFps : std::max(stored, 10));
     };
     followSettings();
+    // A desktop: the player has a mouse and keys until a finger says otherwise.
+    InputDevice::Note(GameSettings::Flag(GameSettings::MouseAsFinger) ? InputDevice::Kind::Touch
+                                                                      : InputDevice::Kind::Keyboard);
     Haptics::device = RumblePads;
     auto screen = [&] {
         return Vector2{static_cast<float>(window.pixelWidth()), static_cast<float>(window.pixelHeight())};
@@ -408,6 +425,13 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
     if (options.scriptPath) runner.Load(script);
 
     bool previewAdded = env.empty();
+    // The mouse looks while a level is in play (or the --env view flies), and points at every panel;
+    // an ad over the game takes the pointer for its close button.
+    auto wantLook = [&] {
+        if (ads::AdNetwork::Shared()->layer().visible) return false;
+        return LevelInPlay::Now() || (!env.empty() && GameObject::Find("PreviewCamera"));
+    };
+    window.input().SetLookWanted(wantLook());
     bool firstFrame = true;
     auto last = std::chrono::steady_clock::now();
     while (window.Pump() && !driver.quitRequested()) {
@@ -441,6 +465,7 @@ int WindowApp::Main(const CommandLine& options, std::ostream& out, std::ostream&
 
         // The cap: a paused game needs fewer frames, a window in the background fewer still.
         followSettings();
+        window.input().SetLookWanted(wantLook());
         int cap = Time::timeScale() == 0 ? std::min(settingsCap, 30) : settingsCap;
         if (!AppFocus::hasFocus()) cap = std::min(cap, 10);
         auto budget = std::chrono::duration<double>(1.0 / cap);

@@ -12,6 +12,7 @@ namespace rw {
 
 namespace {
 
+constexpr float kTriggerThreshold = 0.1f;  // of a trigger's travel; exactly this does not fire
 const bool hooksResetWithRuntime = Runtime::OnReset([] { InputControl::hooks = {}; });
 
 }  // namespace
@@ -72,8 +73,10 @@ void InputControl::Update() {
     lookX = Input::GetAxisRaw("Mouse X") + lookInput.x;
     lookY = Input::GetAxisRaw("Mouse Y") + lookInput.y;
 
-    fireHold = Input::GetAxisRaw("Xbox R Trigger") > 0.1f || Input::GetButton("Fire");
-    const bool zoomRaw = Input::GetAxisRaw("Xbox L Trigger") > 0.1f || Input::GetButton("Zoom");
+    const bool fireTrigger = Input::GetAxisRaw("Xbox R Trigger") > kTriggerThreshold;
+    const bool zoomTrigger = Input::GetAxisRaw("Xbox L Trigger") > kTriggerThreshold;
+    fireHold = fireTrigger || Input::GetButton("Fire");
+    const bool zoomRaw = zoomTrigger || Input::GetButton("Zoom");
     if (!zoomToggle) zoomLatched_ = false;
     else if (zoomRaw && !zoomRaw_)
         zoomLatched_ = !zoomLatched_;
@@ -87,8 +90,11 @@ void InputControl::Update() {
 
     mouseWheel = Input::GetAxis("Mouse Scroll Wheel");
 
-    firePress = Input::GetButtonDown("Fire");
-    zoomPress = Input::GetButtonDown("Zoom");
+    // A trigger pulled is a press too, so every weapon fires from it, not only the automatic one.
+    firePress = Input::GetButtonDown("Fire") || (fireTrigger && !fireTrigger_);
+    zoomPress = Input::GetButtonDown("Zoom") || (zoomTrigger && !zoomTrigger_);
+    fireTrigger_ = fireTrigger;
+    zoomTrigger_ = zoomTrigger;
     reloadPress = Input::GetButtonDown("Reload");
     fireModePress = Input::GetButtonDown("Fire Mode");
     jumpHold = Input::GetButton("Jump");

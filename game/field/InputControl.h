@@ -47,6 +47,7 @@ private:
 
     Vector2 moveInput, lookInput;
     bool zoomRaw_ = false, zoomLatched_ = false;
+    bool fireTrigger_ = false, zoomTrigger_ = false;  // the pad's triggers past their threshold last frame
     bool xbdpLstate = false, xbdpRstate = false, xbdpUstate = false, xbdpDstate = false;
     Handle<FpsPlayer> player_;
 };

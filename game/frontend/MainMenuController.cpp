@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/ui/PanelAnimation.h"
 #include "engine/ui/PanelAnimator.h"
 #include "game/economy/Currencies.h"
@@ -461,9 +462,12 @@ void MainMenuController::unlockSniperWith(Currency c, int price, const Handle<Ga
     PlayOutAnim(SniperUnlock_Panel);
     RewardedSound();
     PlayInAnim(PurchaseSuccess);
-    Currencies::Spend(c, price);
+    {
+        PrefsTransaction paid;  // the price and the unlock, or neither
+        Currencies::Spend(c, price);
+        WeaponUnlocks::Unlock(kFirstSniperWeapon - 1);
+    }
     UpdateCoinsAndText();
-    WeaponUnlocks::Unlock(kFirstSniperWeapon - 1);
     selectWeapon = kFirstSniperWeapon;
     refreshWeaponButtons();
 }

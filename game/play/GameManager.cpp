@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/visual/RenderSettings.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/play/DeerHuntingLevelScript.h"
@@ -514,6 +515,7 @@ Routine GameManager::LevelComplete(float delay) {
 
     const LevelRewards r = LevelRewardsFor(EnemiesKilledCounter, rewardRates);
     totalReward = r.total;
+    PrefsTransaction won;  // the rewards, the next level and the achievement counters together
     if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
     RecordProgress();
 }

@@ -255,6 +255,9 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
 
 void GameBoot::Shutdown() {
     BootState& s = state();
+    // The network's thread answers no more (a video closing in the quit's frame), so nothing it
+    // says reaches the job queue or the ad manager while they go.
+    if (s.network) s.network->Shutdown();
     if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->UseNetwork(nullptr);
     ads::AdNetwork::InstallShared(nullptr);
     // A fetch still running would hand its answer to a queue that is about to go.

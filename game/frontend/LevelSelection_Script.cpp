@@ -82,10 +82,8 @@ void LevelSelection_Script::checkLevelUnlocked() {
     Sel::SelectedLevel = temp;
 
     if (scrollRect && scrollRect->content && temp < count && LevelButtons[temp])
-        if (auto* item = LevelButtons[temp]->GetComponent<RectTransform>()) {
-            const Vector2 at = ScrollerVisibility::GetSnapToPositionToBringChildIntoView(*scrollRect, *item);
-            scrollRect->content->transform().SetLocalPosition({at.x, at.y, 0});
-        }
+        if (auto* item = LevelButtons[temp]->GetComponent<RectTransform>())
+            ScrollerVisibility::BringChildIntoView(*scrollRect, *item);
 }
 
 void LevelSelection_Script::LevelClick(int L) {

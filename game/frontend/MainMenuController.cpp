@@ -241,7 +241,8 @@ void MainMenuController::Back_BtnClick() {
     BtnClickSound();
     if (ActiveInHierarchy(ShopPenel)) {
         interstitial();
-        exitBtnShow(true);
+        // The screen under the shop keeps its own way out: only the main menu has the exit.
+        exitBtnShow(CurrentState == State::MainMenu);
         PlayOutAnim(ShopPenel);
         return;
     }

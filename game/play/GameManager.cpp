@@ -417,7 +417,9 @@ void GameManager::LandAll() {
 void GameManager::Update() {
     const bool down = Input::GetButton("Throw Grenade");
     if (down && !landCalOnce) {
-        LandAll();
+        // A press behind the pause or a result panel is spent on nothing.
+        const UI_MangerGamePlay* ui = hud();
+        if (!ui || ui->ControlsGate() == UI_MangerGamePlay::Gate::Open) LandAll();
         landCalOnce = true;
     } else if (!down && landCalOnce) {
         landCalOnce = false;
@@ -502,7 +504,10 @@ UI_MangerGamePlay* GameManager::endLevel(bool completedLevel, const AudioClipPtr
     }
     if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
     if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) SetActive(ui->playerCanvas, false);
+    // Every way of moving goes, the deer hunt's too: the panel is all that is left to press.
+    if (ui)
+        for (auto* canvas : {&ui->playerCanvas, &ui->deerHunting_PlayerCanvas, &ui->RccCanvas, &ui->jetSkiCanvas})
+            SetActive(*canvas, false);
     return ui;
 }
 

@@ -28,6 +28,8 @@ namespace {
 
 using Sel = MainMenuController;
 
+bool on(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
+
 }  // namespace
 
 void UI_MangerGamePlay::SetText(const Handle<Text>& label, const std::string& text) {
@@ -61,7 +63,6 @@ void UI_MangerGamePlay::Start() {
 void UI_MangerGamePlay::Update() {
     // A key pressed for a rebind is the player's answer, not a pause.
     if (!Input::GetButtonDown("Pause") || SettingsPanel::capturing()) return;
-    auto on = [](const Handle<GameObject>& g) { return g && g->activeInHierarchy(); };
     if (on(PausePanel)) {
         Resume();
         return;
@@ -71,6 +72,18 @@ void UI_MangerGamePlay::Update() {
 }
 
 void UI_MangerGamePlay::OnDisable() { StopAllRoutines(); }
+
+UI_MangerGamePlay::Gate UI_MangerGamePlay::ControlsGate() const {
+    if (on(CompletePanel) || on(FailedPanel) || on(loading)) return Gate::Closed;
+    if (on(PausePanel) || on(SettingPannel) || Time::timeScale() <= 0) return Gate::Paused;
+    return Gate::Open;
+}
+
+bool UI_MangerGamePlay::WalkingAllowed() const {
+    // The level's own choice (activeSelf): a canvas hidden for the device in use changes nothing.
+    const Handle<GameObject>& stick = Sel::SelectedMode == GameMode::DeerHunting ? PlayerJoystick_Deer : PlayerJoystick;
+    return !stick || stick->activeSelf();
+}
 
 void UI_MangerGamePlay::OnDestroy() {
     if (Instance.get() == this) Instance.reset();

@@ -246,12 +246,10 @@ void UI_MangerGamePlay::SniperWeaponSeletionClick() {
 
 void UI_MangerGamePlay::Next() {
     Time::SetTimeScale(1);
-    bool finished = (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
-    // A mode whose table holds fewer levels ends at its table's last entry: there is no next one to load.
-    if (GameManager* gm = GameManager::Instance.get())
-        if (const std::vector<LevelData>* table = gm->LevelTable(Sel::SelectedMode))
-            finished = finished || SaturatingAdd(Sel::SelectedLevel, 1) >= static_cast<int>(table->size());
-    if (finished) {
+    // The mode ends at its table's last level: there is no next one to load.
+    const GameManager* gm = GameManager::Instance.get();
+    const int levels = gm ? gm->LevelCount(Sel::SelectedMode) : 0;
+    if (SaturatingAdd(Sel::SelectedLevel, 1) >= levels) {
         Sel::isModeCompleted = true;
         home();
         return;

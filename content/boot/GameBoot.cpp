@@ -30,6 +30,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/ModeLevels.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
@@ -178,7 +179,7 @@ void Abandon(BootState& s) {
 std::string MissingLevel(const BootOptions& o) {
     if (!o.refuseMissingLevel || !(o.mode || o.level || o.weapon)) return {};
     if (!SceneManager::IsRegistered(GamePlayScene::kName)) return {};
-    const int mode = o.mode.value_or(1), level = o.level.value_or(0), count = GamePlayScene::LevelCount(mode);
+    const int mode = o.mode.value_or(1), level = o.level.value_or(0), count = ModeLevels::Count(mode);
     if (level < count) return {};
     return "--level " + std::to_string(level) + ": mode " + std::to_string(mode) + " has " +
            (count > 0 ? "levels 0 to " + std::to_string(count - 1) : std::string("no levels"));
@@ -264,6 +265,9 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
 
 void GameBoot::Shutdown() {
     BootState& s = state();
+    // The network's thread answers no more (a video closing in the quit's frame), so nothing it
+    // says reaches the job queue or the ad manager while they go.
+    if (s.network) s.network->Shutdown();
     if (AdsManagerCustom* m = AdsManagerCustom::instance.get()) m->UseNetwork(nullptr);
     ads::AdNetwork::InstallShared(nullptr);
     // A fetch still running would hand its answer to a queue that is about to go.

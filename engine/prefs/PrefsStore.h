@@ -26,12 +26,17 @@
 // write is kept there. A file-size limit is a full disk here: SIGXFSZ is ignored once a file
 // store opens, so the write fails instead of killing the game. Each case logs exactly one line.
 //
+// Transactions: the writes between Begin() and the matching Commit() reach the file as one
+// commit, so a run killed at any moment keeps all of them or none. Nested pairs join the outermost.
+// A store closed with one open rolls it back. Reads inside one see its writes.
+//
 // Threads: one store is used from one thread (the main thread). Not copyable or movable.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -84,6 +89,11 @@ public:
     // True when the key is gone afterwards (also when it never existed).
     bool DeleteKey(std::string_view key);
 
+    // See "Transactions" above. Commit() is true when the writes are kept (as for a single write).
+    void Begin();
+    bool Commit();
+    bool inTransaction() const { return depth_ > 0; }
+
     PrefsSource source() const { return source_; }
     // False when settings stopped reaching a file (see "Not saving" above); true for Memory.
     bool saving() const { return problem_.empty(); }
@@ -103,6 +113,17 @@ private:
     bool Check(int rc, std::string_view what) const;
     // Moves everything to an in-memory copy after a write the file refused; false when it cannot.
     bool SwitchToMemory(std::string_view why);
+    // Writes of the open transaction again, on a connection that has lost them.
+    bool Replay();
+    bool Exec(const char* sql);
+
+    struct Kept {
+        std::string key, s;
+        int kind = 0;
+        bool erase = false, null = false;
+        int64_t i = 0;
+        double f = 0;
+    };
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<PrefsStatements> stmts_;
@@ -112,6 +133,9 @@ private:
     std::string problem_;
     std::unique_ptr<PrefsFileGuard> guard_;
     mutable bool failing_ = false;  // last SQLite call failed; logged once until one succeeds
+    int depth_ = 0;                 // Begin() calls not yet committed
+    bool open_ = false;             // a BEGIN is open on db_
+    std::vector<Kept> pending_;     // the open transaction's writes, to replay if the file fails
 };
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "game/economy/AchievementProgress.h"
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "game/economy/Currencies.h"
 #include "game/progress/PrefKey.h"
 
@@ -40,6 +41,7 @@ void AchievementProgress::RefreshUnlockAchievements() {
 }
 
 int AchievementProgress::Claim(const AchievementReward& entry) {
+    PrefsTransaction claimed;  // the flag and the payment, or neither
     if (StateOf(entry) != State::Claimable) return 0;
     Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement_Claimed, entry.achievement), 1);
     Currencies::Add(entry.isCoins ? Currency::Coins : Currency::Diamonds, entry.amount);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "game/progress/Achievements.h"
 #include "game/progress/PrefKey.h"
 #include "kits/analytics/EventAnalytics.h"
@@ -105,6 +106,8 @@ void DailyRewards::CheckRewards() {
 
 void DailyRewards::ClaimPrize(int day) {
     if (day == availableReward && availableReward > 0) {
+        // The payment (made by the listeners) and the record of the claim, or neither.
+        PrefsTransaction claim;
         onClaimPrize.Invoke(day);
         Prefs::SetInt(LastRewardKey, availableReward);
         Prefs::SetInt(DayKey, availableReward);

@@ -99,9 +99,9 @@ TEST_F(MenuRewards, TheWeaponScreensShopForGunsOpensOnTheGunsTab) {
 
 TEST_F(MenuRewards, AchievementsPayOnceAndShowClaimedAfterARestart) {
     StartOnline([] {
-        Prefs::SetInt("ACHIEVEMENTShootDown50Birds", 50);
         Prefs::SetInt("ACHIEVEMENTComplete8LevelOfSniperMode", 9);
         Prefs::SetInt("ACHIEVEMENTKill20AnimalsInSniperHuntingMode", 19);
+        Prefs::SetInt("ACHIEVEMENTShootDown50Birds", 57);  // counters go on past their targets
         Prefs::SetInt("WEAPONS_LOCK4", 1);
     });
     struct Case {
@@ -112,7 +112,7 @@ TEST_F(MenuRewards, AchievementsPayOnceAndShowClaimedAfterARestart) {
     };
     const Case cases[] = {
         {"ShootDown50Birds", PrefKey::TotalCoins, 2500, "YOU GOT 2500 COINS"},
-        {"Complete8LevelOfSniperMode", PrefKey::TotalDiamonds, 100, "YOU GOT 100 DAIMONDS"},
+        {"Complete8LevelOfSniperMode", PrefKey::TotalDiamonds, 100, "YOU GOT 100 DIAMONDS"},
         // Opening the panel completes the shotgun achievement (weapon 4 is unlocked), not the sniper's.
         {"UnlockAShotGun", PrefKey::TotalCoins, 1000, "YOU GOT 1000 COINS"},
     };
@@ -122,6 +122,9 @@ TEST_F(MenuRewards, AchievementsPayOnceAndShowClaimedAfterARestart) {
     // Below its target an entry shows its progress and cannot be claimed.
     EXPECT_EQ(Run("text CounterTextKill20AnimalsInSniperHuntingMode"), "19/20");
     EXPECT_EQ(SliderValue("sliderKill20AnimalsInSniperHuntingMode"), 19);
+    // Above it, the entry shows the target reached, not a count beyond it.
+    EXPECT_EQ(Run("text CounterTextShootDown50Birds"), "50/50");
+    EXPECT_EQ(SliderValue("sliderShootDown50Birds"), 50);
     EXPECT_NE(Status("click ClaimBtnClickKill20AnimalsInSniperHuntingMode").find("not interactable"),
               std::string::npos);
     for (const Case& c : cases) {

@@ -53,6 +53,7 @@ MenuData MenuData::Load() {
     for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json"))) {
         d.weaponNames.push_back(w.name);
         d.weaponBars.push_back({w.screenDamage, w.screenFireRate, w.screenRange, w.screenAccuracy});
+        d.weaponRanges.push_back(w.effectiveRange);
     }
     d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weaponNames.size()));
     d.houseAds = HouseAdPanel::Load(Application::DataPath("ads/house_ads.json"));

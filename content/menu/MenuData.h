@@ -26,6 +26,7 @@ struct MenuData {
     std::vector<Language> languages;
     std::vector<std::string> weaponNames;                  // index = weapon index
     std::vector<WeaponSelection::weaponStats> weaponBars;  // the weapon screen's stat bars, same index
+    std::vector<float> weaponRanges;                       // effective ranges, metres, same index
     EconomyTuning economy;
     std::string moreGamesLink, privacyPolicyLink;
     int connectivityRecheckSeconds = 5;       // the connectivity gate's countdown, 0 to 60

@@ -7,6 +7,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/services/AdCoverPanel.h"
 #include "content/services/ConsentPanel.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
@@ -247,6 +249,13 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
 
     CreateServices();
+    // The ears are the main camera's, whichever scene holds it.
+    AudioListener::SetPoseSource([]() -> std::optional<AudioListener::Pose> {
+        Camera* cam = Camera::main();
+        if (!cam) return std::nullopt;
+        const Transform& t = cam->transform();
+        return AudioListener::Pose{t.position(), t.right()};
+    });
     if (SceneManager::IsRegistered(o.firstScene)) SceneManager::LoadScene(o.firstScene);
     s.started = true;
     return true;
@@ -265,6 +274,7 @@ void GameBoot::Shutdown() {
     // settings store are still there, rather than being dropped.
     if (MainThreadQueue* q = MainThreadQueue::wkr.load())
         for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {}
+    AudioListener::SetPoseSource(nullptr);
     Runtime::Reset();  // scene objects first: they may still talk to the world and the network
     s.physics.reset();
     s.network.reset();

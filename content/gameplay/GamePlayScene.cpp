@@ -129,7 +129,10 @@ GameObject* Retriever() {
     agent->SetAngularSpeed(540);
     d->AddComponent<Animator>()->SetController(Triggers({"Swim", "Dry"}));
     d->AddComponent<Dog_DuckFinder>();
-    d->AddComponent<RetrieverCue>();
+    auto* voice = d->AddComponent<AudioSource>();
+    voice->playOnAwake = false;
+    voice->PlaceInWorld(5, 150);
+    d->AddComponent<RetrieverCue>()->Bark = SoundArt::Get("Dog");
     auto* mesh = GameObject::Create("Model", d)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get("Dog");
     mesh->pose = "run";

@@ -16,10 +16,11 @@ namespace rw {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kKeys = {
+constexpr std::array<std::string_view, 19> kKeys = {
     GameSettings::LookSensitivity, GameSettings::ZoomLookSensitivity,
     GameSettings::InvertLook,      GameSettings::StickDeadZone,
     GameSettings::StickSize,       GameSettings::PadVibration,
+    GameSettings::MouseAsFinger,   GameSettings::TouchControls,
     GameSettings::GraphicsQuality, GameSettings::FieldOfView,
     GameSettings::FrameCap,        GameSettings::HudScale,
     PrefKey::MusicValue,           PrefKey::SoundValue,

@@ -60,6 +60,9 @@ constexpr std::array kKeys = {
     Float(GameSettings::StickDeadZone, 0.2f, 0, 0.6f),  // radial, of the stick's reach
     Float(GameSettings::StickSize, 1, 0.6f, 1.6f),      // factor on the on-screen stick
     IntIn(GameSettings::PadVibration, 1, 0, 1),
+    IntIn(GameSettings::MouseAsFinger, 0, 0,
+          1),  // 0 the mouse looks in a level (captured), 1 it plays the on-screen controls
+    IntIn(GameSettings::TouchControls, 0, 0, 1),  // 0 shown while touch is in use, 1 always
     IntIn(GameSettings::GraphicsQuality, StoredKeys::GraphicsQualityDefault, 0, 2),  // 0 low, 1 medium, 2 high
     Float(GameSettings::FieldOfView, 60, 50, 90),                                    // degrees, unzoomed
     IntIn(GameSettings::FrameCap, 60, 0, 240),                                       // frames per second; 0 unlimited

@@ -11,7 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/visual/RenderSettings.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/CutScene_Manager.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -38,7 +38,7 @@ namespace {
 // The hooks content/ installs go with the scene objects they serve.
 const bool hooksResetWithRuntime = Runtime::OnReset([] { GameManager::hooks = {}; });
 
-using Sel = MainMenuController;
+using Sel = Selection;
 
 UI_MangerGamePlay* hud() { return UI_MangerGamePlay::Instance.get(); }
 

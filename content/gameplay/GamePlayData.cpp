@@ -12,7 +12,10 @@ GamePlayData GamePlayData::Load() {
     for (int mode = 0; mode < LevelTables::kModes; ++mode) d.levels[mode] = tables.levels(mode);
     d.weapons = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
     d.tuning = GameplayTuning::Load(Application::DataPath("gameplay.json"));
-    d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weapons.size()));
+    EconomyTuningFile::LevelCounts counts{};
+    for (int mode = 0; mode < LevelTables::kModes; ++mode) counts[mode] = static_cast<int>(d.levels[mode].size());
+    d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weapons.size()),
+                                        counts);
     return d;
 }
 

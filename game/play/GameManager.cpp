@@ -525,25 +525,19 @@ void GameManager::RecordProgress() {
     if (mode < 0 || mode >= GameMode::Count) return;
     const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, mode);
     const std::vector<LevelData>* table = LevelTable(mode);
-    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, Prefs::GetInt(key, 0),
+    const int before = Prefs::GetInt(key, 0);
+    // The first win of the newest level counts, the mode's last one too (its progress stays put), so
+    // an achievement of every level of a mode is reached by winning them.
+    if (const auto wins = LevelWinsAchievement(mode); wins && Sel::SelectedLevel == before) {
+        const std::string counter = PrefKey::WithName(PrefKey::Achievement, *wins);
+        Prefs::SetInt(counter, LevelsWonAfter(Prefs::GetInt(counter, 0), Sel::SelectedLevel));
+    }
+    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, before,
                                                           table ? static_cast<int>(table->size()) : 0);
     if (!after) return;
-    const int stored = *after;
-    Prefs::SetInt(key, stored);
-    switch (mode) {
-        case GameMode::Tutorial:
-            if (stored == 5)
-                Prefs::SetInt(
-                    PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
-            break;
-        case GameMode::DuckHunting:
-            if (stored <= 4) addToAchievement(Achievements::Complete5LevelOfHuntingCampaignMode, 1);
-            break;
-        case GameMode::BirdsHunting: addToAchievement(Achievements::AllLevelOfFriendsHuntingMode, 1); break;
-        case GameMode::DeerHunting:
-            if (stored <= 7) addToAchievement(Achievements::Complete8LevelOfSniperMode, 1);
-            break;
-    }
+    Prefs::SetInt(key, *after);
+    if (mode == GameMode::Tutorial && *after == 5)
+        Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
 }
 
 Routine GameManager::LevelFailed(float delay) {

@@ -7,6 +7,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/services/AdCoverPanel.h"
 #include "content/services/ConsentPanel.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -24,10 +25,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/ModeLevels.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
@@ -176,7 +179,7 @@ void Abandon(BootState& s) {
 std::string MissingLevel(const BootOptions& o) {
     if (!o.refuseMissingLevel || !(o.mode || o.level || o.weapon)) return {};
     if (!SceneManager::IsRegistered(GamePlayScene::kName)) return {};
-    const int mode = o.mode.value_or(1), level = o.level.value_or(0), count = GamePlayScene::LevelCount(mode);
+    const int mode = o.mode.value_or(1), level = o.level.value_or(0), count = ModeLevels::Count(mode);
     if (level < count) return {};
     return "--level " + std::to_string(level) + ": mode " + std::to_string(mode) + " has " +
            (count > 0 ? "levels 0 to " + std::to_string(count - 1) : std::string("no levels"));
@@ -248,6 +251,13 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
 
     CreateServices();
+    // The ears are the main camera's, whichever scene holds it.
+    AudioListener::SetPoseSource([]() -> std::optional<AudioListener::Pose> {
+        Camera* cam = Camera::main();
+        if (!cam) return std::nullopt;
+        const Transform& t = cam->transform();
+        return AudioListener::Pose{t.position(), t.right()};
+    });
     if (SceneManager::IsRegistered(o.firstScene)) SceneManager::LoadScene(o.firstScene);
     s.started = true;
     return true;
@@ -266,6 +276,7 @@ void GameBoot::Shutdown() {
     // settings store are still there, rather than being dropped.
     if (MainThreadQueue* q = MainThreadQueue::wkr.load())
         for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {}
+    AudioListener::SetPoseSource(nullptr);
     Runtime::Reset();  // scene objects first: they may still talk to the world and the network
     s.physics.reset();
     s.network.reset();

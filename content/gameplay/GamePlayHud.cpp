@@ -205,6 +205,8 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     BuildPauseSettings(hud, pause, h);
 
     GameObject* complete = Panel("CompletePanel", general, {0, 0.05f, 0, 0.8f}, false);
+    // Over the overlays too: no scope, reticle or help line shows on a result panel.
+    complete->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
     hud->CompletePanel = complete;
     Label("Title", complete, "Level Complete", {0.5f, 0.5f}, {0, 380}, {900, 110}, 72);
     for (int i = 0; i < 3; ++i) {
@@ -231,6 +233,7 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
 
     GameObject* failed = Panel("FailedPanel", general, {0.1f, 0, 0, 0.8f}, false);
+    failed->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
     hud->FailedPanel = failed;
     Label("Title", failed, "Level Failed", {0.5f, 0.5f}, {0, 250}, {900, 110}, 72);
     MakeButton("Home", failed, "Home", {0.5f, 0.5f}, {-200, -100}, On(h, &UI_MangerGamePlay::home));
@@ -292,7 +295,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->sniperScope_deer->GetComponent<Image>()->sprite = "scope_deer";
     hud->SniperScope_Duck = Panel("SniperScope_Duck", overlay, {0, 0, 0, 0}, false, false);
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
-    crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck};
+
     auto* zoom = hud->gameObject()->AddComponent<ZoomInOut>();
     if (MainMenuController::SelectedMode == GameMode::DeerHunting)
         zoom->_slider = ZoomSlider(hud->sniperScope_deer.get(), "ZoomSlider_Deer", zoom);
@@ -341,6 +344,10 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         hud->weaponsImages.push_back(card);
     }
     MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
+
+    // The scopes bring their own cross-hairs; over a panel the reticle belongs to nothing.
+    crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck,  hud->PausePanel,        hud->CompletePanel,
+                           hud->FailedPanel,      hud->WeaponChangePanel, hud->SniperNotification};
 }
 
 RectTransform* Rect(GameObject* g) { return g ? g->GetComponent<RectTransform>() : nullptr; }

@@ -1,6 +1,7 @@
 #include "content/gameplay/GamePlayWiring.h"
 
 #include "content/art/SoundArt.h"
+#include "content/gameplay/FlockVoice.h"
 #include "engine/audio/AudioSource.h"
 #include "game/field/FieldHooks.h"
 #include "game/field/InputControl.h"
@@ -71,6 +72,7 @@ void GamePlayWiring::Awake() {
         if (GameManager* gm = GameManager::Instance.get(); gm && gm->CallingSource) {
             AudioSource& caller = *gm->CallingSource;
             caller.PlayOneShot(caller.clip ? caller.clip : SoundArt::Get("BirdCaller"));
+            FlockVoice::AnswerCaller();
         }
         if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) hud->FluitBtnPress();
     };

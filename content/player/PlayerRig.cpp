@@ -69,6 +69,9 @@ void PlayerRig::Fill(GameObject* root, const std::vector<WeaponStats>& catalogue
         g->transform().SetLocalPosition({0.25f, -0.25f, 0.5f});
         auto* audio = g->AddComponent<AudioSource>();
         audio->playOnAwake = false;
+        // Half placed: the gun at the right shoulder leans a little right, as it does to the shooter.
+        audio->PlaceInWorld(2, 300);
+        audio->spatialBlend = 0.5f;
         auto* w = g->AddComponent<FpsWeapon>();
         w->ApplyStats(catalogue[index]);
         w->fireSound = SoundArt::WeaponShot(std::clamp(catalogue[index].index, 0, 9));

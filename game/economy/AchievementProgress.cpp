@@ -4,6 +4,7 @@
 #include "engine/prefs/PrefsTransaction.h"
 #include "game/economy/Currencies.h"
 #include "game/progress/GameMode.h"
+#include "game/progress/ModeLevels.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
@@ -45,7 +46,7 @@ void AchievementProgress::RefreshLevelWinAchievements() {
     for (int m = 0; m < GameMode::Count; ++m) {
         const auto a = LevelWinsAchievement(m);
         if (!a) continue;
-        const int won = Prefs::GetInt(PrefKey::WithIndex(PrefKey::LevelsCompleted, m), 0);
+        const int won = ModeLevels::Unlocked(m);
         if (won > Counter(*a)) Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement, *a), won);
     }
 }

@@ -19,6 +19,7 @@
 #include "game/frontend/ShopScript.h"
 #include "game/frontend/WeaponSelection.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/ModeLevels.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/InternetConnectivity_Check.h"
@@ -510,7 +511,7 @@ void MainMenuController::modeNextBtn() {
 }
 
 void MainMenuController::LevelBtn_Click(int L) {
-    if (L > LevelSelection_Script::LevelsCompleted(SelectedMode)) return;  // locked: not even a sound
+    if (L > ModeLevels::Unlocked(SelectedMode)) return;  // locked: not even a sound
     BtnClickSound();
     if (LevelSelectionScript) LevelSelectionScript->LevelClick(L);
     SelectedLevel = L;

@@ -59,6 +59,8 @@ constexpr std::array kKeys = {
     Float("StickDeadZone", 0.2f, 0, 0.6f),  // radial, of the stick's reach
     Float("StickSize", 1, 0.6f, 1.6f),      // factor on the on-screen stick
     IntIn("PadVibration", 1, 0, 1),
+    IntIn("MouseAsFinger", 0, 0, 1),  // 0 the mouse looks in a level (captured), 1 it plays the on-screen controls
+    IntIn("TouchControls", 0, 0, 1),  // 0 shown while touch is in use, 1 always
     IntIn("GraphicsQuality", StoredKeys::GraphicsQualityDefault, 0, 2),  // 0 low, 1 medium, 2 high
     Float("FieldOfView", 60, 50, 90),                                    // degrees, unzoomed
     IntIn("FrameCap", 60, 0, 240),                                       // frames per second; 0 unlimited

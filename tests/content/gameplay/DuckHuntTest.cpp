@@ -3,6 +3,7 @@
 #include "GamePlayTest.h"
 
 #include "content/gameplay/GamePlayScene.h"
+#include "game/play/CutSceneSlot.h"
 #include "content/player/PlayerControlsLayout.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/Dog_DuckFinder.h"
@@ -46,7 +47,7 @@ TEST_F(DuckHunt, HuntedToItsTargetTheLevelPlaysItsClosingSceneThenCompletesAndPa
     EXPECT_EQ(Prefs::GetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::ShootDown50Birds), 0), 5);
 
     // The closing cut-scene starts 3 s after the target, and the level completes when it ends.
-    GameObject* scene = gm->CutScenes[GamePlayScene::kDuckLevelEndCutScene].get();
+    GameObject* scene = gm->CutScenes[CutSceneSlot::DuckLevelEnd].get();
     Seconds(2.9f);
     EXPECT_FALSE(scene->activeInHierarchy());
     Seconds(0.2f);

@@ -12,6 +12,7 @@
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/visual/RenderSettings.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/CutScene_Manager.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/Balance.h"
@@ -287,6 +288,8 @@ void GameManager::DeerHuntingLevelinit() {
         SetActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
     } else if (ui) {
+        // The start card tells of a hunt that does not start; it would show through the notice.
+        SetActive(ui->DeerStartingImage, false);
         SetActive(ui->SniperNotification, true);
     }
 }
@@ -502,6 +505,8 @@ UI_MangerGamePlay* GameManager::endLevel(bool completedLevel, const AudioClipPtr
     SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, completedLevel));
     if (MainAudioSource) MainAudioSource->PlayOneShot(sound);
     (completedLevel ? LevelCompleted : failed) = true;
+    // A closing scene ends on its black screen: the panel and its stars come up in sight, not under it.
+    if (CutScene_Manager* scenes = CutScene_Manager::Instance.get()) SetActive(scenes->BlackScreen, false);
     SetActive(PlayerRoot, true);
     if (ui) {
         SetActive(ui->GeneralCanvas, true);

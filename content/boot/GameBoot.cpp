@@ -41,6 +41,7 @@
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/appservices/RemoteConfig.h"
 #include "kits/localization/Localization.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 namespace {
@@ -66,14 +67,11 @@ struct AdsSettings {
 };
 AdsSettings gAds;
 
-// The stored language index, written by the menu's language panel.
-constexpr std::string_view kSelectedLang = "SelectedLang";
-
 // Every label of every scene shows its text in the chosen language from the first frame.
 void StartTranslations() {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
-    loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
+    loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }

@@ -26,6 +26,7 @@
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/LandingSpotController.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 
@@ -49,7 +50,7 @@ void SendEvent(const std::string& name) {
     analytics::EventAnalytics::LogEvent(name);
 }
 
-constexpr const char* kLanguageSelectedKey = "LanguageSelected";
+constexpr std::string_view kLanguageSelectedKey = StoredKeys::LanguageSelected;
 constexpr const char* kLanguageTimer = "SelectLanagageCustom";
 
 }  // namespace

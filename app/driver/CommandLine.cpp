@@ -12,113 +12,170 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     return Parse(args);
 }
 
+namespace {
+
+// What a flag takes after it, and how its value lands on the CommandLine. `apply` returns the
+// error message, empty when the value was good; a whole number arrives checked against lo..hi.
+struct Flag {
+    const char* name;
+    enum class Takes { Nothing, Text, Whole } takes;
+    unsigned lo, hi;
+    std::string (*apply)(CommandLine& cl, const std::string& text, int whole);
+};
+
+using T = Flag::Takes;
+
+std::string NeedsFile(const char* flag, const std::string& v) {
+    return v.empty() ? std::string(flag) + " needs a file name" : std::string();
+}
+
+// Ranges: modes 0-3, weapon numbers 1-10 (index + 1), window sides and caps sensible.
+const Flag kFlags[] = {
+    {"--headless", T::Nothing, 0, 0,
+     [](CommandLine& cl, const std::string&, int) {
+         cl.headless = true;
+         return std::string();
+     }},
+    {"--help", T::Nothing, 0, 0,
+     [](CommandLine& cl, const std::string&, int) {
+         cl.help = true;
+         return std::string();
+     }},
+    {"-h", T::Nothing, 0, 0,
+     [](CommandLine& cl, const std::string&, int) {
+         cl.help = true;
+         return std::string();
+     }},
+    {"--prefs", T::Text, 0, 0,
+     [](CommandLine& cl, const std::string& v, int) {
+         cl.prefsPath = v;
+         return NeedsFile("--prefs", v);
+     }},
+    {"--script", T::Text, 0, 0,
+     [](CommandLine& cl, const std::string& v, int) {
+         cl.scriptPath = v;
+         return NeedsFile("--script", v);
+     }},
+    {"--seed", T::Text, 0, 0,
+     [](CommandLine& cl, const std::string& v, int) {
+         cl.seed = DriverText::ParseUnsigned(v);
+         return cl.seed ? std::string() : "--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"";
+     }},
+    {"--offline", T::Nothing, 0, 0,
+     [](CommandLine& cl, const std::string&, int) {
+         cl.offline = true;
+         return cl.online ? std::string("--offline and --online exclude each other") : std::string();
+     }},
+    {"--online", T::Nothing, 0, 0,
+     [](CommandLine& cl, const std::string&, int) {
+         cl.online = true;
+         return cl.offline ? std::string("--offline and --online exclude each other") : std::string();
+     }},
+    {"--ads", T::Text, 0, 0,
+     [](CommandLine& cl, const std::string& v, int) {
+         cl.adsPath = v;
+         return NeedsFile("--ads", v);
+     }},
+    {"--remote-config", T::Text, 0, 0,
+     [](CommandLine& cl, const std::string& v, int) {
+         cl.remoteConfig = v;
+         if (v.rfind("http://", 0) == 0 || v.rfind("https://", 0) == 0) return std::string();
+         return "--remote-config needs an http:// or https:// address, not \"" + v + "\"";
+     }},
+    {"--quality", T::Text, 0, 0,
+     [](CommandLine& cl, const std::string& v, int) {
+         const int level = QualitySettings::LevelNamed(v);
+         if (level < 0) return "--quality needs low, medium or high, not \"" + v + "\"";
+         cl.quality = level;
+         return std::string();
+     }},
+    {"--env", T::Text, 0, 0,
+     [](CommandLine& cl, const std::string& v, int) {
+         cl.env = v;
+         return std::string();
+     }},
+    {"--fullscreen", T::Nothing, 0, 0,
+     [](CommandLine& cl, const std::string&, int) {
+         cl.fullscreen = true;
+         return std::string();
+     }},
+    {"--mode", T::Whole, 0, 3,
+     [](CommandLine& cl, const std::string&, int n) {
+         cl.mode = n;
+         return std::string();
+     }},
+    {"--level", T::Whole, 0, 99,
+     [](CommandLine& cl, const std::string&, int n) {
+         cl.level = n;
+         return std::string();
+     }},
+    {"--weapon", T::Whole, 1, 10,
+     [](CommandLine& cl, const std::string&, int n) {
+         cl.weapon = n;
+         return std::string();
+     }},
+    {"--width", T::Whole, 320, 7680,
+     [](CommandLine& cl, const std::string&, int n) {
+         cl.width = n;
+         return std::string();
+     }},
+    {"--height", T::Whole, 240, 4320,
+     [](CommandLine& cl, const std::string&, int n) {
+         cl.height = n;
+         return std::string();
+     }},
+    {"--fps", T::Whole, 10, 500,
+     [](CommandLine& cl, const std::string&, int n) {
+         cl.fps = n;
+         cl.fpsGiven = true;
+         return std::string();
+     }},
+};
+
+const Flag* FlagNamed(const std::string& name) {
+    for (const Flag& f : kFlags)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+}  // namespace
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
-    auto fail = [&cl](std::string message) {
-        if (cl.error_.empty()) cl.error_ = std::move(message);
-    };
     for (size_t i = 0; i < args.size() && cl.error_.empty(); ++i) {
-        std::string flag = args[i];
+        std::string name = args[i];
         std::optional<std::string> inlineValue;
-        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
-            inlineValue = flag.substr(eq + 1);
-            flag.resize(eq);
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
         }
-        auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue) return inlineValue;
-            if (i + 1 < args.size()) return args[++i];
-            fail(flag + " needs a value");
-            return std::nullopt;
-        };
-        auto noValue = [&] {
-            if (inlineValue) fail(flag + " takes no value");
-        };
-
-        if (flag == "--headless") {
-            noValue();
-            cl.headless = true;
-        } else if (flag == "--help" || flag == "-h") {
-            noValue();
-            cl.help = true;
-        } else if (flag == "--prefs") {
-            if (auto v = value()) {
-                if (v->empty()) fail("--prefs needs a file name");
-                cl.prefsPath = *v;
-            }
-        } else if (flag == "--script") {
-            if (auto v = value()) {
-                if (v->empty()) fail("--script needs a file name");
-                cl.scriptPath = *v;
-            }
-        } else if (flag == "--seed") {
-            if (auto v = value()) {
-                cl.seed = DriverText::ParseUnsigned(*v);
-                if (!cl.seed) fail("--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"");
-            }
-        } else if (flag == "--offline" || flag == "--online") {
-            noValue();
-            (flag == "--offline" ? cl.offline : cl.online) = true;
-            if (cl.offline && cl.online) fail("--offline and --online exclude each other");
-        } else if (flag == "--ads") {
-            if (auto v = value()) {
-                if (v->empty()) fail("--ads needs a file name");
-                cl.adsPath = *v;
-            }
-        } else if (flag == "--remote-config") {
-            if (auto v = value()) {
-                if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0)
-                    fail("--remote-config needs an http:// or https:// address, not \"" + *v + "\"");
-                cl.remoteConfig = *v;
-            }
-        } else if (flag == "--quality") {
-            if (auto v = value()) {
-                const int level = QualitySettings::LevelNamed(*v);
-                if (level < 0) fail("--quality needs low, medium or high, not \"" + *v + "\"");
-                else
-                    cl.quality = level;
-            }
-        } else if (flag == "--env") {
-            if (auto v = value()) cl.env = *v;
-        } else if (flag == "--fullscreen") {
-            noValue();
-            cl.fullscreen = true;
-        } else if (flag == "--mode" || flag == "--level" || flag == "--weapon" || flag == "--width" ||
-                   flag == "--height" || flag == "--fps") {
-            if (auto v = value()) {
-                auto n = DriverText::ParseUnsigned(*v);
-                // Ranges: modes 0-3, weapon numbers 1-10 (index + 1), window sides and caps sensible.
-                struct Range {
-                    const char* name;
-                    unsigned lo, hi;
-                };
-                static const Range ranges[] = {{"--mode", 0, 3},       {"--level", 0, 99},      {"--weapon", 1, 10},
-                                               {"--width", 320, 7680}, {"--height", 240, 4320}, {"--fps", 10, 500}};
-                const Range* r = nullptr;
-                for (auto& x : ranges)
-                    if (flag == x.name) r = &x;
-                if (!n || *n < r->lo || *n > r->hi) {
-                    fail(flag + " needs a whole number from " + std::to_string(r->lo) + " to " + std::to_string(r->hi) +
-                         ", not \"" + *v + "\"");
-                } else {
-                    int value = static_cast<int>(*n);
-                    if (flag == "--mode") cl.mode = value;
-                    else if (flag == "--level")
-                        cl.level = value;
-                    else if (flag == "--weapon")
-                        cl.weapon = value;
-                    else if (flag == "--width")
-                        cl.width = value;
-                    else if (flag == "--height")
-                        cl.height = value;
-                    else {
-                        cl.fps = value;
-                        cl.fpsGiven = true;
-                    }
-                }
-            }
-        } else {
-            fail("unknown argument \"" + args[i] + "\"");
+        const Flag* flag = FlagNamed(name);
+        if (!flag) {
+            cl.error_ = "unknown argument \"" + args[i] + "\"";
+            break;
         }
+        if (flag->takes == T::Nothing) {
+            if (inlineValue) cl.error_ = name + " takes no value";
+            else
+                cl.error_ = flag->apply(cl, {}, 0);
+            continue;
+        }
+        if (!inlineValue && i + 1 >= args.size()) {
+            cl.error_ = name + " needs a value";
+            break;
+        }
+        const std::string value = inlineValue ? *inlineValue : args[++i];
+        int whole = 0;
+        if (flag->takes == T::Whole) {
+            auto n = DriverText::ParseUnsigned(value);
+            if (!n || *n < flag->lo || *n > flag->hi) {
+                cl.error_ = name + " needs a whole number from " + std::to_string(flag->lo) + " to " +
+                            std::to_string(flag->hi) + ", not \"" + value + "\"";
+                break;
+            }
+            whole = static_cast<int>(*n);
+        }
+        cl.error_ = flag->apply(cl, value, whole);
     }
     return cl;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// app/window, the public face: the desktop game. Opens the window, boots the run (GameBoot), and runs
-// the frame loop: events, script step, Runtime::Frame (which draws in its Draw phase), sound top-up,
-// swap, then the frame-rate cap (the --fps value, default 60; 30 while the game is paused).
+// app/window, the public face: the desktop game. Main goes through the stages of a WindowRun: open the
+// window, boot the run (GameBoot), wire the window to the game, then per frame the pump (events,
+// script step), the frame (Runtime::Frame, which draws in its Draw phase) and the swap and cap (the
+// --fps value, default 60; 30 while the game is paused), and at the end the shut-down.
 //
 // --script FILE runs in the window too, with the driver's commands; `frames N` and `seconds S` wait
 // that many window frames or game seconds, and script runs step the game by the fixed 1/60 s frame
@@ -18,6 +19,8 @@
 
 namespace rw {
 
+class GameWindow;
+
 class WindowApp {
 public:
     static int Main(const CommandLine& options, std::ostream& out, std::ostream& err);
@@ -28,6 +31,8 @@ public:
     // draw calls, renderers, batches, camera) and `framestats` (frame times since the last call).
     static void AddWindowCommands(CommandRegistry& commands, std::function<std::string(const std::string&)> capture,
                                   std::function<std::string()> stats, std::function<std::string()> frames);
+    // Adds the pointer's commands, which go through the window's event queue: `mouse`, `tap`, `where`.
+    static void AddPointerCommands(CommandRegistry& commands, GameWindow& window);
 };
 
 }  // namespace rw

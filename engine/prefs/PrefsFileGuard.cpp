@@ -37,6 +37,51 @@ uint32_t Native32(const std::string& b, size_t at) {
     return v;
 }
 
+// The index header is written twice (at 0 and 48), each copy with a checksum of its first 40 bytes
+// in the machine's byte order. A copy that disagrees with the other or with its checksum was torn or
+// damaged: it then says nothing about the WAL, and SQLite rebuilds the index from the WAL anyway.
+bool IndexIntact(const std::string& index) {
+    constexpr uint32_t kVersion = 3007000;
+    if (index.size() < 96 || Native32(index, 0) != kVersion || std::memcmp(index.data(), index.data() + 48, 48) != 0)
+        return false;
+    uint32_t s1 = 0, s2 = 0;
+    for (size_t at = 0; at < 40; at += 8) {
+        s1 += Native32(index, at) + s2;
+        s2 += Native32(index, at + 4) + s1;
+    }
+    return s1 == Native32(index, 40) && s2 == Native32(index, 44);
+}
+
+// Whether the file with its WAL replays into a sound settings file, tried on copies so that neither
+// is changed: SQLite rebuilds the index of the copy from its WAL as it would for the file itself.
+bool ReplaysSound(const fs::path& path) {
+    std::error_code ec;
+    const fs::path trial = WithSuffix(path, (".walcheck." + std::to_string(getpid())).c_str());
+    const auto cleanup = [&] {
+        for (const char* s : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(trial, s), ec);
+    };
+    cleanup();
+    fs::copy_file(path, trial, ec);
+    if (!ec) fs::copy_file(WithSuffix(path, "-wal"), WithSuffix(trial, "-wal"), ec);
+    bool sound = false;
+    if (!ec) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(trial.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            sound = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr) == SQLITE_OK &&
+                    sqlite3_step(st) == SQLITE_ROW &&
+                    std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") == 0;
+            sqlite3_finalize(st);
+            sound = sound && sqlite3_exec(db, "SELECT key, kind, value FROM prefs LIMIT 1", nullptr, nullptr,
+                                          nullptr) == SQLITE_OK;
+        }
+        sqlite3_close_v2(db);
+        sound = sound && PrefsFileGuard::Foreign(trial).empty();
+    }
+    cleanup();
+    return sound;
+}
+
 }  // namespace
 
 std::string PrefsFileGuard::Uri(const fs::path& path, const char* query) {
@@ -85,6 +130,15 @@ std::string PrefsFileGuard::CheckWal() {
     // after two copies of it, the frames already copied into the database at 96.
     const std::string index = Head(shm, 100);
     if (index.size() < 100 || index[12] == 0) return "";
+    if (!IndexIntact(index)) {
+        fs::remove(shm, ec);  // rebuilt from the WAL on open
+        if (!hasWal || ReplaysSound(path_))
+            return hasWal ? "its WAL index was damaged; it is rebuilt from the WAL" : "";
+        const fs::path aside = WithSuffix(path_, "-wal.damaged");
+        fs::rename(wal, aside, ec);
+        return "its WAL index was damaged and its WAL does not replay into a sound settings file; kept it as " +
+               aside.string() + " and left it unread";
+    }
     const uint32_t frames = Native32(index, 16), backfilled = Native32(index, 96);
     uint16_t pageField;
     std::memcpy(&pageField, index.data() + 14, sizeof pageField);

@@ -4,7 +4,9 @@
 //    exclusively knows no other instance is running, so the WAL it finds is no live writer's;
 //  - the WAL left by a killed run: deleted (its -shm index is left without it), truncated (shorter
 //    than the index says) or foreign (its salts are not the ones the index holds). SQLite would
-//    silently drop the writes of the first two and replay another database's pages for the third;
+//    silently drop the writes of the first two and replay another database's pages for the third.
+//    An index whose header copies disagree or fail their checksum is damaged, not evidence: it is
+//    removed and the WAL kept when a trial replay on copies gives a sound settings file;
 //  - a foreign database: a sound SQLite file holding tables that are not ours, read through a
 //    read-only, immutable connection, so neither the file nor its folder change.
 #include <filesystem>
@@ -26,7 +28,8 @@ public:
     void Share();
 
     // What is wrong with the WAL left beside the file, "" when nothing is. Only while alone().
-    // A foreign WAL is moved to FILE-wal.foreign (and the -shm removed) so it is not replayed.
+    // A foreign WAL is moved to FILE-wal.foreign (and the -shm removed) so it is not replayed; one
+    // that a damaged index came with and that does not replay soundly, to FILE-wal.damaged.
     std::string CheckWal();
 
     // "" for a file that is ours, new or missing; otherwise why it is another program's database.

@@ -492,7 +492,9 @@ bool PrefsStore::Write(const PrefsWrite& w) {
         sqlite3_clear_bindings(st);
         if (rc == SQLITE_DONE) {
             failing_ = false;
-            if (checkpointer_) checkpointer_->NoteWrite();
+            if (open_) pending_.push_back({std::string(w.key), std::string(w.s), w.kind, w.erase, w.null, w.i, w.f});
+            else if (checkpointer_)
+                checkpointer_->NoteWrite();
             return true;
         }
         if (attempt == 0 && saving() && Lasting(rc) && SwitchToMemory(error)) continue;
@@ -501,8 +503,14 @@ bool PrefsStore::Write(const PrefsWrite& w) {
 }
 
 bool PrefsStore::SwitchToMemory(std::string_view why) {
+    // The copy takes what the file holds; an open transaction is replayed on top of it.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    open_ = false;
     Attempt m = CopyToMemory(db_);
-    if (!m.db) return false;
+    if (!m.db) {
+        if (depth_ > 0 && (open_ = Exec("BEGIN IMMEDIATE"))) Replay();
+        return false;
+    }
     // The file keeps every write it took; only what follows lives in memory.
     checkpointer_.reset();
     stmts_.reset();
@@ -514,38 +522,119 @@ bool PrefsStore::SwitchToMemory(std::string_view why) {
     Log::Error("prefs: cannot keep settings at " + path_.string() + " (" + problem_ +
                "); they are kept in memory for the rest of this run");
     path_.clear();
+    if (depth_ > 0 && (open_ = Exec("BEGIN"))) Replay();
     return true;
+}
+
+bool PrefsStore::Exec(const char* sql) { return Check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), sql); }
+
+bool PrefsStore::Replay() {
+    std::vector<Kept> kept = std::move(pending_);
+    pending_.clear();
+    bool ok = true;
+    for (const Kept& k : kept) {
+        PrefsWrite w;
+        w.key = k.key;
+        w.kind = k.kind;
+        w.erase = k.erase;
+        w.null = k.null;
+        w.i = k.i;
+        w.f = k.f;
+        w.s = k.s;
+        ok = Write(w) && ok;
+    }
+    return ok;
+}
+
+void PrefsStore::Begin() {
+    if (depth_++ > 0) return;
+    pending_.clear();
+    // IMMEDIATE takes the write lock now, under the busy timeout, so no write inside can meet
+    // another instance's commit half-way.
+    if (Exec("BEGIN IMMEDIATE")) {
+        open_ = true;
+        return;
+    }
+    // Without one the writes still go, each on its own, as they did before transactions.
+    const int rc = sqlite3_errcode(db_);
+    if (saving() && Lasting(rc)) SwitchToMemory(sqlite3_errmsg(db_));
+}
+
+bool PrefsStore::Commit() {
+    if (depth_ == 0) return false;
+    if (--depth_ > 0) return true;
+    if (!open_) return true;
+    for (int attempt = 0;; ++attempt) {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            open_ = false;
+            pending_.clear();
+            failing_ = false;
+            if (checkpointer_) checkpointer_->NoteWrite();
+            return true;
+        }
+        std::string error = sqlite3_errmsg(db_);
+        if (const int sys = sqlite3_system_errno(db_); sys != 0) error += std::string(": ") + std::strerror(sys);
+        if (attempt == 0 && saving() && Lasting(rc)) {
+            // Reopened in memory with the writes replayed there, then committed on the next pass.
+            ++depth_;
+            const bool moved = SwitchToMemory(error);
+            --depth_;
+            if (moved && open_) continue;
+        }
+        Check(rc, "commit");
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        open_ = false;
+        pending_.clear();
+        return false;
+    }
+}
+
+PrefsKind PrefsStore::RowKind() const {
+    sqlite3_stmt* st = stmts_->get;
+    const int type = sqlite3_column_type(st, 1);
+    switch (sqlite3_column_int(st, 0)) {
+        case kInt: {
+            if (type != SQLITE_INTEGER) return PrefsKind::Unreadable;
+            // Only a hand-edited file holds more than 32 bits; treat it as a value of another kind.
+            const sqlite3_int64 v = sqlite3_column_int64(st, 1);
+            return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? PrefsKind::Int
+                                                                                                : PrefsKind::Unreadable;
+        }
+        // NULL is how SQLite keeps a NaN: the float read returns it as one.
+        case kFloat: return type == SQLITE_FLOAT || type == SQLITE_NULL ? PrefsKind::Float : PrefsKind::Unreadable;
+        case kString: return type == SQLITE_TEXT ? PrefsKind::String : PrefsKind::Unreadable;
+        default: return PrefsKind::Unreadable;
+    }
+}
+
+std::optional<PrefsKind> PrefsStore::KindOf(std::string_view key) const {
+    std::optional<PrefsKind> kind;
+    if (Seek(key)) kind = RowKind();
+    sqlite3_reset(stmts_->get);
+    return kind;
 }
 
 int PrefsStore::GetInt(std::string_view key, int def) const {
     int out = def;
-    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kInt &&
-        sqlite3_column_type(stmts_->get, 1) == SQLITE_INTEGER) {
-        sqlite3_int64 v = sqlite3_column_int64(stmts_->get, 1);
-        // Only a hand-edited file holds more than 32 bits; treat it as a value of another kind.
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) out = static_cast<int>(v);
-    }
+    if (Seek(key) && RowKind() == PrefsKind::Int) out = static_cast<int>(sqlite3_column_int64(stmts_->get, 1));
     sqlite3_reset(stmts_->get);
     return out;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float def) const {
     float out = def;
-    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kFloat) {
-        switch (sqlite3_column_type(stmts_->get, 1)) {
-            case SQLITE_FLOAT: out = static_cast<float>(sqlite3_column_double(stmts_->get, 1)); break;
-            case SQLITE_NULL: out = std::numeric_limits<float>::quiet_NaN(); break;
-            default: break;
-        }
-    }
+    if (Seek(key) && RowKind() == PrefsKind::Float)
+        out = sqlite3_column_type(stmts_->get, 1) == SQLITE_NULL
+                  ? std::numeric_limits<float>::quiet_NaN()
+                  : static_cast<float>(sqlite3_column_double(stmts_->get, 1));
     sqlite3_reset(stmts_->get);
     return out;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view def) const {
     std::string out(def);
-    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kString &&
-        sqlite3_column_type(stmts_->get, 1) == SQLITE_TEXT) {
+    if (Seek(key) && RowKind() == PrefsKind::String) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmts_->get, 1));
         out.assign(text, static_cast<size_t>(sqlite3_column_bytes(stmts_->get, 1)));
     }

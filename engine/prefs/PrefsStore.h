@@ -26,12 +26,18 @@
 // write is kept there. A file-size limit is a full disk here: SIGXFSZ is ignored once a file
 // store opens, so the write fails instead of killing the game. Each case logs exactly one line.
 //
+// Transactions: the writes between Begin() and the matching Commit() reach the file as one
+// commit, so a run killed at any moment keeps all of them or none. Nested pairs join the outermost.
+// A store closed with one open rolls it back. Reads inside one see its writes.
+//
 // Threads: one store is used from one thread (the main thread). Not copyable or movable.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,6 +50,10 @@ struct PrefsStatements;
 struct PrefsWrite;
 
 // Where the data of an opened store came from.
+// What a present key holds, as the reads see it: a value the read of that kind returns, or one no
+// read returns (a hand-edited row: an integer past 32 bits, a kind the store never writes).
+enum class PrefsKind { Int, Float, String, Unreadable };
+
 enum class PrefsSource {
     File,                // the file at the path, as found (or newly created)
     RestoredFromBackup,  // the file was damaged and moved aside; contents are FILE.bak's
@@ -73,6 +83,8 @@ public:
     float GetFloat(std::string_view key, float def) const;
     std::string GetString(std::string_view key, std::string_view def) const;
     bool HasKey(std::string_view key) const;
+    // The kind of value `key` holds, in one read; nullopt when the key is missing.
+    std::optional<PrefsKind> KindOf(std::string_view key) const;
 
     // Writes replace the key's value and kind and return true when it is kept: durably while
     // saving(), in memory for the run otherwise. False (and a log line) when SQLite refused it even
@@ -83,6 +95,11 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     // True when the key is gone afterwards (also when it never existed).
     bool DeleteKey(std::string_view key);
+
+    // See "Transactions" above. Commit() is true when the writes are kept (as for a single write).
+    void Begin();
+    bool Commit();
+    bool inTransaction() const { return depth_ > 0; }
 
     PrefsSource source() const { return source_; }
     // False when settings stopped reaching a file (see "Not saving" above); true for Memory.
@@ -98,11 +115,24 @@ private:
     PrefsStore(sqlite3* db, std::unique_ptr<PrefsStatements> stmts, std::filesystem::path path, PrefsSource source);
     // Binds `key` to the lookup statement and steps it; true when positioned on the key's row.
     bool Seek(std::string_view key) const;
+    // The kind of the row Seek positioned on.
+    PrefsKind RowKind() const;
     // Binds and steps one write; on a lasting failure moves to memory and writes there.
     bool Write(const PrefsWrite& w);
     bool Check(int rc, std::string_view what) const;
     // Moves everything to an in-memory copy after a write the file refused; false when it cannot.
     bool SwitchToMemory(std::string_view why);
+    // Writes of the open transaction again, on a connection that has lost them.
+    bool Replay();
+    bool Exec(const char* sql);
+
+    struct Kept {
+        std::string key, s;
+        int kind = 0;
+        bool erase = false, null = false;
+        int64_t i = 0;
+        double f = 0;
+    };
 
     sqlite3* db_ = nullptr;
     std::unique_ptr<PrefsStatements> stmts_;
@@ -112,6 +142,9 @@ private:
     std::string problem_;
     std::unique_ptr<PrefsFileGuard> guard_;
     mutable bool failing_ = false;  // last SQLite call failed; logged once until one succeeds
+    int depth_ = 0;                 // Begin() calls not yet committed
+    bool open_ = false;             // a BEGIN is open on db_
+    std::vector<Kept> pending_;     // the open transaction's writes, to replay if the file fails
 };
 
 }  // namespace rw

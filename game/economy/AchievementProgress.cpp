@@ -1,7 +1,10 @@
 #include "game/economy/AchievementProgress.h"
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "game/economy/Currencies.h"
+#include "game/progress/GameMode.h"
+#include "game/progress/ModeLevels.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
@@ -39,7 +42,17 @@ void AchievementProgress::RefreshUnlockAchievements() {
     completeIfUnlocked(Achievements::UnlockSniperGun, 7, 9);
 }
 
+void AchievementProgress::RefreshLevelWinAchievements() {
+    for (int m = 0; m < GameMode::Count; ++m) {
+        const auto a = LevelWinsAchievement(m);
+        if (!a) continue;
+        const int won = ModeLevels::Unlocked(m);
+        if (won > Counter(*a)) Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement, *a), won);
+    }
+}
+
 int AchievementProgress::Claim(const AchievementReward& entry) {
+    PrefsTransaction claimed;  // the flag and the payment, or neither
     if (StateOf(entry) != State::Claimable) return 0;
     Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement_Claimed, entry.achievement), 1);
     Currencies::Add(entry.isCoins ? Currency::Coins : Currency::Diamonds, entry.amount);

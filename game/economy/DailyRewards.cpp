@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "game/progress/Achievements.h"
 #include "game/progress/PrefKey.h"
 #include "kits/analytics/EventAnalytics.h"
@@ -96,8 +97,15 @@ void DailyRewards::CheckRewards() {
         return;
     }
     availableReward = lastReward + 1;
-    if (elapsedDays == 4) setAchieved(Achievements::FifthDayReward);
-    if (elapsedDays == 1) setAchieved(Achievements::SecondDayReward);
+    if (availableReward >= kFifthDay) setAchieved(Achievements::FifthDayReward);
+    if (availableReward >= kSecondDay) setAchieved(Achievements::SecondDayReward);
+    announce(text);
+}
+
+void DailyRewards::announce(const std::string& lastClaim) {
+    if (announcedDay_ == availableReward && announcedAfter_ == lastClaim) return;
+    announcedDay_ = availableReward;
+    announcedAfter_ = lastClaim;
     const std::string event = "Reward Day " + std::to_string(availableReward);
     analytics::ProgressionAnalytics::NewProgressionEvent(analytics::ProgressionStatus::Start, event);
     analytics::EventAnalytics::LogEvent(event);
@@ -105,6 +113,8 @@ void DailyRewards::CheckRewards() {
 
 void DailyRewards::ClaimPrize(int day) {
     if (day == availableReward && availableReward > 0) {
+        // The payment (made by the listeners) and the record of the claim, or neither.
+        PrefsTransaction claim;
         onClaimPrize.Invoke(day);
         Prefs::SetInt(LastRewardKey, availableReward);
         Prefs::SetInt(DayKey, availableReward);

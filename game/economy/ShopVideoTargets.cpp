@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "game/economy/Currencies.h"
 #include "game/progress/PrefKey.h"
 
@@ -21,6 +22,7 @@ int ShopVideoTargets::Count(const ShopVideoTarget& target) {
 bool ShopVideoTargets::IsComplete(const ShopVideoTarget& target) { return Count(target) >= target.videos; }
 
 int ShopVideoTargets::RecordEarnedVideo(const ShopVideoTarget& target) {
+    PrefsTransaction counted;  // the count, the claim and the payment together
     const int count = Count(target);
     if (count >= target.videos) return 0;
     Prefs::SetInt(countKey(target), count + 1);

@@ -1,6 +1,7 @@
 #include "game/economy/WeaponUnlocks.h"
 
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "game/economy/Currencies.h"
 #include "game/progress/PrefKey.h"
 
@@ -38,6 +39,7 @@ bool WeaponUnlocks::AnySniperUnlocked(int weaponCount) {
 }
 
 WeaponUnlocks::Purchase WeaponUnlocks::Buy(int weapon, Currency currency, const WeaponPrice& price) {
+    PrefsTransaction paid;  // the price and the unlock, or neither
     if (IsUnlocked(weapon)) return Purchase::AlreadyUnlocked;
     if (!Currencies::Spend(currency, priceIn(currency, price))) return Purchase::NotEnough;
     Unlock(weapon);
@@ -47,6 +49,7 @@ WeaponUnlocks::Purchase WeaponUnlocks::Buy(int weapon, Currency currency, const 
 int WeaponUnlocks::VideoCount(int weapon) { return Prefs::GetInt(videoKey(weapon), 0); }
 
 bool WeaponUnlocks::RecordUnlockVideo(int weapon, int target) {
+    PrefsTransaction counted;
     const int count = VideoCount(weapon);
     if (count < target - 1) {
         Prefs::SetInt(videoKey(weapon), count + 1);

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/ui/PanelAnimation.h"
 #include "engine/ui/PanelAnimator.h"
 #include "game/economy/Currencies.h"
@@ -18,20 +19,16 @@
 #include "game/frontend/ShopScript.h"
 #include "game/frontend/WeaponSelection.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/ModeLevels.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/InternetConnectivity_Check.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/LandingSpotController.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
-
-int MainMenuController::SelectedMode = 0;
-int MainMenuController::SelectedLevel = 0;
-int MainMenuController::selectWeapon = 1;
-bool MainMenuController::isModeCompleted = false;
-bool MainMenuController::IsSelection = false;
 
 namespace {
 
@@ -47,7 +44,7 @@ void SendEvent(const std::string& name) {
     analytics::EventAnalytics::LogEvent(name);
 }
 
-constexpr const char* kLanguageSelectedKey = "LanguageSelected";
+constexpr std::string_view kLanguageSelectedKey = StoredKeys::LanguageSelected;
 constexpr const char* kLanguageTimer = "SelectLanagageCustom";
 
 }  // namespace
@@ -240,7 +237,8 @@ void MainMenuController::Back_BtnClick() {
     BtnClickSound();
     if (ActiveInHierarchy(ShopPenel)) {
         interstitial();
-        exitBtnShow(true);
+        // The screen under the shop keeps its own way out: only the main menu has the exit.
+        exitBtnShow(CurrentState == State::MainMenu);
         PlayOutAnim(ShopPenel);
         return;
     }
@@ -461,9 +459,12 @@ void MainMenuController::unlockSniperWith(Currency c, int price, const Handle<Ga
     PlayOutAnim(SniperUnlock_Panel);
     RewardedSound();
     PlayInAnim(PurchaseSuccess);
-    Currencies::Spend(c, price);
+    {
+        PrefsTransaction paid;  // the price and the unlock, or neither
+        Currencies::Spend(c, price);
+        WeaponUnlocks::Unlock(kFirstSniperWeapon - 1);
+    }
     UpdateCoinsAndText();
-    WeaponUnlocks::Unlock(kFirstSniperWeapon - 1);
     selectWeapon = kFirstSniperWeapon;
     refreshWeaponButtons();
 }
@@ -505,7 +506,7 @@ void MainMenuController::modeNextBtn() {
 }
 
 void MainMenuController::LevelBtn_Click(int L) {
-    if (L > LevelSelection_Script::LevelsCompleted(SelectedMode)) return;  // locked: not even a sound
+    if (L > ModeLevels::Unlocked(SelectedMode)) return;  // locked: not even a sound
     BtnClickSound();
     if (LevelSelectionScript) LevelSelectionScript->LevelClick(L);
     SelectedLevel = L;

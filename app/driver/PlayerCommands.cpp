@@ -1,5 +1,6 @@
 #include "app/driver/PlayerCommands.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -84,6 +85,17 @@ void AddPlayerCommands(CommandRegistry& c) {
                                  " seconds " + DriverText::Float(static_cast<float>(r.seconds));
         if (r.outcome == AutoPlayResult::Outcome::TimedOut) return DriverReply::Error(line);
         return DriverReply::Ok(line);
+    });
+    // Where the player looks, degrees: yaw right of north and pitch above the horizon.
+    c.Add("view", "view", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 0) return c.UsageError("view");
+        PlayerWeapons* set = PlayerWeapons::Active();
+        GameObject* view = set ? set->view.get() : nullptr;
+        if (!view) return DriverReply::Error("no player in the level");
+        const Vector3 f = view->transform().forward();
+        const float yaw = std::atan2(f.x, f.z) * kRad2Deg;
+        const float pitch = std::asin(Mathf::Clamp(f.y, -1, 1)) * kRad2Deg;
+        return DriverReply::Ok("yaw " + DriverText::Float(yaw) + " pitch " + DriverText::Float(pitch));
     });
     c.Add("weapon", "weapon", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 0) return c.UsageError("weapon");

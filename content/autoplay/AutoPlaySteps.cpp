@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
@@ -28,7 +28,7 @@ namespace rw {
 
 namespace {
 
-using Sel = MainMenuController;
+using Sel = Selection;
 
 // How long a player reads the objective before OK, seconds.
 constexpr double kReadObjective = 1.5;

@@ -11,6 +11,7 @@ namespace {
 // Far above any designed figure, far below where sums of them could wrap.
 constexpr int kMostPrice = 10'000'000;
 constexpr int kMostVideos = 100;
+constexpr const char* kEveryLevel = "every level";
 
 int readIn(const Json& j, int lo, int hi) {
     const int v = j.asInt();
@@ -56,7 +57,21 @@ std::vector<ShopVideoTarget> readShop(const Json& list) {
     return out;
 }
 
-std::vector<AchievementReward> readAchievements(const Json& list) {
+// A number, or for an achievement that counts a mode's levels won, "every level" of that mode.
+int readTarget(const Json& target, Achievements a, const EconomyTuningFile::LevelCounts& levels) {
+    const int mode = LevelWinsMode(a);
+    if (mode >= 0 && target.type() == Json::Type::String) {
+        if (target.asString() != kEveryLevel) target.fail(std::string("must be a number or \"") + kEveryLevel + "\"");
+        return levels[static_cast<size_t>(mode)];
+    }
+    const int n = readIn(target, 1, 1'000'000);
+    if (mode >= 0 && n > levels[static_cast<size_t>(mode)])
+        target.fail("can never be reached: the mode has " + std::to_string(levels[static_cast<size_t>(mode)]) +
+                    " levels");
+    return n;
+}
+
+std::vector<AchievementReward> readAchievements(const Json& list, const EconomyTuningFile::LevelCounts& levels) {
     std::vector<AchievementReward> out;
     for (const Json& a : readArray(list, 1).items()) {
         AchievementReward r;
@@ -66,7 +81,7 @@ std::vector<AchievementReward> readAchievements(const Json& list) {
         for (const AchievementReward& earlier : out)
             if (earlier.achievement == *value) name.fail("\"" + name.asString() + "\" is listed twice");
         r.achievement = *value;
-        r.target = readIn(a["target"], 1, 1'000'000);
+        r.target = readTarget(a["target"], r.achievement, levels);
         r.amount = readIn(a["reward"], 1, kMostPrice);
         const std::string& currency = a["currency"].asString();
         if (currency != "coins" && currency != "diamonds") a["currency"].fail("must be \"coins\" or \"diamonds\"");
@@ -91,7 +106,7 @@ std::vector<DailyPrize> readDaily(const Json& list) {
     return out;
 }
 
-EconomyTuning read(const Json& root, int weaponCount) {
+EconomyTuning read(const Json& root, int weaponCount, const EconomyTuningFile::LevelCounts& levels) {
     if (weaponCount < 1) root.fail("the weapon catalogue is empty");
     EconomyTuning t;
     t.weapons = readWeapons(root["weapons"], weaponCount);
@@ -109,7 +124,7 @@ EconomyTuning read(const Json& root, int weaponCount) {
     t.sniperOfferCoins = readIn(sniper["coins"], 1, kMostPrice);
     t.sniperOfferVc = readIn(sniper["vc"], 1, kMostPrice);
     t.shopVideoTargets = readShop(root["shopVideoTargets"]);
-    t.achievements = readAchievements(root["achievements"]);
+    t.achievements = readAchievements(root["achievements"], levels);
     for (const Json& a : root["achievements"].items())
         t.achievementTitles.push_back(a.getString("title", a["name"].asString()));
     t.dailyRewards = readDaily(root["dailyRewards"]);
@@ -124,12 +139,13 @@ EconomyTuning read(const Json& root, int weaponCount) {
 
 }  // namespace
 
-EconomyTuning EconomyTuningFile::Load(const std::string& path, int weaponCount) {
-    return read(Json::ParseFile(path), weaponCount);
+EconomyTuning EconomyTuningFile::Load(const std::string& path, int weaponCount, const LevelCounts& levels) {
+    return read(Json::ParseFile(path), weaponCount, levels);
 }
 
-EconomyTuning EconomyTuningFile::Parse(const std::string& text, const std::string& fileName, int weaponCount) {
-    return read(Json::Parse(text, fileName), weaponCount);
+EconomyTuning EconomyTuningFile::Parse(const std::string& text, const std::string& fileName, int weaponCount,
+                                       const LevelCounts& levels) {
+    return read(Json::Parse(text, fileName), weaponCount, levels);
 }
 
 }  // namespace rw

@@ -132,6 +132,19 @@ LevelRecord readLevel(const Json& j, int mode, size_t index, const Skies& skies)
         r.sky = it->second;
     }
 
+    auto slot = [&j](const char* field) -> std::optional<CutSceneSlot::Value> {
+        const Json* s = j.find(field);
+        if (!s) return std::nullopt;
+        std::optional<CutSceneSlot::Value> named = CutSceneSlot::Named(s->asString());
+        if (!named)
+            s->fail("must be a cut-scene slot: TutorialOpening, TutorialEnd, BoatArrival, DuckLevelEnd or CarArrival");
+        return named;
+    };
+    r.openingCutScene = slot("openingCutScene");
+    r.closingCutScene = slot("closingCutScene");
+    r.drive = j.getBool("drive", false);
+    r.walkingStick = j.getBool("walkingStick", false);
+
     switch (mode) {
         case GameMode::DuckHunting:
             if (!r.hasBirds && !r.hasBottles) j.fail("a Duck Hunting level needs \"birds\" or \"bottles\"");

@@ -87,8 +87,10 @@ InputBindings PlayerControlsLayout::DesktopBindings(const BoundInput& bound) {
         }
     const char* const moves[][2] = {{"Up", "Forward"}, {"Down", "Back"}, {"Left", "Left"}, {"Right", "Right"}};
     for (auto& m : moves) b.AddButton(m[0], m[1]);
-    b.AddAxis("Mouse X", "Mouse X", 0.1f);
-    b.AddAxis("Mouse Y", "Mouse Y", 0.1f);
+    // With the look's base sensitivity of 4, 0.05 degrees a point: as fine as desktop shooters turn,
+    // so a few points of travel stay inside the half degree that drops a sitting duck at 27 m.
+    b.AddAxis("Mouse X", "Mouse X", kMouseLookScale);
+    b.AddAxis("Mouse Y", "Mouse Y", kMouseLookScale);
     b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
     const char* const buttons[][2] = {{"Mouse Left", "Fire"},    {"Mouse Right", "Zoom"},
                                       {"C", "Crouch"},           {"Left Ctrl", "Crouch"},

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/play/GameManager.h"
+#include "game/play/CutSceneSlot.h"
 
 namespace rw {
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kTutorial = 0;
 constexpr int kBirdsHunting = 2;
-constexpr int kOpeningCutScene = 0;
-constexpr int kRideEndCutScene = 5, kDriveEndCutScene = 7;  // the only one played before the level is set up
 
 std::string under(const std::string& dataDir, const std::string& relative) {
     return dataDir.empty() ? Application::DataPath(relative) : dataDir + "/" + relative;
@@ -34,7 +33,7 @@ std::set<size_t> openingChain(const StoryData& data, const std::vector<std::pair
             if (data.cutScenes[i].index == index && data.cutScenes[i].mode <= 0) return i;
         return std::nullopt;
     };
-    for (std::optional<size_t> at = find(kOpeningCutScene); at && chain.insert(*at).second;) {
+    for (std::optional<size_t> at = find(CutSceneSlot::TutorialOpening); at && chain.insert(*at).second;) {
         const std::string& next = files[*at].second.NextCutScene;
         if (next.rfind("CutScene", 0) != 0 || next.size() != 9 || !std::isdigit(static_cast<unsigned char>(next[8])))
             break;
@@ -85,7 +84,9 @@ StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mo
     for (size_t i = 0; i < data_.cutScenes.size(); ++i) {
         const StoryCutScene& c = data_.cutScenes[i];
         // The rides' arrivals belong to the level that rides.
-        if (mode == kTutorial && !rides && (c.index == kDriveEndCutScene || c.index == kRideEndCutScene)) continue;
+        if (mode == kTutorial && !rides &&
+            (c.index == CutSceneSlot::CarArrival || c.index == CutSceneSlot::BoatArrival))
+            continue;
         if (c.mode < 0 || c.mode == mode) {
             forMode.cutScenes.push_back(data_.cutScenes[i]);
             files.push_back(cutScenes_[i]);

@@ -76,18 +76,6 @@ GameObject* seated(const std::string& name, GameObject* vehicle, Vector3 at, con
     return g;
 }
 
-GameObject* engine(GameObject* vehicle, const char* clip, float topSpeed) {
-    GameObject* g = GameObject::Create("Engine", vehicle);
-    auto* source = g->AddComponent<AudioSource>();
-    source->playOnAwake = false;
-    source->clip = SoundArt::Get(clip);
-    auto* sound = g->AddComponent<EngineSound>();
-    sound->vehicle = vehicle->GetComponent<Rigidbody>();
-    sound->topSpeed = topSpeed;
-    g->SetActive(false);
-    return g;
-}
-
 void follow(const Handle<GameObject>& camera, GameObject* target, float distance, float height, float angle) {
     if (!camera) return;
     auto* f = camera->GetComponent<FollowCamera>();
@@ -181,7 +169,7 @@ void car(GameManager& gm, UI_MangerGamePlay& hud, const TutorialRide& ride, Tuto
     GameObject* end = volume("DriveEnd", ride.driveEnd, "ExitVehical", out);
     end->SetActive(false);  // a walk past the road's end must not end a drive
     vehicle->CarObjects = {seated("Driver", g, {-0.4f, 0.35f, -0.2f}, "Player"),
-                           engine(g, "EngineCar", ride.car.maxSpeed), end};
+                           EngineSound::Build(g, "EngineCar", ride.car.maxSpeed), end};
     doors(hud, ride, out);
     follow(gm.CarCamera, g, ride.carCameraDistance, ride.carCameraHeight, ride.carCameraAngle);
     if (hud.RccCanvas) out.carControls = pedals(hud.RccCanvas.get(), out.carController);
@@ -199,10 +187,10 @@ void jetski(GameManager& gm, UI_MangerGamePlay& hud, const StoryData& data, cons
     out.bike = g->AddComponent<BikeController>();
     out.bike->waterLevel = ride.jetski.waterLevel;
     out.bike->maxSpeed = ride.jetski.maxSpeed;
-    g->AddComponent<BoatTriggerScript>()->SoundClip = SoundArt::Get("Click");
+    g->AddComponent<BoatTriggerScript>()->SoundClip = SoundArt::Get("CheckPoint");
     auto* vehicle = g->AddComponent<EnterExitVehical>();
     vehicle->CarObjects = {seated("Rider", g, {0, 0.15f, -0.3f}, "Player"),
-                           engine(g, "EngineJetSki", ride.jetski.maxSpeed)};
+                           EngineSound::Build(g, "EngineJetSki", ride.jetski.maxSpeed)};
     volume("JetskiTrigger", ride.jetskiTrigger, "JetskiTrigger", out)->SetActive(false);
 
     GameObject* gates = GameObject::Create("JetSkiCheckPoints");

@@ -14,6 +14,7 @@ namespace rw {
 
 namespace {
 
+constexpr float kTriggerThreshold = 0.1f;  // of a trigger's travel; exactly this does not fire
 const bool hooksResetWithRuntime = Runtime::OnReset([] { InputControl::hooks = {}; });
 
 using Gate = UI_MangerGamePlay::Gate;
@@ -24,7 +25,9 @@ Gate LevelGate() {
     return hud ? hud->ControlsGate() : Gate::Open;
 }
 
-bool ZoomControlHeld() { return Input::GetAxisRaw("Xbox L Trigger") > 0.1f || Input::GetButton("Zoom"); }
+bool FireTriggerPulled() { return Input::GetAxisRaw("Xbox R Trigger") > kTriggerThreshold; }
+bool ZoomTriggerPulled() { return Input::GetAxisRaw("Xbox L Trigger") > kTriggerThreshold; }
+bool ZoomControlHeld() { return ZoomTriggerPulled() || Input::GetButton("Zoom"); }
 
 }  // namespace
 
@@ -75,6 +78,9 @@ void InputControl::Update() {
         ReleaseAll();
         if (gate == Gate::Paused) zoomHold = zoomed;
         zoomRaw_ = ZoomControlHeld();
+        // A trigger still held when play comes back is no new pull.
+        fireTrigger_ = FireTriggerPulled();
+        zoomTrigger_ = ZoomTriggerPulled();
         return;
     }
 
@@ -93,7 +99,9 @@ void InputControl::Update() {
     lookX = Input::GetAxisRaw("Mouse X") + lookInput.x;
     lookY = Input::GetAxisRaw("Mouse Y") + lookInput.y;
 
-    fireHold = Input::GetAxisRaw("Xbox R Trigger") > 0.1f || Input::GetButton("Fire");
+    const bool fireTrigger = FireTriggerPulled();
+    const bool zoomTrigger = ZoomTriggerPulled();
+    fireHold = fireTrigger || Input::GetButton("Fire");
     const bool zoomRaw = ZoomControlHeld();
     if (!zoomToggle) zoomLatched_ = false;
     else if (zoomRaw && !zoomRaw_)
@@ -108,8 +116,11 @@ void InputControl::Update() {
 
     mouseWheel = Input::GetAxis("Mouse Scroll Wheel");
 
-    firePress = Input::GetButtonDown("Fire");
-    zoomPress = Input::GetButtonDown("Zoom");
+    // A trigger pulled is a press too, so every weapon fires from it, not only the automatic one.
+    firePress = Input::GetButtonDown("Fire") || (fireTrigger && !fireTrigger_);
+    zoomPress = Input::GetButtonDown("Zoom") || (zoomTrigger && !zoomTrigger_);
+    fireTrigger_ = fireTrigger;
+    zoomTrigger_ = zoomTrigger;
     reloadPress = Input::GetButtonDown("Reload");
     fireModePress = Input::GetButtonDown("Fire Mode");
     jumpHold = Input::GetButton("Jump");

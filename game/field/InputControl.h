@@ -49,7 +49,8 @@ private:
 
     Vector2 moveInput, lookInput;
     bool zoomRaw_ = false, zoomLatched_ = false;
-    bool fluteIgnored_ = false;  // the caller's last press came while the level took no input
+    bool fireTrigger_ = false, zoomTrigger_ = false;  // the pad's triggers past their threshold last frame
+    bool fluteIgnored_ = false;                       // the caller's last press came while the level took no input
     bool xbdpLstate = false, xbdpRstate = false, xbdpUstate = false, xbdpDstate = false;
     Handle<FpsPlayer> player_;
 };

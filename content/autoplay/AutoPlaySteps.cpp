@@ -220,7 +220,18 @@ bool RideTheTutorial(AutoPilot& p) {
         return true;
     }
     if (!Shown(hud->playerCanvas)) return false;
-    return WalkInto(p, "CarTrigger") || WalkInto(p, "JetskiTrigger");
+    // At a door the prompt asks for the use key.
+    if (Transform* prompt = hud->playerCanvas->transform().Find("GetInPrompt");
+        prompt && prompt->gameObject()->activeInHierarchy()) {
+        p.Hold("Use");
+        return true;
+    }
+    GameObject* left = GameObject::Find("CarDoorLeft");
+    GameObject* right = GameObject::Find("CarDoorRight");
+    const bool leftNearer = left && right &&
+                            Vector3::Distance(left->transform().position(), Eye()) <
+                                Vector3::Distance(right->transform().position(), Eye());
+    return WalkInto(p, leftNearer ? "CarDoorLeft" : "CarDoorRight") || WalkInto(p, "JetskiTrigger");
 }
 
 bool Hunt(AutoPilot& p) {

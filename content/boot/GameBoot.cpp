@@ -73,6 +73,8 @@ constexpr std::string_view kSelectedLang = "SelectedLang";
 void StartTranslations() {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
+    // The first start speaks the system's language; the choice is stored as if the player had made it.
+    if (!Prefs::HasKey(kSelectedLang)) Prefs::SetInt(kSelectedLang, loc::Localization::SystemLanguage());
     loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };

@@ -66,10 +66,21 @@ constexpr std::array kKeys = {
     IntIn("FrameCap", 60, 0, 240),                                       // frames per second; 0 unlimited
     Float("HudScale", 1, 0.75f, 1.25f),
     Float("VoiceVolume", StoredKeys::VoiceDefault, 0, 1),
-    IntIn("ReticleColor", 0, 0, 3),    // Crosshair palette index
-    IntIn("ReticleShape", 0, 0, 2),    // Crosshair::Shape
-    Float("TextSize", 1, 0.8f, 1.4f),  // factor on the conversation box and objective
-    IntIn("ZoomToggle", 0, 0, 1),      // 0 hold to zoom, 1 press to toggle
+    IntIn("ReticleColor", 0, 0, 3),        // Crosshair palette index
+    IntIn("ReticleShape", 0, 0, 2),        // Crosshair::Shape
+    Float("TextSize", 1, 0.8f, 1.4f),      // factor on the conversation box and objective
+    IntIn("ZoomToggle", 0, 0, 1),          // 0 hold to zoom, 1 press to toggle
+    IntIn("PauseInBackground", 1, 0, 1),   // a level pauses when the window loses focus
+    IntIn("QuietInBackground", 0, 0, 1),   // the sound fades out while the window has no focus
+    IntIn("DisplayMode", 0, 0, 2),         // 0 a window, 1 full screen, 2 borderless over the whole display
+    Float("ResolutionScale", 1, 0.5f, 1),  // factor on the 3D view's pixels; the interface stays sharp
+    IntIn("VerticalSync", 1, 0, 1),
+    // Where the window was when the game last closed (window points); no X or Y: centred.
+    IntIn("WindowX", 0, -16384, 16384),
+    IntIn("WindowY", 0, -16384, 16384),
+    IntIn("WindowWidth", 1280, 320, 7680),
+    IntIn("WindowHeight", 720, 240, 4320),
+    IntIn("WindowDisplay", 0, 0, 15),  // SDL's display index
     Binding("KeyBind"),
     Binding("PadBind"),
 };

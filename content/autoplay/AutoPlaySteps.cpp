@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
@@ -28,7 +28,7 @@ namespace rw {
 
 namespace {
 
-using Sel = MainMenuController;
+using Sel = Selection;
 
 // How long a player reads the objective before OK, seconds.
 constexpr double kReadObjective = 1.5;
@@ -206,7 +206,18 @@ bool RideTheTutorial(AutoPilot& p) {
         return true;
     }
     if (!Shown(hud->playerCanvas)) return false;
-    return WalkInto(p, "CarTrigger") || WalkInto(p, "JetskiTrigger");
+    // At a door the prompt asks for the use key.
+    if (Transform* prompt = hud->playerCanvas->transform().Find("GetInPrompt");
+        prompt && prompt->gameObject()->activeInHierarchy()) {
+        p.Hold("Use");
+        return true;
+    }
+    GameObject* left = GameObject::Find("CarDoorLeft");
+    GameObject* right = GameObject::Find("CarDoorRight");
+    const bool leftNearer = left && right &&
+                            Vector3::Distance(left->transform().position(), Eye()) <
+                                Vector3::Distance(right->transform().position(), Eye());
+    return WalkInto(p, leftNearer ? "CarDoorLeft" : "CarDoorRight") || WalkInto(p, "JetskiTrigger");
 }
 
 bool Hunt(AutoPilot& p) {

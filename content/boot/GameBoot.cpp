@@ -27,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
@@ -41,6 +41,7 @@
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/appservices/RemoteConfig.h"
 #include "kits/localization/Localization.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 namespace {
@@ -66,16 +67,14 @@ struct AdsSettings {
 };
 AdsSettings gAds;
 
-// The stored language index, written by the menu's language panel.
-constexpr std::string_view kSelectedLang = "SelectedLang";
-
 // Every label of every scene shows its text in the chosen language from the first frame.
 void StartTranslations() {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
     // The first start speaks the system's language; the choice is stored as if the player had made it.
-    if (!Prefs::HasKey(kSelectedLang)) Prefs::SetInt(kSelectedLang, loc::Localization::SystemLanguage());
-    loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
+    if (!Prefs::HasKey(StoredKeys::SelectedLang))
+        Prefs::SetInt(StoredKeys::SelectedLang, loc::Localization::SystemLanguage());
+    loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
@@ -248,9 +247,9 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     s.physics = std::make_unique<PhysicsWorld>();
 
     // A start in a level that names no mode plays Duck Hunting; a plain start leaves the choice to the menu.
-    MainMenuController::SelectedMode = o.mode.value_or(1);
-    if (o.level) MainMenuController::SelectedLevel = *o.level;
-    if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
+    Selection::SelectedMode = o.mode.value_or(1);
+    if (o.level) Selection::SelectedLevel = *o.level;
+    if (o.weapon) Selection::selectWeapon = *o.weapon;
 
     CreateServices();
     // The ears are the main camera's, whichever scene holds it.

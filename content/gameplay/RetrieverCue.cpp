@@ -22,7 +22,8 @@ void RetrieverCue::Update() {
     auto* finder = gameObject()->GetComponent<Dog_DuckFinder>();
     if (!finder) return;
     finder->FindNearestDuck();
-    if (auto* voice = gameObject()->GetComponent<AudioSource>(); voice && finder->target()) voice->PlayOneShot(Bark);
+    if (auto* voice = gameObject()->GetComponent<AudioSource>(); voice && finder->state() == Dog_State::Fetching)
+        voice->PlayOneShot(Bark);
 }
 
 bool RetrieverCue::birdsAtRest() const {

@@ -1,8 +1,8 @@
 #pragma once
 // On the retriever: after a kill the level controller counts, once every bird that is down has come
 // to rest (on the ground or the water), the dog's finder looks again and the dog sets off for the
-// nearest. (The finder itself looks only once, at its start, and a bird still falling through the
-// air is no place to walk to.) It barks as it sets off, from where it is.
+// nearest. (The finder looks by itself only at its start and after laying a bird down, and a bird
+// still falling through the air is no place to walk to.) It barks as it sets off, from where it is.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 

@@ -51,7 +51,6 @@ StoryContent StoryContent::Load(const std::string& dataDir) {
     const std::set<size_t> opening = openingChain(s.data_, s.cutScenes_);
     for (size_t i = 0; i < s.data_.cutScenes.size(); ++i)
         if (!opening.count(i)) CutSceneFile::Load(under(dataDir, "cutscenes/" + s.data_.cutScenes[i].file), false);
-    s.voices_ = CutSceneVoiceFile::Load(under(dataDir, "story/voices.json"));
     return s;
 }
 
@@ -98,7 +97,7 @@ StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mo
     }
     out.cutScenes = CutSceneBuilder::Build(gm, hud, forMode, files, named);
     for (GameObject* m : out.cutScenes.spots) out.groundMarkers.push_back(m);
-    CutSceneVoiceBuilder::Build(out.cutScenes, voices_);
+    CutSceneVoiceBuilder::Build(out.cutScenes);
     return out;
 }
 

@@ -23,15 +23,9 @@ const char* const kModeNames[] = {"Tutorial", "DuckHunting", "BirdsHunting", "De
 // The weapon number a player brings: the hunting rifle on foot, the first sniper rifle for deer.
 int WeaponFor(int mode) { return mode == 3 ? 8 : 7; }
 
-// The mode's achievement counter after `won` first completions (the stored progress value).
-int ProgressAchievement(int mode, int won) {
-    switch (mode) {
-        case 0: return won >= 5 ? 1 : 0;
-        case 1: return std::min(won, 4);
-        case 2: return won;
-        default: return std::min(won, 7);
-    }
-}
+// The mode's achievement counter after its first `won` levels were won: the tutorial's is set by the
+// fifth, the hunting modes' count every level won, the last one included.
+int ProgressAchievement(int mode, int won) { return mode == 0 ? (won >= 5 ? 1 : 0) : won; }
 const char* ProgressAchievementKey(int mode) {
     static const char* const keys[] = {
         "ACHIEVEMENTCompleteAllLevelsOfHuntingTrainingMode", "ACHIEVEMENTComplete5LevelOfHuntingCampaignMode",
@@ -79,7 +73,7 @@ TEST_P(AllLevels, AutoplayWinsTheLevelAndItsRewardsProgressAndCountersAreStored)
     // Only a first completion of the newest level unlocks the next, and never past the mode's last.
     const int won = std::min(row.level + 1, count - 1);
     EXPECT_EQ(r[at + 2], "ok int " + std::to_string(won));
-    EXPECT_EQ(r[at + 3], "ok int " + std::to_string(ProgressAchievement(row.mode, won)));
+    EXPECT_EQ(r[at + 3], "ok int " + std::to_string(ProgressAchievement(row.mode, row.level + 1)));
     EXPECT_EQ(r[at + 4], "ok int " + std::to_string(1000 + 2000 + 200 * kills));
     EXPECT_EQ(r[at + 5], "ok int " + std::to_string(10 + 5 * kills));
     if (killKey) {

@@ -48,8 +48,8 @@ TEST(StoryData, BadFieldsAreNamedWithTheirLine) {
     ASSERT_NO_THROW(StoryData::Parse(good, "story.json"));
     for (Case c :
          {Case{"typo", "\"typeSeconds\"", "\"typeSecond\"", "story.json:2: field conversation.typeSecond"},
-          Case{"zero", "\"mass\": 800", "\"mass\": 0", "story.json:6: field boat.mass: must be > 0"},
-          Case{"index", "\"index\": 6", "\"index\": 9", "story.json:4: field cutScenes[0].index: must be 0..7"},
+          Case{"zero", "\"mass\": 800", "\"mass\": 0", "story.json:6: field boat.mass: must be above 0"},
+          Case{"index", "\"index\": 6", "\"index\": 9", "story.json:4: field cutScenes[0].index: must be from 0 to 7"},
           Case{"escape", "cutscene6.json", "../../etc/passwd", "story.json:4: field cutScenes[0].file"}}) {
         SCOPED_TRACE(c.edit);
         std::string text = good;

@@ -2,6 +2,7 @@
 // a Birds Hunting level rides the boat to the hunting spot through cut-scene 5 and is hunted to its
 // end. Both are played by their driver scripts in data/scripts.
 #include "StoryScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
@@ -59,7 +60,15 @@ TEST_F(StoryScene, CutSceneSixTypesEachLineWithItsSpeakersIconAndCompletesAtItsE
     EXPECT_EQ(box->IconImage->sprite, story.data().playerIcon);
     EXPECT_FALSE(gm->LevelCompleted);
 
-    Seconds(scene->gameObject()->GetComponent<TimelinePlayer>()->track->duration);
+    // The scene ends on its black screen; the completion panel and its first star come up in sight.
+    int coveredFrames = 0;
+    for (int f = 0; f < scene->gameObject()->GetComponent<TimelinePlayer>()->track->duration * 60; ++f) {
+        Runtime::Frame();
+        coveredFrames += Active(hud->CompletePanel) && Active(objects.cutScenes.manager->BlackScreen);
+    }
+    EXPECT_EQ(coveredFrames, 0) << "the completion panel opened under the black screen";
+    ASSERT_FALSE(hud->Stars.empty());
+    EXPECT_TRUE(Active(hud->Stars[0]));
     EXPECT_TRUE(gm->LevelCompleted);
     EXPECT_EQ(LogCount("CutSceneComplete"), 1);
     EXPECT_FALSE(box->gameObject()->activeSelf());
@@ -107,6 +116,11 @@ TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHunt
                 Vector3 start = ride->start.position;
                 start.y = story.data().boat.waterLevel;
                 EXPECT_LT(Vector3::Distance(gm->BigBoat->transform().position(), start), 0.5f);
+                // The outboard is running from the start of the ride, and no gate has sounded yet.
+                auto* engine = objects.ride.engine->GetComponent<AudioSource>();
+                EXPECT_TRUE(engine->isPlaying());
+                EXPECT_EQ(engine->clip->name(), "EngineBoat");
+                EXPECT_EQ(Played("CheckPoint"), 0);
             }
             if (comment.rfind("# The boat is at the destination", 0) == 0) {
                 EXPECT_TRUE(Active(gm->CutScenes[5]));
@@ -114,6 +128,8 @@ TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHunt
                 for (GameObject* gate : objects.ride.checkpoints) EXPECT_FALSE(gate->activeSelf()) << gate->name();
                 EXPECT_FALSE(objects.ride.destination->activeSelf());
                 EXPECT_FLOAT_EQ(objects.ride.bike->throttleInput, 0) << "the boat drives on without its controls";
+                EXPECT_EQ(Played("CheckPoint"), static_cast<int>(ride->checkpoints.size())) << "one chime per gate";
+                EXPECT_FALSE(objects.ride.engine->GetComponent<AudioSource>()->isPlaying()) << "the engine ran on";
             }
             if (comment.rfind("# Each round", 0) == 0) {
                 sawArrival = true;

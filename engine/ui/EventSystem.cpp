@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFocus.h"
 
 namespace rw {
 
@@ -70,9 +71,12 @@ HitParts partsOf(const GameObject& g) {
     for (auto& c : g.components()) {
         Component* k = c.get();
         if (auto* rt = dynamic_cast<RectTransform*>(k)) p.rect = rt;
-        else if (auto* gr = dynamic_cast<Graphic*>(k)) p.target = p.target || (gr->enabled() && gr->raycastTarget);
-        else if (auto* cg = dynamic_cast<CanvasGroup*>(k)) p.passThrough = p.passThrough || (cg->enabled() && !cg->blocksRaycasts);
-        else if (dynamic_cast<Canvas*>(k)) p.canvas = true;
+        else if (auto* gr = dynamic_cast<Graphic*>(k))
+            p.target = p.target || (gr->enabled() && gr->raycastTarget);
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(k))
+            p.passThrough = p.passThrough || (cg->enabled() && !cg->blocksRaycasts);
+        else if (dynamic_cast<Canvas*>(k))
+            p.canvas = true;
     }
     return p;
 }
@@ -102,6 +106,7 @@ PointerEvent makeEvent(int id, const PointerState& s, Canvas* canvas, Vector2 sc
 }
 
 void handleDown(int id, Vector2 screen) {
+    UiFocus::HidePointerFocus();
     auto& all = pointers();
     if (all.count(id)) return;  // a second down without an up: keep the first press
     UiHit hit = EventSystem::Raycast(screen);
@@ -191,11 +196,16 @@ void EventSystem::Process() {
             case EventKind::Down: handleDown(e.pointerId, e.screen); break;
             case EventKind::Move: handleMove(e.pointerId, e.screen); break;
             case EventKind::Up: handleUp(e.pointerId, e.screen); break;
-            case EventKind::Text: if (InputField* f = InputField::focused()) f->Insert(e.text); break;
-            case EventKind::Backspace: if (InputField* f = InputField::focused()) f->Backspace(); break;
+            case EventKind::Text:
+                if (InputField* f = InputField::focused()) f->Insert(e.text);
+                break;
+            case EventKind::Backspace:
+                if (InputField* f = InputField::focused()) f->Backspace();
+                break;
             case EventKind::Submit: InputField::EndEditOfFocused(); break;
         }
     }
+    UiFocus::Process();
 }
 
 UiHit EventSystem::Raycast(Vector2 screen) {
@@ -211,6 +221,7 @@ void EventSystem::Reset() {
     queue().clear();
     pointers().clear();
     InputField::EndEditOfFocused();
+    UiFocus::Reset();
 }
 
 void EventSystem::Install() {

@@ -129,7 +129,9 @@ void CreateSaveNotice(GameObject* root) {
     text->fontSize = 34;
     text->color = {1, 0.85f, 0.55f, 1};
     strip->gameObject()->SetActive(false);
-    root->AddComponent<SaveNotice>()->NoticeText = strip->gameObject();
+    auto* notice = root->AddComponent<SaveNotice>();
+    notice->NoticeText = strip->gameObject();
+    notice->NoticeLabel = text;
 }
 
 // The objects that live for the whole run, on one root that survives scene loads: the job queue,

@@ -152,7 +152,25 @@ std::string WhyUnwritable(const fs::path& path) {
     return "";
 }
 
-Attempt TryOpen(const fs::path& path) {
+// The WAL's bound. A passive background checkpoint only lets the WAL start over from its beginning
+// when it has copied every frame, which a writer that keeps writing never allows: the WAL then grows
+// without end. Past this many frames (2 MB at 4 KB pages) the writer checkpoints itself after
+// its commit, where nothing can append meanwhile, so the next commit starts the WAL over and cuts
+// the file back to kWalBytes. Only a burst pays for it; ordinary play stays under it.
+constexpr int kWalFrames = 500;
+constexpr int kWalBytes = 1 << 20;
+
+int BoundWal(void*, sqlite3* db, const char* name, int frames) {
+    // Twice past it, a pass was missed (the background one held the checkpoint): this one waits
+    // for that reader, under the busy timeout, instead of letting the WAL grow on.
+    if (frames >= kWalFrames)
+        sqlite3_wal_checkpoint_v2(db, name,
+                                  frames >= 2 * kWalFrames ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE,
+                                  nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+Attempt TryOpen(const fs::path& path, bool alone) {
     Attempt a;
     int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -175,8 +193,12 @@ Attempt TryOpen(const fs::path& path) {
         return {Health::Unwritable, "the file system refused WAL mode", nullptr, nullptr};
     }
     rc = sqlite3_exec(a.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(a.db, ("PRAGMA journal_size_limit=" + std::to_string(kWalBytes)).c_str(), nullptr, nullptr,
+                          nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_wal_autocheckpoint(a.db, 0);
     if (rc != SQLITE_OK) return Fail(a, rc, "settings");
+    sqlite3_wal_hook(a.db, BoundWal, nullptr);
     std::string check = QueryText(a.db, "PRAGMA integrity_check(1)", &rc);
     if (rc != SQLITE_OK) return Fail(a, rc, "integrity check");
     if (check != "ok") {
@@ -187,6 +209,9 @@ Attempt TryOpen(const fs::path& path) {
         std::replace(check.begin(), check.end(), '\n', ' ');
         return {Health::Damaged, "integrity check: " + check, nullptr, nullptr};
     }
+    // What killed runs left in the WAL goes into the file now and the WAL to nothing, so runs that
+    // never reach a checkpoint cannot pile their WALs up. Only with no other instance reading it.
+    if (alone) sqlite3_wal_checkpoint_v2(a.db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return Finish(std::move(a));
 }
 
@@ -407,7 +432,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
         (fs::exists(bak, ec) || fs::exists(WithSuffix(bak, ".1"), ec)) && !fs::exists(WithSuffix(path, "-wal"), ec))
         a = {Health::Damaged, "the file is empty", nullptr, nullptr};
     else
-        a = TryOpen(path);
+        a = TryOpen(path, guard->alone());
 
     PrefsSource source = PrefsSource::File;
     std::optional<std::chrono::system_clock::time_point> taken;
@@ -429,7 +454,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
             if (!ec) taken = std::chrono::file_clock::to_sys(written);
         }
         std::string damage = a.reason;
-        a = TryOpen(path);
+        a = TryOpen(path, guard->alone());
         if (a.health != Health::Good) return notSaving(damage + "; reopening failed: " + a.reason, restored);
         source = restored ? PrefsSource::RestoredFromBackup : PrefsSource::FreshAfterDamage;
         Log::Warning(

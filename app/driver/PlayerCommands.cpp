@@ -1,5 +1,6 @@
 #include "app/driver/PlayerCommands.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -81,9 +82,21 @@ void AddPlayerCommands(CommandRegistry& c) {
         if (!most || *most <= 0) return c.UsageError("autoplay");
         const AutoPlayResult r = AutoPilot::Play(*most);
         const std::string line = std::string(AutoPlayOutcomeName(r.outcome)) + " kills " + std::to_string(r.kills) +
-                                 " seconds " + DriverText::Float(static_cast<float>(r.seconds));
+                                 " seconds " + DriverText::Float(static_cast<float>(r.seconds)) + " shots " +
+                                 std::to_string(r.shots);
         if (r.outcome == AutoPlayResult::Outcome::TimedOut) return DriverReply::Error(line);
         return DriverReply::Ok(line);
+    });
+    // Where the player looks, degrees: yaw right of north and pitch above the horizon.
+    c.Add("view", "view", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 0) return c.UsageError("view");
+        PlayerWeapons* set = PlayerWeapons::Active();
+        GameObject* view = set ? set->view.get() : nullptr;
+        if (!view) return DriverReply::Error("no player in the level");
+        const Vector3 f = view->transform().forward();
+        const float yaw = std::atan2(f.x, f.z) * kRad2Deg;
+        const float pitch = std::asin(Mathf::Clamp(f.y, -1, 1)) * kRad2Deg;
+        return DriverReply::Ok("yaw " + DriverText::Float(yaw) + " pitch " + DriverText::Float(pitch));
     });
     c.Add("weapon", "weapon", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 0) return c.UsageError("weapon");

@@ -61,7 +61,8 @@ bool GameWindow::Open(const Options& o) {
         Log::Error(std::string("window: no OpenGL ES 3.0 context: ") + SDL_GetError());
         return false;
     }
-    if (o.vsync && SDL_GL_SetSwapInterval(1) != 0) Log::Info("window: vsync is not available; the frame cap paces frames");
+    if (o.vsync && SDL_GL_SetSwapInterval(1) != 0)
+        Log::Info("window: vsync is not available; the frame cap paces frames");
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     // Pads are extras: without the subsystem the game still plays with mouse and keys.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -98,10 +99,13 @@ bool GameWindow::Pump() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     // Keys released while away never arrive: let go of everything now.
                     input_.ReleaseAll();
+                    input_.SetFocus(false);
                     AppFocus::Notify(false);
                 }
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    input_.SetFocus(true);
                     AppFocus::Notify(true);
+                }
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (!SDL_GameControllerOpen(e.cdevice.which))
@@ -109,7 +113,8 @@ bool GameWindow::Pump() {
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 input_.Handle(e);
-                if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+                if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+                    SDL_GameControllerClose(pad);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
@@ -155,6 +160,19 @@ void GameWindow::PushMouse(bool down, bool up, int button, int x, int y) {
     }
     mouseX_ = x;
     mouseY_ = y;
+    SDL_PushEvent(&e);
+}
+
+void GameWindow::PushFinger(bool down, bool up, float x, float y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_Event e{};
+    e.type = down ? SDL_FINGERDOWN : up ? SDL_FINGERUP : SDL_FINGERMOTION;
+    e.tfinger.touchId = 1;  // a touch screen of its own, not the mouse's
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = x / static_cast<float>(std::max(ww, 1));
+    e.tfinger.y = y / static_cast<float>(std::max(wh, 1));
+    e.tfinger.pressure = down || !up ? 1.0f : 0.0f;
     SDL_PushEvent(&e);
 }
 

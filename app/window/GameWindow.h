@@ -42,6 +42,8 @@ public:
     DesktopInput& input() { return input_; }
     // Queues a mouse event as if the pointer did it (scripts): window points, button 0 for a move.
     void PushMouse(bool down, bool up, int button, int x, int y);
+    // Queues a finger of a touch screen, as a person's would (scripts): window points.
+    void PushFinger(bool down, bool up, float x, float y);
 
     // Free-look input gathered by the last Pump, for the --env view.
     struct Look {

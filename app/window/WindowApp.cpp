@@ -107,6 +107,15 @@ void WindowApp::AddPointerCommands(CommandRegistry& c, GameWindow& window) {
         return DriverReply::Ok(drawn + " right " + DriverText::Float(turn.x) + " up " + DriverText::Float(turn.y) +
                                " " + g->path());
     });
+    // A finger on a touch screen: the on-screen controls come back for it.
+    c.Add("touch", "touch down|up|move X Y", [&c, &window](const DriverCommand& cmd) {
+        if (cmd.argCount() != 3) return c.UsageError("touch");
+        const std::string& what = cmd.arg(0);
+        auto x = DriverText::ParseFloat(cmd.arg(1)), y = DriverText::ParseFloat(cmd.arg(2));
+        if ((what != "down" && what != "up" && what != "move") || !x || !y) return c.UsageError("touch");
+        window.PushFinger(what == "down", what == "up", *x, *y);
+        return DriverReply::Ok();
+    });
     c.Add("tap", "tap NAME", [&c, &window](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("tap");
         auto at = DrawnElement(cmd.arg(0), window);
@@ -160,6 +169,7 @@ void WindowApp::PrintHelp(std::ostream& out) {
             << '\n';
     out << "  mouse down|up|move X Y|NAME [left|right|middle]   (window only; window points, or a drawn element)\n"
         << "  tap NAME   (window only: a left click on the drawn element)\n"
+        << "  touch down|up|move X Y   (window only: a finger of a touch screen, window points)\n"
         << "  where NAME   (window only: where the nearest live NAME is drawn, window points, and the turn\n"
         << "               in degrees right and up that puts it under the crosshair)\n";
 }

@@ -24,10 +24,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
+#include "game/play/LevelInPlay.h"
 #include "game/progress/GameSettings.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/ads/AdNetwork.h"
@@ -147,6 +149,8 @@ void WindowRun::followSettings() {
     if (settingsSeen_ == GameSettings::version()) return;
     settingsSeen_ = GameSettings::version();
     Input::SetBindings(PlayerControlsLayout::DesktopBindings(&GameSettings::Binding));
+    window_.input().SetMouseAsFinger(GameSettings::Flag(GameSettings::MouseAsFinger));
+    InputDevice::SetTouchControlsAlwaysShown(GameSettings::Flag(GameSettings::TouchControls));
     const int stored = GameSettings::Int(GameSettings::FrameCap);
     settingsCap_ = options_.fpsGiven ? options_.fps : (stored == 0 ? kUnlimitedFps : std::max(stored, 10));
 }
@@ -175,6 +179,9 @@ void WindowRun::Wire() {
     settingsSeen_ = GameSettings::version() - 1;
     settingsCap_ = options_.fps;
     followSettings();
+    // A desktop: the player has a mouse and keys until a finger says otherwise.
+    InputDevice::Note(GameSettings::Flag(GameSettings::MouseAsFinger) ? InputDevice::Kind::Touch
+                                                                      : InputDevice::Kind::Keyboard);
     Haptics::device = RumblePads;
     // While an ad covers the game it takes every press; only its close button does anything.
     window_.input().takesPress = [this](Vector2 p) {
@@ -202,7 +209,15 @@ void WindowRun::Wire() {
     lastFrame_ = std::chrono::steady_clock::now();
 }
 
+bool WindowRun::lookWanted() const {
+    // An ad over the game takes the pointer for its close button.
+    if (ads::AdNetwork::Shared()->layer().visible) return false;
+    return LevelInPlay::Now() || (!env_.empty() && GameObject::Find("PreviewCamera"));
+}
+
 bool WindowRun::Pump() {
+    // The mouse looks while a level is in play (or the --env view flies) and points at every panel.
+    window_.input().SetLookWanted(lookWanted());
     if (!window_.Pump() || driver_.quitRequested()) return false;
     frameStart_ = std::chrono::steady_clock::now();
     if (!previewAdded_ && SceneManager::GetSceneByName(env_)) {
@@ -223,7 +238,7 @@ void WindowRun::Frame() {
     gameBefore_ = Time::timeAsDouble();
     realBefore_ = Time::unscaledTimeAsDouble();
     Runtime::Frame(runner_->active() ? Runtime::kHeadlessFrame : real);
-    audio_->TopUp();
+    audio_->Publish();
 }
 
 void WindowRun::SwapAndCap() {

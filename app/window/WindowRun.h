@@ -42,6 +42,7 @@ public:
 
 private:
     void followSettings();
+    bool lookWanted() const;
     std::string capture(const std::string& path);
     std::string drawStats() const;
 

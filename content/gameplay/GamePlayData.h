@@ -2,6 +2,7 @@
 // Everything the gameplay scene builder reads from data/, checked when it is read: a bad file throws
 // rw::DataError naming file, line and field, before anything is played.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "content/gameplay/GameplayTuning.h"
@@ -17,8 +18,9 @@ struct GamePlayData {
     GameplayTuning tuning;
     EconomyTuning economy;  // prices and rewards, read with the rest so a bad file stops the start
 
-    // From the data folder (Application::DataPath).
+    // From the data folder (Application::DataPath), or from `folder`, laid out as that one is.
     static GamePlayData Load();
+    static GamePlayData Load(const std::string& folder);
 };
 
 }  // namespace rw

@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
 #include "game/field/ZoomInOut.h"
@@ -205,6 +205,8 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     BuildPauseSettings(hud, pause, h);
 
     GameObject* complete = Panel("CompletePanel", general, {0, 0.05f, 0, 0.8f}, false);
+    // Over the overlays too: no scope, reticle or help line shows on a result panel.
+    complete->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
     hud->CompletePanel = complete;
     Label("Title", complete, "Level Complete", {0.5f, 0.5f}, {0, 380}, {900, 110}, 72);
     for (int i = 0; i < 3; ++i) {
@@ -231,6 +233,7 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
 
     GameObject* failed = Panel("FailedPanel", general, {0.1f, 0, 0, 0.8f}, false);
+    failed->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
     hud->FailedPanel = failed;
     Label("Title", failed, "Level Failed", {0.5f, 0.5f}, {0, 250}, {900, 110}, 72);
     MakeButton("Home", failed, "Home", {0.5f, 0.5f}, {-200, -100}, On(h, &UI_MangerGamePlay::home));
@@ -292,16 +295,16 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->sniperScope_deer->GetComponent<Image>()->sprite = "scope_deer";
     hud->SniperScope_Duck = Panel("SniperScope_Duck", overlay, {0, 0, 0, 0}, false, false);
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
-    crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck};
+
     auto* zoom = hud->gameObject()->AddComponent<ZoomInOut>();
-    if (MainMenuController::SelectedMode == GameMode::DeerHunting)
+    if (Selection::SelectedMode == GameMode::DeerHunting)
         zoom->_slider = ZoomSlider(hud->sniperScope_deer.get(), "ZoomSlider_Deer", zoom);
     else
         zoom->SliderDuck = ZoomSlider(hud->SniperScope_Duck.get(), "ZoomSlider_Duck", zoom);
 
     // The start card belongs to the deer hunt; other modes have no start card to show. Under the
     // rifle notice, whose button it must not cover.
-    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
+    if (Selection::SelectedMode == GameMode::DeerHunting) {
         // Below the objective bar, so its OK button stays in sight while the card is up.
         GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, -170}, {900, 440})->gameObject();
         auto* card = start->AddComponent<Image>();
@@ -337,10 +340,15 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         GameObject* card = Picture("weaponsImages" + std::to_string(i), weapons, {0.5f, 0.5f}, {0, 100}, {700, 300}, "",
                                    false);
         card->GetComponent<Image>()->color = {0.93f, 0.91f, 0.82f, 1};
-        Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60);
+        // Dark ink on the cream card (about 14:1); the interface's white would be lost on it.
+        Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60)->color = {0.1f, 0.13f, 0.08f, 1};
         hud->weaponsImages.push_back(card);
     }
     MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
+
+    // The scopes bring their own cross-hairs; over a panel the reticle belongs to nothing.
+    crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck,  hud->PausePanel,        hud->CompletePanel,
+                           hud->FailedPanel,      hud->WeaponChangePanel, hud->SniperNotification};
 }
 
 RectTransform* Rect(GameObject* g) { return g ? g->GetComponent<RectTransform>() : nullptr; }

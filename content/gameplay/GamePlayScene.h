@@ -26,13 +26,11 @@ namespace rw {
 class GamePlayScene {
 public:
     static constexpr const char* kName = "GamePlay";
-    static constexpr int kDuckLevelEndCutScene = 6;
 
-    // Reads the data and registers the builder (again, replacing an earlier one, when called again).
+    // Reads the data and registers the builder (again, replacing an earlier one, when called again);
+    // the tables' lengths become ModeLevels' counts.
     static void Register();
     static void Register(GamePlayData data);
-    // Levels in `mode`'s table as last registered; 0 for a mode outside 0..3 or before Register.
-    static int LevelCount(int mode);
 };
 
 }  // namespace rw

@@ -77,6 +77,11 @@ LevelData LevelBuilder::Build(const LevelRecord& record, const std::string& name
     d.DogPos = marker(name + "DogPos", record.dog, parent);
     d.Target = record.target;
     d.ObjectiveText = record.objective;
+    d.openingCutScene = record.openingCutScene;
+    d.closingCutScene = record.closingCutScene;
+    d.drive = record.drive;
+    d.walkingStick = record.walkingStick;
+    d.bottles = record.hasBottles;
 
     GameObject* level = GameObject::Create(name, parent);
     level->SetActive(false);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/visual/RenderSettings.h"
+#include "game/play/CutSceneSlot.h"
 
 namespace rw {
 
@@ -52,6 +53,10 @@ struct LevelRecord {
     LevelDeer deer;
     // The time of day: the sky the environment shows in this level instead of its own.
     std::optional<SkyMaterial> sky;
+    // Rules of this one level (LevelData has their meaning).
+    std::optional<CutSceneSlot::Value> openingCutScene, closingCutScene;
+    bool drive = false;
+    bool walkingStick = false;
 };
 
 }  // namespace rw

@@ -12,6 +12,7 @@
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/frontend/SelectionSwipeArea.h"
 #include "game/frontend/WeaponSelection.h"
+#include "game/progress/ModeLevels.h"
 
 namespace rw {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 using W = MenuWidgets;
 using Sel = MainMenuController;
 
-constexpr int kLevelButtons = 10;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kNextAt{-200, 110};  // from the lower right corner
 constexpr Vector2 kNextSize{320, 120};
@@ -122,11 +122,13 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
     }
 
     // Across the screen with a margin, under the middle.
-    const W::HorizontalList row = W::ScrollRow(panel, 0.5f, -150, 100, 300, 20 + 290.0f * kLevelButtons, 0.25f);
+    // One button per level of the longest mode's table.
+    const int buttons = ModeLevels::Largest();
+    const W::HorizontalList row = W::ScrollRow(panel, 0.5f, -150, 100, 300, 20 + 290.0f * buttons, 0.25f);
     RectTransform* content = row.content;
     levels->scrollRect = row.scroll;
 
-    for (int k = 0; k < kLevelButtons; ++k) {
+    for (int k = 0; k < buttons; ++k) {
         Handle<MainMenuController> h = b.handle;
         Button* button = W::MakeButton("LevelBtn_Click" + std::to_string(k), content->gameObject(), "", {0, 0.5f},
                                        {20.0f + 290 * k, 0}, {260, 260}, [h, k] {

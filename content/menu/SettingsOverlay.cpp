@@ -111,18 +111,23 @@ const std::vector<std::string> kOffOn = {"Off", "On"};
 
 void ControlsPage(Panel* panel, GameObject* page) {
     RowMaker rows(panel, page, -300, 700, 30);
-    float y = 230;
+    constexpr float kStep = 68;
+    float y = 238;
     for (const SliderSpec& s : {SliderSpec{GS::LookSensitivity, "Look sensitivity"},
                                 SliderSpec{GS::ZoomLookSensitivity, "Zoomed sensitivity"}}) {
         rows.Slider(s, y);
-        y -= 92;
+        y -= kStep;
     }
     rows.Choice({GS::InvertLook, "Invert vertical look", {0, 1}, kOffOn}, y);
-    y -= 92;
+    y -= kStep;
+    rows.Choice({GS::MouseAsFinger, "Mouse", {0, 1}, {"Looks", "As a finger"}}, y);
+    y -= kStep;
+    rows.Choice({GS::TouchControls, "On-screen controls", {0, 1}, {"When touched", "Always"}}, y);
+    y -= kStep;
     for (const SliderSpec& s :
          {SliderSpec{GS::StickDeadZone, "Stick dead zone"}, SliderSpec{GS::StickSize, "Stick size"}}) {
         rows.Slider(s, y);
-        y -= 92;
+        y -= kStep;
     }
     rows.Choice({GS::PadVibration, "Vibrate on kills", {0, 1}, kOffOn}, y);
 

@@ -87,14 +87,17 @@ InputBindings PlayerControlsLayout::DesktopBindings(const BoundInput& bound) {
         }
     const char* const moves[][2] = {{"Up", "Forward"}, {"Down", "Back"}, {"Left", "Left"}, {"Right", "Right"}};
     for (auto& m : moves) b.AddButton(m[0], m[1]);
-    b.AddAxis("Mouse X", "Mouse X", 0.1f);
-    b.AddAxis("Mouse Y", "Mouse Y", 0.1f);
+    // With the look's base sensitivity of 4, 0.05 degrees a point: as fine as desktop shooters turn,
+    // so a few points of travel stay inside the half degree that drops a sitting duck at 27 m.
+    b.AddAxis("Mouse X", "Mouse X", kMouseLookScale);
+    b.AddAxis("Mouse Y", "Mouse Y", kMouseLookScale);
     b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
-    const char* const buttons[][2] = {
-        {"Mouse Left", "Fire"},    {"Mouse Right", "Zoom"}, {"C", "Crouch"},
-        {"Left Ctrl", "Crouch"},   {"F", "Melee Attack"},   {"E", "Use"},
-        {"Escape", "Pause"},       {"Gamepad B", "Crouch"}, {"Gamepad Right Shoulder", "Melee Attack"},
-        {"Gamepad Start", "Pause"}};
+    const char* const buttons[][2] = {{"Mouse Left", "Fire"},    {"Mouse Right", "Zoom"},
+                                      {"C", "Crouch"},           {"Left Ctrl", "Crouch"},
+                                      {"F", "Melee Attack"},     {"E", "Use"},
+                                      {"Gamepad B", "Use"},      {"Escape", "Pause"},
+                                      {"Gamepad B", "Crouch"},   {"Gamepad Right Shoulder", "Melee Attack"},
+                                      {"Gamepad Start", "Pause"}};
     for (auto& p : buttons) b.AddButton(p[0], p[1]);
     for (int n = 0; n <= 9; ++n) b.AddButton(std::to_string(n), "Select Weapon " + std::to_string(n));
     const char* const axes[][2] = {{"Gamepad Left Stick X", "Joystick Move X"},

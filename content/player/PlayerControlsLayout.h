@@ -21,6 +21,8 @@ public:
     static GameObject* Build(GameObject* parent, InputControl* input);
     // The input bound to rebindable action `index` (GameSettings::Actions) on the keyboard or the pad.
     using BoundInput = std::function<std::string(size_t index, bool pad)>;
+    // Look axis units per window point of mouse travel.
+    static constexpr float kMouseLookScale = 0.0125f;
     // WASD / arrows, mouse look, wheel, left button fire, right button zoom, and a gamepad; the
     // rebindable controls on `bound`'s inputs, or on their defaults when it is empty.
     static InputBindings DesktopBindings(const BoundInput& bound = {});

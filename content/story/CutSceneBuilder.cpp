@@ -21,6 +21,7 @@
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
 #include "game/play/GameManager.h"
+#include "game/play/CutSceneSlot.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/util/DisablePanel.h"
 #include "game/util/SingleCharacotrDisplay.h"
@@ -167,7 +168,7 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
 
     const auto person = moves("CutScenePerson", personMoves());
     const auto dog = moves("CutSceneDog", kDogMoves);
-    if (gm.CutScenes.size() < 8) gm.CutScenes.resize(8);
+    if (gm.CutScenes.size() < CutSceneSlot::Count) gm.CutScenes.resize(CutSceneSlot::Count);
     // Built first, chained after: a chain may lead to a cut-scene that comes later in the list.
     std::map<std::string, GameObject*> chainable = named;
     std::vector<std::pair<CutSceneScript*, std::string>> chains;
@@ -212,8 +213,9 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
             continue;
         }
         // Left out: a chain that ends nowhere would leave the player switched off for good.
+        CutSceneScript* const chained = script;  // clang 14 cannot capture a structured binding
         const int index = static_cast<int>(std::find_if(out.scripts.begin(), out.scripts.end(), [&](const auto& e) {
-                                               return e.second == script;
+                                               return e.second == chained;
                                            })->first);
         if (it == chainable.end())
             Log::Error("cut-scene " + std::to_string(index) + ": its NextCutScene \"" + next +

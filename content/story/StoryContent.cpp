@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/play/GameManager.h"
+#include "game/play/CutSceneSlot.h"
 
 namespace rw {
 
@@ -16,11 +17,21 @@ namespace {
 
 constexpr int kTutorial = 0;
 constexpr int kBirdsHunting = 2;
-constexpr int kOpeningCutScene = 0;
-constexpr int kRideEndCutScene = 5, kDriveEndCutScene = 7;  // the only one played before the level is set up
 
 std::string under(const std::string& dataDir, const std::string& relative) {
     return dataDir.empty() ? Application::DataPath(relative) : dataDir + "/" + relative;
+}
+
+// What a level hunts, as its closing talk speaks of it.
+std::string quarryOf(const LevelData& level) { return level.bottles ? "bottles" : "ducks"; }
+
+// A closing scene's lines for `level` of `table`: its quarry, and how many levels before it hunt the same.
+void chooseTalk(CutSceneFile& file, const std::vector<LevelData>* table, int level) {
+    if (file.talks.empty() || !table || level < 0 || static_cast<size_t>(level) >= table->size()) return;
+    const std::string quarry = quarryOf((*table)[static_cast<size_t>(level)]);
+    int ordinal = 0;
+    for (int l = 0; l < level; ++l) ordinal += quarryOf((*table)[static_cast<size_t>(l)]) == quarry;
+    file.ChooseTalk(quarry, ordinal);
 }
 
 }  // namespace
@@ -34,7 +45,7 @@ std::set<size_t> openingChain(const StoryData& data, const std::vector<std::pair
             if (data.cutScenes[i].index == index && data.cutScenes[i].mode <= 0) return i;
         return std::nullopt;
     };
-    for (std::optional<size_t> at = find(kOpeningCutScene); at && chain.insert(*at).second;) {
+    for (std::optional<size_t> at = find(CutSceneSlot::TutorialOpening); at && chain.insert(*at).second;) {
         const std::string& next = files[*at].second.NextCutScene;
         if (next.rfind("CutScene", 0) != 0 || next.size() != 9 || !std::isdigit(static_cast<unsigned char>(next[8])))
             break;
@@ -52,7 +63,6 @@ StoryContent StoryContent::Load(const std::string& dataDir) {
     const std::set<size_t> opening = openingChain(s.data_, s.cutScenes_);
     for (size_t i = 0; i < s.data_.cutScenes.size(); ++i)
         if (!opening.count(i)) CutSceneFile::Load(under(dataDir, "cutscenes/" + s.data_.cutScenes[i].file), false);
-    s.voices_ = CutSceneVoiceFile::Load(under(dataDir, "story/voices.json"));
     return s;
 }
 
@@ -85,10 +95,13 @@ StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mo
     for (size_t i = 0; i < data_.cutScenes.size(); ++i) {
         const StoryCutScene& c = data_.cutScenes[i];
         // The rides' arrivals belong to the level that rides.
-        if (mode == kTutorial && !rides && (c.index == kDriveEndCutScene || c.index == kRideEndCutScene)) continue;
+        if (mode == kTutorial && !rides &&
+            (c.index == CutSceneSlot::CarArrival || c.index == CutSceneSlot::BoatArrival))
+            continue;
         if (c.mode < 0 || c.mode == mode) {
             forMode.cutScenes.push_back(data_.cutScenes[i]);
             files.push_back(cutScenes_[i]);
+            chooseTalk(files.back().second, gm.LevelTable(mode), level);
         }
     }
     if (rides) {
@@ -97,7 +110,7 @@ StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mo
     }
     out.cutScenes = CutSceneBuilder::Build(gm, hud, forMode, files, named);
     for (GameObject* m : out.cutScenes.spots) out.groundMarkers.push_back(m);
-    CutSceneVoiceBuilder::Build(out.cutScenes, voices_);
+    CutSceneVoiceBuilder::Build(out.cutScenes);
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputBindings.h"
+#include "engine/input/InputDevice.h"
 #include "engine/ui/EventSystem.h"
 
 namespace rw {
@@ -211,6 +212,9 @@ std::vector<std::string> Input::ControlNames() {
 
 std::string Input::TakeDevicePress() { return std::exchange(state().lastPress, std::string()); }
 
-void Input::Reset() { state() = State{}; }
+void Input::Reset() {
+    state() = State{};
+    InputDevice::Reset();
+}
 
 }  // namespace rw

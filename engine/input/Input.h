@@ -69,7 +69,7 @@ public:
     static void Update();
     // Names of every control seen so far, sorted.
     static std::vector<std::string> ControlNames();
-    // Forgets every control, source and binding (between tests).
+    // Forgets every control, source and binding, and the device used last (between tests).
     static void Reset();
 };
 

@@ -31,7 +31,8 @@ bool TcpReachable(const std::string& host, int port, double timeoutSeconds) {
         if (connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
             ok = true;
         } else if (errno == EINPROGRESS) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                              std::chrono::steady_clock::now());
             pollfd p{fd, POLLOUT, 0};
             if (left.count() > 0 && poll(&p, 1, static_cast<int>(left.count())) == 1) {
                 int err = 0;
@@ -89,7 +90,15 @@ bool ReachabilityChecker::isInternetAvailable() const {
 
 NetworkReachability ReachabilityChecker::reachability() const {
     // A desktop only ever reaches the network through its local network.
-    return isInternetAvailable() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return isInternetAvailable() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                 : NetworkReachability::NotReachable;
+}
+
+void ReachabilityChecker::SetProbe(Probe probe) {
+    assert(probe.port >= 1 && probe.port <= 65535 && "ReachabilityChecker: port out of range");
+    assert(probe.timeoutSeconds > 0 && "ReachabilityChecker: time-out must be positive");
+    // The worker is the only reader of probe_: it takes the new target in its turn.
+    worker_.Post([this, probe = std::move(probe)] { probe_ = probe; });
 }
 
 void ReachabilityChecker::SetForced(ReachabilityForce force) {

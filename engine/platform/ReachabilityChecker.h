@@ -35,6 +35,11 @@ public:
     bool isInternetAvailable() const;
     NetworkReachability reachability() const;
 
+    // A probe is posted and has not answered yet. Any thread.
+    bool probing() const { return pending_.load() > 0; }
+    // Probes posted after this call go to `probe` instead (tests, a settings change). Any thread.
+    void SetProbe(Probe probe);
+
     void SetForced(ReachabilityForce force);
     ReachabilityForce forced() const { return forced_.load(); }
     // Probes started so far (tests and diagnostics). Any thread.

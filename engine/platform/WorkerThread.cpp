@@ -35,7 +35,11 @@ void WorkerThread::WakeState(State& s, bool always) {
 }
 
 WorkerThread::~WorkerThread() {
+    Stop();
     if (!state_->real) ServiceClock::Unregister(this);
+}
+
+void WorkerThread::Stop() {
     std::multimap<std::pair<Due, uint64_t>, std::function<void()>> dropped;
     {
         std::lock_guard lock(state_->mutex);
@@ -45,8 +49,9 @@ WorkerThread::~WorkerThread() {
     state_->wake.notify_all();
     state_->idle.notify_all();
     dropped.clear();  // outside the lock: captured state may post again
+    if (!thread_.joinable()) return;
     if (IsCurrentThread()) thread_.detach();
-    else if (thread_.joinable())
+    else
         thread_.join();
 }
 

@@ -31,6 +31,10 @@ public:
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
+    // What the destructor does, earlier: for owners that must know no task runs past a point
+    // (shutdown). Idempotent; later posts are dropped.
+    void Stop();
+
     // Runs `task` on the worker after `delaySeconds` of the worker's clock (>= 0; service time is
     // real time unless a headless run drives the ServiceClock). Any thread may post,
     // the worker's own tasks included. Posting after Stop drops the task.

@@ -650,35 +650,51 @@ bool PrefsStore::Commit() {
     }
 }
 
+PrefsKind PrefsStore::RowKind() const {
+    sqlite3_stmt* st = stmts_->get;
+    const int type = sqlite3_column_type(st, 1);
+    switch (sqlite3_column_int(st, 0)) {
+        case kInt: {
+            if (type != SQLITE_INTEGER) return PrefsKind::Unreadable;
+            // Only a hand-edited file holds more than 32 bits; treat it as a value of another kind.
+            const sqlite3_int64 v = sqlite3_column_int64(st, 1);
+            return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? PrefsKind::Int
+                                                                                                : PrefsKind::Unreadable;
+        }
+        // NULL is how SQLite keeps a NaN: the float read returns it as one.
+        case kFloat: return type == SQLITE_FLOAT || type == SQLITE_NULL ? PrefsKind::Float : PrefsKind::Unreadable;
+        case kString: return type == SQLITE_TEXT ? PrefsKind::String : PrefsKind::Unreadable;
+        default: return PrefsKind::Unreadable;
+    }
+}
+
+std::optional<PrefsKind> PrefsStore::KindOf(std::string_view key) const {
+    std::optional<PrefsKind> kind;
+    if (Seek(key)) kind = RowKind();
+    sqlite3_reset(stmts_->get);
+    return kind;
+}
+
 int PrefsStore::GetInt(std::string_view key, int def) const {
     int out = def;
-    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kInt &&
-        sqlite3_column_type(stmts_->get, 1) == SQLITE_INTEGER) {
-        sqlite3_int64 v = sqlite3_column_int64(stmts_->get, 1);
-        // Only a hand-edited file holds more than 32 bits; treat it as a value of another kind.
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) out = static_cast<int>(v);
-    }
+    if (Seek(key) && RowKind() == PrefsKind::Int) out = static_cast<int>(sqlite3_column_int64(stmts_->get, 1));
     sqlite3_reset(stmts_->get);
     return out;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float def) const {
     float out = def;
-    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kFloat) {
-        switch (sqlite3_column_type(stmts_->get, 1)) {
-            case SQLITE_FLOAT: out = static_cast<float>(sqlite3_column_double(stmts_->get, 1)); break;
-            case SQLITE_NULL: out = std::numeric_limits<float>::quiet_NaN(); break;
-            default: break;
-        }
-    }
+    if (Seek(key) && RowKind() == PrefsKind::Float)
+        out = sqlite3_column_type(stmts_->get, 1) == SQLITE_NULL
+                  ? std::numeric_limits<float>::quiet_NaN()
+                  : static_cast<float>(sqlite3_column_double(stmts_->get, 1));
     sqlite3_reset(stmts_->get);
     return out;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view def) const {
     std::string out(def);
-    if (Seek(key) && sqlite3_column_int(stmts_->get, 0) == kString &&
-        sqlite3_column_type(stmts_->get, 1) == SQLITE_TEXT) {
+    if (Seek(key) && RowKind() == PrefsKind::String) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmts_->get, 1));
         out.assign(text, static_cast<size_t>(sqlite3_column_bytes(stmts_->get, 1)));
     }

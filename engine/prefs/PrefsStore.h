@@ -53,6 +53,10 @@ struct PrefsStatements;
 struct PrefsWrite;
 
 // Where the data of an opened store came from.
+// What a present key holds, as the reads see it: a value the read of that kind returns, or one no
+// read returns (a hand-edited row: an integer past 32 bits, a kind the store never writes).
+enum class PrefsKind { Int, Float, String, Unreadable };
+
 enum class PrefsSource {
     File,                // the file at the path, as found (or newly created)
     RestoredFromBackup,  // the file was damaged and moved aside; contents are FILE.bak's
@@ -82,6 +86,8 @@ public:
     float GetFloat(std::string_view key, float def) const;
     std::string GetString(std::string_view key, std::string_view def) const;
     bool HasKey(std::string_view key) const;
+    // The kind of value `key` holds, in one read; nullopt when the key is missing.
+    std::optional<PrefsKind> KindOf(std::string_view key) const;
 
     // Writes replace the key's value and kind and return true when it is kept: durably while
     // saving(), in memory for the run otherwise. False (and a log line) when SQLite refused it even
@@ -118,6 +124,8 @@ private:
     PrefsStore(sqlite3* db, std::unique_ptr<PrefsStatements> stmts, std::filesystem::path path, PrefsSource source);
     // Binds `key` to the lookup statement and steps it; true when positioned on the key's row.
     bool Seek(std::string_view key) const;
+    // The kind of the row Seek positioned on.
+    PrefsKind RowKind() const;
     // Binds and steps one write; on a lasting failure moves to memory and writes there.
     bool Write(const PrefsWrite& w);
     bool Check(int rc, std::string_view what) const;

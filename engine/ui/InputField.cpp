@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 
 namespace rw {
@@ -58,11 +59,21 @@ void InputField::set(std::string_view t, bool notify) {
     }
     if (clean == text_) return;
     text_ = std::move(clean);
+    showText(isFocused());
+    if (notify) onValueChanged.Invoke(text_);
+}
+
+void InputField::showText(bool caret) {
     if (Text* label = textComponent.get()) {
-        label->text = text_;
+        label->text = caret ? text_ + kCaret : text_;
         label->localize = false;  // what the player typed shows as typed
     }
-    if (notify) onValueChanged.Invoke(text_);
+}
+
+void InputField::Update() {
+    if (!isFocused()) return;
+    const bool on = static_cast<int>(Time::unscaledTime() / kCaretBlinkSeconds) % 2 == 0;
+    showText(on);
 }
 
 void InputField::SetText(std::string_view t) { set(t, true); }
@@ -75,6 +86,8 @@ void InputField::Focus() {
     if (isFocused() || !IsInteractable()) return;
     EndEditOfFocused();
     gFocused = Handle<InputField>(this);
+    replaceOnType_ = !text_.empty();
+    showText(true);
 }
 
 void InputField::EndEditOfFocused() {
@@ -84,15 +97,25 @@ void InputField::EndEditOfFocused() {
 void InputField::endEdit() {
     if (!isFocused()) return;
     gFocused.reset();
+    replaceOnType_ = false;
+    showText(false);
     onEndEdit.Invoke(text_);
 }
 
 void InputField::Insert(std::string_view utf8) {
-    if (isFocused()) set(text_ + std::string(utf8), true);
+    if (!isFocused()) return;
+    const bool replace = replaceOnType_ && !Sanitize(utf8).empty();
+    if (replace) replaceOnType_ = false;
+    set(replace ? std::string(utf8) : text_ + std::string(utf8), true);
 }
 
 void InputField::Backspace() {
     if (!isFocused() || text_.empty()) return;
+    if (replaceOnType_) {
+        replaceOnType_ = false;
+        set("", true);
+        return;
+    }
     size_t i = text_.size() - 1;
     while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
     set(std::string_view(text_).substr(0, i), true);

@@ -1,18 +1,33 @@
 #include "game/field/InputControl.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
 
 namespace {
 
+constexpr float kTriggerThreshold = 0.1f;  // of a trigger's travel; exactly this does not fire
 const bool hooksResetWithRuntime = Runtime::OnReset([] { InputControl::hooks = {}; });
+
+using Gate = UI_MangerGamePlay::Gate;
+
+// Without a HUD (a bare rig) the controls are always live.
+Gate LevelGate() {
+    const UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    return hud ? hud->ControlsGate() : Gate::Open;
+}
+
+bool FireTriggerPulled() { return Input::GetAxisRaw("Xbox R Trigger") > kTriggerThreshold; }
+bool ZoomTriggerPulled() { return Input::GetAxisRaw("Xbox L Trigger") > kTriggerThreshold; }
+bool ZoomControlHeld() { return ZoomTriggerPulled() || Input::GetButton("Zoom"); }
 
 }  // namespace
 
@@ -56,6 +71,18 @@ void InputControl::Update() {
         fireHold = false;
         return;
     }
+    if (const Gate gate = LevelGate(); gate != Gate::Open) {
+        // Behind a panel nothing acts. A paused level keeps the scope as it was; a zoom press there
+        // toggles nothing later.
+        const bool zoomed = zoomHold;
+        ReleaseAll();
+        if (gate == Gate::Paused) zoomHold = zoomed;
+        zoomRaw_ = ZoomControlHeld();
+        // A trigger still held when play comes back is no new pull.
+        fireTrigger_ = FireTriggerPulled();
+        zoomTrigger_ = ZoomTriggerPulled();
+        return;
+    }
 
     leftHold = Input::GetButton("Left");
     rightHold = Input::GetButton("Right");
@@ -72,8 +99,10 @@ void InputControl::Update() {
     lookX = Input::GetAxisRaw("Mouse X") + lookInput.x;
     lookY = Input::GetAxisRaw("Mouse Y") + lookInput.y;
 
-    fireHold = Input::GetAxisRaw("Xbox R Trigger") > 0.1f || Input::GetButton("Fire");
-    const bool zoomRaw = Input::GetAxisRaw("Xbox L Trigger") > 0.1f || Input::GetButton("Zoom");
+    const bool fireTrigger = FireTriggerPulled();
+    const bool zoomTrigger = ZoomTriggerPulled();
+    fireHold = fireTrigger || Input::GetButton("Fire");
+    const bool zoomRaw = ZoomControlHeld();
     if (!zoomToggle) zoomLatched_ = false;
     else if (zoomRaw && !zoomRaw_)
         zoomLatched_ = !zoomLatched_;
@@ -87,8 +116,11 @@ void InputControl::Update() {
 
     mouseWheel = Input::GetAxis("Mouse Scroll Wheel");
 
-    firePress = Input::GetButtonDown("Fire");
-    zoomPress = Input::GetButtonDown("Zoom");
+    // A trigger pulled is a press too, so every weapon fires from it, not only the automatic one.
+    firePress = Input::GetButtonDown("Fire") || (fireTrigger && !fireTrigger_);
+    zoomPress = Input::GetButtonDown("Zoom") || (zoomTrigger && !zoomTrigger_);
+    fireTrigger_ = fireTrigger;
+    zoomTrigger_ = zoomTrigger;
     reloadPress = Input::GetButtonDown("Reload");
     fireModePress = Input::GetButtonDown("Fire Mode");
     jumpHold = Input::GetButton("Jump");
@@ -121,11 +153,24 @@ void InputControl::Update() {
         "Select Weapon 0", "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4",
         "Select Weapon 5", "Select Weapon 6", "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
     for (int i = 0; i < 10; ++i) *weap[i] = Input::GetButtonDown(kWeapNames[i]);
+
+    const UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    if (hud && !hud->WalkingAllowed()) {
+        leftHold = rightHold = forwardHold = backHold = sprintHold = false;
+        moveXButton = moveYButton = moveX = moveY = 0;
+        moveInput = {};
+    }
 }
 
 void InputControl::Flute(bool Val) {
     if (!Val) {
+        // The release of a press the level ignored is ignored with it.
+        if (std::exchange(fluteIgnored_, false)) return;
         StartRoutine(fluiteFalse(3));
+        return;
+    }
+    if (LevelGate() != Gate::Open) {
+        fluteIgnored_ = true;
         return;
     }
     StopAllRoutines();

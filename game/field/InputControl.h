@@ -1,6 +1,8 @@
 #pragma once
 // The player's input: reads the named controls once per frame into the kit's input fields (see
 // FpsInput), shaping the sticks with a radial dead zone, and carries the bird caller (Flute).
+// The level has the last word (UI_MangerGamePlay::ControlsGate): behind the pause or a result panel
+// every field reads as let go, and where the level hides the walking stick nothing walks.
 // Lives on the player object, next to the kit's FpsPlayer.
 #include <functional>
 
@@ -24,7 +26,7 @@ public:
     static inline CallerHooks hooks;
 
     // Bird caller on (true) or off after a 3-second tail (false); a new press within the tail keeps
-    // it on.
+    // it on. A press while the level takes no input (paused, a result panel up) does nothing.
     void Flute(bool Val);
 
     // Zoom by press (on until the next press) instead of by hold; a player setting.
@@ -47,6 +49,8 @@ private:
 
     Vector2 moveInput, lookInput;
     bool zoomRaw_ = false, zoomLatched_ = false;
+    bool fireTrigger_ = false, zoomTrigger_ = false;  // the pad's triggers past their threshold last frame
+    bool fluteIgnored_ = false;                       // the caller's last press came while the level took no input
     bool xbdpLstate = false, xbdpRstate = false, xbdpUstate = false, xbdpDstate = false;
     Handle<FpsPlayer> player_;
 };

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/play/EnterExitVehical.h"
 #include "game/play/GameManager.h"
+#include "game/play/CutSceneSlot.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "kits/vehicles/CarController.h"
 
@@ -32,7 +33,7 @@ void PlayerTrigger_Script::endDrive(GameObject& trigger) {
     if (gm) {
         SetActive(gm->father, false);
         SetActive(gm->Dog, false);
-        if (gm->HasCutScene(kDriveEndCutScene)) SetActive(gm->CutScenes[kDriveEndCutScene], true);
+        if (gm->HasCutScene(CutSceneSlot::CarArrival)) SetActive(gm->CutScenes[CutSceneSlot::CarArrival], true);
     }
     if (auto* vehicle = gameObject()->GetComponent<EnterExitVehical>()) vehicle->CarObjectsAction(false);
     if (auto* car = gameObject()->GetComponent<CarController>()) car->StopEngine();
@@ -45,7 +46,7 @@ void PlayerTrigger_Script::endDrive(GameObject& trigger) {
     }
     // Without the arrival scene its completing end is taken at once: the player gets out (or the
     // level completes) instead of standing switched off at the end of the road.
-    if (!gm->HasCutScene(kDriveEndCutScene)) gm->CutSceneLevelComplete();
+    if (!gm->HasCutScene(CutSceneSlot::CarArrival)) gm->CutSceneLevelComplete();
 }
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 #include "game/frontend/AchievementBtn_Script.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/economy/AchievementProgress.h"
@@ -19,8 +20,10 @@ void AchievementBtn_Script::OnEnable() {
 }
 
 void AchievementBtn_Script::SetUp() {
-    if (slider) slider->SetValueWithoutNotify(static_cast<float>(currentCounter));
-    if (CounterText) CounterText->text = std::to_string(currentCounter) + "/" + std::to_string(totalTarget);
+    // The counter goes on past the target; the entry shows the target reached, not beyond.
+    const int shown = std::min(currentCounter, totalTarget);
+    if (slider) slider->SetValueWithoutNotify(static_cast<float>(shown));
+    if (CounterText) CounterText->text = std::to_string(shown) + "/" + std::to_string(totalTarget);
     if (AchievementProgress::IsClaimed(achievementType)) {
         if (claimedImage) claimedImage->SetActive(true);
         if (ClaimBtn) ClaimBtn->gameObject()->SetActive(false);

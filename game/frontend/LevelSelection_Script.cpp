@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/MainMenuController.h"
-#include "game/progress/GameMode.h"
-#include "game/progress/PrefKey.h"
+#include "game/progress/ModeLevels.h"
 #include "game/util/ScrollerVisibility.h"
 
 namespace rw {
@@ -19,10 +17,6 @@ void Child(const Handle<GameObject>& g, size_t i, bool on) {
 }
 
 }  // namespace
-
-int LevelSelection_Script::LevelsCompleted(int m) {
-    return m < 0 ? 0 : Prefs::GetInt(PrefKey::WithIndex(PrefKey::LevelsCompleted, m), 0);
-}
 
 std::string LevelSelection_Script::Caption(int k) { return "LEVEL " + std::to_string(k + 1); }
 
@@ -63,11 +57,10 @@ void LevelSelection_Script::checkLevelUnlocked() {
         Child(LevelButtons[k], 0, false);
         Child(LevelButtons[k], 2, true);
     }
-    // Stored progress from an older table may point past the list; the last button is the newest then.
-    temp = std::min(LevelsCompleted(Sel::SelectedMode), std::max(0, count - 1));
-    if (Sel::SelectedMode == GameMode::Tutorial)
-        for (int k = kTutorialLevels; k < count; ++k)
-            if (LevelButtons[k]) LevelButtons[k]->SetActive(false);
+    // The list holds as many buttons as the longest mode; a shorter mode shows its own levels only.
+    temp = std::min(ModeLevels::Unlocked(Sel::SelectedMode), std::max(0, count - 1));
+    for (int k = ModeLevels::Count(Sel::SelectedMode); k < count; ++k)
+        if (LevelButtons[k]) LevelButtons[k]->SetActive(false);
     for (int k = 0; k < temp; ++k) {
         caption(k);
         Child(LevelButtons[k], 0, false);
@@ -82,14 +75,12 @@ void LevelSelection_Script::checkLevelUnlocked() {
     Sel::SelectedLevel = temp;
 
     if (scrollRect && scrollRect->content && temp < count && LevelButtons[temp])
-        if (auto* item = LevelButtons[temp]->GetComponent<RectTransform>()) {
-            const Vector2 at = ScrollerVisibility::GetSnapToPositionToBringChildIntoView(*scrollRect, *item);
-            scrollRect->content->transform().SetLocalPosition({at.x, at.y, 0});
-        }
+        if (auto* item = LevelButtons[temp]->GetComponent<RectTransform>())
+            ScrollerVisibility::BringChildIntoView(*scrollRect, *item);
 }
 
 void LevelSelection_Script::LevelClick(int L) {
-    const int last = std::min(LevelsCompleted(Sel::SelectedMode), static_cast<int>(LevelButtons.size()) - 1);
+    const int last = std::min(ModeLevels::Unlocked(Sel::SelectedMode), static_cast<int>(LevelButtons.size()) - 1);
     for (int k = 0; k <= last; ++k) Child(LevelButtons[k], 0, false);
     if (L >= 0 && L < static_cast<int>(LevelButtons.size())) Child(LevelButtons[L], 0, true);
     showDescription(L + 1);

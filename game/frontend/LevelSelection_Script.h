@@ -1,5 +1,5 @@
 #pragma once
-// The level screen: one button per level of the chosen mode, unlocked in order from stored progress
+// The level screen: one button per level of the chosen mode's table, unlocked in order from stored progress
 // (a lock on each level not yet reached), the highlighted level's description, and the list scrolled
 // so that the newest unlocked level is in view and preselected. Rebuilt from the store each time the
 // panel opens. Main thread.
@@ -23,15 +23,11 @@ public:
     Handle<Text> DescriptionText;
     std::vector<std::string> ModeDescription;  // index = mode
 
-    static constexpr int kTutorialLevels = 6;
-
     void OnEnable() override;
     void CheckModeSelected();
     void checkLevelUnlocked();
     void LevelClick(int L);
 
-    // The highest unlocked level index of mode m, as stored (0 when nothing is).
-    static int LevelsCompleted(int m);
     // "LEVEL n" for level index k.
     static std::string Caption(int k);
     // "Level n: " + the mode's description, for level number n (1-based).

@@ -19,20 +19,16 @@
 #include "game/frontend/ShopScript.h"
 #include "game/frontend/WeaponSelection.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/ModeLevels.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/InternetConnectivity_Check.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/LandingSpotController.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
-
-int MainMenuController::SelectedMode = 0;
-int MainMenuController::SelectedLevel = 0;
-int MainMenuController::selectWeapon = 1;
-bool MainMenuController::isModeCompleted = false;
-bool MainMenuController::IsSelection = false;
 
 namespace {
 
@@ -48,7 +44,7 @@ void SendEvent(const std::string& name) {
     analytics::EventAnalytics::LogEvent(name);
 }
 
-constexpr const char* kLanguageSelectedKey = "LanguageSelected";
+constexpr std::string_view kLanguageSelectedKey = StoredKeys::LanguageSelected;
 constexpr const char* kLanguageTimer = "SelectLanagageCustom";
 
 }  // namespace
@@ -241,7 +237,8 @@ void MainMenuController::Back_BtnClick() {
     BtnClickSound();
     if (ActiveInHierarchy(ShopPenel)) {
         interstitial();
-        exitBtnShow(true);
+        // The screen under the shop keeps its own way out: only the main menu has the exit.
+        exitBtnShow(CurrentState == State::MainMenu);
         PlayOutAnim(ShopPenel);
         return;
     }
@@ -509,7 +506,7 @@ void MainMenuController::modeNextBtn() {
 }
 
 void MainMenuController::LevelBtn_Click(int L) {
-    if (L > LevelSelection_Script::LevelsCompleted(SelectedMode)) return;  // locked: not even a sound
+    if (L > ModeLevels::Unlocked(SelectedMode)) return;  // locked: not even a sound
     BtnClickSound();
     if (LevelSelectionScript) LevelSelectionScript->LevelClick(L);
     SelectedLevel = L;

@@ -21,11 +21,11 @@ public:
     void OnEnable() override { Set(); }
     void Set();
 
-    // The bar's fill and the caption's percentage for mode m with v levels unlocked past the first:
-    // the tutorial's last index is 5, the other modes' 9; the percentage is truncated.
-    static float Fill(int m, int v);
-    static int Percent(int m, int v);
-    static std::string Caption(int m, int v);
+    // The bar's fill and the caption's percentage for a mode of `levels` levels with v unlocked past
+    // the first: full once the last level is unlocked; the percentage is truncated.
+    static float Fill(int levels, int v);
+    static int Percent(int levels, int v);
+    static std::string Caption(int levels, int v);
 };
 
 }  // namespace rw

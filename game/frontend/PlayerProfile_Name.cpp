@@ -8,7 +8,11 @@ namespace rw {
 
 void PlayerProfile_Name::Start() {
     const std::string name = Prefs::GetString(PrefKey::playerName, kDefaultName);
-    if (playernameHeader) playernameHeader->text = name;
+    if (playernameHeader) {
+        playernameHeader->text = name;
+        // The default is the game's word; a name the player gave is shown as given.
+        playernameHeader->localize = !Prefs::HasKey(PrefKey::playerName);
+    }
     if (playerNameInput) playerNameInput->SetTextWithoutNotify(name);
 }
 
@@ -24,7 +28,10 @@ void PlayerProfile_Name::okBtn() {
         playerNamePanel->SetActive(false);
     const std::string entered = playerNameInput ? playerNameInput->text() : std::string();
     if (entered.empty()) return;
-    if (playernameHeader) playernameHeader->text = entered;
+    if (playernameHeader) {
+        playernameHeader->text = entered;
+        playernameHeader->localize = false;
+    }
     Prefs::SetString(PrefKey::playerName, entered);
 }
 

@@ -1,5 +1,7 @@
 #include "game/frontend/Vc_BtnScript.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/core/Time.h"
@@ -54,7 +56,8 @@ void Vc_BtnScript::Update() {
 void Vc_BtnScript::UpdateVideoText() {
     const ShopVideoTarget t = targetOf(*this);
     videoWatched = ShopVideoTargets::Count(t);
-    if (VideoTargetText) VideoTargetText->text = std::to_string(videoWatched) + "/" + std::to_string(t.videos);
+    if (VideoTargetText)
+        VideoTargetText->text = std::to_string(std::min(videoWatched, t.videos)) + "/" + std::to_string(t.videos);
 }
 
 void Vc_BtnScript::WatchVideo() {

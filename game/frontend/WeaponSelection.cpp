@@ -1,5 +1,7 @@
 #include "game/frontend/WeaponSelection.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/platform/Application.h"
@@ -99,10 +101,8 @@ void WeaponSelection::step(int by) {
     weaponBtnClick(CurrentIndex);
     if (!scrollRect || !scrollRect->content || CurrentIndex >= static_cast<int>(WeaponsBtn.size())) return;
     if (!WeaponsBtn[CurrentIndex]) return;
-    if (auto* item = WeaponsBtn[CurrentIndex]->GetComponent<RectTransform>()) {
-        const Vector2 to = ScrollerVisibility::GetSnapToPositionToBringChildIntoView(*scrollRect, *item);
-        scrollRect->content->transform().SetLocalPosition({to.x, to.y, 0});
-    }
+    if (auto* item = WeaponsBtn[CurrentIndex]->GetComponent<RectTransform>())
+        ScrollerVisibility::BringChildIntoView(*scrollRect, *item);
 }
 
 void WeaponSelection::setWeaponValues(int i) {
@@ -117,7 +117,13 @@ void WeaponSelection::setWeaponValues(int i) {
                 (*bars[k].second)->text = std::to_string(static_cast<int>(std::lround(values[k] * 100))) + "%";
         }
     }
+    if (EffectiveRangeText && i >= 0 && i < static_cast<int>(EffectiveRange.size()))
+        EffectiveRangeText->text = EffectiveRangeLabel(EffectiveRange[i]);
     CheckWeaponsLock();
+}
+
+std::string WeaponSelection::EffectiveRangeLabel(float metres) {
+    return "Effective range " + std::to_string(static_cast<long>(std::lround(std::max(metres, 0.0f)))) + " m";
 }
 
 void WeaponSelection::CheckWeaponsLock() {
@@ -219,8 +225,10 @@ void WeaponSelection::countVideo() {
 
 void WeaponSelection::watchVideoText_update() {
     if (!WatchVideoTargetText) return;
-    WatchVideoTargetText->text = std::to_string(WeaponUnlocks::VideoCount(CurrentIndex)) + "/" +
-                                 std::to_string(at(PlayerVideoTargets, CurrentIndex));
+    // A count stored under an older, higher target shows as the target reached, never beyond.
+    const int target = at(PlayerVideoTargets, CurrentIndex);
+    WatchVideoTargetText->text = std::to_string(std::min(WeaponUnlocks::VideoCount(CurrentIndex), target)) + "/" +
+                                 std::to_string(target);
 }
 
 void WeaponSelection::ClosePanel(const Handle<GameObject>& panel) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "game/play/EnterExitVehical.h"
 #include "game/play/GameManager.h"
+#include "game/play/CutSceneSlot.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "kits/vehicles/BikeController.h"
 
@@ -21,8 +22,7 @@ void BoatTriggerScript::OnTriggerEnter(Collider& other) {
         if (!gm) return;
         SetActive(gm->father, false);
         SetActive(gm->Dog, false);
-        if (static_cast<size_t>(kArrivalCutScene) < gm->CutScenes.size())
-            SetActive(gm->CutScenes[kArrivalCutScene], true);
+        if (gm->HasCutScene(CutSceneSlot::BoatArrival)) SetActive(gm->CutScenes[CutSceneSlot::BoatArrival], true);
         if (auto* vehicle = gameObject()->GetComponent<EnterExitVehical>()) vehicle->CarObjectsAction(false);
         if (gm->BgMusicAudioSource) {
             gm->BgMusicAudioSource->clip = gm->BgLake;

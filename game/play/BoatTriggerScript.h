@@ -2,7 +2,7 @@
 // On the boat or jet ski (beside its EnterExitVehical and the kit's BikeController): what the ride
 // meets on the water.
 //   a trigger named "BoatDestination": the ride ends; the trigger goes off, the rig, the canvases and
-//     the companions go off, cut-scene 5 starts, the vehicle's parts go off, the lake music plays;
+//     the companions go off, the BoatArrival cut-scene starts, the vehicle's parts go off, the lake music plays;
 //   a trigger named "BoatCheckPoint": its parent object goes off and `SoundClip` plays once on the
 //     level controller's effects source;
 //   any other trigger: nothing.
@@ -21,7 +21,6 @@ class BoatTriggerScript : public Component {
 public:
     static constexpr float kShoreSpeedLimit = 5;        // m/s
     static constexpr float kOpenWaterSpeedLimit = 100;  // m/s
-    static constexpr int kArrivalCutScene = 5;
 
     AudioClipPtr SoundClip;  // checkpoint sound
 

@@ -11,13 +11,16 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/visual/RenderSettings.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
+#include "game/play/CutScene_Manager.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
 #include "engine/audio/AudioListener.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/ModeLevels.h"
+#include "game/progress/StoredValue.h"
 #include "game/progress/PrefKey.h"
 #include "kits/fps/PlayerWeapons.h"
 #include "game/progress/Rewards.h"
@@ -35,7 +38,7 @@ namespace {
 // The hooks content/ installs go with the scene objects they serve.
 const bool hooksResetWithRuntime = Runtime::OnReset([] { GameManager::hooks = {}; });
 
-using Sel = MainMenuController;
+using Sel = Selection;
 
 UI_MangerGamePlay* hud() { return UI_MangerGamePlay::Instance.get(); }
 
@@ -154,6 +157,11 @@ void GameManager::installFlockHooks() {
     };
 }
 
+int GameManager::LevelCount(int mode) const {
+    const std::vector<LevelData>* table = LevelTable(mode);
+    return table ? static_cast<int>(table->size()) : 0;
+}
+
 const std::vector<LevelData>* GameManager::LevelTable(int mode) const {
     switch (mode) {
         case GameMode::Tutorial: return &AllLevelsData;
@@ -193,13 +201,13 @@ void GameManager::playMusic(const AudioClipPtr& clip) {
 // ---- level set-up -------------------------------------------------------------------------------
 
 void GameManager::Init_Mode() {
-    if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 0) {
-        // Without its opening the tutorial starts at once rather than wait for an end that never comes.
-        if (!HasCutScene(0)) {
+    if (const std::optional<CutSceneSlot::Value> opening = CurrentLevel.openingCutScene) {
+        // Without its opening the level starts at once rather than wait for an end that never comes.
+        if (!HasCutScene(*opening)) {
             LevelInitialize();
             return;
         }
-        SetActive(CutScenes[0], true);
+        SetActive(CutScenes[*opening], true);
         if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
         SetActive(father, false);
         SetActive(Dog, false);
@@ -243,7 +251,7 @@ void GameManager::LevelInitialize() {
         SetActive(JetSki, true);
         if (ui) {
             SetActive(ui->BeepButton, false);
-            if (level == 5) {
+            if (CurrentLevel.drive) {
                 if (ui->Score && ui->Score->gameObject()->parent()) ui->Score->gameObject()->parent()->SetActive(false);
             } else {
                 SetActive(ui->PlayerJoystick, false);
@@ -274,7 +282,7 @@ void GameManager::DeerHuntingLevelinit() {
     placeAt(Player, CurrentLevel.playerPos, false);
     if (ui) {
         SetActive(ui->GeneralCanvas, true);
-        SetActive(ui->PlayerJoystick_Deer, Sel::SelectedLevel > 1);
+        SetActive(ui->PlayerJoystick_Deer, CurrentLevel.walkingStick);
     }
     SetActive(father, false);
     SetActive(Dog, false);
@@ -285,6 +293,8 @@ void GameManager::DeerHuntingLevelinit() {
         SetActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
     } else if (ui) {
+        // The start card tells of a hunt that does not start; it would show through the notice.
+        SetActive(ui->DeerStartingImage, false);
         SetActive(ui->SniperNotification, true);
     }
 }
@@ -317,9 +327,7 @@ void GameManager::EnemyKilled() {
 
     if (EnemiesKilledCounter >= CurrentLevel.Target && !completed) {
         completed = true;
-        const int mode = Sel::SelectedMode;
-        if ((mode == GameMode::Tutorial && Sel::SelectedLevel == 4) || mode == GameMode::DuckHunting)
-            StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
+        if (CurrentLevel.closingCutScene) StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
         else
             StartRoutine(LevelComplete(kTargetToEndSeconds));
     } else if (hooks.spawnNextBottle) {
@@ -422,7 +430,9 @@ void GameManager::LandAll() {
 void GameManager::Update() {
     const bool down = Input::GetButton("Throw Grenade");
     if (down && !landCalOnce) {
-        LandAll();
+        // A press behind the pause or a result panel is spent on nothing.
+        const UI_MangerGamePlay* ui = hud();
+        if (!ui || ui->ControlsGate() == UI_MangerGamePlay::Gate::Open) LandAll();
         landCalOnce = true;
     } else if (!down && landCalOnce) {
         landCalOnce = false;
@@ -456,8 +466,8 @@ void GameManager::ExitJetSki() {
 bool GameManager::HasCutScene(size_t index) const { return index < CutScenes.size() && CutScenes[index]; }
 
 void GameManager::CompleteCutscen() {
-    const int mode = Sel::SelectedMode;
-    const size_t index = mode == GameMode::Tutorial ? 2 : mode == GameMode::DuckHunting ? 6 : CutScenes.size();
+    const size_t index = CurrentLevel.closingCutScene ? static_cast<size_t>(*CurrentLevel.closingCutScene)
+                                                      : CutScenes.size();
     // A closing scene that is not there ends the level as its end would have, instead of leaving
     // the player switched off for good.
     if (!HasCutScene(index)) {
@@ -480,7 +490,7 @@ void GameManager::SkipCutsceneBtn() {
 
 void GameManager::CutSceneLevelComplete() {
     Log::Trace("CutSceneComplete");
-    if (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel == 5 && !ExitVehicalCutscene) {
+    if (CurrentLevel.drive && !ExitVehicalCutscene) {
         if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
         ExitVehicalCutscene = true;
         return;
@@ -500,6 +510,8 @@ UI_MangerGamePlay* GameManager::endLevel(bool completedLevel, const AudioClipPtr
     SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, completedLevel));
     if (MainAudioSource) MainAudioSource->PlayOneShot(sound);
     (completedLevel ? LevelCompleted : failed) = true;
+    // A closing scene ends on its black screen: the panel and its stars come up in sight, not under it.
+    if (CutScene_Manager* scenes = CutScene_Manager::Instance.get()) SetActive(scenes->BlackScreen, false);
     SetActive(PlayerRoot, true);
     if (ui) {
         SetActive(ui->GeneralCanvas, true);
@@ -507,7 +519,10 @@ UI_MangerGamePlay* GameManager::endLevel(bool completedLevel, const AudioClipPtr
     }
     if (_landingSpotController) GameObject::Destroy(_landingSpotController->gameObject());
     if (DuckFlockController) GameObject::Destroy(DuckFlockController->gameObject());
-    if (ui) SetActive(ui->playerCanvas, false);
+    // Every way of moving goes, the deer hunt's too: the panel is all that is left to press.
+    if (ui)
+        for (auto* canvas : {&ui->playerCanvas, &ui->deerHunting_PlayerCanvas, &ui->RccCanvas, &ui->jetSkiCanvas})
+            SetActive(*canvas, false);
     return ui;
 }
 
@@ -531,27 +546,21 @@ Routine GameManager::LevelComplete(float delay) {
 void GameManager::RecordProgress() {
     const int mode = Sel::SelectedMode;
     if (mode < 0 || mode >= GameMode::Count) return;
-    const std::string key = PrefKey::WithIndex(PrefKey::LevelsCompleted, mode);
-    const std::vector<LevelData>* table = LevelTable(mode);
-    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, Prefs::GetInt(key, 0),
-                                                          table ? static_cast<int>(table->size()) : 0);
-    if (!after) return;
-    const int stored = *after;
-    Prefs::SetInt(key, stored);
-    switch (mode) {
-        case GameMode::Tutorial:
-            if (stored == 5)
-                Prefs::SetInt(
-                    PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
-            break;
-        case GameMode::DuckHunting:
-            if (stored <= 4) addToAchievement(Achievements::Complete5LevelOfHuntingCampaignMode, 1);
-            break;
-        case GameMode::BirdsHunting: addToAchievement(Achievements::AllLevelOfFriendsHuntingMode, 1); break;
-        case GameMode::DeerHunting:
-            if (stored <= 7) addToAchievement(Achievements::Complete8LevelOfSniperMode, 1);
-            break;
+    const std::string key = ModeLevels::Key(mode);
+    const int levels = LevelCount(mode);
+    if (levels == 0) return;
+    const int unlocked = StoredValue::Int(key, 0, 0, levels - 1);
+    // The first win of the newest level counts, the mode's last one too (its progress stays put), so
+    // an achievement of every level of a mode is reached by winning them.
+    if (const auto wins = LevelWinsAchievement(mode); wins && Sel::SelectedLevel == unlocked) {
+        const std::string counter = PrefKey::WithName(PrefKey::Achievement, *wins);
+        Prefs::SetInt(counter, LevelsWonAfter(Prefs::GetInt(counter, 0), Sel::SelectedLevel));
     }
+    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, unlocked, levels);
+    if (!after) return;
+    Prefs::SetInt(key, *after);
+    if (mode == GameMode::Tutorial && *after == levels - 1)
+        Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
 }
 
 Routine GameManager::LevelFailed(float delay) {

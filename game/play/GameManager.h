@@ -51,8 +51,7 @@ public:
     Handle<GameObject> CarCamera, JetskiCamera, PlayerCamera;  // editor
     Handle<GameObject> Dog, father, Friend;                    // editor
     Handle<GameObject> Animals_Root;                           // editor
-    // editor: 0 tutorial opening, 2 end of tutorial level 4, 5 boat arrival, 6 end of a Duck
-    // Hunting level, 7 car arrival.
+    // editor: by CutSceneSlot; the other slots are reached only by chaining.
     std::vector<Handle<GameObject>> CutScenes;
     int EnemiesKilledCounter = 0;
     Handle<LandingSpotController> _landingSpotController;    // set by the level's bird marker; may be absent
@@ -147,6 +146,8 @@ public:
     static std::optional<Achievements> KillAchievement(int mode);
     // Level tables by mode, and the event name prefixes; out-of-range modes give null / "".
     const std::vector<LevelData>* LevelTable(int mode) const;
+    // Levels in `mode`'s table; 0 for an out-of-range mode.
+    int LevelCount(int mode) const;
     static std::string LevelStartEventName(int mode, int level);
     static std::string LevelEndEventName(int mode, int level, bool completedLevel);
     // Both analytics services, as every level event is sent.

@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/Loading.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/GameManager.h"
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
@@ -26,7 +26,9 @@ namespace rw {
 
 namespace {
 
-using Sel = MainMenuController;
+using Sel = Selection;
+
+bool on(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
 
 }  // namespace
 
@@ -61,7 +63,6 @@ void UI_MangerGamePlay::Start() {
 void UI_MangerGamePlay::Update() {
     // A key pressed for a rebind is the player's answer, not a pause.
     if (!Input::GetButtonDown("Pause") || SettingsPanel::capturing()) return;
-    auto on = [](const Handle<GameObject>& g) { return g && g->activeInHierarchy(); };
     if (on(PausePanel)) {
         Resume();
         return;
@@ -71,6 +72,18 @@ void UI_MangerGamePlay::Update() {
 }
 
 void UI_MangerGamePlay::OnDisable() { StopAllRoutines(); }
+
+UI_MangerGamePlay::Gate UI_MangerGamePlay::ControlsGate() const {
+    if (on(CompletePanel) || on(FailedPanel) || on(loading)) return Gate::Closed;
+    if (on(PausePanel) || on(SettingPannel) || Time::timeScale() <= 0) return Gate::Paused;
+    return Gate::Open;
+}
+
+bool UI_MangerGamePlay::WalkingAllowed() const {
+    // The level's own choice (activeSelf): a canvas hidden for the device in use changes nothing.
+    const Handle<GameObject>& stick = Sel::SelectedMode == GameMode::DeerHunting ? PlayerJoystick_Deer : PlayerJoystick;
+    return !stick || stick->activeSelf();
+}
 
 void UI_MangerGamePlay::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
@@ -233,12 +246,10 @@ void UI_MangerGamePlay::SniperWeaponSeletionClick() {
 
 void UI_MangerGamePlay::Next() {
     Time::SetTimeScale(1);
-    bool finished = (Sel::SelectedMode == GameMode::Tutorial && Sel::SelectedLevel > 4) || Sel::SelectedLevel > 8;
-    // A mode whose table holds fewer levels ends at its table's last entry: there is no next one to load.
-    if (GameManager* gm = GameManager::Instance.get())
-        if (const std::vector<LevelData>* table = gm->LevelTable(Sel::SelectedMode))
-            finished = finished || SaturatingAdd(Sel::SelectedLevel, 1) >= static_cast<int>(table->size());
-    if (finished) {
+    // The mode ends at its table's last level: there is no next one to load.
+    const GameManager* gm = GameManager::Instance.get();
+    const int levels = gm ? gm->LevelCount(Sel::SelectedMode) : 0;
+    if (SaturatingAdd(Sel::SelectedLevel, 1) >= levels) {
         Sel::isModeCompleted = true;
         home();
         return;

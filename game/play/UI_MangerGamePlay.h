@@ -94,6 +94,15 @@ public:
     // Any thread, while the HUD lives: queues the double-reward grant on the main-thread job queue.
     void DoubleReward();
 
+    // What the level lets the player's controls do this frame. Paused: the pause panel or the settings
+    // are up, or the clock stands; the view stays as it was. Closed: a result panel or the loading
+    // screen is up; only its buttons are live.
+    enum class Gate { Open, Paused, Closed };
+    Gate ControlsGate() const;
+    // Whether the level lets the player walk: the walking stick of the mode's controls is shown.
+    // Keys walk only where a finger could.
+    bool WalkingAllowed() const;
+
     // The level controller's score line, "kills / target".
     static std::string ScoreLine(int kills, int target);
 

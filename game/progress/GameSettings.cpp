@@ -3,21 +3,24 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/PrefKey.h"
 #include "game/progress/StoredKeys.h"
+#include "game/progress/StoredValue.h"
 
 namespace rw {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kKeys = {
+constexpr std::array<std::string_view, 19> kKeys = {
     GameSettings::LookSensitivity, GameSettings::ZoomLookSensitivity,
     GameSettings::InvertLook,      GameSettings::StickDeadZone,
     GameSettings::StickSize,       GameSettings::PadVibration,
+    GameSettings::MouseAsFinger,   GameSettings::TouchControls,
     GameSettings::GraphicsQuality, GameSettings::FieldOfView,
     GameSettings::FrameCap,        GameSettings::HudScale,
     PrefKey::MusicValue,           PrefKey::SoundValue,
@@ -82,22 +85,6 @@ std::string Text(float v) {
     return s.str();
 }
 
-void Repaired(std::string_view key, const std::string& held, const std::string& now) {
-    Log::Warning("settings: \"" + std::string(key) + "\" held " + held + "; using " + now);
-}
-
-// Two reads with different fallbacks that both come back: the key holds another kind of value.
-bool OtherKind(std::string_view key, PrefType type) {
-    if (!Prefs::HasKey(key)) return false;
-    switch (type) {
-        case PrefType::Int: return Prefs::GetInt(key, 1) == 1 && Prefs::GetInt(key, 2) == 2;
-        case PrefType::Float: return Prefs::GetFloat(key, 1) == 1 && Prefs::GetFloat(key, 2) == 2;
-        case PrefType::String:
-            return Prefs::GetString(key, "\x01") == "\x01" && Prefs::GetString(key, "\x02") == "\x02";
-    }
-    return false;
-}
-
 float Clamped(const StoredKey& row, float v) { return row.bounded() ? std::fmin(std::fmax(v, row.low), row.high) : v; }
 
 std::string BindingKey(size_t index, bool pad) {
@@ -121,42 +108,18 @@ std::span<const std::string_view> GameSettings::FixedInputs() { return kFixed; }
 float GameSettings::Float(std::string_view key) {
     const StoredKey& row = Row(key);
     if (row.type == PrefType::Int) return static_cast<float>(Int(key));
-    if (!Prefs::HasKey(key)) return row.floatDefault;
-    if (OtherKind(key, PrefType::Float)) {
-        Prefs::SetFloat(key, row.floatDefault);
-        Repaired(key, "a value that is not a number", Text(row.floatDefault));
-        return row.floatDefault;
-    }
-    const float v = Prefs::GetFloat(key, row.floatDefault);
-    if (!std::isfinite(v)) {
-        Prefs::SetFloat(key, row.floatDefault);
-        Repaired(key, Text(v), Text(row.floatDefault) + " (the default)");
-        return row.floatDefault;
-    }
-    const float c = Clamped(row, v);
-    if (c != v) {
-        Prefs::SetFloat(key, c);
-        Repaired(key, Text(v) + ", outside " + Text(row.low) + " to " + Text(row.high), Text(c));
-    }
-    return c;
+    if (!row.bounded())
+        return StoredValue::Float(key, row.floatDefault, std::numeric_limits<float>::lowest(),
+                                  std::numeric_limits<float>::max());
+    return StoredValue::Float(key, row.floatDefault, row.low, row.high);
 }
 
 int GameSettings::Int(std::string_view key) {
     const StoredKey& row = Row(key);
     if (row.type == PrefType::Float) return static_cast<int>(std::lround(Float(key)));
-    if (!Prefs::HasKey(key)) return row.intDefault;
-    if (OtherKind(key, PrefType::Int)) {
-        Prefs::SetInt(key, row.intDefault);
-        Repaired(key, "a value that is not a whole number", std::to_string(row.intDefault));
-        return row.intDefault;
-    }
-    const int v = Prefs::GetInt(key, row.intDefault);
-    const int c = static_cast<int>(Clamped(row, static_cast<float>(v)));
-    if (c != v) {
-        Prefs::SetInt(key, c);
-        Repaired(key, std::to_string(v) + ", outside " + Text(row.low) + " to " + Text(row.high), std::to_string(c));
-    }
-    return c;
+    if (!row.bounded())
+        return StoredValue::Int(key, row.intDefault, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return StoredValue::Int(key, row.intDefault, static_cast<int>(row.low), static_cast<int>(row.high));
 }
 
 void GameSettings::SetFloat(std::string_view key, float value) {
@@ -186,11 +149,12 @@ std::string GameSettings::Binding(size_t index, bool pad) {
     const std::string key = BindingKey(index, pad);
     const std::string fallback(pad ? kActions[index].pad : kActions[index].key);
     if (!Prefs::HasKey(key)) return fallback;
-    const std::string v = OtherKind(key, PrefType::String) ? std::string() : Prefs::GetString(key, fallback);
+    const std::string v = StoredValue::OtherKind(key, PrefType::String) ? std::string()
+                                                                        : Prefs::GetString(key, fallback);
     const bool usable = !v.empty() && v.size() <= kMaxInputName && IsPadInput(v) == pad && !IsFixed(v);
     if (usable) return v;
     Prefs::SetString(key, fallback);
-    Repaired(key, "an input no control can take", "\"" + fallback + "\"");
+    StoredValue::LogRepair(key, "an input no control can take", "\"" + fallback + "\"");
     return fallback;
 }
 

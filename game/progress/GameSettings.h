@@ -22,6 +22,8 @@ public:
     static constexpr std::string_view StickDeadZone = "StickDeadZone";
     static constexpr std::string_view StickSize = "StickSize";
     static constexpr std::string_view PadVibration = "PadVibration";
+    static constexpr std::string_view MouseAsFinger = "MouseAsFinger";
+    static constexpr std::string_view TouchControls = "TouchControls";
     // Graphics.
     static constexpr std::string_view GraphicsQuality = "GraphicsQuality";
     static constexpr std::string_view FieldOfView = "FieldOfView";

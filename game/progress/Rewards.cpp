@@ -22,10 +22,9 @@ LevelRewards LevelRewardsFor(int kills, const RewardRates& rates) {
     return r;
 }
 
-std::optional<int> LevelsCompletedAfter(int mode, int level, int stored, std::optional<int> levelCount) {
+std::optional<int> LevelsCompletedAfter(int mode, int level, int stored, int levelCount) {
     if (mode < 0 || mode >= GameMode::Count) return std::nullopt;
-    const int limit = std::min(mode == GameMode::Tutorial ? 4 : 8, levelCount.value_or(INT32_MAX) - 2);
-    if (level != stored || stored > limit) return std::nullopt;
+    if (level != stored || stored >= levelCount - 1) return std::nullopt;
     return stored + 1;
 }
 

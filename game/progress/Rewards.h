@@ -21,9 +21,8 @@ struct LevelRewards {
 LevelRewards LevelRewardsFor(int kills, const RewardRates& rates);
 
 // The stored count of completed levels of `mode` after finishing `level` with `stored` already
-// completed; nullopt when it stays (a replayed level, or the mode's table already done). The stored
-// value never points past the mode's last level: with `levelCount` levels in the table (default: the
-// full 6 of the tutorial, 10 of the others) it stops at levelCount - 1.
-std::optional<int> LevelsCompletedAfter(int mode, int level, int stored, std::optional<int> levelCount = {});
+// completed; nullopt when it stays (a replayed level, or the mode's table already done). With
+// `levelCount` levels in the mode's table the stored value stops at its last level, levelCount - 1.
+std::optional<int> LevelsCompletedAfter(int mode, int level, int stored, int levelCount);
 
 }  // namespace rw

@@ -106,6 +106,7 @@ ads::AdRequest AdsManagerCustom::CreateAdRequest() const {
 }
 
 void AdsManagerCustom::init_Ads() {
+    if (!network_) return;  // shutting down: the manager asks for nothing more
     network_->Initialize([self = Handle<AdsManagerCustom>(this)](const ads::InitializationStatus& status) {
         bool anyReady = false;
         for (const auto& [name, adapter] : status) {
@@ -137,6 +138,8 @@ void AdsManagerCustom::LoadAllAds() {
 
 void AdsManagerCustom::RequestBanner() {
     if (bannerView) bannerView->Destroy();
+    bannerView.reset();
+    if (!network_) return;
     if (adaptiveSize.width == 0) adaptiveSize = ads::AdSize::LandscapeAnchoredAdaptive(network_->screenWidthDp());
     bannerView = network_->CreateBanner(UnitOr(ads::testunits::kBanner, bannerId), adaptiveSize, adPosition);
     ads::BannerEvents& e = bannerView->events;
@@ -169,6 +172,8 @@ void AdsManagerCustom::HideBanner() {
 
 void AdsManagerCustom::RequestRect_Banner(ads::AdPosition position) {
     if (Rect_Banner) Rect_Banner->Destroy();
+    Rect_Banner.reset();
+    if (!network_) return;
     Rect_Banner = network_->CreateBanner(UnitOr(ads::testunits::kBanner, RectangleBannerId),
                                          ads::AdSize::MediumRectangle(), position);
     Rect_Banner->LoadAd(CreateAdRequest());
@@ -198,6 +203,7 @@ void AdsManagerCustom::LoadAdmobInterstitial() {
 }
 
 void AdsManagerCustom::CreateAndLoadInterstitialAd(const std::string& adUnitId) {
+    if (!network_) return;
     network_->LoadInterstitial(
         adUnitId, CreateAdRequest(),
         storeWhenLoaded("Interstitial", "Interstitial ad loaded.", &AdsManagerCustom::StoreInterstitial));
@@ -228,6 +234,7 @@ void AdsManagerCustom::LoadAdmobRewardedVideo() {
         rewardedAd->Destroy();
         rewardedAd.reset();
     }
+    if (!network_) return;
     network_->LoadRewarded(rewardedId, CreateAdRequest(),
                            storeWhenLoaded("Rewarded", "Rewarded ad loaded.", &AdsManagerCustom::StoreRewarded));
 }
@@ -279,6 +286,7 @@ void AdsManagerCustom::RequestAndLoadAppOpenAd() {
     PrintStatus("Requesting App Open ad.");
     std::string unit = UnitOr(ads::testunits::kAppOpen, appOpenId);
     if (openAdd) DestroyAppOpenAd();
+    if (!network_) return;
     network_->LoadAppOpen(unit, ads::ScreenOrientation::LandscapeLeft, CreateAdRequest(),
                           storeWhenLoaded("App open", "App Open ad loaded. Please background the app and return.",
                                           &AdsManagerCustom::StoreAppOpen));

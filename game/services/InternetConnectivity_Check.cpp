@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ReachabilityChecker.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
@@ -35,6 +36,8 @@ void InternetConnectivity_Check::continueBtnClick() {
     if (!DeviceReachable()) {
         ShowSkip(true);
         Retry_counter = TimerForRecheck;
+        // Each press asks the network again; the countdown shows that answer, not the last one.
+        ReachabilityChecker::Shared().Refresh(true);
         StartRoutine(timmer());
         return;
     }
@@ -55,6 +58,9 @@ Routine InternetConnectivity_Check::timmer() {
         co_await WaitForSeconds(1);
     }
     if (fillerImage) fillerImage->SetFillAmount(1);
+    // A probe slower than the countdown is waited for (it is bounded by its own time-out).
+    if (ReachabilityChecker::Shared().probing())
+        co_await WaitUntil([] { return !ReachabilityChecker::Shared().probing(); });
     const bool online = DeviceReachable();
     if (headingText) headingText->text = online ? "CONNECTION FOUND SUCCESSFULLY" : "SORRY NO CONNECTION FOUND.";
     if (ButtonText) ButtonText->text = online ? "Continue" : "Recheck Connection";

@@ -1,6 +1,6 @@
 #pragma once
 // Where a scroll view's content must sit so that one of its items lands on the viewport's origin:
-// the level and weapon lists jump straight to an item with it.
+// a list can jump straight to an item with it.
 #include "engine/core/Math.h"
 
 namespace rw {
@@ -14,6 +14,10 @@ public:
     // Result, canvas units: -(viewport local position + item local position), x and y only (z plays
     // no part). The viewport is the scroll view's own element when it has none. Main thread.
     static Vector2 GetSnapToPositionToBringChildIntoView(const ScrollRect& scrollView, const RectTransform& child);
+    // Scrolls the content the least that shows all of `child` (its near edge first when it is wider
+    // than the viewport), never past the content's ends: the lists the player steps through use it,
+    // so the items beside the one in view stay in view too. Main thread.
+    static void BringChildIntoView(ScrollRect& scrollView, const RectTransform& child);
 };
 
 }  // namespace rw

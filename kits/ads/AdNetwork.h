@@ -82,6 +82,9 @@ public:
     std::vector<RequestRecord> requests() const;
     int showsStarted() const;
     bool isNetworkThread() const { return worker_.IsCurrentThread(); }
+    // Answers nothing more from here on: the answer being given finishes, the rest are dropped.
+    // For the app's shutdown, before the objects the answers reach go away. Not from the network's thread.
+    void Shutdown() { worker_.Stop(); }
     // Blocks until every answer already due has been given (tests).
     void WaitIdle() { worker_.WaitIdle(); }
     const AdFill& fill() const { return fill_; }

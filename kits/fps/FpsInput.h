@@ -19,8 +19,8 @@ public:
     bool toggleCameraHold = false, toggleCameraDown = false;
     // Readies the grenade slot's item while set (the game's bird caller holds it).
     bool grenadeHold = false;
-    bool deadzonePress = false, meleePress = false, flashlightPress = false, holsterPress = false,
-         dropPress = false, bulletTimePress = false, helpPress = false, menuPress = false, pausePress = false;
+    bool deadzonePress = false, meleePress = false, flashlightPress = false, holsterPress = false, dropPress = false,
+         bulletTimePress = false, helpPress = false, menuPress = false, pausePress = false;
     bool moveHold = false, movePress = false, throwHold = false;
     bool selectNextPress = false, selectPrevPress = false, selectGrenPress = false;
     bool selectWeap1Press = false, selectWeap2Press = false, selectWeap3Press = false, selectWeap4Press = false,
@@ -37,6 +37,9 @@ public:
 
     // The pressed-this-frame flag for number key `n` (0..9).
     bool selectWeapPress(int n) const;
+    // Lets go of every control for this frame: holds and presses false, axes 0. `deadzone` and
+    // `grenadeHold` (set by the game, not by a control) stay.
+    void ReleaseAll();
 };
 
 }  // namespace rw

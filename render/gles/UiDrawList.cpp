@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
 #include "render/gles/Font.h"
@@ -88,6 +89,10 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
             c = {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
     }
     auto* touch = img.gameObject()->GetComponent<TouchButton>();
+    const GameObject* parent = img.gameObject()->parent();
+    const bool stick = img.gameObject()->GetComponent<TouchJoystick>() ||
+                       (parent && parent->GetComponent<TouchJoystick>());
+    if ((touch || stick) && !InputDevice::TouchControlsShown()) return;
     if (touch && touch->isPressed()) c = {c.r * 0.6f, c.g * 0.75f, c.b * 0.6f, std::min(1.0f, c.a * 1.8f)};
     UiRect seen;
     if (c.a <= 0 || (clip && !Intersect(r, *clip, seen))) return;
@@ -115,9 +120,7 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
     }
     float radius = CornerRadius(img, r, scale);
     // On-screen sticks and buttons are round, and say what they do.
-    const GameObject* parent = img.gameObject()->parent();
-    if (touch || img.gameObject()->GetComponent<TouchJoystick>() || (parent && parent->GetComponent<TouchJoystick>()))
-        radius = std::min(r.width, r.height) * 0.5f;
+    if (touch || stick) radius = std::min(r.width, r.height) * 0.5f;
     if (touch) {
         quad(r, Color{0.05f, 0.07f, 0.05f, std::min(0.35f, c.a)}, radius, clip);
         UiRect inner{r.x + 3 * scale, r.y + 3 * scale, r.width - 6 * scale, r.height - 6 * scale};

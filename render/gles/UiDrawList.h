@@ -6,8 +6,9 @@
 // Sprite names (Image::sprite) choose a shape: "" square; names containing "Circle", "Knob" or
 // "Handle" fully round; "star" a five-pointed star (gold unless tinted); anything else a panel with
 // rounded corners. A pressed button darkens, a button that cannot be pressed fades. On-screen sticks
-// and touch buttons are round, and touch buttons carry a caption naming their control. Sprites named "scope..." are a rifle scope over the element's
-// rectangle (dark all round a clear circle, with a reticle: "scope_deer" fine cross-hairs with
+// and touch buttons are round, and touch buttons carry a caption naming their control; both are left
+// out while InputDevice says the on-screen controls are not shown. Sprites named "scope..." are a
+// rifle scope over the element's rectangle (dark all round a clear circle, with a reticle: "scope_deer" fine cross-hairs with
 // range marks, any other a ring and dot for birds); their image colour is not used. Sprites named
 // "flag_" + a language code are that language's flag (content/art FlagArt), in bands of colour.
 // Sprites named "adicon_..." are the house ads' app icons (content/art AdIconArt).

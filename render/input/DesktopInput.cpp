@@ -1,32 +1,46 @@
 #include "render/input/DesktopInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 #include "engine/ui/EventSystem.h"
 
 namespace rw {
 
 namespace {
 constexpr int kDpadUp = 1, kDpadDown = 2, kDpadLeft = 4, kDpadRight = 8;
+constexpr float kPadNoticed = 0.35f;  // of a stick's or trigger's reach
 }  // namespace
 
 std::string_view DesktopInput::KeyName(SDL_Scancode key) {
     static const std::map<SDL_Scancode, std::string> names = [] {
         std::map<SDL_Scancode, std::string> m;
-        for (int i = 0; i < 26; ++i) m[static_cast<SDL_Scancode>(SDL_SCANCODE_A + i)] = std::string(1, static_cast<char>('A' + i));
+        for (int i = 0; i < 26; ++i)
+            m[static_cast<SDL_Scancode>(SDL_SCANCODE_A + i)] = std::string(1, static_cast<char>('A' + i));
         // SDL numbers the digit row 1..9 then 0.
-        for (int i = 0; i < 9; ++i) m[static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i)] = std::string(1, static_cast<char>('1' + i));
+        for (int i = 0; i < 9; ++i)
+            m[static_cast<SDL_Scancode>(SDL_SCANCODE_1 + i)] = std::string(1, static_cast<char>('1' + i));
         m[SDL_SCANCODE_0] = "0";
         for (int i = 0; i < 12; ++i) m[static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + i)] = "F" + std::to_string(i + 1);
-        const std::pair<SDL_Scancode, const char*> named[] = {
-            {SDL_SCANCODE_UP, "Up"},           {SDL_SCANCODE_DOWN, "Down"},         {SDL_SCANCODE_LEFT, "Left"},
-            {SDL_SCANCODE_RIGHT, "Right"},     {SDL_SCANCODE_SPACE, "Space"},       {SDL_SCANCODE_LSHIFT, "Left Shift"},
-            {SDL_SCANCODE_RSHIFT, "Right Shift"}, {SDL_SCANCODE_LCTRL, "Left Ctrl"}, {SDL_SCANCODE_RCTRL, "Right Ctrl"},
-            {SDL_SCANCODE_LALT, "Left Alt"},   {SDL_SCANCODE_RALT, "Right Alt"},    {SDL_SCANCODE_ESCAPE, "Escape"},
-            {SDL_SCANCODE_TAB, "Tab"},         {SDL_SCANCODE_RETURN, "Return"},     {SDL_SCANCODE_BACKSPACE, "Backspace"}};
+        const std::pair<SDL_Scancode, const char*> named[] = {{SDL_SCANCODE_UP, "Up"},
+                                                              {SDL_SCANCODE_DOWN, "Down"},
+                                                              {SDL_SCANCODE_LEFT, "Left"},
+                                                              {SDL_SCANCODE_RIGHT, "Right"},
+                                                              {SDL_SCANCODE_SPACE, "Space"},
+                                                              {SDL_SCANCODE_LSHIFT, "Left Shift"},
+                                                              {SDL_SCANCODE_RSHIFT, "Right Shift"},
+                                                              {SDL_SCANCODE_LCTRL, "Left Ctrl"},
+                                                              {SDL_SCANCODE_RCTRL, "Right Ctrl"},
+                                                              {SDL_SCANCODE_LALT, "Left Alt"},
+                                                              {SDL_SCANCODE_RALT, "Right Alt"},
+                                                              {SDL_SCANCODE_ESCAPE, "Escape"},
+                                                              {SDL_SCANCODE_TAB, "Tab"},
+                                                              {SDL_SCANCODE_RETURN, "Return"},
+                                                              {SDL_SCANCODE_BACKSPACE, "Backspace"}};
         for (auto& [code, name] : named) m[code] = name;
         return m;
     }();
@@ -84,14 +98,16 @@ void DesktopInput::button(const std::string& name, bool down) {
     if (name.empty()) return;
     if (down == held_.contains(name)) return;
     if (down) held_.insert(name);
-    else held_.erase(name);
+    else
+        held_.erase(name);
     Input::DeviceButton(name, down);
 }
 
 void DesktopInput::axis(const std::string& name, float value) {
     if (name.empty()) return;
     if (value == 0) axes_.erase(name);
-    else axes_[name] = value;
+    else
+        axes_[name] = value;
     Input::DeviceAxis(name, value);
 }
 
@@ -110,9 +126,47 @@ void DesktopInput::pointerDown(int id, Vector2 p, Grip& grip) {
     EventSystem::PointerDown(id, p);
 }
 
+void DesktopInput::SetLookWanted(bool wanted) {
+    const bool before = looking();
+    wanted_ = wanted;
+    // Out of the level's play (a pause, a panel, the menu) the next look starts at once.
+    if (!wanted_) armed_ = true;
+    if (before && !looking()) stopLooking();
+}
+
+void DesktopInput::SetFocus(bool focused) {
+    const bool before = looking();
+    if (!focused && focused_ && wanted_) armed_ = false;
+    focused_ = focused;
+    if (before && !looking()) stopLooking();
+}
+
+void DesktopInput::SetMouseAsFinger(bool asFinger) {
+    const bool before = looking();
+    asFinger_ = asFinger;
+    if (before && !looking()) stopLooking();
+}
+
+void DesktopInput::stopLooking() {
+    // A pause or a panel in the middle of a shot: the buttons let go with the look.
+    if (left_ == Grip::Device) {
+        button("Mouse Left", false);
+        left_ = Grip::None;
+    }
+    if (rightDown_) button("Mouse Right", false);
+    rightDown_ = false;
+    lookMotion_ = {};
+}
+
 void DesktopInput::mouseButton(const SDL_MouseButtonEvent& b, bool down) {
     if (b.which == SDL_TOUCH_MOUSEID) return;  // touches come as finger events too
+    if (down) InputDevice::Note(asFinger_ ? InputDevice::Kind::Touch : InputDevice::Kind::Keyboard);
     const Vector2 p = pixels(static_cast<float>(b.x), static_cast<float>(b.y));
+    // Coming back to the window: the click that brings the mouse back is not a shot.
+    if (down && wanted_ && focused_ && !armed_ && !asFinger_) {
+        armed_ = true;
+        return;
+    }
     switch (b.button) {
         case SDL_BUTTON_LEFT:
             if (down && left_ == Grip::None) {
@@ -129,19 +183,13 @@ void DesktopInput::mouseButton(const SDL_MouseButtonEvent& b, bool down) {
             }
             break;
         case SDL_BUTTON_RIGHT:
-            if (down && (altHeld_ || locked_)) {
-                rightAsDevice_ = true;
+            if (down && looking() && !rightDown_) {
+                rightDown_ = true;
                 button("Mouse Right", true);
-            } else if (down) {
-                rightHeld_ = true;
-            } else {
-                if (rightAsDevice_) button("Mouse Right", false);
-                rightAsDevice_ = false;
-                rightHeld_ = false;
+            } else if (!down && rightDown_) {
+                rightDown_ = false;
+                button("Mouse Right", false);
             }
-            break;
-        case SDL_BUTTON_MIDDLE:
-            if (down) locked_ = !locked_;
             break;
         default: break;
     }
@@ -172,8 +220,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
             if (e.key.repeat) break;
             const bool down = e.type == SDL_KEYDOWN;
             const SDL_Scancode code = e.key.keysym.scancode;
-            if (code == SDL_SCANCODE_LALT) altHeld_ = down;
-            if (code == SDL_SCANCODE_ESCAPE && down) locked_ = false;
+            if (down) InputDevice::Note(InputDevice::Kind::Keyboard);
             if (down && code == SDL_SCANCODE_BACKSPACE) EventSystem::Backspace();
             if (down && code == SDL_SCANCODE_RETURN) EventSystem::Submit();
             button(std::string(KeyName(code)), down);
@@ -184,6 +231,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: mouseButton(e.button, false); break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (!asFinger_) InputDevice::Note(InputDevice::Kind::Keyboard);
             if (left_ == Grip::Pointer)
                 EventSystem::PointerMove(0, pixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             if (looking()) {
@@ -203,6 +251,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, already handled
+            InputDevice::Note(InputDevice::Kind::Touch);
             const Vector2 p{e.tfinger.x * static_cast<float>(pixelW_), e.tfinger.y * static_cast<float>(pixelH_)};
             const int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
@@ -221,6 +270,7 @@ void DesktopInput::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down) InputDevice::Note(InputDevice::Kind::Gamepad);
             const auto b = static_cast<SDL_GameControllerButton>(e.cbutton.button);
             button(std::string(PadButtonName(b)), down);
             int bit = b == SDL_CONTROLLER_BUTTON_DPAD_UP      ? kDpadUp
@@ -237,7 +287,10 @@ void DesktopInput::Handle(const SDL_Event& e) {
         }
         case SDL_CONTROLLERAXISMOTION: {
             const auto a = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
-            axis(std::string(PadAxisName(a)), PadAxisValue(a, e.caxis.value));
+            const float v = PadAxisValue(a, e.caxis.value);
+            // A resting stick drifts; only a push that means something hands the screen to the pad.
+            if (std::fabs(v) > kPadNoticed) InputDevice::Note(InputDevice::Kind::Gamepad);
+            axis(std::string(PadAxisName(a)), v);
             break;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {
@@ -267,7 +320,7 @@ void DesktopInput::ReleaseAll() {
     fingers_.clear();
     fingerGrip_.clear();
     left_ = Grip::None;
-    rightHeld_ = altHeld_ = locked_ = rightAsDevice_ = false;
+    rightDown_ = false;
     lookMotion_ = {};
 }
 

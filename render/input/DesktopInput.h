@@ -5,12 +5,15 @@
 // pointers, so the on-screen controls work with the mouse as a finger.
 //
 // The mouse has two uses:
-//   finger (default)  the left button is pointer 0 on the interface.
-//   look              while the right button is held, while Left Alt is held, or after a middle click
-//                     (until the next middle click or Escape): motion turns the view ("Mouse X",
-//                     "Mouse Y", window points; right and up positive) and the left button is "Mouse
-//                     Left". The right button is "Mouse Right" only in the last two, since holding it
-//                     is what the first one means.
+//   look     while the game wants it (a level in play) and the mouse is not played as a finger: the
+//            window captures it (relative mode), motion turns the view ("Mouse X", "Mouse Y", window
+//            points; right and up positive), the buttons are "Mouse Left" and "Mouse Right". After the
+//            window lost its focus, the first click only takes the mouse back.
+//   pointer  otherwise: the left button is pointer 0 on the interface (menus, panels, and the
+//            on-screen controls when the mouse is played as a finger).
+// The wheel is "Mouse Wheel" either way. Every press and stroke notes its kind of device
+// (InputDevice): keys and the mouse the keyboard, the mouse as a finger and fingers touch, the pad
+// its buttons and sticks pushed past a third of their reach.
 // Pointer positions are drawable pixels from the top-left. Main thread only; needs no display.
 #include <functional>
 #include <map>
@@ -30,11 +33,18 @@ public:
     void SetScreen(int pixelWidth, int pixelHeight, float pixelsPerPoint);
     // One event from the window's queue. Events this class has no use for are ignored.
     void Handle(const SDL_Event& e);
-    // Lifts every key, button, stick and pointer held, and leaves look mode (focus went away).
+    // Lifts every key, button, stick and pointer held and lets go of the mouse (focus went away).
     void ReleaseAll();
+    // The window's keyboard focus. Lost in the middle of a level, the mouse stays free after the focus
+    // comes back until the player clicks into the window.
+    void SetFocus(bool focused);
 
+    // Whether the game wants the mouse to look now (a level in play); the app says so every frame.
+    void SetLookWanted(bool wanted);
+    // The mouse played as a finger (a setting): it never looks, and its presses count as touch.
+    void SetMouseAsFinger(bool asFinger);
     // Relative mouse motion is wanted (the window hides and holds the cursor).
-    bool looking() const { return rightHeld_ || altHeld_ || locked_; }
+    bool looking() const { return wanted_ && armed_ && focused_ && !asFinger_; }
     // Mouse motion since the last call while looking, window points (free-camera views).
     Vector2 TakeLookMotion();
 
@@ -64,14 +74,15 @@ private:
 
     float pointScale_ = 1;
     int pixelW_ = 1920, pixelH_ = 1080;
-    bool rightHeld_ = false, altHeld_ = false, locked_ = false;
-    bool rightAsDevice_ = false;
+    void stopLooking();
+    bool wanted_ = false, armed_ = true, focused_ = true, asFinger_ = false;
+    bool rightDown_ = false;  // "Mouse Right" held
     Grip left_ = Grip::None;
     Vector2 lookMotion_;
-    std::set<std::string> held_;                  // device buttons down now
+    std::set<std::string> held_;                      // device buttons down now
     std::map<std::string, float, std::less<>> axes_;  // device axes away from 0
-    std::map<SDL_JoystickID, int> dpad_;          // bit mask of d-pad directions per pad
-    std::map<SDL_FingerID, int> fingers_;         // SDL finger -> pointer id (>= 1)
+    std::map<SDL_JoystickID, int> dpad_;              // bit mask of d-pad directions per pad
+    std::map<SDL_FingerID, int> fingers_;             // SDL finger -> pointer id (>= 1)
     std::map<int, Grip> fingerGrip_;
 };
 

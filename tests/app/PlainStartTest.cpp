@@ -10,7 +10,7 @@
 #include "app/driver/CommandLine.h"
 #include "app/driver/HeadlessDriver.h"
 #include "content/boot/GameBoot.h"
-#include "content/gameplay/GamePlayScene.h"
+#include "game/progress/ModeLevels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -95,7 +95,7 @@ TEST_F(PlainStart, AStartInALevelGoesStraightToItAndRefusesALevelTheModeLacks) {
         EXPECT_EQ(Run(driver, "scenes").rfind("ok GamePlay", 0), 0u);
         GameBoot::Shutdown();
     }
-    const int count = GamePlayScene::LevelCount(1);
+    const int count = ModeLevels::Count(1);
     ASSERT_GT(count, 0);
     struct Case {
         std::vector<std::string> args;

@@ -126,5 +126,29 @@ TEST_F(MenuCurrency, TheVideoCounterStopsAtFive) {
     EXPECT_EQ(Prefs::GetInt(PrefKey::WatchVideoCounter, 0), 5);
 }
 
+// The player quits in the frame the video closes, or a frame or two later: the network's answers
+// (the reward, the close, the focus coming back) meet a run that is shutting down, and the run ends
+// cleanly with the earned reward paid or not at all, never half.
+TEST_F(MenuCurrency, AQuitAsTheRewardedVideoClosesEndsTheRunCleanly) {
+    for (int framesAfterClose : {0, 0, 1, 2}) {
+        SCOPED_TRACE(framesAfterClose);
+        NewProfile();
+        StartOnline();
+        ASSERT_TRUE(VideoReady());
+        Click("ShowWatchVideoPanel_coins", 0.1f);
+        Run("click WatchVideoToGet_Coins");
+        auto net = ads::AdNetwork::Shared();
+        ASSERT_TRUE(Until([&] { return net->layer().closeButton; }, 30));
+        ASSERT_TRUE(net->PressClose());
+        Runtime::Frames(framesAfterClose);
+        Application::Quit();
+        GameBoot::Shutdown();
+        Prefs::Open((dir_ / "prefs.db").string());
+        const int coins = Balance(PrefKey::TotalCoins);
+        EXPECT_TRUE(coins == 500 || coins == 1000) << coins;
+        Prefs::Close();
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

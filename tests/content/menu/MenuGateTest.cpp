@@ -1,5 +1,9 @@
 // The connectivity gate as the player meets it: play on the main menu while offline opens it, and
 // its countdown, continue and skip are pressed through the menu's own buttons.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/platform/ReachabilityChecker.h"
@@ -130,6 +134,62 @@ TEST_F(MenuGate, AfterASkipPlayGoesStraightThroughForTheRestOfTheRun) {
     Reload();
     Click("MainMenuNext_BtnClick");
     EXPECT_FALSE(Active("InternetConnectivity_Panel"));
+}
+
+// A port on this machine that refuses until Listen opens it: the network the probe asks for.
+class LocalPort {
+public:
+    LocalPort() {
+        fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        socklen_t len = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port = ntohs(a.sin_port);
+    }
+    ~LocalPort() { close(fd_); }
+    void Listen() { EXPECT_EQ(listen(fd_, 8), 0); }
+    int port = 0;
+
+private:
+    int fd_ = -1;
+};
+
+// The network comes back while the gate is up: the next press of "Recheck Connection" asks again
+// and finds it, where the last answer would have said no connection on every press.
+TEST_F(MenuGate, EachRecheckProbesTheNetworkAgain) {
+    LocalPort network;
+    Start();
+    ReachabilityChecker& checker = ReachabilityChecker::Shared();
+    checker.SetForced(ReachabilityForce::None);
+    checker.SetProbe({"127.0.0.1", network.port, 1.0});
+    checker.Refresh(true);
+    checker.WaitForProbes();
+    ASSERT_FALSE(checker.isInternetAvailable());
+    Click("MainMenuNext_BtnClick");
+    ASSERT_TRUE(Active("InternetConnectivity_Panel"));
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        const uint32_t probes = checker.probesStarted();
+        Run("click continueBtnClick");
+        EXPECT_EQ(checker.probesStarted(), probes + 1);
+        Seconds(6);
+        EXPECT_EQ(Run("text headingText"), "SORRY NO CONNECTION FOUND.");
+        EXPECT_EQ(Run("text ButtonText"), "Recheck Connection");
+    }
+    network.Listen();
+    Run("click continueBtnClick");
+    Seconds(6);
+    EXPECT_EQ(Run("text headingText"), "CONNECTION FOUND SUCCESSFULLY");
+    EXPECT_EQ(Run("text ButtonText"), "Continue");
+    EXPECT_FALSE(Active("SkipBtnClick"));
+    Click("continueBtnClick");
+    EXPECT_EQ(Run("text HeadingText"), "WEAPON SELECTION");
+    GameBoot::Shutdown();
+    const PlatformSettings& s = Application::settings();
+    checker.SetProbe({s.probeHost, s.probePort, s.probeTimeoutSeconds});
 }
 
 }  // namespace

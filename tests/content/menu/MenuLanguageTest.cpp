@@ -1,5 +1,6 @@
 // The language panel drives the translations: a choice changes every text of the menu at once, is
 // stored, and the next start shows the menu in it from the first frame.
+#include "engine/ui/InputField.h"
 #include "tests/content/menu/MenuTest.h"
 
 namespace rw::test {
@@ -21,6 +22,30 @@ TEST_F(MenuTest, ChoosingALanguageChangesTheMenuAtOnceAndTheNextStartKeepsIt) {
     Start();
     EXPECT_EQ(Run("language"), "1 de");
     EXPECT_EQ(Run("text HeadingText"), "HAUPTMENÜ");
+}
+
+// The player's name is the player's: typed over the old one, shown as typed in every language and at
+// the next start, while the default name is the game's word and reads in the language shown.
+TEST_F(MenuTest, ThePlayersNameIsNeverTranslated) {
+    Start([] {
+        Prefs::SetInt("LanguageSelected", 1);
+        Prefs::SetInt("SelectedLang", 1);
+    });
+    EXPECT_EQ(Run("text playernameHeader"), "Spieler");
+    Click("OnPlayerClick");
+    InputField* field = GameObject::Find("playerNameInput")->GetComponent<InputField>();
+    field->Focus();
+    EventSystem::TypeText("Settings");  // the old name goes with the first key
+    Runtime::Frame();
+    Click("okBtn");
+    EXPECT_EQ(Run("pref PLAYER_NAME"), "string Settings");
+    EXPECT_EQ(Run("text playernameHeader"), "Settings");
+    Run("language 7");
+    EXPECT_EQ(Run("text playernameHeader"), "Settings");
+    GameBoot::Shutdown();
+    Start();
+    EXPECT_EQ(Run("text playernameHeader"), "Settings");
+    EXPECT_EQ(Run("text playerNameInput"), "Settings");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shop's video targets, the achievements list and the reward calendar, through the menu's
 // buttons: what each pays, that it pays once, and what a restart shows.
 #include "MenuEconomyTest.h"
+#include "tests/support/AnalyticsEvents.h"
 
 #include "engine/platform/DeviceClock.h"
 #include "engine/ui/Slider.h"
@@ -99,9 +100,9 @@ TEST_F(MenuRewards, TheWeaponScreensShopForGunsOpensOnTheGunsTab) {
 
 TEST_F(MenuRewards, AchievementsPayOnceAndShowClaimedAfterARestart) {
     StartOnline([] {
-        Prefs::SetInt("ACHIEVEMENTShootDown50Birds", 50);
         Prefs::SetInt("ACHIEVEMENTComplete8LevelOfSniperMode", 9);
         Prefs::SetInt("ACHIEVEMENTKill20AnimalsInSniperHuntingMode", 19);
+        Prefs::SetInt("ACHIEVEMENTShootDown50Birds", 57);  // counters go on past their targets
         Prefs::SetInt("WEAPONS_LOCK4", 1);
     });
     struct Case {
@@ -112,7 +113,7 @@ TEST_F(MenuRewards, AchievementsPayOnceAndShowClaimedAfterARestart) {
     };
     const Case cases[] = {
         {"ShootDown50Birds", PrefKey::TotalCoins, 2500, "YOU GOT 2500 COINS"},
-        {"Complete8LevelOfSniperMode", PrefKey::TotalDiamonds, 100, "YOU GOT 100 DAIMONDS"},
+        {"Complete8LevelOfSniperMode", PrefKey::TotalDiamonds, 100, "YOU GOT 100 DIAMONDS"},
         // Opening the panel completes the shotgun achievement (weapon 4 is unlocked), not the sniper's.
         {"UnlockAShotGun", PrefKey::TotalCoins, 1000, "YOU GOT 1000 COINS"},
     };
@@ -122,6 +123,9 @@ TEST_F(MenuRewards, AchievementsPayOnceAndShowClaimedAfterARestart) {
     // Below its target an entry shows its progress and cannot be claimed.
     EXPECT_EQ(Run("text CounterTextKill20AnimalsInSniperHuntingMode"), "19/20");
     EXPECT_EQ(SliderValue("sliderKill20AnimalsInSniperHuntingMode"), 19);
+    // Above it, the entry shows the target reached, not a count beyond it.
+    EXPECT_EQ(Run("text CounterTextShootDown50Birds"), "50/50");
+    EXPECT_EQ(SliderValue("sliderShootDown50Birds"), 50);
     EXPECT_NE(Status("click ClaimBtnClickKill20AnimalsInSniperHuntingMode").find("not interactable"),
               std::string::npos);
     for (const Case& c : cases) {
@@ -186,8 +190,9 @@ TEST_F(MenuRewards, TheCalendarPaysSevenDaysInTurnAndStartsAgain) {
         EXPECT_TRUE(Active("CogratsText"));
         EXPECT_TRUE(Active("claimedSprit"));
         EXPECT_FALSE(Active("Claimbtn" + std::to_string(d)));
-        // Nothing more today: a second claim pays nothing and the countdown runs from a day.
-        Click("OnClaimClick");
+        // Nothing more today: the claim dims and refuses, and the countdown runs from a day.
+        EXPECT_NE(Status("click OnClaimClick").find("not interactable"), std::string::npos);
+        Seconds(0.5f);
         EXPECT_EQ(Balance(day.key), before + day.amount);
         EXPECT_EQ(Run("get DailyRewards.availableReward"), "0");
         EXPECT_TRUE(Active("TimeDue"));
@@ -225,6 +230,23 @@ TEST_F(MenuRewards, AWeekAwayStartsTheCalendarAgainAndAShorterAbsenceDoesNot) {
     Click("OnClaimClick");
     EXPECT_EQ(Balance(PrefKey::TotalCoins), coins + 500);
     EXPECT_EQ(Run("pref LastReward"), "int 1");
+}
+
+// The day reached is reported once to each service, at the menu's start and at every later one in
+// the same run, not once per check of the calendar.
+TEST_F(MenuRewards, EachDayReachedIsReportedOnceToEachService) {
+    DeviceClock::Freeze(*DateTime::Parse("2027-01-04T09:00:00+01:00"));
+    StartOnline([] {
+        Prefs::SetInt("LastReward", 1);
+        Prefs::SetString("LastRewardTime", "2027-01-03T08:00:00.0000000+01:00");
+    });
+    Seconds(1);
+    Reload();
+    Click("DailyRewardBTn_click");
+    Seconds(1);
+    EXPECT_EQ(Run("get DailyRewards.availableReward"), "2");
+    ExpectStoredEvents("Reward Day 2", 1);
+    DeviceClock::UseDeviceTime();
 }
 
 }  // namespace

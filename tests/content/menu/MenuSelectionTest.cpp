@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/frontend/WeaponSelection.h"
 #include "game/frontend/LevelSelection_Script.h"
 
 namespace rw::test {
@@ -23,6 +25,21 @@ protected:
         Click("Mode_BtnClick" + std::to_string(m));
         Click("modeNextBtn");
         ASSERT_TRUE(Active("LevelsPanel"));
+    }
+    static UiRect Rect(const Handle<GameObject>& g) { return g->GetComponent<RectTransform>()->canvasRect(); }
+    // `item` wholly inside the viewport, and the content covering the viewport end to end.
+    static void ExpectInViewWithinEnds(const ScrollRect& scroll, const UiRect& item) {
+        Canvas::ForceUpdateCanvases();
+        const UiRect view = scroll.viewport->canvasRect();
+        const UiRect content = scroll.content->canvasRect();
+        EXPECT_GE(item.xMin(), view.xMin() - 0.5f);
+        EXPECT_LE(item.xMax(), view.xMax() + 0.5f);
+        if (content.width <= view.width) {
+            EXPECT_NEAR(content.xMin(), view.xMin(), 0.5f) << "a list that fits stands at its start";
+        } else {
+            EXPECT_LE(content.xMin(), view.xMin() + 0.5f);
+            EXPECT_GE(content.xMax(), view.xMax() - 0.5f);
+        }
     }
     bool Child(int level, size_t child) {
         return menu->LevelSelectionScript->LevelButtons[level]->children()[child]->activeSelf();
@@ -105,11 +122,8 @@ TEST_F(MenuSelection, StoredProgressUnlocksPreselectsAndScrollsToTheNewestLevel)
     }
     EXPECT_EQ(Run("get SelectedLevel"), "7");
     EXPECT_EQ(Run("text DescriptionText").rfind("Level 8: ", 0), 0u);
-    // The newest level stands at the viewport's left edge.
-    Canvas::ForceUpdateCanvases();
-    const UiRect viewport = menu->LevelSelectionScript->scrollRect->viewport->canvasRect();
-    const UiRect newest = menu->LevelSelectionScript->LevelButtons[7]->GetComponent<RectTransform>()->canvasRect();
-    EXPECT_NEAR(newest.x, viewport.x, 1.0f);
+    // The newest level is in view, with the list inside its ends.
+    ExpectInViewWithinEnds(*menu->LevelSelectionScript->scrollRect, Rect(menu->LevelSelectionScript->LevelButtons[7]));
 
     // An unlocked level takes the highlight and the description.
     Click("LevelBtn_Click2");
@@ -149,6 +163,51 @@ TEST_F(MenuSelection, TheModeBarsShowTheShareOfLevelsUnlocked) {
         EXPECT_FLOAT_EQ(card->transform().Find("Progress")->gameObject()->GetComponent<Image>()->fillAmount(), fills[m])
             << m;
     }
+}
+
+// A list never scrolls past its ends: a finished mode shows its last level at the right edge with
+// the levels before it beside it, and any other progress shows the newest level in view.
+TEST_F(MenuSelection, TheLevelListShowsTheNewestLevelWithoutPassingItsEnds) {
+    for (int progress : {0, 3, 8, 9}) {
+        SCOPED_TRACE(progress);
+        NewProfile();
+        OpenLevels(1, [progress] { Prefs::SetInt("LEVELS_COMPLETED_DUCK1", progress); });
+        const auto& buttons = menu->LevelSelectionScript->LevelButtons;
+        const ScrollRect& scroll = *menu->LevelSelectionScript->scrollRect;
+        ExpectInViewWithinEnds(scroll, Rect(buttons[progress]));
+        int shown = 0;
+        const UiRect view = scroll.viewport->canvasRect();
+        for (const Handle<GameObject>& b : buttons)
+            shown += Rect(b).xMin() >= view.xMin() - 0.5f && Rect(b).xMax() <= view.xMax() + 0.5f;
+        EXPECT_GE(shown, 3) << "a lone level on an empty strip";
+        if (progress == 9) {
+            EXPECT_NEAR(Rect(buttons[9]).xMax(), view.xMax(), 30.0f);
+        }
+        GameBoot::Shutdown();
+    }
+}
+
+// Back from a finished mode to another: the list goes back to the first level.
+TEST_F(MenuSelection, AnotherModesListStartsFromItsOwnNewestLevel) {
+    OpenLevels(1, [] { Prefs::SetInt("LEVELS_COMPLETED_DUCK1", 9); });
+    Click("Back_BtnClick");
+    Click("Mode_BtnClick2");
+    Click("modeNextBtn");
+    ExpectInViewWithinEnds(*menu->LevelSelectionScript->scrollRect, Rect(menu->LevelSelectionScript->LevelButtons[0]));
+}
+
+// The weapon strip follows the arrows both ways and wraps, each weapon in view, never past the ends.
+TEST_F(MenuSelection, TheWeaponStripKeepsTheWeaponOnShowInViewWithinItsEnds) {
+    Start([] { Prefs::SetInt("LanguageSelected", 1); });
+    Click("MainMenuNext_BtnClick");
+    WeaponSelection* ws = menu->WeaponSelection->GetComponent<WeaponSelection>();
+    const int n = static_cast<int>(ws->WeaponsBtn.size());
+    for (const char* arrow : {"right", "Left"})
+        for (int step = 0; step <= n; ++step) {
+            Click(arrow, 0.1f);
+            SCOPED_TRACE(std::string(arrow) + " " + Run("get WeaponSelection.CurrentIndex"));
+            ExpectInViewWithinEnds(*ws->scrollRect, Rect(ws->WeaponsBtn[ws->CurrentIndex]));
+        }
 }
 
 }  // namespace

@@ -28,7 +28,11 @@ const Transition kTable[] = {
     {"MainMenuNext_BtnClick WeaponsNext_BtnClick", "Back_BtnClick", "Weaponselection", "WEAPON SELECTION", "Back_BtnClick", 0, "WeaponSelection", "ModeSelection"},
     {"MainMenuNext_BtnClick WeaponsNext_BtnClick modeNextBtn", "Back_BtnClick", "ModeSelection", "MODE SELECTION", "Back_BtnClick", 1, "ModeSelection", "LevelsPanel"},
     {"", "Shop_btnClick", "MainMenu", "MAIN MENU", "Back_BtnClick", 0, "ShopPenel", ""},
-    {"MainMenuNext_BtnClick Shop_btnClick", "Back_BtnClick", "Weaponselection", "WEAPON SELECTION", "ExitBtn", 1, "WeaponSelection", "ShopPenel"},
+    {"Shop_btnClick", "Back_BtnClick", "MainMenu", "MAIN MENU", "ExitBtn", 1, "MainMenuPanel", "ShopPenel"},
+    {"MainMenuNext_BtnClick Shop_btnClick", "Back_BtnClick", "Weaponselection", "WEAPON SELECTION", "Back_BtnClick", 1, "WeaponSelection", "ShopPenel"},
+    {"MainMenuNext_BtnClick visiShopForGuns", "Back_BtnClick", "Weaponselection", "WEAPON SELECTION", "Back_BtnClick", 1, "WeaponSelection", "ShopPenel"},
+    {"MainMenuNext_BtnClick WeaponsNext_BtnClick Shop_btnClick", "Back_BtnClick", "ModeSelection", "MODE SELECTION", "Back_BtnClick", 1, "ModeSelection", "ShopPenel"},
+    {"MainMenuNext_BtnClick WeaponsNext_BtnClick modeNextBtn Shop_btnClick", "Back_BtnClick", "LevelSelecion", "LEVEL SELECTION", "Back_BtnClick", 1, "LevelsPanel", "ShopPenel"},
     {"", "DailyRewardBTn_click", "MainMenu", "MAIN MENU", "Back_BtnClick", 0, "DailyReward", ""},
     {"DailyRewardBTn_click", "daily_rewardBackbtn", "MainMenu", "MAIN MENU", "ExitBtn", 1, "MainMenuPanel", "DailyReward"},
     {"MainMenuNext_BtnClick DailyRewardBTn_click", "daily_rewardBackbtn", "Weaponselection", "WEAPON SELECTION", "Back_BtnClick", 1, "WeaponSelection", "DailyReward"},
@@ -70,6 +74,24 @@ TEST_F(MenuTransitions, BackOnTheMainMenuOnlyClicks) {
     EXPECT_EQ(Interstitials(), before);
     EXPECT_EQ(Run("get MainMenuController.CurrentState"), "MainMenu");
     EXPECT_TRUE(Active("MainMenuPanel"));
+}
+
+// Out of the shop over a selection screen, Back still leads back, screen by screen, to the main menu.
+TEST_F(MenuTransitions, AfterTheShopBackStillLeadsHome) {
+    Start([] { Prefs::SetInt("LanguageSelected", 1); });
+    for (const char* step : {"MainMenuNext_BtnClick", "WeaponsNext_BtnClick", "modeNextBtn"}) {
+        Click(step);
+        Click("Shop_btnClick");
+        Click("Back_BtnClick");
+        EXPECT_FALSE(Active("ShopPenel")) << step;
+    }
+    for (const char* heading : {"MODE SELECTION", "WEAPON SELECTION", "MAIN MENU"}) {
+        ASSERT_TRUE(Active("Back_BtnClick")) << heading;
+        Click("Back_BtnClick");
+        EXPECT_EQ(Run("text HeadingText"), heading);
+    }
+    EXPECT_TRUE(Active("ExitBtn"));
+    EXPECT_FALSE(Active("Back_BtnClick"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+#include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -30,10 +32,11 @@ TEST_F(InputFieldTest, AClickFocusesTypingEditsAndSubmitEndsTheEdit) {
     EventSystem::TypeText("e");
     Runtime::Frame();
     EXPECT_EQ(field->text(), "Zoe");
-    EXPECT_EQ(label->text, "Zoe");
+    EXPECT_EQ(label->text.rfind("Zoe", 0), 0u);  // and the caret, when it is on
     EventSystem::Submit();
     Runtime::Frame();
     EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(label->text, "Zoe");
     EXPECT_EQ(ended, (std::vector<std::string>{"Zoe"}));
 }
 
@@ -51,9 +54,15 @@ TEST_F(InputFieldTest, TypedTextIsCleanedAndLimitedInCharacters) {
         int limit;
         const char* expected;
     } cases[] = {
-        {"a\nb\tc\x7F" "d", 0, "abcd"},          // control characters
-        {"\xFF(\xC3" "x\xE2\x82", 0, "(x"},      // invalid and cut-off sequences
-        {"\xC0\xAF" "ok", 0, "ok"},              // an overlong slash
+        {"a\nb\tc\x7F"
+         "d",
+         0, "abcd"},  // control characters
+        {"\xFF(\xC3"
+         "x\xE2\x82",
+         0, "(x"},  // invalid and cut-off sequences
+        {"\xC0\xAF"
+         "ok",
+         0, "ok"},  // an overlong slash
         {"h\xC3\xA9llo w\xC3\xB6rld", 5, "h\xC3\xA9llo"},
     };
     for (const Case& c : cases) {
@@ -62,6 +71,41 @@ TEST_F(InputFieldTest, TypedTextIsCleanedAndLimitedInCharacters) {
         field->characterLimit = c.limit;
         field->SetText(c.typed);
         EXPECT_EQ(field->text(), c.expected);
+    }
+}
+
+// A field that opens with a name in it: the first key typed replaces the name (it does not append
+// to it), a Backspace clears it, and the caret blinks after the text only while the field is focused.
+TEST_F(InputFieldTest, TheOldTextIsReplacedByTypingAndACaretBlinksWhileFocused) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;  // "\b" is a Backspace
+        const char* expected;
+    } cases[] = {
+        {"typing replaces", {"B", "o"}, "Bo"},
+        {"a Backspace clears, then types", {"\b", "C"}, "C"},
+        {"nothing typed keeps it", {}, "Player"},
+        {"a control character alone replaces nothing", {"\n", "D"}, "D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->SetTextWithoutNotify("Player");
+        Click({200, 140});
+        for (const std::string& k : c.keys) {
+            if (k == "\b") EventSystem::Backspace();
+            else
+                EventSystem::TypeText(k);
+        }
+        std::set<std::string> shown;
+        for (int f = 0; f < 90; ++f) {
+            Runtime::Frame();
+            shown.insert(label->text);
+        }
+        EXPECT_EQ(shown, (std::set<std::string>{c.expected, std::string(c.expected) + InputField::kCaret}));
+        EventSystem::Submit();
+        Runtime::Frame();
+        EXPECT_EQ(field->text(), c.expected);
+        EXPECT_EQ(label->text, c.expected);
     }
 }
 

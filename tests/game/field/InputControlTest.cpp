@@ -108,6 +108,33 @@ TEST_F(Controls, TriggersFireAndZoomAboveOneTenth) {
     }
 }
 
+TEST_F(Controls, PullingATriggerPressesFireOrZoomForOneFrame) {
+    // A weapon that fires once per press reads the press: the trigger must give one per pull.
+    struct Case {
+        const char* axis;
+        bool FpsInput::*press;
+    };
+    for (Case c : {Case{"Xbox R Trigger", &FpsInput::firePress}, Case{"Xbox L Trigger", &FpsInput::zoomPress}}) {
+        SCOPED_TRACE(c.axis);
+        Input::SetScriptAxis(c.axis, 0.1f);
+        Runtime::Frame();
+        EXPECT_FALSE(input_->*c.press) << "at exactly the threshold";
+        Input::SetScriptAxis(c.axis, 0.11f);
+        Runtime::Frame();
+        EXPECT_TRUE(input_->*c.press);
+        Input::SetScriptAxis(c.axis, 1);
+        Runtime::Frame();
+        EXPECT_FALSE(input_->*c.press) << "held is not pressed again";
+        Input::SetScriptAxis(c.axis, 0);
+        Runtime::Frame();
+        Input::SetScriptAxis(c.axis, 0.5f);
+        Runtime::Frame();
+        EXPECT_TRUE(input_->*c.press) << "the next pull";
+        Input::SetScriptAxis(c.axis, 0);
+        Runtime::Frame();
+    }
+}
+
 TEST_F(Controls, ToggleZoomLatchesOnEachPressOfButtonOrTrigger) {
     input_->zoomToggle = true;
     auto press = [](auto set) {

@@ -133,7 +133,7 @@ TEST_F(FieldTriggerTest, WithoutTheArrivalCutSceneTheDriveEndGetsThePlayerOutOfT
     Sel::SelectedLevel = 5;
     beforeAwake = [this] {
         gm->CarCamera = Obj("CarCamera", nullptr, false);
-        GameObject::Destroy(gm->CutScenes[PlayerTrigger_Script::kDriveEndCutScene].get());
+        GameObject::Destroy(gm->CutScenes[CutSceneSlot::CarArrival].get());
     };
     BuildAndStart(Level(3));
     Runtime::Frame();

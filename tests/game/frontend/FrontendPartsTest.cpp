@@ -70,11 +70,16 @@ TEST_F(FrontendParts, TheModeBarsCountTheTutorialsSixLevelsAndTheOthersTen) {
     };
     const Case cases[] = {{0, 0, 0, 0},   {0, 5, 100, 1},       {0, 2, 40, 0.4f},    {1, 3, 33, 3 / 9.0f},
                           {2, 9, 100, 1}, {3, 1, 11, 1 / 9.0f}, {3, 8, 88, 8 / 9.0f}};
+    auto levels = [](int mode) { return mode == 0 ? 6 : 10; };  // the shipped tables
     for (const Case& c : cases) {
-        EXPECT_EQ(ModeProgreesSCript::Percent(c.mode, c.unlocked), c.percent) << c.mode << " " << c.unlocked;
-        EXPECT_FLOAT_EQ(ModeProgreesSCript::Fill(c.mode, c.unlocked), c.fill);
+        EXPECT_EQ(ModeProgreesSCript::Percent(levels(c.mode), c.unlocked), c.percent) << c.mode << " " << c.unlocked;
+        EXPECT_FLOAT_EQ(ModeProgreesSCript::Fill(levels(c.mode), c.unlocked), c.fill);
     }
-    EXPECT_EQ(ModeProgreesSCript::Caption(1, 3), "COMPLETED 33%");
+    EXPECT_EQ(ModeProgreesSCript::Caption(levels(1), 3), "COMPLETED 33%");
+    // A table's length is the data's: eleven levels make ten steps, one level is done from the start.
+    EXPECT_EQ(ModeProgreesSCript::Percent(11, 9), 90);
+    EXPECT_EQ(ModeProgreesSCript::Percent(11, 10), 100);
+    EXPECT_EQ(ModeProgreesSCript::Percent(1, 0), 100);
 }
 
 class PopUps : public FrontendParts {

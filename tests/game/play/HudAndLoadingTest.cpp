@@ -122,8 +122,9 @@ TEST_F(PlayTest, NextLoadsTheNextLevelOrReturnsToTheMenuAfterTheLast) {
         int mode, level, levels;
         bool finished;
     };
-    const Case cases[] = {{0, 4, 10, false}, {0, 5, 10, true}, {1, 8, 10, false}, {1, 9, 10, true}, {3, 9, 10, true},
-                          {2, 3, 10, false}, {1, 2, 3, true},  {1, 1, 3, false},  {2, 1, 2, true},  {3, 0, 2, false}};
+    const Case cases[] = {{0, 4, 6, false}, {0, 5, 6, true},   {1, 8, 10, false}, {1, 9, 10, true},
+                          {3, 9, 10, true}, {2, 3, 10, false}, {1, 2, 3, true},   {1, 1, 3, false},
+                          {2, 1, 2, true},  {3, 0, 2, false},  {1, 9, 11, false}, {1, 10, 11, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level) + " of " + std::to_string(c.levels));
         TearDown();

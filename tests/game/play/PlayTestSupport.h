@@ -19,8 +19,10 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/CutSceneSlot.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/GameMode.h"
 #include "game/services/MainThreadQueue.h"
 #include "game/util/SingleCharacotrDisplay.h"
 #include "kits/analytics/AnalyticsSettings.h"
@@ -65,16 +67,33 @@ protected:
         return d;
     }
 
-    // Builds the controller and the HUD for `SelectedMode`, with `level` in every table at
-    // `SelectedLevel`. Call inside no other DeferActivation.
+    // The rules the shipped level data gives level `index` of `mode`'s table.
+    static void ShippedRules(int mode, int index, LevelData& d) {
+        if (mode == GameMode::Tutorial && index == 0) d.openingCutScene = CutSceneSlot::TutorialOpening;
+        if (mode == GameMode::Tutorial && index == 4) d.closingCutScene = CutSceneSlot::TutorialEnd;
+        if (mode == GameMode::DuckHunting) d.closingCutScene = CutSceneSlot::DuckLevelEnd;
+        d.drive = mode == GameMode::Tutorial && index == 5;
+        d.walkingStick = mode == GameMode::DeerHunting && index > 1;
+    }
+
+    // Builds the controller and the HUD for `SelectedMode`, with `level` (and the shipped rules of
+    // each slot) in every table at `SelectedLevel`. Call inside no other DeferActivation.
     void Build(LevelData level) {
         DeferActivation defer;
         hud = BuildHud(kPlayClipSeconds);
 
         GameObject* gmObject = Obj("GameManager");
         gm = gmObject->AddComponent<GameManager>();
-        std::vector<LevelData> table(std::max(MainMenuController::SelectedLevel + 1, levelsInTable), level);
-        gm->AllLevelsData = gm->huntingLevelsData = gm->ThirdModeLevel = gm->DeerModeLevel = table;
+        std::vector<LevelData>* tables[] = {&gm->AllLevelsData, &gm->huntingLevelsData, &gm->ThirdModeLevel,
+                                            &gm->DeerModeLevel};
+        for (int mode = 0; mode < GameMode::Count; ++mode) {
+            const int shipped = mode == GameMode::Tutorial ? 6 : 10;
+            const int levels = levelsInTable > 0 ? levelsInTable : shipped;
+            const int selected = mode == MainMenuController::SelectedMode ? MainMenuController::SelectedLevel + 1 : 0;
+            *tables[mode] = std::vector<LevelData>(std::max(selected, levels), level);
+            for (size_t i = 0; i < tables[mode]->size(); ++i)
+                ShippedRules(mode, static_cast<int>(i), (*tables[mode])[i]);
+        }
         gm->PlayerRoot = Obj("PlayerRoot");
         gm->Player = Obj("Player", gm->PlayerRoot.get());
         gm->Jeep = Obj("Jeep", nullptr, false);
@@ -124,7 +143,9 @@ protected:
 
     GameManager* gm = nullptr;
     UI_MangerGamePlay* hud = nullptr;
-    int levelsInTable = 10;             // each mode's table holds this many levels (more when the selection needs them)
+    // Each mode's table holds this many levels (more when the selection needs them); 0: as many as the
+    // shipped data, 6 in the tutorial and 10 in the others.
+    int levelsInTable = 0;
     std::function<void()> beforeAwake;  // last edits of the scene builder, before Awake runs
 };
 

@@ -49,6 +49,7 @@ TEST_F(GameSettingsTest, EverySettingAndBindingComesBackAfterARestart) {
     const Case cases[] = {{GS::LookSensitivity, 2},    {GS::ZoomLookSensitivity, 0.5f},
                           {GS::InvertLook, 1},         {GS::StickDeadZone, 0.35f},
                           {GS::StickSize, 1.4f},       {GS::PadVibration, 0},
+                          {GS::MouseAsFinger, 1},      {GS::TouchControls, 1},
                           {GS::GraphicsQuality, 0},    {GS::FieldOfView, 75},
                           {GS::FrameCap, 30},          {GS::HudScale, 1.2f},
                           {PrefKey::MusicValue, 0.2f}, {PrefKey::SoundValue, 0},

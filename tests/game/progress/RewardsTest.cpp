@@ -52,11 +52,12 @@ TEST(RewardsTest, ProgressAdvancesOnlyOnTheNextUnfinishedLevelOfATable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level) + "/" + std::to_string(c.stored));
-        EXPECT_EQ(LevelsCompletedAfter(c.mode, c.level, c.stored), c.expected);
+        const int levels = c.mode == GameMode::Tutorial ? 6 : 10;  // the shipped tables
+        EXPECT_EQ(LevelsCompletedAfter(c.mode, c.level, c.stored, levels), c.expected);
     }
 }
 
-TEST(RewardsTest, ProgressStopsAtTheLastLevelOfAShorterTable) {
+TEST(RewardsTest, ProgressStopsAtTheLastLevelOfItsTable) {
     struct Case {
         int levelCount, level, stored;
         std::optional<int> expected;
@@ -66,7 +67,9 @@ TEST(RewardsTest, ProgressStopsAtTheLastLevelOfAShorterTable) {
         {3, 2, 2, std::nullopt},  // the last level: nothing past it to unlock
         {1, 0, 0, std::nullopt},
         {0, 0, 0, std::nullopt},
-        {12, 9, 9, std::nullopt},  // a longer table still ends where progress ends
+        {12, 9, 9, 10},  // a longer table unlocks the levels it adds
+        {12, 10, 10, 11},
+        {12, 11, 11, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.levelCount) + "/" + std::to_string(c.level));

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputDevice.h"
 #include "engine/ui/Ui.h"
 #include "render/gles/UiDrawList.h"
 #include "render/input/DesktopInput.h"
@@ -100,9 +101,11 @@ public:
 
 TEST_F(DesktopInputTest, KeysDriveTheirNamedControlsWhileHeld) {
     const std::pair<SDL_Scancode, const char*> cases[] = {
-        {SDL_SCANCODE_W, "Forward"}, {SDL_SCANCODE_LEFT, "Left"},   {SDL_SCANCODE_LSHIFT, "Sprint"},
-        {SDL_SCANCODE_SPACE, "Jump"}, {SDL_SCANCODE_ESCAPE, "Pause"}, {SDL_SCANCODE_TAB, "Select Next Weapon"},
-        {SDL_SCANCODE_3, "Select Weapon 3"}, {SDL_SCANCODE_0, "Select Weapon 0"}, {SDL_SCANCODE_R, "Reload"}};
+        {SDL_SCANCODE_W, "Forward"},         {SDL_SCANCODE_LEFT, "Left"},
+        {SDL_SCANCODE_LSHIFT, "Sprint"},     {SDL_SCANCODE_SPACE, "Jump"},
+        {SDL_SCANCODE_ESCAPE, "Pause"},      {SDL_SCANCODE_TAB, "Select Next Weapon"},
+        {SDL_SCANCODE_3, "Select Weapon 3"}, {SDL_SCANCODE_0, "Select Weapon 0"},
+        {SDL_SCANCODE_R, "Reload"}};
     for (auto [code, control] : cases) {
         SCOPED_TRACE(control);
         input.Handle(Key(code, true));
@@ -144,7 +147,8 @@ TEST_F(DesktopInputTest, TheMouseDrivesTheStickAndFireButtonsOnAHighDensityScree
     list.Build(nullptr, {2560, 1440});
     Vector2 stick;
     for (const auto& item : list.items())
-        if (item.object->name() == "MoveStick") stick = {item.pixels.center().x / 2, (1440 - item.pixels.center().y) / 2};
+        if (item.object->name() == "MoveStick")
+            stick = {item.pixels.center().x / 2, (1440 - item.pixels.center().y) / 2};
     Click(SDL_BUTTON_LEFT, true, stick);
     input.Handle(Motion(static_cast<int>(stick.x), static_cast<int>(stick.y) - 200, 0, -200));
     Runtime::Frame();
@@ -154,39 +158,123 @@ TEST_F(DesktopInputTest, TheMouseDrivesTheStickAndFireButtonsOnAHighDensityScree
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Joystick Move Y"), 0);
 }
 
-TEST_F(DesktopInputTest, HoldingTheRightButtonLooksAndTheLeftButtonThenFires) {
+TEST_F(DesktopInputTest, InPlayTheMouseLooksByMovingLeftFiresAndRightZooms) {
+    const Vector2 zoom = Drawn("Zoom");
     EXPECT_FALSE(input.looking());
-    Click(SDL_BUTTON_RIGHT, true, {640, 360});
-    EXPECT_TRUE(input.looking());
+    input.SetLookWanted(true);
+    EXPECT_TRUE(input.looking());  // no button held, no click needed
     input.Handle(Motion(660, 350, 20, -10));
-    Click(SDL_BUTTON_LEFT, true, {660, 350});
+    Click(SDL_BUTTON_LEFT, true, zoom);  // over a drawn button it is still the trigger
     Runtime::Frame();
-    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 2.0f);  // 0.1 per point, up positive
-    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 1.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 20 * PlayerControlsLayout::kMouseLookScale);  // up positive
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 10 * PlayerControlsLayout::kMouseLookScale);
     EXPECT_TRUE(Input::GetButtonDown("Fire"));
-    EXPECT_FALSE(Input::GetButton("Zoom"));  // holding the right button is the look, not the zoom
+    EXPECT_FALSE(Input::GetButton("Zoom"));
+    Click(SDL_BUTTON_RIGHT, true, {660, 350});
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButton("Zoom"));
+    EXPECT_TRUE(Input::GetButton("Fire"));
     Click(SDL_BUTTON_LEFT, false, {660, 350});
     Click(SDL_BUTTON_RIGHT, false, {660, 350});
-    input.Handle(Motion(700, 350, 40, 0));
     Runtime::Frame();
-    EXPECT_FALSE(input.looking());
     EXPECT_FALSE(Input::GetButton("Fire"));
+    EXPECT_FALSE(Input::GetButton("Zoom"));
     EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 0);
 }
 
-TEST_F(DesktopInputTest, AMiddleClickLocksTheLookUntilEscapeAndTheButtonsFollowTheBindings) {
-    Click(SDL_BUTTON_MIDDLE, true, {640, 360});
-    Click(SDL_BUTTON_MIDDLE, false, {640, 360});
-    EXPECT_TRUE(input.looking());
+TEST_F(DesktopInputTest, APauseFreesTheMouseMidShotAndItPointsAtPanelsUntilPlayResumes) {
+    const Vector2 fire = Drawn("Fire");
+    input.SetLookWanted(true);
+    Click(SDL_BUTTON_LEFT, true, {640, 360});
     Click(SDL_BUTTON_RIGHT, true, {640, 360});
     Runtime::Frame();
-    EXPECT_TRUE(Input::GetButton("Zoom"));
-    Click(SDL_BUTTON_RIGHT, false, {640, 360});
-    input.Handle(Key(SDL_SCANCODE_ESCAPE, true));
-    Runtime::Frame();
+    ASSERT_TRUE(Input::GetButton("Fire"));
+    input.SetLookWanted(false);  // Escape paused the level
     EXPECT_FALSE(input.looking());
+    input.Handle(Motion(700, 360, 60, 0));
+    Runtime::Frame();
+    EXPECT_FALSE(Input::GetButton("Fire"));
     EXPECT_FALSE(Input::GetButton("Zoom"));
-    EXPECT_TRUE(Input::GetButtonDown("Pause"));
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 0);
+    // The buttons come up after the pause: no stray release, and the left button points again.
+    Click(SDL_BUTTON_LEFT, false, {700, 360});
+    Click(SDL_BUTTON_RIGHT, false, {700, 360});
+    Click(SDL_BUTTON_LEFT, true, fire);
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire"));  // through the on-screen button, as a finger
+    Click(SDL_BUTTON_LEFT, false, fire);
+    input.SetLookWanted(true);  // resumed
+    EXPECT_TRUE(input.looking());
+}
+
+TEST_F(DesktopInputTest, LosingFocusFreesTheMouseAndTheFirstClickBackOnlyTakesItBack) {
+    input.SetLookWanted(true);
+    input.ReleaseAll();
+    input.SetFocus(false);
+    EXPECT_FALSE(input.looking());
+    input.SetFocus(true);
+    EXPECT_FALSE(input.looking());  // back in the window, but the player has not clicked into it
+    Click(SDL_BUTTON_LEFT, true, {640, 360});
+    Click(SDL_BUTTON_LEFT, false, {640, 360});
+    Runtime::Frame();
+    EXPECT_TRUE(input.looking());
+    EXPECT_FALSE(Input::GetButton("Fire"));
+    EXPECT_FALSE(Input::GetButtonUp("Fire"));
+    Click(SDL_BUTTON_LEFT, true, {640, 360});
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire"));
+    Click(SDL_BUTTON_LEFT, false, {640, 360});
+
+    // Focus lost outside play (in a menu) costs no click when the level starts.
+    input.SetLookWanted(false);
+    input.SetFocus(false);
+    input.SetFocus(true);
+    input.SetLookWanted(true);
+    EXPECT_TRUE(input.looking());
+}
+
+TEST_F(DesktopInputTest, TheMouseAsAFingerNeverLooksAndPlaysTheOnScreenControls) {
+    input.SetMouseAsFinger(true);
+    input.SetLookWanted(true);
+    EXPECT_FALSE(input.looking());
+    Vector2 fire = Drawn("Fire");
+    Click(SDL_BUTTON_LEFT, true, fire);
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire"));
+    EXPECT_EQ(InputDevice::last(), InputDevice::Kind::Touch);
+    Click(SDL_BUTTON_LEFT, false, fire);
+    input.SetMouseAsFinger(false);
+    EXPECT_TRUE(input.looking());
+}
+
+TEST_F(DesktopInputTest, EachPressNotesItsDeviceAndTheOnScreenControlsFollowIt) {
+    using K = InputDevice::Kind;
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        K device;
+    };
+    const Case cases[] = {
+        {"a key", Key(SDL_SCANCODE_W, true), K::Keyboard},
+        {"a finger", Finger(SDL_FINGERDOWN, 5, 0.9f, 0.2f), K::Touch},
+        {"a pad button", PadButton(SDL_CONTROLLER_BUTTON_A, true), K::Gamepad},
+        {"the mouse", Motion(100, 100, 3, 0), K::Keyboard},
+        {"a stick pushed", PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 20000), K::Gamepad},
+        {"the mouse button", Mouse(SDL_BUTTON_LEFT, true, 100, 100), K::Keyboard},
+        {"a resting stick's drift", PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 3000), K::Keyboard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        input.Handle(c.event);
+        EXPECT_EQ(InputDevice::last(), c.device);
+        UiDrawList list;
+        list.Build(nullptr, {1280, 720});
+        bool fireDrawn = false;
+        for (const auto& item : list.items()) fireDrawn = fireDrawn || item.object->name() == "Fire";
+        EXPECT_EQ(fireDrawn, c.device == K::Touch);
+    }
+    InputDevice::SetTouchControlsAlwaysShown(true);
+    EXPECT_TRUE(InputDevice::TouchControlsShown());
 }
 
 TEST_F(DesktopInputTest, TheWheelFeedsTheScrollWheelForOneFrame) {
@@ -250,14 +338,17 @@ TEST_F(DesktopInputTest, TwoFingersWithLargeIdsWorkTheStickAndFireTogether) {
 }
 
 TEST_F(DesktopInputTest, LosingFocusLetsGoOfKeysSticksPointersAndTheLook) {
+    const Vector2 fire = Drawn("Fire");
     input.Handle(Key(SDL_SCANCODE_W, true));
     input.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
-    Click(SDL_BUTTON_LEFT, true, Drawn("Fire"));
-    Click(SDL_BUTTON_RIGHT, true, {640, 360});
+    Click(SDL_BUTTON_LEFT, true, fire);
     Runtime::Frame();
     ASSERT_TRUE(Input::GetButton("Forward"));
     ASSERT_TRUE(Input::GetButton("Fire"));
+    input.SetLookWanted(true);
+    ASSERT_TRUE(input.looking());
     input.ReleaseAll();
+    input.SetFocus(false);
     Runtime::Frame();
     EXPECT_FALSE(Input::GetButton("Forward"));
     EXPECT_FALSE(Input::GetButton("Fire"));

@@ -8,13 +8,10 @@
 
 namespace rw {
 
-namespace {
-constexpr int kRingFrames = 16384;
-}
-
-SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer) : mixer_(mixer), ring_(kRingFrames) {}
+SdlAudioOutput::SdlAudioOutput(AudioMixer& mixer) : mixer_(mixer) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
+    // Closing waits for a callback in progress, so the mixer is never rendered past this point.
     if (device_) SDL_CloseAudioDevice(device_);
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -36,20 +33,19 @@ bool SdlAudioOutput::Open() {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to what the card takes
     if (!device_) return goSilent(SDL_GetError());
-    // Two device buffers plus a frame's worth ahead covers a late frame without an audible gap.
-    targetFrames_ = 2 * have.samples + mixer_.sampleRate() / 30;
-    ring_.TopUp(mixer_, targetFrames_);
+    mixer_.Publish();
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void SdlAudioOutput::TopUp() {
-    if (device_) ring_.TopUp(mixer_, targetFrames_);
+void SdlAudioOutput::Publish() {
+    if (device_) mixer_.Publish();
 }
 
 void SdlAudioOutput::Callback(void* self, unsigned char* stream, int bytes) {
     auto* out = static_cast<SdlAudioOutput*>(self);
-    out->ring_.Read(std::span<float>(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)));
+    out->mixer_.RenderFromDevice(
+        std::span<float>(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)));
 }
 
 }  // namespace rw

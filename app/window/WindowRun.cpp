@@ -245,7 +245,7 @@ void WindowRun::Frame() {
     gameBefore_ = Time::timeAsDouble();
     realBefore_ = Time::unscaledTimeAsDouble();
     Runtime::Frame(runner_->active() ? Runtime::kHeadlessFrame : real);
-    audio_->TopUp();
+    audio_->Publish();
 }
 
 void WindowRun::SwapAndCap() {

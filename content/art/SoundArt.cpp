@@ -314,6 +314,16 @@ AudioClipPtr Build(std::string_view name) {
     if (name == "EngineCar") return Engine(n, 36, {1, 0.7f, 0.55f, 0.4f, 0.3f, 0.22f, 0.15f, 0.1f}, 9, 31);
     if (name == "EngineJetSki")
         return Engine(n, 58, {0.8f, 0.6f, 0.5f, 0.45f, 0.3f, 0.25f, 0.2f, 0.15f, 0.12f, 0.18f}, 7, 37);
+    // A two-stroke outboard: a low throb with a rasp of odd partials, pulsing at its firing rate.
+    if (name == "EngineBoat") return Engine(n, 44, {1, 0.35f, 0.6f, 0.25f, 0.4f, 0.15f, 0.25f, 0.1f, 0.12f}, 11, 41);
+    if (name == "CheckPoint") {
+        // A gate passed: two bright notes, a fifth apart, that carry over the engine.
+        Synth s(kFxRate, 0.7f, 43);
+        s.Tone(0, 0.18f, Note(79), Note(79), 0.5f, Env::Pluck, 0.3f);
+        s.Tone(0.12f, 0.5f, Note(86), Note(86), 0.55f, Env::Pluck, 0.3f);
+        s.Tone(0.12f, 0.5f, Note(98), Note(98), 0.12f, Env::Pluck);
+        return Make(n, s, 0.5f);
+    }
     return nullptr;
 }
 
@@ -342,12 +352,15 @@ AudioClipPtr SoundArt::WeaponShot(int weaponIndex) {
 }
 
 const std::vector<std::string>& SoundArt::Names() {
+    // clang-format off
     static const std::vector<std::string> names = {
         "ShotShotgun", "ShotRifle", "ShotSniper",  "Shot0",     "Shot1",     "Shot2",       "Shot3",    "Shot4",
         "Shot5",       "Shot6",     "Shot7",       "Shot8",     "Shot9",     "DryFire",     "Reload",   "Scope",
         "Quack",       "BirdCall",  "BirdCaller",  "Deer",      "Dog",       "Splash",      "Glass",    "BodyHit",
         "Click",       "NiceShot",  "GreatShot",   "Missed",    "TryAgain",  "Reward",      "Complete", "Failed",
-        "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake", "EngineCar", "EngineJetSki"};
+        "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake", "EngineCar", "EngineJetSki",
+        "EngineBoat",  "CheckPoint"};
+    // clang-format on
     return names;
 }
 

@@ -7,6 +7,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/services/AdCoverPanel.h"
 #include "content/services/ConsentPanel.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
@@ -24,8 +25,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
@@ -39,6 +41,7 @@
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/appservices/RemoteConfig.h"
 #include "kits/localization/Localization.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 namespace {
@@ -64,14 +67,11 @@ struct AdsSettings {
 };
 AdsSettings gAds;
 
-// The stored language index, written by the menu's language panel.
-constexpr std::string_view kSelectedLang = "SelectedLang";
-
 // Every label of every scene shows its text in the chosen language from the first frame.
 void StartTranslations() {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
-    loc::Localization::SetLanguage(Prefs::GetInt(kSelectedLang, 0));
+    loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
@@ -130,7 +130,9 @@ void CreateSaveNotice(GameObject* root) {
     text->fontSize = 34;
     text->color = {1, 0.85f, 0.55f, 1};
     strip->gameObject()->SetActive(false);
-    root->AddComponent<SaveNotice>()->NoticeText = strip->gameObject();
+    auto* notice = root->AddComponent<SaveNotice>();
+    notice->NoticeText = strip->gameObject();
+    notice->NoticeLabel = text;
 }
 
 // The objects that live for the whole run, on one root that survives scene loads: the job queue,
@@ -244,11 +246,18 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     s.physics = std::make_unique<PhysicsWorld>();
 
     // A start in a level that names no mode plays Duck Hunting; a plain start leaves the choice to the menu.
-    MainMenuController::SelectedMode = o.mode.value_or(1);
-    if (o.level) MainMenuController::SelectedLevel = *o.level;
-    if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
+    Selection::SelectedMode = o.mode.value_or(1);
+    if (o.level) Selection::SelectedLevel = *o.level;
+    if (o.weapon) Selection::selectWeapon = *o.weapon;
 
     CreateServices();
+    // The ears are the main camera's, whichever scene holds it.
+    AudioListener::SetPoseSource([]() -> std::optional<AudioListener::Pose> {
+        Camera* cam = Camera::main();
+        if (!cam) return std::nullopt;
+        const Transform& t = cam->transform();
+        return AudioListener::Pose{t.position(), t.right()};
+    });
     if (SceneManager::IsRegistered(o.firstScene)) SceneManager::LoadScene(o.firstScene);
     s.started = true;
     return true;
@@ -267,6 +276,7 @@ void GameBoot::Shutdown() {
     // settings store are still there, rather than being dropped.
     if (MainThreadQueue* q = MainThreadQueue::wkr.load())
         for (int guard = 0; guard < 10000 && q->RunNextJob(); ++guard) {}
+    AudioListener::SetPoseSource(nullptr);
     Runtime::Reset();  // scene objects first: they may still talk to the world and the network
     s.physics.reset();
     s.network.reset();

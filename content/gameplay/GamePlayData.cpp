@@ -16,7 +16,9 @@ GamePlayData GamePlayData::Load(const std::string& folder) {
     for (int mode = 0; mode < LevelTables::kModes; ++mode) d.levels[mode] = tables.levels(mode);
     d.weapons = WeaponCatalogue::Load(path("weapons.json"));
     d.tuning = GameplayTuning::Load(path("gameplay.json"));
-    d.economy = EconomyTuningFile::Load(path("economy.json"), static_cast<int>(d.weapons.size()));
+    EconomyTuningFile::LevelCounts counts{};
+    for (int mode = 0; mode < LevelTables::kModes; ++mode) counts[mode] = static_cast<int>(d.levels[mode].size());
+    d.economy = EconomyTuningFile::Load(path("economy.json"), static_cast<int>(d.weapons.size()), counts);
     return d;
 }
 

@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
 #include "game/field/ZoomInOut.h"
@@ -297,14 +297,14 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
 
     auto* zoom = hud->gameObject()->AddComponent<ZoomInOut>();
-    if (MainMenuController::SelectedMode == GameMode::DeerHunting)
+    if (Selection::SelectedMode == GameMode::DeerHunting)
         zoom->_slider = ZoomSlider(hud->sniperScope_deer.get(), "ZoomSlider_Deer", zoom);
     else
         zoom->SliderDuck = ZoomSlider(hud->SniperScope_Duck.get(), "ZoomSlider_Duck", zoom);
 
     // The start card belongs to the deer hunt; other modes have no start card to show. Under the
     // rifle notice, whose button it must not cover.
-    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
+    if (Selection::SelectedMode == GameMode::DeerHunting) {
         // Below the objective bar, so its OK button stays in sight while the card is up.
         GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, -170}, {900, 440})->gameObject();
         auto* card = start->AddComponent<Image>();
@@ -340,7 +340,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         GameObject* card = Picture("weaponsImages" + std::to_string(i), weapons, {0.5f, 0.5f}, {0, 100}, {700, 300}, "",
                                    false);
         card->GetComponent<Image>()->color = {0.93f, 0.91f, 0.82f, 1};
-        Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60);
+        // Dark ink on the cream card (about 14:1); the interface's white would be lost on it.
+        Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60)->color = {0.1f, 0.13f, 0.08f, 1};
         hud->weaponsImages.push_back(card);
     }
     MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));

@@ -1,12 +1,13 @@
 #include "content/gameplay/GamePlayWiring.h"
 
 #include "content/art/SoundArt.h"
+#include "content/gameplay/FlockVoice.h"
 #include "engine/audio/AudioSource.h"
 #include "game/field/FieldHooks.h"
 #include "game/field/InputControl.h"
 #include "game/field/ZoomInOut.h"
 #include "game/field/SmoothMouseLook.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "engine/platform/Haptics.h"
@@ -27,7 +28,7 @@ void Scopes(bool up) {
     UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
     if (!hud) return;
     if (up) hud->PlayScopeSound();
-    const bool deer = MainMenuController::SelectedMode == GameMode::DeerHunting;
+    const bool deer = Selection::SelectedMode == GameMode::DeerHunting;
     SetActive(hud->SniperScope_Duck, up && !deer);
     SetActive(hud->sniperScope_deer, up && deer);
     if (auto* zoom = up ? hud->gameObject()->GetComponent<ZoomInOut>() : nullptr) zoom->ShowWeaponZoom();
@@ -71,6 +72,7 @@ void GamePlayWiring::Awake() {
         if (GameManager* gm = GameManager::Instance.get(); gm && gm->CallingSource) {
             AudioSource& caller = *gm->CallingSource;
             caller.PlayOneShot(caller.clip ? caller.clip : SoundArt::Get("BirdCaller"));
+            FlockVoice::AnswerCaller();
         }
         if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) hud->FluitBtnPress();
     };

@@ -12,6 +12,7 @@
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleSystem.h"
 #include "game/field/AddDestroyEvent.h"
+#include "content/gameplay/FlockVoice.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
 #include "game/field/FieldHooks.h"
@@ -23,9 +24,11 @@
 namespace rw {
 namespace {
 
-AudioSource* QuietSource(GameObject* g) {
+// Heard from where the animal or the bottle is: full within `near` metres, gone past `far`.
+AudioSource* QuietSource(GameObject* g, float near, float far) {
     auto* s = g->AddComponent<AudioSource>();
     s->playOnAwake = false;
+    s->PlaceInWorld(near, far);
     return s;
 }
 
@@ -50,7 +53,8 @@ GameObject* QuarryTemplates::Bird(const std::string& name) {
     b->SetLayer(FieldHooks::kQuarryLayer);
     b->AddComponent<SphereCollider>()->SetRadius(0.35f);
     b->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Quack");
-    QuietSource(b);
+    QuietSource(b, 15, 300);
+    b->AddComponent<FlockVoice>()->Call = SoundArt::Get(name == "Duck" ? "Quack" : "BirdCall");
     GameObject* model = GameObject::Create("Model", b);
     model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop},
                                                {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};
@@ -78,7 +82,7 @@ GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     ai->ComingBackForWaterDelay = pace.comingBackForWaterDelay;
     d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
     d->AddComponent<Hit_Body>()->hitSounds = {SoundArt::Get("BodyHit")};
-    QuietSource(d);
+    QuietSource(d, 20, 400);
     // Bold enough to pick a deer out on the far shore without the scope, which brings it close.
     d->AddComponent<Outline>()->width = 4;
     GameObject* model = GameObject::Create("Model", d);
@@ -102,7 +106,7 @@ GameObject* QuarryTemplates::Bottle(Vector3 start) {
     shards->lifetime = 0.6f;
     shards->emissionRate = 30;
     breakable->breakEffect = shards;
-    QuietSource(b)->clip = SoundArt::Get("Glass");
+    QuietSource(b, 10, 200)->clip = SoundArt::Get("Glass");
     b->AddComponent<Outline>();
     GameObject::Create("Mesh", b)->AddComponent<MeshRenderer>()->mesh = FigureArt::Get("Bottle");
     return b;

@@ -1,5 +1,6 @@
 #include "content/gameplay/RetrieverCue.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -18,7 +19,11 @@ void RetrieverCue::Update() {
     }
     if (!pending_ || Time::time() - killedAt_ < kMinFallSeconds || !birdsAtRest()) return;
     pending_ = false;
-    if (auto* finder = gameObject()->GetComponent<Dog_DuckFinder>()) finder->FindNearestDuck();
+    auto* finder = gameObject()->GetComponent<Dog_DuckFinder>();
+    if (!finder) return;
+    finder->FindNearestDuck();
+    if (auto* voice = gameObject()->GetComponent<AudioSource>(); voice && finder->state() == Dog_State::Fetching)
+        voice->PlayOneShot(Bark);
 }
 
 bool RetrieverCue::birdsAtRest() const {

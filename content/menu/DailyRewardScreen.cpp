@@ -95,7 +95,7 @@ void BuildDailyReward(const MenuBuild& b, GameObject* canvas) {
     due->SetActive(false);
 
     Handle<DailyRewardsInterface> h(calendar);
-    W::MakeButton(
+    calendar->ClaimButton = W::MakeButton(
         "OnClaimClick", card, "Claim", {0.5f, 0}, {-200, 80}, {300, 100},
         [h] {
             if (DailyRewardsInterface* c = h.get()) c->OnClaimClick();

@@ -1,6 +1,7 @@
 #include "content/menu/MenuData.h"
 
 #include "content/economy/EconomyTuningFile.h"
+#include "content/levels/LevelTables.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
 #include "kits/fps/WeaponCatalogue.h"
@@ -53,8 +54,12 @@ MenuData MenuData::Load() {
     for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json"))) {
         d.weaponNames.push_back(w.name);
         d.weaponBars.push_back({w.screenDamage, w.screenFireRate, w.screenRange, w.screenAccuracy});
+        d.weaponRanges.push_back(w.effectiveRange);
     }
-    d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weaponNames.size()));
+    const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
+    for (int m = 0; m < GameMode::Count; ++m) d.levelCounts[m] = static_cast<int>(tables.levels(m).size());
+    d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weaponNames.size()),
+                                        d.levelCounts);
     d.houseAds = HouseAdPanel::Load(Application::DataPath("ads/house_ads.json"));
     return d;
 }

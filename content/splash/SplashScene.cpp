@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/SplashScreen.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 namespace {
@@ -123,7 +124,7 @@ void Build(const std::string& privacyLink) {
     Title(canvas);
     splash->LoadingPanel = LoadingPanel(canvas, splash);
     // Asked once: an accepted consent is not asked again on the next start.
-    if (!Prefs::HasKey("CosentPanel")) ConsentPanel(canvas, splash);
+    if (!Prefs::HasKey(StoredKeys::CosentPanel)) ConsentPanel(canvas, splash);
 }
 
 }  // namespace

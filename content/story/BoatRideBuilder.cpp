@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/art/FigureArt.h"
+#include "content/art/SoundArt.h"
+#include "content/story/EngineSound.h"
 #include "content/story/JetSkiControls.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/TouchButton.h"
@@ -143,9 +145,13 @@ BoatRideObjects BoatRideBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
     auto* figure = seated->AddComponent<MeshRenderer>();
     figure->mesh = FigureArt::Get("Player");
     figure->pose = "sit";
+    // The outboard runs from the moment the ride starts (the boat is switched on with it) until the
+    // arrival switches the ride's parts off.
+    out.engine = EngineSound::Build(out.boat, "EngineBoat", data.boat.maxSpeed);
+    out.engine->SetActive(true);
     auto* vehicle = out.boat->AddComponent<EnterExitVehical>();
-    vehicle->CarObjects = {out.rider};
-    out.boat->AddComponent<BoatTriggerScript>();
+    vehicle->CarObjects = {out.rider, out.engine};
+    out.boat->AddComponent<BoatTriggerScript>()->SoundClip = SoundArt::Get("CheckPoint");
     out.bike = out.boat->AddComponent<BikeController>();
     out.bike->waterLevel = data.boat.waterLevel;
     out.bike->maxSpeed = data.boat.maxSpeed;

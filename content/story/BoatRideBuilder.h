@@ -1,7 +1,8 @@
 #pragma once
 // The Birds Hunting boat ride of one level, and the jet-ski control canvas that drives it:
 //   BigBoat (tag "Player"; box hull, Rigidbody, EnterExitVehical, BoatTriggerScript, BikeController)
-//     Rider                        the figure at the helm; the ride's CarObjects
+//     Rider                        the figure at the helm   } the ride's CarObjects, on while
+//     Engine                       the outboard's sound     } the boat rides
 //   BoatCheckPoints / CheckPoint<i> / BoatCheckPoint   gates along the river; each goes once passed
 //   BoatDestination                the gate that ends the ride and starts cut-scene 5
 //   BasinShore                     tag "Ground": the bank that closes the basin past the gate
@@ -28,6 +29,7 @@ struct BoatRideObjects {
     GameObject* boat = nullptr;
     BikeController* bike = nullptr;
     GameObject* rider = nullptr;
+    GameObject* engine = nullptr;
     std::vector<GameObject*> checkpoints;  // the CheckPoint<i> parents
     GameObject* destination = nullptr;
     GameObject* arrival = nullptr;
@@ -38,8 +40,8 @@ struct BoatRideObjects {
 class BoatRideBuilder {
 public:
     // Call inside the scene builder, after `level` (the Birds Hunting level being played) is built.
-    static BoatRideObjects Build(GameManager& gm, UI_MangerGamePlay& hud, const StoryData& data,
-                                 const BoatRide& ride, const LevelData& level);
+    static BoatRideObjects Build(GameManager& gm, UI_MangerGamePlay& hud, const StoryData& data, const BoatRide& ride,
+                                 const LevelData& level);
     // The on-screen controls of the jet-ski canvas, driving `bike`: buttons "Accelerate",
     // "Reverse", "Steer Left", "Steer Right". Returns their root, under `canvas`.
     static GameObject* BuildJetSkiControls(GameObject* canvas, BikeController* bike);

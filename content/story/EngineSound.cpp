@@ -1,9 +1,22 @@
 #include "content/story/EngineSound.h"
 
+#include "content/art/SoundArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace rw {
+
+GameObject* EngineSound::Build(GameObject* vehicle, const char* clip, float topSpeed) {
+    GameObject* g = GameObject::Create("Engine", vehicle);
+    auto* source = g->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->clip = SoundArt::Get(clip);
+    auto* sound = g->AddComponent<EngineSound>();
+    sound->vehicle = vehicle->GetComponent<Rigidbody>();
+    sound->topSpeed = topSpeed;
+    g->SetActive(false);
+    return g;
+}
 
 void EngineSound::OnEnable() {
     if (auto* source = gameObject()->GetComponent<AudioSource>()) {

@@ -18,6 +18,10 @@ public:
     float idlePitch = 0.8f, topPitch = 1.7f;
     float idleVolume = 0.35f, topVolume = 0.8f;
 
+    // The vehicle's "Engine" child running the SoundArt clip `clip`, switched off until the ride's
+    // parts are switched on.
+    static GameObject* Build(GameObject* vehicle, const char* clip, float topSpeed);
+
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;

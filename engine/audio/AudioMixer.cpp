@@ -21,6 +21,8 @@ AudioMixer::~AudioMixer() {
     }
 }
 
+void AudioMixer::SetMasterGain(float gain) { masterTarget_ = std::isnan(gain) ? 0.0f : std::clamp(gain, 0.0f, 1.0f); }
+
 void AudioMixer::limit(std::span<float> out) {
     // Sounds that meet (a shot over its own echo and the reload) add up past full scale; rather
     // than clip them, the whole mix is turned down at once and comes back up over about 0.1 s.
@@ -41,9 +43,13 @@ AudioMixer& AudioMixer::Current() {
     return mixer;
 }
 
-void AudioMixer::Attach(AudioSource* source) { sources_.push_back(source); }
+void AudioMixer::Attach(AudioSource* source) {
+    std::lock_guard lock(lock_);
+    sources_.push_back(source);
+}
 
 void AudioMixer::Detach(AudioSource* source) {
+    std::lock_guard lock(lock_);
     auto it = std::find(sources_.begin(), sources_.end(), source);
     assert(it != sources_.end() && "source detached from a mixer it never joined");
     if (it != sources_.end()) sources_.erase(it);
@@ -54,13 +60,47 @@ void AudioMixer::Record(AudioPlay play) {
     playLog_.push_back(std::move(play));
 }
 
+void AudioMixer::publishLocked(const std::optional<AudioListener::Pose>& ears) {
+    ears_ = ears;
+    for (AudioSource* s : sources_) s->Publish();
+    mixMaster_ = masterTarget_;
+}
+
+void AudioMixer::Publish() {
+    // The pose is asked for outside the lock: it reads the scene, which the device never touches.
+    std::optional<AudioListener::Pose> ears = AudioListener::pose();
+    std::lock_guard lock(lock_);
+    publishLocked(ears);
+}
+
 void AudioMixer::Render(std::span<float> out) {
+    std::optional<AudioListener::Pose> ears = AudioListener::pose();
+    std::lock_guard lock(lock_);
+    publishLocked(ears);
+    renderLocked(out);
+}
+
+void AudioMixer::RenderFromDevice(std::span<float> out) {
+    std::lock_guard lock(lock_);
+    renderLocked(out);
+}
+
+void AudioMixer::renderLocked(std::span<float> out) {
     assert(out.size() % 2 == 0 && "stereo output needs an even number of samples");
     std::fill(out.begin(), out.end(), 0.0f);
     const int frames = static_cast<int>(out.size() / 2);
     for (AudioSource* s : sources_) s->MixInto(out.data(), frames, sampleRate_);
+    if (master_ != 1.0f || mixMaster_ != 1.0f) {
+        const float step = 1.0f / (kMasterGlide * static_cast<float>(sampleRate_));
+        for (size_t i = 0; i + 1 < out.size(); i += 2) {
+            master_ = master_ < mixMaster_ ? std::min(mixMaster_, master_ + step)
+                                           : std::max(mixMaster_, master_ - step);
+            out[i] *= master_;
+            out[i + 1] *= master_;
+        }
+    }
     limit(out);
-    framesRendered_ += frames;
+    framesRendered_.fetch_add(frames, std::memory_order_relaxed);
 }
 
 }  // namespace rw

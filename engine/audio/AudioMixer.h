@@ -1,18 +1,24 @@
 #pragma once
 // Sums every playing AudioSource into interleaved stereo float frames, clamped to [-1, 1].
 //
-// Threads: the mixer and every source live on the main thread, and only the main thread renders.
-// An output device never calls into the mixer from its own thread: the main thread renders ahead into
-// an AudioRing (lock-free, single producer and single consumer) which the device's callback drains.
-// So source settings, play, stop and the play log need no locks and every run is the same run.
-// Headless runs use SilentAudioDevice, which renders as much audio as the frame's real time covers.
+// Threads: the mixer and every source live on the main thread, but a sound card's callback renders on
+// its own thread (RenderFromDevice), so the sound goes on however long a frame takes. The two meet
+// under the mixer's lock: the render reads only what the main thread last published (Publish, once
+// a frame: each source's ear gains, pitch and loop flag, and the master gain), and every source call
+// that touches playback takes the lock. Headless runs and tests render on the main thread (Render,
+// which publishes first), through SilentAudioDevice, so every run there is the same run.
 //
 // Ownership: sources join a mixer when made and leave when destroyed; the mixer does not own them.
+#include <atomic>
 #include <cstdint>
 #include <deque>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/audio/AudioListener.h"
 
 namespace rw {
 
@@ -46,12 +52,22 @@ public:
 
     int sampleRate() const { return sampleRate_; }
     // Rendered audio so far: frames, and seconds of real time.
-    int64_t framesRendered() const { return framesRendered_; }
-    double time() const { return static_cast<double>(framesRendered_) / sampleRate_; }
+    int64_t framesRendered() const { return framesRendered_.load(std::memory_order_relaxed); }
+    double time() const { return static_cast<double>(framesRendered()) / sampleRate_; }
 
-    // Overwrites `out` (interleaved L, R; an even count) with the next out.size() / 2 frames and
-    // advances every source by them.
+    // Main thread: overwrites `out` (interleaved L, R; an even count) with the next out.size() / 2
+    // frames, with every source's settings as they are now, and advances every source by them.
     void Render(std::span<float> out);
+    // A device thread: the same with the settings of the last Publish.
+    void RenderFromDevice(std::span<float> out);
+    // Main thread: hands the sources' current settings and the listener's pose to the device thread.
+    void Publish();
+
+    // Main thread: the whole mix's gain in [0, 1] (a game gone quiet in the background); the output
+    // glides to it over kMasterGlide rather than clicking.
+    void SetMasterGain(float gain);
+    float masterGain() const { return masterTarget_; }
+    static constexpr float kMasterGlide = 0.05f;  // seconds
 
     // Sounds started since the last ClearPlayLog, oldest first.
     const std::deque<AudioPlay>& playLog() const { return playLog_; }
@@ -64,11 +80,17 @@ private:
     void Attach(AudioSource* source);
     void Detach(AudioSource* source);
     void Record(AudioPlay play);
+    void publishLocked(const std::optional<AudioListener::Pose>& ears);
+    void renderLocked(std::span<float> out);
     void limit(std::span<float> out);
 
     int sampleRate_;
-    int64_t framesRendered_ = 0;
-    float limiterPeak_ = 0;  // the limiter's held peak, falling back at its release
+    std::mutex lock_;  // guards the sources' playback and the published settings
+    std::atomic<int64_t> framesRendered_{0};
+    std::optional<AudioListener::Pose> ears_;  // published with the sources
+    float masterTarget_ = 1;                   // main thread's wish
+    float mixMaster_ = 1, master_ = 1;         // published target, and where the output is now
+    float limiterPeak_ = 0;                    // the limiter's held peak, falling back at its release
     std::vector<AudioSource*> sources_;
     std::deque<AudioPlay> playLog_;
 };

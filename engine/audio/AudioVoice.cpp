@@ -13,45 +13,44 @@ constexpr float kFracScale = 1.0f / 4294967296.0f;
 
 // The fraction's top 23 bits as a float in [0, 1): built from its bits, because an integer-to-float
 // conversion in the loop costs a dependency stall per frame.
-inline float Frac(uint64_t pos) {
-    return std::bit_cast<float>((static_cast<uint32_t>(pos) >> 9) | 0x3f800000u) - 1.0f;
-}
+inline float Frac(uint64_t pos) { return std::bit_cast<float>((static_cast<uint32_t>(pos) >> 9) | 0x3f800000u) - 1.0f; }
 
 // Same-rate, pitch-1 reading: no interpolation, a straight add the compiler can vectorise.
-void AddDirect(float* __restrict out, const float* __restrict s, int channels, int64_t index, int count,
-               float gain) {
+void AddDirect(float* __restrict out, const float* __restrict s, int channels, int64_t index, int count, StereoGain g) {
     if (channels == 1) {
         const float* src = s + index;
         for (int i = 0; i < count; ++i) {
-            float v = src[i] * gain;
-            out[2 * i] += v;
-            out[2 * i + 1] += v;
+            out[2 * i] += src[i] * g.left;
+            out[2 * i + 1] += src[i] * g.right;
         }
     } else {
         const float* src = s + 2 * index;
-        for (int i = 0; i < 2 * count; ++i) out[i] += src[i] * gain;
+        for (int i = 0; i < count; ++i) {
+            out[2 * i] += src[2 * i] * g.left;
+            out[2 * i + 1] += src[2 * i + 1] * g.right;
+        }
     }
 }
 
 // Linear interpolation between frame idx and idx + 1; the caller guarantees idx + 1 is inside.
-uint64_t AddResampled(float* __restrict out, const float* __restrict s, int channels, uint64_t pos,
-                      uint64_t step, int count, float gain) {
+uint64_t AddResampled(float* __restrict out, const float* __restrict s, int channels, uint64_t pos, uint64_t step,
+                      int count, StereoGain g) {
     if (channels == 1) {
         for (int i = 0; i < count; ++i, pos += step) {
             const uint64_t idx = pos >> 32;
             const float f = Frac(pos);
             const float a = s[idx], b = s[idx + 1];
-            const float v = (a + (b - a) * f) * gain;
-            out[2 * i] += v;
-            out[2 * i + 1] += v;
+            const float v = a + (b - a) * f;
+            out[2 * i] += v * g.left;
+            out[2 * i + 1] += v * g.right;
         }
     } else {
         for (int i = 0; i < count; ++i, pos += step) {
             const uint64_t idx = pos >> 32;
             const float f = Frac(pos);
             const float* a = s + 2 * idx;
-            out[2 * i] += (a[0] + (a[2] - a[0]) * f) * gain;
-            out[2 * i + 1] += (a[1] + (a[3] - a[1]) * f) * gain;
+            out[2 * i] += (a[0] + (a[2] - a[0]) * f) * g.left;
+            out[2 * i + 1] += (a[1] + (a[3] - a[1]) * f) * g.right;
         }
     }
     return pos;
@@ -64,7 +63,7 @@ uint64_t AudioVoice::StepFor(float pitch, int mixRate) const {
     return static_cast<uint64_t>(std::llround(ratio * static_cast<double>(kOne)));
 }
 
-bool AudioVoice::Mix(float* out, int frames, float gain, uint64_t step) {
+bool AudioVoice::Mix(float* out, int frames, StereoGain gain, uint64_t step) {
     const int64_t n = clip->frames();
     if (n == 0) return false;
     if (step == 0) return true;  // pitch 0 holds the voice where it is, silent
@@ -103,7 +102,7 @@ bool AudioVoice::Mix(float* out, int frames, float gain, uint64_t step) {
             const int cc = ch == 1 ? 0 : c;
             const float a = s[idx * ch + cc];
             const float b = loop ? s[cc] : a;
-            o[c] += (a + (b - a) * f) * gain;
+            o[c] += (a + (b - a) * f) * (c == 0 ? gain.left : gain.right);
         }
         position += step;
         ++done;

@@ -6,6 +6,13 @@
 
 namespace rw {
 
+// Linear gains of the two output channels.
+struct StereoGain {
+    float left = 1, right = 1;
+    StereoGain operator*(float k) const { return {left * k, right * k}; }
+    bool audible() const { return left > 0.0f || right > 0.0f; }
+};
+
 struct AudioVoice {
     static constexpr uint64_t kOne = uint64_t{1} << 32;  // one clip frame in 32.32 fixed point
 
@@ -18,7 +25,7 @@ struct AudioVoice {
     uint64_t StepFor(float pitch, int mixRate) const;
     // Adds `frames` interleaved stereo frames at `gain` into `out`, advancing by `step`. Returns false
     // once the voice has played past its end (never for a looping voice).
-    bool Mix(float* out, int frames, float gain, uint64_t step);
+    bool Mix(float* out, int frames, StereoGain gain, uint64_t step);
     // Advances as Mix would, without producing sound (a silent source keeps its place).
     bool Skip(int frames, uint64_t step);
 };

@@ -42,6 +42,7 @@ void Prefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, 
 std::string Prefs::GetString(std::string_view key, std::string_view def) { return Store().GetString(key, def); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+std::optional<PrefsKind> Prefs::KindOf(std::string_view key) { return Store().KindOf(key); }
 void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
 }  // namespace rw

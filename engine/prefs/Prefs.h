@@ -8,6 +8,7 @@
 // in-memory store with one log line.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view def);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // The kind of value `key` holds, in one store read; nullopt when the key is missing.
+    static std::optional<PrefsKind> KindOf(std::string_view key);
     static void DeleteKey(std::string_view key);
 };
 

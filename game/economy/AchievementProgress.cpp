@@ -3,6 +3,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "game/economy/Currencies.h"
+#include "game/progress/GameMode.h"
+#include "game/progress/ModeLevels.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
@@ -38,6 +40,15 @@ AchievementProgress::State AchievementProgress::StateOf(const AchievementReward&
 void AchievementProgress::RefreshUnlockAchievements() {
     completeIfUnlocked(Achievements::UnlockAShotGun, 2, 5);
     completeIfUnlocked(Achievements::UnlockSniperGun, 7, 9);
+}
+
+void AchievementProgress::RefreshLevelWinAchievements() {
+    for (int m = 0; m < GameMode::Count; ++m) {
+        const auto a = LevelWinsAchievement(m);
+        if (!a) continue;
+        const int won = ModeLevels::Unlocked(m);
+        if (won > Counter(*a)) Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement, *a), won);
+    }
 }
 
 int AchievementProgress::Claim(const AchievementReward& entry) {

@@ -21,6 +21,9 @@ public:
     // The panel's opening step: a shotgun (weapons 2 to 5) or a sniper rifle (7 to 9) already
     // unlocked completes its achievement.
     static void RefreshUnlockAchievements();
+    // Also on opening: a mode's level-wins counter is at least the levels its stored progress says
+    // were won (a profile from before the counter counted the last level).
+    static void RefreshLevelWinAchievements();
 
     // Pays a claimable entry once and marks it claimed; returns the amount paid (0 when the entry was
     // not claimable). Balances saturate.

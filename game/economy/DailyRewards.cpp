@@ -97,8 +97,15 @@ void DailyRewards::CheckRewards() {
         return;
     }
     availableReward = lastReward + 1;
-    if (elapsedDays == 4) setAchieved(Achievements::FifthDayReward);
-    if (elapsedDays == 1) setAchieved(Achievements::SecondDayReward);
+    if (availableReward >= kFifthDay) setAchieved(Achievements::FifthDayReward);
+    if (availableReward >= kSecondDay) setAchieved(Achievements::SecondDayReward);
+    announce(text);
+}
+
+void DailyRewards::announce(const std::string& lastClaim) {
+    if (announcedDay_ == availableReward && announcedAfter_ == lastClaim) return;
+    announcedDay_ = availableReward;
+    announcedAfter_ = lastClaim;
     const std::string event = "Reward Day " + std::to_string(availableReward);
     analytics::ProgressionAnalytics::NewProgressionEvent(analytics::ProgressionStatus::Start, event);
     analytics::EventAnalytics::LogEvent(event);

@@ -47,6 +47,11 @@ public:
     float t = 0;
     bool isInitialized = false;
 
+    // The calendar days that complete "come back a second day" and "a fifth day": reached when the
+    // claimable day is at least that one, however many hours the player waited between claims.
+    static constexpr int kSecondDay = 2;
+    static constexpr int kFifthDay = 5;
+
     // The run's calendar, or null.
     static DailyRewards* instance() { return instance_.get(); }
 
@@ -71,6 +76,11 @@ private:
     DateTime waitStart_;
     uint64_t clockChanges_ = 0;
     bool duplicate_ = false;
+    // The day last reported to the analytics, and the claim it followed: each day reached is
+    // reported once, however often the calendar is checked.
+    int announcedDay_ = 0;
+    std::string announcedAfter_;
+    void announce(const std::string& lastClaim);
 };
 
 }  // namespace rw

@@ -69,6 +69,8 @@ void DailyRewardsInterface::Update() {
 void DailyRewardsInterface::UpdateUI() {
     DailyRewards* d = DailyRewards::instance();
     if (!d) return;
+    // Lit only when a press would pay: with nothing to claim it dims and refuses.
+    if (ClaimButton) ClaimButton->interactable = d->availableReward > 0;
     for (size_t i = 0; i < dailyRewardTiles.size(); ++i) {
         const int day = static_cast<int>(i) + 1;
         DailyRewardUI* tile = dailyRewardTiles[i] ? dailyRewardTiles[i]->GetComponent<DailyRewardUI>() : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/visual/ParticleSystem.h"
@@ -32,6 +33,7 @@ public:
     std::vector<std::string> RewardSprites;  // [0] resting, [1] after a claim
     Handle<Text> txtTimeDue;                 // its parent shows only while counting down
     Handle<ParticleSystem> Particles;
+    Handle<Button> ClaimButton;  // the panel's claim button: clickable only while a day is claimable
     bool OnclaimBool = false;
     // What each day pays (data/economy.json), day 1 first.
     std::vector<DailyPrize> prizes;

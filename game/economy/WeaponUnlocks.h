@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/economy/EconomyTuning.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 
@@ -13,7 +14,7 @@ public:
     WeaponUnlocks() = delete;
 
     // The weapon screen's own counter prefix (not a PrefKey member).
-    static constexpr std::string_view watchvideoCounter_pref = "WatchVideoCounter";
+    static constexpr std::string_view watchvideoCounter_pref = StoredKeys::WeaponVideoCounter;
     static constexpr int FirstSniper = 7;
 
     static bool IsUnlocked(int weapon);

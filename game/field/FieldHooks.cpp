@@ -45,7 +45,7 @@ void FieldHooks::ClearLevelHooks() {
 void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
     GameObject* struck = hit.gameObject.get();
     if (!struck) return;
-    const float damage = weapon.HitDamage();
+    const float damage = weapon.HitDamage(hit.distance);
     GameManager* gm = GameManager::Instance.get();
     const bool quarry = struck->layer() == kQuarryLayer;
 

@@ -9,6 +9,7 @@ namespace rw {
 void AchievementScript::OnEnable() {
     // Before the entries read their counters: they are this object's children, enabled after it.
     AchievementProgress::RefreshUnlockAchievements();
+    AchievementProgress::RefreshLevelWinAchievements();
     RefreshBalances();
 }
 

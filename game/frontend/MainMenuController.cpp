@@ -26,14 +26,9 @@
 #include "kits/analytics/EventAnalytics.h"
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/LandingSpotController.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
-
-int MainMenuController::SelectedMode = 0;
-int MainMenuController::SelectedLevel = 0;
-int MainMenuController::selectWeapon = 1;
-bool MainMenuController::isModeCompleted = false;
-bool MainMenuController::IsSelection = false;
 
 namespace {
 
@@ -49,7 +44,7 @@ void SendEvent(const std::string& name) {
     analytics::EventAnalytics::LogEvent(name);
 }
 
-constexpr const char* kLanguageSelectedKey = "LanguageSelected";
+constexpr std::string_view kLanguageSelectedKey = StoredKeys::LanguageSelected;
 constexpr const char* kLanguageTimer = "SelectLanagageCustom";
 
 }  // namespace

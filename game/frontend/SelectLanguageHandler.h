@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 
@@ -31,7 +32,7 @@ public:
     // Hears every choice with its language index. Kept across scene loads; cleared on Runtime::Reset.
     static inline std::function<void(int)> LanguageChanged;
 
-    static constexpr const char* kSelectedLangKey = "SelectedLang";
+    static constexpr std::string_view kSelectedLangKey = StoredKeys::SelectedLang;
 
     void Start() override;
     void SelectHighlighter(int i);

@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/PrefKey.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 
@@ -23,7 +24,7 @@ Routine SplashScreen::SplashScreenDelay(float waitTime) {
 }
 
 void SplashScreen::ConsentPanelOkBTn() {
-    Prefs::SetInt("CosentPanel", 1);
+    Prefs::SetInt(StoredKeys::CosentPanel, 1);
     if (LoadingPanel) LoadingPanel->SetActive(true);
     // The routine begun at the start keeps running, so this one never delays the menu.
     StartRoutine(SplashScreenDelay(kDelaySeconds));

@@ -11,7 +11,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/visual/RenderSettings.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
+#include "game/play/CutScene_Manager.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/Balance.h"
@@ -37,7 +38,7 @@ namespace {
 // The hooks content/ installs go with the scene objects they serve.
 const bool hooksResetWithRuntime = Runtime::OnReset([] { GameManager::hooks = {}; });
 
-using Sel = MainMenuController;
+using Sel = Selection;
 
 UI_MangerGamePlay* hud() { return UI_MangerGamePlay::Instance.get(); }
 
@@ -50,6 +51,11 @@ void placeAt(const Handle<GameObject>& object, const Handle<GameObject>& marker,
 void addToAchievement(Achievements a, int amount) {
     std::string key = PrefKey::WithName(PrefKey::Achievement, a);
     Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, 0), amount));
+}
+
+// A damaged settings file then costs the player at most the level being played.
+void backUpProgress() {
+    if (Prefs::IsInstalled()) Prefs::Store().BackUp();
 }
 
 DeerHuntingLevelScript* deerLevel(const LevelData& level) {
@@ -287,6 +293,8 @@ void GameManager::DeerHuntingLevelinit() {
         SetActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
     } else if (ui) {
+        // The start card tells of a hunt that does not start; it would show through the notice.
+        SetActive(ui->DeerStartingImage, false);
         SetActive(ui->SniperNotification, true);
     }
 }
@@ -502,6 +510,8 @@ UI_MangerGamePlay* GameManager::endLevel(bool completedLevel, const AudioClipPtr
     SendLevelEvent(LevelEndEventName(Sel::SelectedMode, Sel::SelectedLevel, completedLevel));
     if (MainAudioSource) MainAudioSource->PlayOneShot(sound);
     (completedLevel ? LevelCompleted : failed) = true;
+    // A closing scene ends on its black screen: the panel and its stars come up in sight, not under it.
+    if (CutScene_Manager* scenes = CutScene_Manager::Instance.get()) SetActive(scenes->BlackScreen, false);
     SetActive(PlayerRoot, true);
     if (ui) {
         SetActive(ui->GeneralCanvas, true);
@@ -525,9 +535,12 @@ Routine GameManager::LevelComplete(float delay) {
 
     const LevelRewards r = LevelRewardsFor(EnemiesKilledCounter, rewardRates);
     totalReward = r.total;
-    PrefsTransaction won;  // the rewards, the next level and the achievement counters together
-    if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
-    RecordProgress();
+    {
+        PrefsTransaction won;  // the rewards, the next level and the achievement counters together
+        if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
+        RecordProgress();
+    }
+    backUpProgress();
 }
 
 void GameManager::RecordProgress() {
@@ -537,30 +550,24 @@ void GameManager::RecordProgress() {
     const int levels = LevelCount(mode);
     if (levels == 0) return;
     const int unlocked = StoredValue::Int(key, 0, 0, levels - 1);
+    // The first win of the newest level counts, the mode's last one too (its progress stays put), so
+    // an achievement of every level of a mode is reached by winning them.
+    if (const auto wins = LevelWinsAchievement(mode); wins && Sel::SelectedLevel == unlocked) {
+        const std::string counter = PrefKey::WithName(PrefKey::Achievement, *wins);
+        Prefs::SetInt(counter, LevelsWonAfter(Prefs::GetInt(counter, 0), Sel::SelectedLevel));
+    }
     const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, unlocked, levels);
     if (!after) return;
-    const int stored = *after;
-    Prefs::SetInt(key, stored);
-    switch (mode) {
-        case GameMode::Tutorial:
-            if (stored == levels - 1)
-                Prefs::SetInt(
-                    PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
-            break;
-        case GameMode::DuckHunting:
-            if (stored <= 4) addToAchievement(Achievements::Complete5LevelOfHuntingCampaignMode, 1);
-            break;
-        case GameMode::BirdsHunting: addToAchievement(Achievements::AllLevelOfFriendsHuntingMode, 1); break;
-        case GameMode::DeerHunting:
-            if (stored <= 7) addToAchievement(Achievements::Complete8LevelOfSniperMode, 1);
-            break;
-    }
+    Prefs::SetInt(key, *after);
+    if (mode == GameMode::Tutorial && *after == levels - 1)
+        Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
 }
 
 Routine GameManager::LevelFailed(float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     if (failed || LevelCompleted) co_return;
     endLevel(false, LevelFailedaudio, &UI_MangerGamePlay::FailedPanel);
+    backUpProgress();  // the kills counted toward achievements
 }
 
 }  // namespace rw

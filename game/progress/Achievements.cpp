@@ -1,7 +1,10 @@
 #include "game/progress/Achievements.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+
+#include "game/progress/GameMode.h"
 
 namespace rw {
 
@@ -34,5 +37,22 @@ std::optional<Achievements> AchievementFromName(std::string_view name) {
         if (kNames[static_cast<size_t>(i)] == name) return static_cast<Achievements>(i);
     return std::nullopt;
 }
+
+std::optional<Achievements> LevelWinsAchievement(int mode) {
+    switch (mode) {
+        case GameMode::DuckHunting: return Achievements::Complete5LevelOfHuntingCampaignMode;
+        case GameMode::BirdsHunting: return Achievements::AllLevelOfFriendsHuntingMode;
+        case GameMode::DeerHunting: return Achievements::Complete8LevelOfSniperMode;
+        default: return std::nullopt;
+    }
+}
+
+int LevelWinsMode(Achievements a) {
+    for (int m = 0; m < GameMode::Count; ++m)
+        if (LevelWinsAchievement(m) == a) return m;
+    return -1;
+}
+
+int LevelsWonAfter(int counter, int level) { return std::max(counter, level + 1); }
 
 }  // namespace rw

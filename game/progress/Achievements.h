@@ -27,4 +27,12 @@ std::string_view AchievementName(Achievements value);
 // The value with that exact name (case-sensitive), for data files; nullopt for an unknown name.
 std::optional<Achievements> AchievementFromName(std::string_view name);
 
+// The achievement that counts the levels of `mode` (a GameMode value) won, each once, or nullopt.
+std::optional<Achievements> LevelWinsAchievement(int mode);
+// The mode whose levels won `a` counts, or -1 when it counts something else.
+int LevelWinsMode(Achievements a);
+// The counter of a level-wins achievement after a first win of `level` (0-based): levels unlock in
+// order, so that win makes level + 1 levels won. Never lowers the counter.
+int LevelsWonAfter(int counter, int level);
+
 }  // namespace rw

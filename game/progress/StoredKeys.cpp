@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
@@ -29,8 +30,8 @@ constexpr StoredKey String(std::string_view key, std::string_view fallback) {
     return {key, KeyForm::Fixed, PrefType::String, true, 0, 0.0f, fallback};
 }
 
-// The weapon screen's video counters, the language keys, the consent flag, the cut-scene voices'
-// volume and the graphics quality are not PrefKey members.
+// The weapon screen's video counters, the language keys, the consent flag and the player's settings
+// beyond the two volumes are not PrefKey members.
 constexpr std::array kKeys = {
     Int(PrefKey::LevelsCompleted, KeyForm::PlusIndex),
     Int(PrefKey::TotalCoins),
@@ -48,30 +49,31 @@ constexpr std::array kKeys = {
     Int(PrefKey::Achievement_Claimed, KeyForm::PlusAchievement),
     Int(PrefKey::WatchVideoCounter),
     String(PrefKey::playerName, StoredKeys::PlayerNameDefault),
-    Int("WatchVideoCounter", KeyForm::PlusIndex),
-    Int("SelectedLang"),
-    IntNoDefault("LanguageSelected"),
-    IntNoDefault("CosentPanel"),
+    Int(StoredKeys::WeaponVideoCounter, KeyForm::PlusIndex),
+    Int(StoredKeys::SelectedLang),
+    IntNoDefault(StoredKeys::LanguageSelected),
+    IntNoDefault(StoredKeys::CosentPanel),
     // The player's settings beyond the two volumes (GameSettings reads them).
-    Float("LookSensitivity", 1, 0.1f, 4),      // factor on the look's base sensitivity
-    Float("ZoomLookSensitivity", 1, 0.1f, 4),  // further factor while zoomed
-    IntIn("InvertLook", 0, 0, 1),
-    Float("StickDeadZone", 0.2f, 0, 0.6f),  // radial, of the stick's reach
-    Float("StickSize", 1, 0.6f, 1.6f),      // factor on the on-screen stick
-    IntIn("PadVibration", 1, 0, 1),
-    IntIn("MouseAsFinger", 0, 0, 1),  // 0 the mouse looks in a level (captured), 1 it plays the on-screen controls
-    IntIn("TouchControls", 0, 0, 1),  // 0 shown while touch is in use, 1 always
-    IntIn("GraphicsQuality", StoredKeys::GraphicsQualityDefault, 0, 2),  // 0 low, 1 medium, 2 high
-    Float("FieldOfView", 60, 50, 90),                                    // degrees, unzoomed
-    IntIn("FrameCap", 60, 0, 240),                                       // frames per second; 0 unlimited
-    Float("HudScale", 1, 0.75f, 1.25f),
-    Float("VoiceVolume", StoredKeys::VoiceDefault, 0, 1),
-    IntIn("ReticleColor", 0, 0, 3),    // Crosshair palette index
-    IntIn("ReticleShape", 0, 0, 2),    // Crosshair::Shape
-    Float("TextSize", 1, 0.8f, 1.4f),  // factor on the conversation box and objective
-    IntIn("ZoomToggle", 0, 0, 1),      // 0 hold to zoom, 1 press to toggle
-    Binding("KeyBind"),
-    Binding("PadBind"),
+    Float(GameSettings::LookSensitivity, 1, 0.1f, 4),      // factor on the look's base sensitivity
+    Float(GameSettings::ZoomLookSensitivity, 1, 0.1f, 4),  // further factor while zoomed
+    IntIn(GameSettings::InvertLook, 0, 0, 1),
+    Float(GameSettings::StickDeadZone, 0.2f, 0, 0.6f),  // radial, of the stick's reach
+    Float(GameSettings::StickSize, 1, 0.6f, 1.6f),      // factor on the on-screen stick
+    IntIn(GameSettings::PadVibration, 1, 0, 1),
+    IntIn(GameSettings::MouseAsFinger, 0, 0,
+          1),  // 0 the mouse looks in a level (captured), 1 it plays the on-screen controls
+    IntIn(GameSettings::TouchControls, 0, 0, 1),  // 0 shown while touch is in use, 1 always
+    IntIn(GameSettings::GraphicsQuality, StoredKeys::GraphicsQualityDefault, 0, 2),  // 0 low, 1 medium, 2 high
+    Float(GameSettings::FieldOfView, 60, 50, 90),                                    // degrees, unzoomed
+    IntIn(GameSettings::FrameCap, 60, 0, 240),                                       // frames per second; 0 unlimited
+    Float(GameSettings::HudScale, 1, 0.75f, 1.25f),
+    Float(GameSettings::VoiceVolume, StoredKeys::VoiceDefault, 0, 1),
+    IntIn(GameSettings::ReticleColor, 0, 0, 3),    // Crosshair palette index
+    IntIn(GameSettings::ReticleShape, 0, 0, 2),    // Crosshair::Shape
+    Float(GameSettings::TextSize, 1, 0.8f, 1.4f),  // factor on the conversation box and objective
+    IntIn(GameSettings::ZoomToggle, 0, 0, 1),      // 0 hold to zoom, 1 press to toggle
+    Binding(GameSettings::KeyBind),
+    Binding(GameSettings::PadBind),
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The table of every stored setting: key (or key prefix), value type and the default a reader passes
-// when the key is missing. Readers go to the store directly; this table is where the defaults are
-// written down once.
+// The table of every stored setting: key (or key prefix), value type, the default a reader passes
+// when the key is missing and the range a checked reader holds it to. Each key's string is written
+// once: PrefKey's members, GameSettings' settings and the few others named here. Readers go to the
+// store directly or through StoredValue; this table is where the defaults are written down once.
 #include <span>
 #include <string_view>
 
@@ -40,6 +41,12 @@ public:
     static constexpr float VoiceDefault = 1.0f;  // cut-scene voices' volume, 0..1; 0 is off
     static constexpr std::string_view PlayerNameDefault = "Player";
     static constexpr int GraphicsQualityDefault = 2;  // high: 0 low, 1 medium, 2 high
+
+    // The keys that are neither PrefKey members nor settings, each written here once.
+    static constexpr std::string_view SelectedLang = "SelectedLang";             // index of the chosen language
+    static constexpr std::string_view LanguageSelected = "LanguageSelected";     // presence: the panel was opened
+    static constexpr std::string_view CosentPanel = "CosentPanel";               // 1: consent accepted at start-up
+    static constexpr std::string_view WeaponVideoCounter = "WatchVideoCounter";  // prefix + weapon index
 
     // Every stored key and key family, in the order of the settings table.
     static std::span<const StoredKey> All();

@@ -22,6 +22,8 @@ void FpsWeapon::ApplyStats(const WeaponStats& s) {
     fireRate = s.fireRate;
     projectileCount = s.projectiles;
     spread = s.spread;
+    choke = s.choke;
+    halfDamageRange = s.halfDamageRange;
     range = s.range;
     bulletsPerMag = s.magazine;
     bulletsLeft = s.magazine;
@@ -44,7 +46,22 @@ bool FpsWeapon::canFireNow() const {
 
 bool FpsWeapon::meleeActive() const { return Time::time() < meleeUntil_; }
 
-float FpsWeapon::HitDamage() const { return meleeActive() ? meleeDamage : static_cast<float>(damage); }
+float FpsWeapon::HitDamage(float distance) const {
+    return meleeActive() ? meleeDamage : DamageAt(static_cast<float>(damage), halfDamageRange, distance);
+}
+
+float FpsWeapon::DamageAt(float damage, float halfDamageRange, float distance) {
+    if (halfDamageRange <= 0 || distance <= 0) return damage;
+    return damage * std::exp2(-distance / halfDamageRange);
+}
+
+float FpsWeapon::PatternSigma(float chokePercent) {
+    // The hunter's test circle: 30 inches across at 40 yards.
+    const float circle = std::atan2(0.381f, 36.576f) * kRad2Deg;
+    const float inside = std::clamp(chokePercent / 100, 0.01f, 0.99f);
+    // A round normal pattern puts 1 - exp(-r^2 / 2 sigma^2) of its pellets within r.
+    return circle / std::sqrt(-2 * std::log(1 - inside));
+}
 
 FpsWeapon::FireResult FpsWeapon::Fire() {
     FireResult r;
@@ -116,7 +133,8 @@ void FpsWeapon::strike(const RaycastHit& hit) {
     GameObject* struck = hit.gameObject.get();
     if (!struck) return;
     if (damageLayers & (1u << struck->layer()))
-        if (auto* breakable = struck->GetComponentInParent<Breakable>()) breakable->ApplyDamage(HitDamage());
+        if (auto* breakable = struck->GetComponentInParent<Breakable>())
+            breakable->ApplyDamage(HitDamage(hit.distance));
     if (GameObject* fx = impactEffect.get()) {
         GameObject* spawned = GameObject::CreateFrom(*fx, hit.point, Quaternion::LookRotation(hit.normal));
         GameObject::Destroy(spawned, 2);
@@ -124,6 +142,14 @@ void FpsWeapon::strike(const RaycastHit& hit) {
 }
 
 Vector3 FpsWeapon::spreadDirection(Quaternion view) const {
+    if (choke > 0) {
+        // Box-Muller: two normal angles from two even draws; the 1 - value keeps the log finite.
+        const float sigma = PatternSigma(choke) * kDeg2Rad;
+        const float r = sigma * std::sqrt(-2 * std::log(std::max(1 - Random::value(), 1e-6f)));
+        const float t = Random::Range(0.0f, 360.0f) * kDeg2Rad;
+        Vector3 local{std::tan(r) * std::cos(t), std::tan(r) * std::sin(t), 1};
+        return view * local.normalized();
+    }
     if (spread <= 0) return view * Vector3::forward();
     // Uniform over the cone's disc, so pellets do not bunch at the centre.
     float a = spread * std::sqrt(Random::value()) * kDeg2Rad;

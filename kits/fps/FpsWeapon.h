@@ -1,11 +1,13 @@
 #pragma once
-// A gun in the player's weapon set. Each shot casts `projectileCount` rays from the view's centre
-// within a cone of `spread` degrees; before each ray (and before each melee attack) the set's scare
+// A gun in the player's weapon set. Each shot casts `projectileCount` rays from the view's centre,
+// spread evenly over a cone of `spread` degrees, or, for a choked barrel, in the round pattern the
+// choke throws, densest at its centre; before each ray (and before each melee attack) the set's scare
 // hook runs, and each ray that strikes a collider runs the set's hit hook with the hit and this
 // weapon, before the kit's own damage to breakable objects and its impact effect. A ray that
 // strikes nothing runs no hook. Zooming narrows the camera to `zoomFov`; a sniper weapon also hides
 // its model and calls the scope hooks (the scope-out hook once per zoom-out).
 // Lives on a child of the PlayerWeapons object; only the weapon in hand is active.
+// A projectile's damage halves every `halfDamageRange` metres it flies; melee damage does not fall.
 // Units: metres, degrees, seconds of game time.
 #include <cstdint>
 
@@ -29,17 +31,19 @@ public:
         int hits = 0;  // rays that struck a collider
     };
 
-    int weaponNumber = 0;     // the slot it sits in; set by the weapon set
-    int catalogueIndex = -1;  // its catalogue record, -1 when built by hand
-    int damage = 100;         // per ray that strikes
-    float meleeDamage = 50;   // while a melee attack is active
-    float fireRate = 0.5f;    // seconds between shots, > 0
-    int projectileCount = 1;  // rays per shot, >= 1
-    float spread = 0;         // degrees, cone half-angle
-    float range = 300;        // metres
-    int bulletsPerMag = 5;    // >= 1
-    int bulletsLeft = 5;      // in the magazine
-    int ammo = 20;            // spare rounds
+    int weaponNumber = 0;       // the slot it sits in; set by the weapon set
+    int catalogueIndex = -1;    // its catalogue record, -1 when built by hand
+    int damage = 100;           // per ray that strikes, at the muzzle
+    float meleeDamage = 50;     // while a melee attack is active
+    float fireRate = 0.5f;      // seconds between shots, > 0
+    int projectileCount = 1;    // rays per shot, >= 1
+    float spread = 0;           // degrees, cone half-angle
+    float choke = 0;            // percent in a 76 cm circle at 36.6 m; 0: the even cone
+    float halfDamageRange = 0;  // metres; 0: the damage does not fall with distance
+    float range = 300;          // metres
+    int bulletsPerMag = 5;      // >= 1
+    int bulletsLeft = 5;        // in the magazine
+    int ammo = 20;              // spare rounds
     float reloadTime = 1.5f;
     float zoomFov = 30;            // degrees, > 0
     float zoomSensitivity = 0.5f;  // factor on the look sensitivity while zoomed, (0, 1]
@@ -66,8 +70,13 @@ public:
     // An off-hand melee attack: one short ray at `meleeDamage`. False while one is active.
     bool Melee();
     bool meleeActive() const;
-    // The damage the hit hook should apply for a hit made now.
-    float HitDamage() const;
+    // The damage the hit hook should apply for a hit made now, `distance` metres from the muzzle.
+    float HitDamage(float distance = 0) const;
+    // A projectile's `damage` after `distance` metres, halving every `halfDamageRange` metres (0: never).
+    static float DamageAt(float damage, float halfDamageRange, float distance);
+    // The spread of a choke's pattern: the standard deviation, in degrees along each axis, of a
+    // round normal pattern that puts `chokePercent` of its pellets in a 76 cm circle at 36.6 m.
+    static float PatternSigma(float chokePercent);
     // Starts a reload; false when full, out of spare rounds or already reloading.
     bool Reload();
     bool isReloading() const { return reloading_; }

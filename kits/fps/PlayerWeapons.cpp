@@ -98,11 +98,27 @@ bool PlayerWeapons::GiveWeapon(int slot) {
 bool PlayerWeapons::SelectNext() { return stepSelection(1); }
 bool PlayerWeapons::SelectPrevious() { return stepSelection(-1); }
 
+bool PlayerWeapons::inCycle(int slot) const {
+    const Slot& here = slots[slot];
+    if (!here.owned || !here.weapon) return false;
+    const int index = here.weapon->catalogueIndex;
+    if (index < 0) return true;
+    // The fallback slot holds a second copy of a gun the set has already: the cycle shows each gun once,
+    // in its own slot.
+    for (int t = slot + 1; t < kSlotCount; ++t)
+        if (slots[t].owned && slots[t].weapon && slots[t].weapon->catalogueIndex == index) return false;
+    return true;
+}
+
 bool PlayerWeapons::stepSelection(int direction) {
     int from = current_ < 0 ? 0 : current_;
+    // In hand from the fallback slot, the cycle goes on from the gun's own slot.
+    if (!inCycle(from) && slots[from].weapon)
+        for (int t = from + 1; t < kSlotCount; ++t)
+            if (inCycle(t) && slots[t].weapon->catalogueIndex == slots[from].weapon->catalogueIndex) from = t;
     for (int i = 1; i < kSlotCount; ++i) {
         int s = ((from + direction * i) % kSlotCount + kSlotCount) % kSlotCount;
-        if (slots[s].owned && slots[s].weapon) return SelectSlot(s);
+        if (inCycle(s)) return SelectSlot(s);
     }
     return false;
 }

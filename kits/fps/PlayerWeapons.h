@@ -56,6 +56,7 @@ public:
     bool SelectSlot(int slot);
     // Marks the slot owned, then switches to it.
     bool GiveWeapon(int slot);
+    // The next or previous gun in the cycle, which visits each catalogue weapon once.
     bool SelectNext();
     bool SelectPrevious();
 
@@ -77,6 +78,8 @@ private:
     Routine switchRoutine(int from, int to);
     void showOnly(int slot);
     bool stepSelection(int direction);
+    // Owned, holds a weapon, and no later owned slot holds the same catalogue weapon.
+    bool inCycle(int slot) const;
 
     int current_ = -1;
     bool switching_ = false;

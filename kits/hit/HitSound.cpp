@@ -12,6 +12,7 @@ GameObject* HitSound::PlayAtPoint(const AudioClipPtr& clip, Vector3 point, float
     g->transform().SetPosition(point);
     auto* source = g->AddComponent<AudioSource>();
     source->playOnAwake = false;
+    source->PlaceInWorld(10, 300);
     source->PlayOneShot(clip, std::clamp(volume, 0.0f, 1.0f));
     // A whole frame at least, so that a zero-length clip still reaches the mixer once.
     GameObject::Destroy(g, std::max(clip->length(), 0.05f));

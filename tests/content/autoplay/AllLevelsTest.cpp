@@ -23,15 +23,9 @@ const char* const kModeNames[] = {"Tutorial", "DuckHunting", "BirdsHunting", "De
 // The weapon number a player brings: the hunting rifle on foot, the first sniper rifle for deer.
 int WeaponFor(int mode) { return mode == 3 ? 8 : 7; }
 
-// The mode's achievement counter after `won` first completions (the stored progress value).
-int ProgressAchievement(int mode, int won) {
-    switch (mode) {
-        case 0: return won >= 5 ? 1 : 0;
-        case 1: return std::min(won, 4);
-        case 2: return won;
-        default: return std::min(won, 7);
-    }
-}
+// The mode's achievement counter after its first `won` levels were won: the tutorial's is set by the
+// fifth, the hunting modes' count every level won, the last one included.
+int ProgressAchievement(int mode, int won) { return mode == 0 ? (won >= 5 ? 1 : 0) : won; }
 const char* ProgressAchievementKey(int mode) {
     static const char* const keys[] = {
         "ACHIEVEMENTCompleteAllLevelsOfHuntingTrainingMode", "ACHIEVEMENTComplete5LevelOfHuntingCampaignMode",
@@ -70,20 +64,28 @@ TEST_P(AllLevels, AutoplayWinsTheLevelAndItsRewardsProgressAndCountersAreStored)
     const size_t at = static_cast<size_t>(std::count(script.begin(), script.end(), '\n'));  // autoplay's reply
     script += "autoplay 900\nactive CompletePanel\npref " + progressKey + "\npref " + ProgressAchievementKey(row.mode) +
               "\npref TOTAL_COINS_DUCK\npref TOTAL_DIAMONDS_DUCK\n" +
-              (killKey ? "pref " + std::string(killKey) + "\n" : "") + "quit\n";
+              (killKey ? "pref " + std::string(killKey) + "\n" : "") + "weapon\nquit\n";
     const std::vector<std::string> r = Run(row.mode, row.level, WeaponFor(row.mode), script);
     ASSERT_EQ(status, 0) << errors << (r.empty() ? "" : r.back());
     ASSERT_GT(r.size(), at + 5);
     EXPECT_EQ(r[at].substr(0, r[at].find(" seconds ")), "ok completed kills " + std::to_string(kills));
+    // Every kill took a pull of the trigger.
+    const size_t shotsAt = r[at].find(" shots ");
+    ASSERT_NE(shotsAt, std::string::npos) << r[at];
+    EXPECT_GE(std::stoi(r[at].substr(shotsAt + 7)), kills) << r[at];
     EXPECT_EQ(r[at + 1], "ok true");
     // Only a first completion of the newest level unlocks the next, and never past the mode's last.
     const int won = std::min(row.level + 1, count - 1);
     EXPECT_EQ(r[at + 2], "ok int " + std::to_string(won));
-    EXPECT_EQ(r[at + 3], "ok int " + std::to_string(ProgressAchievement(row.mode, won)));
+    EXPECT_EQ(r[at + 3], "ok int " + std::to_string(ProgressAchievement(row.mode, row.level + 1)));
     EXPECT_EQ(r[at + 4], "ok int " + std::to_string(1000 + 2000 + 200 * kills));
     EXPECT_EQ(r[at + 5], "ok int " + std::to_string(10 + 5 * kills));
     if (killKey) {
         EXPECT_EQ(r[at + 6], "ok int " + std::to_string(3 + kills));
+    }
+    // The gun the father hands over in tutorial levels 1 to 4 was taken and is in hand.
+    if (row.mode == 0 && row.level >= 1 && row.level <= 4) {
+        EXPECT_EQ(r[r.size() - 2].rfind("ok slot " + std::to_string(row.level + 1) + " ", 0), 0u) << r[r.size() - 2];
     }
 }
 

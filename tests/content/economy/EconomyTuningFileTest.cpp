@@ -13,11 +13,15 @@
 namespace rw {
 namespace {
 
+// A tutorial of 6 levels and 10 in each hunting mode.
+const EconomyTuningFile::LevelCounts kLevels{6, 10, 10, 10};
+
 int LevelsFor(int price, int perLevel) { return price <= 0 ? 0 : (price + perLevel - 1) / perLevel; }
 
 TEST(EconomyTuningFileTest, TheShippedFiguresKeepTheDesignedCurve) {
     const auto weapons = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
-    const EconomyTuning e = EconomyTuningFile::Load(Application::DataPath("economy.json"), int(weapons.size()));
+    const EconomyTuning e = EconomyTuningFile::Load(Application::DataPath("economy.json"), int(weapons.size()),
+                                                    kLevels);
     const RewardRates r = GameplayTuning::Load(Application::DataPath("gameplay.json")).rewards;
     const int kills = e.curve.killsPerLevel;
     const int coinsPerLevel = r.levelReward + r.accuracyPerKill * kills;
@@ -87,7 +91,7 @@ const std::string kTwo =
     R"([{"index": 0, "coins": 0, "gems": 0, "vc": 0, "videos": 0}, {"index": 1, "coins": 9, "gems": 8, "vc": 7, "videos": 6}])";
 
 TEST(EconomyTuningFileTest, ReadsEveryFigure) {
-    const EconomyTuning e = EconomyTuningFile::Parse(File(kTwo), "economy.json", 2);
+    const EconomyTuning e = EconomyTuningFile::Parse(File(kTwo), "economy.json", 2, kLevels);
     ASSERT_EQ(e.weapons.size(), 2u);
     EXPECT_EQ(e.weapons[1].coins, 9);
     EXPECT_EQ(e.weapons[1].gems, 8);
@@ -132,16 +136,37 @@ TEST(EconomyTuningFileTest, BadFiguresNameTheFileLineAndField) {
         {swap(File(two), "\"videos\": 1, \"vc\": 5", "\"videos\": 0, \"vc\": 5"), "shopVideoTargets[0].videos"},
         {swap(File(two), "\"vc\": 20", "\"vc\": 20.5"), "sniperOffer.vc"},
         {File(two, "\"topUps\": {}"), "topUps"},
+        {swap(File(two), "\"ShootDown50Birds\", \"target\": 50", "\"ShootDown50Birds\", \"target\": \"every level\""),
+         "achievements[0].target"},
+        {swap(File(two), "\"ShootDown50Birds\", \"target\": 50", "\"Complete8LevelOfSniperMode\", \"target\": 11"),
+         "achievements[0].target: can never be reached: the mode has 10 levels"},
+        {swap(File(two), "\"ShootDown50Birds\", \"target\": 50",
+              "\"AllLevelOfFriendsHuntingMode\", \"target\": \"all\""),
+         "achievements[0].target: must be a number or \"every level\""},
     };
     for (const Case& c : cases) {
         try {
-            EconomyTuningFile::Parse(c.text, "economy.json", 2);
+            EconomyTuningFile::Parse(c.text, "economy.json", 2, kLevels);
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const DataError& e) {
             const std::string what = e.what();
             EXPECT_EQ(what.rfind("economy.json:", 0), 0u) << what;
             EXPECT_NE(what.find(c.message), std::string::npos) << what;
         }
+    }
+}
+
+// An achievement that counts a mode's levels won takes "every level" from the level tables, so a
+// level added to the data raises the target with it.
+TEST(EconomyTuningFileTest, EveryLevelIsTheModesLevelCount) {
+    const std::string text = File(kTwo);
+    const std::string from = R"("name": "ShootDown50Birds", "target": 50)";
+    std::string every = text;
+    every.replace(every.find(from), from.size(), R"("name": "AllLevelOfFriendsHuntingMode", "target": "every level")");
+    for (int birds : {10, 11}) {
+        const EconomyTuning e = EconomyTuningFile::Parse(every, "economy.json", 2, {6, 10, birds, 10});
+        ASSERT_NE(e.Find(Achievements::AllLevelOfFriendsHuntingMode), nullptr);
+        EXPECT_EQ(e.Find(Achievements::AllLevelOfFriendsHuntingMode)->target, birds);
     }
 }
 

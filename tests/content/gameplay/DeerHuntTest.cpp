@@ -163,15 +163,11 @@ TEST_F(DeerHunt, ASniperRifleChosenButNeverUnlockedBringsTheNoticeNotTheFallback
     EXPECT_EQ(Run("active SniperNotification"), "true");
     EXPECT_EQ(Run("active DeerHuntingLevel0"), "false");
     EXPECT_EQ(LogCount("WeaponZero"), 1);
-    // The start card, up at the same time, lies under the notice and its button.
-    ASSERT_EQ(Run("active DeerStartingImage"), "true");
-    GameObject* overlay = hud->SniperNotification->parent();
-    ASSERT_EQ(hud->DeerStartingImage->parent(), overlay);
-    auto at = [overlay](const GameObject* g) {
-        const auto& kids = overlay->children();
-        return std::find_if(kids.begin(), kids.end(), [g](const auto& c) { return c.get() == g; }) - kids.begin();
-    };
-    EXPECT_LT(at(hud->DeerStartingImage.get()), at(hud->SniperNotification.get()));  // drawn first, so under
+    // The start card, for a hunt that does not start, is gone with the notice up, and stays gone.
+    EXPECT_EQ(Run("active DeerStartingImage"), "false");
+    Seconds(4);
+    EXPECT_EQ(Run("active DeerStartingImage"), "false");
+    EXPECT_EQ(Run("active SniperNotification"), "true");
 }
 
 TEST_F(DeerHunt, WithoutASniperRifleTheNoticeShowsAndNoDeerComes) {

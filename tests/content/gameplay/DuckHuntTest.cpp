@@ -193,27 +193,43 @@ TEST_F(DuckHunt, TheFreeWeaponsDropADuckWithAHitAndGetSeveralShotsBeforeTheFlock
     }
 }
 
-TEST_F(DuckHunt, TheDogWalksToTheNearestBirdDown) {
+TEST_F(DuckHunt, TheDogBringsInEveryBirdShotDownAndNeverStandsUnderTheWater) {
     StartDuckLevel();
     auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();
-    ShootABird();
-    Seconds(0.2f);
-    ShootABird();
-    ASSERT_GE(Until([&] { return dog->target() != nullptr; }, 15), 0) << "the dog never set off";
-    GameObject* nearest = nullptr;
-    for (Scene* s : SceneManager::loadedScenes())
-        for (GameObject* r : s->rootObjects())
-            for (DeadDuck* d : r->GetComponentsInChildren<DeadDuck>())
-                if (!nearest || Vector3::Distance(d->transform().position(), gm->Dog->transform().position()) <
-                                    Vector3::Distance(nearest->transform().position(), gm->Dog->transform().position()))
-                    nearest = d->gameObject();
-    EXPECT_EQ(dog->target(), nearest);
-    auto flat = [](Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); };
-    const float start = flat(gm->Dog->transform().position(), nearest->transform().position());
-    EXPECT_GE(Until([&] { return flat(gm->Dog->transform().position(), nearest->transform().position()) < 1.5f; }, 60),
+    Transform* body = gm->Dog->transform().Find("Model");
+    ASSERT_NE(body, nullptr);
+    // The lake's surface is at 0: a swimming dog rides with its feet at most this far below it.
+    const float lowest = -Dog_DuckFinder::kSwimDepth - 0.05f;
+    float deepest = 0;
+    bool swam = false;
+    auto watch = [&] {
+        deepest = std::min(deepest, body->position().y);
+        swam = swam || dog->lift() > 0;
+    };
+    // Every bird of the level but the one that ends it (the closing scene takes the dog then), shot
+    // one after another while the dog is out.
+    const int birds = gm->CurrentLevel.Target - 1;
+    for (int k = 0; k < birds; ++k) {
+        ShootABird();
+        ASSERT_GE(Until([&] { return watch(), false; }, 1.5f), -1);
+    }
+    ASSERT_GE(Until(
+                  [&] {
+                      watch();
+                      return dog->delivered() == birds && dog->state() == Dog_State::Waiting;
+                  },
+                  240),
               0)
-        << "the dog stopped " << flat(gm->Dog->transform().position(), nearest->transform().position())
-        << " m short, from " << start << " m";
+        << "the dog brought in " << dog->delivered() << " of " << birds;
+    int out = 0;
+    for (Scene* s : SceneManager::loadedScenes())
+        for (GameObject* r : s->rootObjects()) out += static_cast<int>(r->GetComponentsInChildren<DeadDuck>().size());
+    EXPECT_EQ(out, 0) << "a bird is left lying out there";
+    EXPECT_GE(deepest, lowest) << "the dog went under the water";
+    auto flat = [](Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); };
+    EXPECT_LT(flat(gm->Dog->transform().position(), gm->Player->transform().position()),
+              Dog_DuckFinder::kHandOverReach + 1);
+    RecordProperty("swam", swam ? "yes" : "no");
 }
 
 TEST_F(DuckHunt, WalkingIntoTheLakeFailsTheLevelOnceAndWritesNothing) {

@@ -2,7 +2,12 @@
 // result panel's Next button, within a mode and after its last level.
 #include "GamePlayTest.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/gameplay/GamePlayScene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/field/AddDestroyEvent.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
@@ -12,6 +17,16 @@ namespace {
 
 constexpr int kRifle = 7;
 void UnlockRifle() { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kRifle - 1), 1); }
+
+// Contrast of two opaque colours as the web's accessibility guidelines measure it, 1 to 21.
+float ContrastRatio(Color a, Color b) {
+    auto luminance = [](Color c) {
+        auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 class LevelFlow : public GamePlayTest {
 protected:
@@ -77,6 +92,10 @@ TEST_F(LevelFlow, TheTutorialsWeaponPanelNamesTheGunItHandsOutAndOkPutsItInHand)
         ASSERT_EQ(Run("active WeaponChangePanel"), "true");
         EXPECT_EQ(Run("active weaponsImages" + std::to_string(level - 1)), "true");
         EXPECT_EQ(Run("text WeaponName"), names[level - 1]);
+        // Readable on its card: at least the 4.5:1 the web's accessibility guidelines ask of text.
+        GameObject* card = hud->weaponsImages[static_cast<size_t>(level - 1)].get();
+        const Color ink = card->transform().Find("WeaponName")->gameObject()->GetComponent<Text>()->color;
+        EXPECT_GE(ContrastRatio(ink, card->GetComponent<Image>()->color), 4.5f);
         Run("click WeaponPanelOk");
         EXPECT_EQ(Run("active WeaponChangePanel"), "false");
         EXPECT_EQ(Run("weapon").rfind("slot " + std::to_string(level + 1) + " ", 0), 0u);

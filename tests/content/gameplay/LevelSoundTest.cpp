@@ -3,7 +3,10 @@
 // and the empty click are heard.
 #include "GamePlayTest.h"
 
+#include "content/gameplay/FlockVoice.h"
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/visual/Camera.h"
+#include "kits/flock/FlockMember.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw::test {
@@ -113,6 +116,44 @@ TEST_F(LevelSound, AStoredEffectsVolumeOfZeroKeepsTheShotSilent) {
         GameBoot::Shutdown();
     }
 }
+
+// A duck held still to one side of the player answers the caller; the music is off, so what the
+// two ears hear apart is the duck's pan.
+struct SideCase {
+    const char* name;
+    float right;  // metres along the camera's right axis
+};
+class DuckOnOneSide : public LevelSound, public ::testing::WithParamInterface<SideCase> {};
+
+TEST_P(DuckOnOneSide, IsLouderInTheEarOnItsSide) {
+    Start(1, 0, 1, [] { Prefs::SetFloat(PrefKey::MusicValue, 0); });
+    Run("click ObjectiveOk");
+    std::vector<GameObject*> birds = LiveBirds();
+    ASSERT_FALSE(birds.empty());
+    GameObject* duck = birds.front();
+    if (auto* flight = duck->GetComponent<FlockMember>()) flight->SetEnabled(false);
+    const Transform& eye = Camera::main()->transform();
+    duck->transform().SetPosition(eye.position() + eye.right() * GetParam().right + eye.forward() * 3.0f);
+    device_.AttachToFrames();
+    device_.StartCapture(10);
+    duck->GetComponent<FlockVoice>()->Answer();
+    Seconds(2.5f);
+    EXPECT_EQ(Played("Quack"), 1);
+    double left = 0, right = 0;
+    const std::vector<float>& heard = device_.captured();
+    for (size_t i = 0; i + 1 < heard.size(); i += 2) {
+        left += heard[i] * heard[i];
+        right += heard[i + 1] * heard[i + 1];
+    }
+    ASSERT_GT(left + right, 0) << "the duck was not heard";
+    // Straight to the side the far ear gets about a fifth of the near ear's level, a twentieth of
+    // its energy.
+    const double nearEar = GetParam().right < 0 ? left : right, farEar = GetParam().right < 0 ? right : left;
+    EXPECT_GT(nearEar, 4 * farEar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, DuckOnOneSide, ::testing::Values(SideCase{"Left", -25}, SideCase{"Right", 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rw::test

@@ -1,6 +1,7 @@
 // The shop's video targets, the achievements list and the reward calendar, through the menu's
 // buttons: what each pays, that it pays once, and what a restart shows.
 #include "MenuEconomyTest.h"
+#include "tests/support/AnalyticsEvents.h"
 
 #include "engine/platform/DeviceClock.h"
 #include "engine/ui/Slider.h"
@@ -189,8 +190,9 @@ TEST_F(MenuRewards, TheCalendarPaysSevenDaysInTurnAndStartsAgain) {
         EXPECT_TRUE(Active("CogratsText"));
         EXPECT_TRUE(Active("claimedSprit"));
         EXPECT_FALSE(Active("Claimbtn" + std::to_string(d)));
-        // Nothing more today: a second claim pays nothing and the countdown runs from a day.
-        Click("OnClaimClick");
+        // Nothing more today: the claim dims and refuses, and the countdown runs from a day.
+        EXPECT_NE(Status("click OnClaimClick").find("not interactable"), std::string::npos);
+        Seconds(0.5f);
         EXPECT_EQ(Balance(day.key), before + day.amount);
         EXPECT_EQ(Run("get DailyRewards.availableReward"), "0");
         EXPECT_TRUE(Active("TimeDue"));
@@ -228,6 +230,23 @@ TEST_F(MenuRewards, AWeekAwayStartsTheCalendarAgainAndAShorterAbsenceDoesNot) {
     Click("OnClaimClick");
     EXPECT_EQ(Balance(PrefKey::TotalCoins), coins + 500);
     EXPECT_EQ(Run("pref LastReward"), "int 1");
+}
+
+// The day reached is reported once to each service, at the menu's start and at every later one in
+// the same run, not once per check of the calendar.
+TEST_F(MenuRewards, EachDayReachedIsReportedOnceToEachService) {
+    DeviceClock::Freeze(*DateTime::Parse("2027-01-04T09:00:00+01:00"));
+    StartOnline([] {
+        Prefs::SetInt("LastReward", 1);
+        Prefs::SetString("LastRewardTime", "2027-01-03T08:00:00.0000000+01:00");
+    });
+    Seconds(1);
+    Reload();
+    Click("DailyRewardBTn_click");
+    Seconds(1);
+    EXPECT_EQ(Run("get DailyRewards.availableReward"), "2");
+    ExpectStoredEvents("Reward Day 2", 1);
+    DeviceClock::UseDeviceTime();
 }
 
 }  // namespace

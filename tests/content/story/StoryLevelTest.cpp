@@ -2,6 +2,13 @@
 // a Birds Hunting level rides the boat to the hunting spot through cut-scene 5 and is hunted to its
 // end. Both are played by their driver scripts in data/scripts.
 #include "StoryScene.h"
+#include <algorithm>
+#include <set>
+
+#include "content/story/CutSceneFile.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Application.h"
+#include "game/play/CutSceneVoice.h"
 #include "engine/ui/Button.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
@@ -59,12 +66,57 @@ TEST_F(StoryScene, CutSceneSixTypesEachLineWithItsSpeakersIconAndCompletesAtItsE
     EXPECT_EQ(box->IconImage->sprite, story.data().playerIcon);
     EXPECT_FALSE(gm->LevelCompleted);
 
-    Seconds(scene->gameObject()->GetComponent<TimelinePlayer>()->track->duration);
+    // The scene ends on its black screen; the completion panel and its first star come up in sight.
+    int coveredFrames = 0;
+    for (int f = 0; f < scene->gameObject()->GetComponent<TimelinePlayer>()->track->duration * 60; ++f) {
+        Runtime::Frame();
+        coveredFrames += Active(hud->CompletePanel) && Active(objects.cutScenes.manager->BlackScreen);
+    }
+    EXPECT_EQ(coveredFrames, 0) << "the completion panel opened under the black screen";
+    ASSERT_FALSE(hud->Stars.empty());
+    EXPECT_TRUE(Active(hud->Stars[0]));
     EXPECT_TRUE(gm->LevelCompleted);
     EXPECT_EQ(LogCount("CutSceneComplete"), 1);
     EXPECT_FALSE(box->gameObject()->activeSelf());
     Seconds(3);
     EXPECT_FALSE(Active(objects.cutScenes.manager->BlackScreen)) << "the black screen stayed up";
+}
+
+// After bottle practice the closing talk is about the bottles, after a hunt about the ducks, and no
+// two levels in a row close with the same lines; the voices are made for the lines chosen.
+TEST_F(StoryScene, EachDuckHuntingLevelClosesWithATalkAboutWhatItHuntedAndTheNextSaysSomethingElse) {
+    const CutSceneFile file = CutSceneFile::Load(Application::DataPath("cutscenes/cutscene6.json"), false);
+    auto suits = [&file](const CutSceneScript& scene, const std::string& quarry) {
+        if (file.quarry == quarry && file.PlayerText == scene.PlayerText && file.FatherText == scene.FatherText)
+            return true;
+        for (const CutSceneFile::Talk& t : file.talks)
+            if (t.quarry == quarry && t.PlayerText == scene.PlayerText && t.FatherText == scene.FatherText) return true;
+        return false;
+    };
+    std::vector<std::string> before;
+    std::set<std::vector<std::string>> heard;
+    const int levels = static_cast<int>(tables().levels(1).size());
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE(level);
+        if (level > 0) {
+            TearDown();
+            SetUp();
+        }
+        Build(1, level);
+        const CutSceneScript* scene = objects.cutScenes.scripts.at(6);
+        const std::string quarry = tables().levels(1)[static_cast<size_t>(level)].hasBottles ? "bottles" : "ducks";
+        EXPECT_TRUE(suits(*scene, quarry)) << "a talk not about " << quarry << ": " << scene->FatherText.front();
+        EXPECT_NE(scene->FatherText, before);
+        before = scene->FatherText;
+        heard.insert(scene->FatherText);
+        auto* voice = objects.cutScenes.manager->gameObject()->GetComponent<CutSceneVoice>();
+        ASSERT_NE(voice, nullptr);
+        for (const std::string& line : scene->FatherText)
+            EXPECT_TRUE(std::any_of(voice->Lines.begin(), voice->Lines.end(),
+                                    [&](const CutSceneVoice::Line& l) { return !l.byPlayer && l.text == line; }))
+                << "no voice for " << line;
+    }
+    EXPECT_EQ(heard.size(), 1 + file.talks.size()) << "a talk of the file is never heard";
 }
 
 TEST_F(StoryScene, TheSkipButtonPressedTwiceEndsTheCutSceneOnceOneSecondAfterTheFirstPress) {
@@ -107,6 +159,11 @@ TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHunt
                 Vector3 start = ride->start.position;
                 start.y = story.data().boat.waterLevel;
                 EXPECT_LT(Vector3::Distance(gm->BigBoat->transform().position(), start), 0.5f);
+                // The outboard is running from the start of the ride, and no gate has sounded yet.
+                auto* engine = objects.ride.engine->GetComponent<AudioSource>();
+                EXPECT_TRUE(engine->isPlaying());
+                EXPECT_EQ(engine->clip->name(), "EngineBoat");
+                EXPECT_EQ(Played("CheckPoint"), 0);
             }
             if (comment.rfind("# The boat is at the destination", 0) == 0) {
                 EXPECT_TRUE(Active(gm->CutScenes[5]));
@@ -114,6 +171,8 @@ TEST_F(StoryScene, TheBirdsScriptRidesToTheHuntingSpotThroughCutSceneFiveAndHunt
                 for (GameObject* gate : objects.ride.checkpoints) EXPECT_FALSE(gate->activeSelf()) << gate->name();
                 EXPECT_FALSE(objects.ride.destination->activeSelf());
                 EXPECT_FLOAT_EQ(objects.ride.bike->throttleInput, 0) << "the boat drives on without its controls";
+                EXPECT_EQ(Played("CheckPoint"), static_cast<int>(ride->checkpoints.size())) << "one chime per gate";
+                EXPECT_FALSE(objects.ride.engine->GetComponent<AudioSource>()->isPlaying()) << "the engine ran on";
             }
             if (comment.rfind("# Each round", 0) == 0) {
                 sawArrival = true;

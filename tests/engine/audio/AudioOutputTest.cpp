@@ -72,9 +72,10 @@ TEST(AudioClipTest, LengthIsFramesOverRate) {
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
 }
 
-// Two mixers given the same sources render the same audio: one feeds the ring, one is the reference.
-struct RingRig {
-    explicit RingRig(AudioClipPtr clip) : a(mixerA), b(mixerB) {
+// Two mixers given the same sources render the same audio: one feeds the device thread, one is the
+// reference rendered on the test's thread.
+struct DeviceRig {
+    explicit DeviceRig(AudioClipPtr clip) : a(mixerA), b(mixerB) {
         for (AudioSource* s : {&a, &b}) {
             s->clip = clip;
             s->loop = true;
@@ -90,53 +91,102 @@ struct RingRig {
     AudioSource a, b;
 };
 
-TEST(AudioRingTest, WrapsAroundAndPadsAnUnderrunWithSilence) {
-    RingRig rig(test::RampClip("ramp", 0.01));
-    AudioRing ring(300);
-    std::vector<float> heard;
-    std::vector<float> block(2 * 128);
-    for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(ring.TopUp(rig.mixerA, 1000), 300 - ring.queuedFrames());  // the target is capped
-        ring.Read(block);
-        heard.insert(heard.end(), block.begin(), block.end());
+// A sound card's thread asking for 1024-frame blocks as fast as it likes, until it has `total`.
+class DeviceThread {
+public:
+    DeviceThread(AudioMixer& mixer, size_t total)
+        : thread_([this, &mixer, total] {
+              std::vector<float> block(2 * 1024);
+              while (heard_.size() < 2 * total) {
+                  mixer.RenderFromDevice(block);
+                  const size_t keep = std::min(block.size(), 2 * total - heard_.size());
+                  heard_.insert(heard_.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(keep));
+                  frames_.store(heard_.size() / 2);
+              }
+          }) {}
+    size_t frames() const { return frames_.load(); }
+    const std::vector<float>& Join() {
+        thread_.join();
+        return heard_;
     }
-    EXPECT_EQ(heard, rig.Reference(20 * 128));
-    EXPECT_EQ(ring.underrunFrames(), 0);
 
-    // 172 frames are left: one full block, then 44 frames and 84 of silence, then all silence.
-    EXPECT_EQ(ring.queuedFrames(), 172);
-    EXPECT_EQ(ring.Read(block), 128);
-    EXPECT_EQ(ring.Read(block), 44);
-    EXPECT_EQ(ring.Read(block), 0);
-    EXPECT_EQ(ring.underrunFrames(), 84 + 128);
-    EXPECT_EQ(block, std::vector<float>(block.size(), 0.0f));
+private:
+    std::vector<float> heard_;
+    std::atomic<size_t> frames_{0};
+    std::thread thread_;
+};
+
+// The longest run of exact zeros in the left channel, in frames.
+size_t LongestSilence(const std::vector<float>& stereo) {
+    size_t longest = 0, run = 0;
+    for (size_t i = 0; i < stereo.size(); i += 2) {
+        run = stereo[i] == 0.0f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }
 
-TEST(AudioRingTest, DeviceThreadHearsExactlyWhatTheMainThreadMixed) {
-    RingRig rig(test::ShotClip("shot", 0.05));
-    AudioRing ring(1024);
-    constexpr size_t kFrames = 48000;
-    std::vector<float> heard;
-    heard.reserve(2 * kFrames);
-    std::atomic<bool> done{false};
-
-    std::thread device([&] {
-        std::vector<float> block(2 * 256);
-        while (heard.size() < 2 * kFrames) {
-            const int got = ring.Read(block);
-            const size_t keep = std::min<size_t>(2 * static_cast<size_t>(got), 2 * kFrames - heard.size());
-            heard.insert(heard.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(keep));
-            if (got == 0) std::this_thread::yield();
-        }
-        done.store(true);
-    });
-    while (!done.load()) {
-        ring.TopUp(rig.mixerA, 768);
-        std::this_thread::yield();
+TEST(AudioDeviceThreadTest, PlaysOnWithoutAGapThroughFramesHeldAtTenASecond) {
+    // A constant level: any frame the device had to leave empty reads as 0.
+    DeviceRig rig(test::DcClip("hum", 0.25, 0.4f));
+    constexpr size_t kFrames = 48000;  // one second of sound
+    DeviceThread device(rig.mixerA, kFrames);
+    // Each frame of the loop publishes once and then stays busy for a tenth of a second of sound:
+    // the device is never waiting on it.
+    for (size_t frame = 1; frame <= 10; ++frame) {
+        rig.mixerA.Publish();
+        while (device.frames() < std::min(kFrames, frame * kFrames / 10)) std::this_thread::yield();
     }
-    device.join();
-
+    const std::vector<float>& heard = device.Join();
+    EXPECT_EQ(LongestSilence(heard), 0u);
     EXPECT_EQ(heard, rig.Reference(kFrames));
+}
+
+TEST(AudioDeviceThreadTest, MainThreadPlaysStopsAndDropsSourcesWhileTheDeviceMixes) {
+    AudioMixer mixer(48000);
+    auto hum = test::DcClip("hum", 0.5, 0.3f);
+    auto shot = test::ShotClip("shot", 0.05);
+    AudioSource music(mixer);
+    music.clip = hum;
+    music.loop = true;
+    music.Play();
+    constexpr size_t kFrames = 4 * 48000;
+    DeviceThread device(mixer, kFrames);
+    int frame = 0;
+    while (device.frames() < kFrames) {
+        AudioSource bird(mixer);  // made and dropped within a frame, as shot quarry is
+        bird.spatialBlend = 1;
+        bird.PlayOneShot(shot, 0.5f);
+        music.volume = (frame % 2) ? 1.0f : 0.5f;
+        if (frame % 7 == 0) music.Pause();
+        if (frame % 7 == 3) music.UnPause();
+        mixer.Publish();
+        EXPECT_TRUE(music.isPlaying() || frame % 7 < 3);
+        ++frame;
+    }
+    const std::vector<float>& heard = device.Join();
+    EXPECT_EQ(heard.size(), 2 * kFrames);
+    float peak = 0;
+    for (float v : heard) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.1f);
+    EXPECT_LE(peak, AudioMixer::kLimiterCeiling + 1e-6f);
+}
+
+TEST(AudioMixerTest, MasterGainGlidesToQuietAndBack) {
+    AudioMixer mixer(48000);
+    AudioSource s(mixer);
+    s.clip = test::DcClip("hum", 1.0, 0.5f);
+    s.loop = true;
+    s.Play();
+    std::vector<float> block(2 * 4800);  // 0.1 s, longer than the glide
+    mixer.SetMasterGain(0);
+    mixer.Render(block);
+    EXPECT_GT(block[0], 0.45f);  // no click: the first frame is still near full
+    EXPECT_EQ(block[block.size() - 2], 0.0f);
+    mixer.SetMasterGain(1);
+    mixer.Render(block);
+    EXPECT_LT(block[0], 0.05f);
+    EXPECT_FLOAT_EQ(block[block.size() - 2], 0.5f);
 }
 
 }  // namespace

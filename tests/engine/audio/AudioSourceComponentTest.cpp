@@ -108,5 +108,64 @@ TEST_F(AudioSourceComponentTest, TemplateStaysSilentAndItsCopyPlays) {
     EXPECT_NEAR(mixer.playLog().back().volume, 0.5f, 1e-6f);
 }
 
+// Ears at the origin facing +z (right ear toward +x); a positioned source placed around them.
+struct PlacedCase {
+    const char* name;
+    Vector3 at;
+    float blend;
+    float left, right;  // expected peak of each channel (the clip's level is 0.25)
+};
+
+class PositionedSoundTest : public AudioSourceComponentTest, public ::testing::WithParamInterface<PlacedCase> {
+protected:
+    void TearDown() override {
+        AudioListener::SetPoseSource(nullptr);
+        AudioSourceComponentTest::TearDown();
+    }
+};
+
+TEST_P(PositionedSoundTest, PanAndDistanceFollowWhereTheSourceIsFromTheEars) {
+    const PlacedCase& c = GetParam();
+    AudioListener::SetPoseSource([] {
+        return std::optional<AudioListener::Pose>(AudioListener::Pose{{0, 0, 0}, {1, 0, 0}});
+    });
+    AudioSource* duck = MakeSource("duck");
+    duck->spatialBlend = c.blend;
+    duck->minDistance = 10;
+    duck->maxDistance = 100;
+    duck->gameObject()->transform().SetPosition(c.at);
+    Runtime::Frames(6);
+    float left = 0, right = 0;
+    const auto& heard = device.captured();
+    for (size_t i = 0; i + 1 < heard.size(); i += 2) {
+        left = std::max(left, heard[i]);
+        right = std::max(right, heard[i + 1]);
+    }
+    EXPECT_NEAR(left, c.left, 2e-3f);
+    EXPECT_NEAR(right, c.right, 2e-3f);
+}
+
+// Straight to one side at 10 m: the near ear at full, the far ear at sqrt(2) sin(pi/20) (0.22).
+// Ahead at 20 m: half, in both. Past maxDistance: silent. Blend 0 ignores the place.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PositionedSoundTest,
+    ::testing::Values(PlacedCase{"LeftIsLouderLeft", {-10, 0, 0}, 1, 0.25f, 0.25f * 0.2212f},
+                      PlacedCase{"RightIsLouderRight", {10, 0, 0}, 1, 0.25f * 0.2212f, 0.25f},
+                      PlacedCase{"AheadFadesWithDistance", {0, 0, 20}, 1, 0.125f, 0.125f},
+                      PlacedCase{"BehindIsCentred", {0, 0, -5}, 1, 0.25f, 0.25f},
+                      PlacedCase{"BeyondMaxDistanceIsSilent", {0, 0, 150}, 1, 0, 0},
+                      PlacedCase{"PlainSourceIgnoresThePlace", {-50, 0, 0}, 0, 0.25f, 0.25f},
+                      PlacedCase{"HalfBlendLeansHalfway", {-10, 0, 0}, 0.5f, 0.25f, 0.25f * (0.5f + 0.5f * 0.2212f)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AudioSourceComponentTest, PositionedSourceWithoutEarsPlaysAsAPlainOne) {
+    AudioListener::SetPoseSource(nullptr);
+    AudioSource* duck = MakeSource("duck");
+    duck->spatialBlend = 1;
+    duck->gameObject()->transform().SetPosition({-400, 0, 0});
+    Runtime::Frames(6);
+    EXPECT_NEAR(device.Peak(0.0, 0.1), 0.25f, 1e-6f);
+}
+
 }  // namespace
 }  // namespace rw

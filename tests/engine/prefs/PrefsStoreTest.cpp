@@ -1,10 +1,13 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "tests/engine/prefs/TempDir.h"
@@ -84,6 +87,44 @@ TEST_P(PrefsStoreTest, ValueOfAnotherKindReadsAsTheDefault) {
     EXPECT_EQ(store_->GetString("i", "def"), "now text");
 }
 
+TEST_P(PrefsStoreTest, KindOfNamesWhatTheReadsWouldReturn) {
+    store_->SetInt("i", 0);
+    store_->SetFloat("f", 0.5f);
+    store_->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store_->SetString("s", "");
+    const std::pair<const char*, std::optional<PrefsKind>> cases[] = {
+        {"i", PrefsKind::Int},    {"f", PrefsKind::Float},   {"nan", PrefsKind::Float},
+        {"s", PrefsKind::String}, {"missing", std::nullopt},
+    };
+    for (const auto& [key, kind] : cases) EXPECT_EQ(store_->KindOf(key), kind) << key;
+    store_->SetString("i", "now text");
+    EXPECT_EQ(store_->KindOf("i"), PrefsKind::String);
+    store_->DeleteKey("i");
+    EXPECT_EQ(store_->KindOf("i"), std::nullopt);
+}
+
+// Rows no write of the store makes (a hand-edited file) read as the default of every kind, and their
+// kind says so.
+TEST(PrefsStoreFileTest, HandEditedRowsAreOfNoReadableKind) {
+    test::TempDir dir;
+    const auto db = dir / "prefs.db";
+    PrefsStore::Open(db).reset();
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h,
+                           "INSERT INTO prefs VALUES('wide', 0, 4294967296); INSERT INTO prefs VALUES('odd', 9, 1);"
+                           "INSERT INTO prefs VALUES('textint', 0, 'seven')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+    auto store = PrefsStore::Open(db);
+    for (const char* key : {"wide", "odd", "textint"}) {
+        EXPECT_EQ(store->KindOf(key), PrefsKind::Unreadable) << key;
+        EXPECT_EQ(store->GetInt(key, -1), -1) << key;
+        EXPECT_TRUE(store->HasKey(key)) << key;
+    }
+}
+
 std::string Bytes(size_t n) {
     std::string s(n, '\0');
     for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 131 + 7) % 256);  // every byte, NUL too
@@ -121,8 +162,8 @@ TEST_P(PrefsStoreTest, AwkwardKeysAndStringsRoundTripExactly) {
 
 TEST_P(PrefsStoreTest, NumbersRoundTripExactly) {
     const int ints[] = {0, 1, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
-    const float floats[] = {0.3f, -0.0f, 1e-45f, std::numeric_limits<float>::max(), -123.456f,
-                            std::numeric_limits<float>::infinity()};
+    const float floats[] = {
+        0.3f, -0.0f, 1e-45f, std::numeric_limits<float>::max(), -123.456f, std::numeric_limits<float>::infinity()};
     for (size_t i = 0; i < std::size(ints); ++i) store_->SetInt("i" + std::to_string(i), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i) store_->SetFloat("f" + std::to_string(i), floats[i]);
     store_->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());

@@ -85,8 +85,8 @@ TEST_F(DailyRewardsTest, AMissedWeekStartsAgainAtDayOne) {
     EXPECT_EQ(daily->availableReward, 0);
     ClockAt(T + HoursTicks(4 * 24 + 2));
     EXPECT_EQ(daily->availableReward, 4);
-    EXPECT_TRUE(Achieved(Achievements::FifthDayReward));
-    EXPECT_FALSE(Achieved(Achievements::SecondDayReward));
+    EXPECT_FALSE(Achieved(Achievements::FifthDayReward));  // the fourth day of the calendar
+    EXPECT_TRUE(Achieved(Achievements::SecondDayReward));
     ClockAt(T + HoursTicks(7 * 24));
     EXPECT_EQ(daily->availableReward, 1);
     EXPECT_EQ(daily->lastReward, 0);
@@ -160,6 +160,27 @@ TEST_F(DailyRewardsTest, ClockChangesNeitherPayTwiceNorLockOut) {
             }
         }
         EXPECT_EQ(claimed.size(), claims);
+    }
+}
+
+// Coming back day after day reaches the calendar's second and fifth days, and with them their
+// achievements, whatever the hours between two claims.
+TEST_F(DailyRewardsTest, DailyPlayReachesTheSecondAndFifthDays) {
+    for (double hoursApart : {24.0, 25.0, 47.5}) {
+        SCOPED_TRACE(hoursApart);
+        for (Achievements a : {Achievements::SecondDayReward, Achievements::FifthDayReward})
+            Prefs::DeleteKey(PrefKey::WithName(PrefKey::Achievement, a));
+        daily->Reset();
+        daily->CheckRewards();
+        const DateTime start = daily->timer;
+        for (int day = 1; day <= 5; ++day) {
+            SCOPED_TRACE(day);
+            ClockAt(start + HoursTicks(hoursApart * (day - 1)));
+            ASSERT_EQ(daily->availableReward, day);
+            EXPECT_EQ(Achieved(Achievements::SecondDayReward), day >= DailyRewards::kSecondDay);
+            EXPECT_EQ(Achieved(Achievements::FifthDayReward), day >= DailyRewards::kFifthDay);
+            Claim();
+        }
     }
 }
 

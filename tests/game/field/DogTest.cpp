@@ -1,8 +1,10 @@
-// The retriever walks to the nearest dead bird, and swims through water.
+// The retriever goes for the nearest dead bird, brings every one back to the hunter, and swims
+// where the water is too deep to wade.
 #include "tests/game/field/FieldScene.h"
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/Dog_DuckFinder.h"
 
@@ -22,7 +24,34 @@ protected:
         d->AddComponent<Rigidbody>()->SetIsKinematic(true);
         d->AddComponent<NavMeshAgent>()->SetSpeed(5);
         d->AddComponent<Animator>()->SetController(TriggerController({"Swim", "Dry"}, &triggers));
+        Obj("Model", d);
         return d->AddComponent<Dog_DuckFinder>();
+    }
+
+    // Frames until the dog has a bird in its mouth; the bird, or null after `maxSeconds`.
+    GameObject* UntilCarrying(Dog_DuckFinder* dog, float maxSeconds = 30) {
+        for (int f = 0; f < maxSeconds * 60; ++f) {
+            Runtime::Frame();
+            if (GameObject* b = dog->carried()) return b;
+        }
+        return nullptr;
+    }
+
+    // Frames until the dog has laid `count` birds down and waits; false after `maxSeconds`.
+    bool UntilDelivered(Dog_DuckFinder* dog, int count, float maxSeconds = 90) {
+        for (int f = 0; f < maxSeconds * 60; ++f) {
+            Runtime::Frame();
+            if (dog->delivered() >= count && dog->state() == Dog_State::Waiting) return true;
+        }
+        return false;
+    }
+
+    static int Markers() {
+        int n = 0;
+        for (Scene* scene : SceneManager::loadedScenes())
+            for (GameObject* root : scene->rootObjects())
+                n += static_cast<int>(root->GetComponentsInChildren<DeadDuck>().size());
+        return n;
     }
 
     GameObject* Body(const std::string& name, Vector3 at) {
@@ -55,15 +84,16 @@ struct NearestCase {
 
 class Nearest : public Dog, public ::testing::WithParamInterface<NearestCase> {};
 
-TEST_P(Nearest, TheDogWalksToTheNearestBodyAndTheFirstFoundOnATie) {
+TEST_P(Nearest, TheDogTakesTheNearestBodyFirstAndTheFirstFoundOnATie) {
     const NearestCase& c = GetParam();
     Dog_DuckFinder* dog = MakeDog({0, 0, 0});
     GameObject* bodies[] = {Body("First", c.first), Body("Second", c.second)};
+    const Vector3 lay = bodies[c.chosen]->transform().position();
     dog->gameObject()->SetActive(true);
     Runtime::Frame();
     ASSERT_EQ(dog->target(), bodies[c.chosen]);
-    WalkToRest(dog);
-    EXPECT_LT(Flat(dog->transform().position(), bodies[c.chosen]->transform().position()), 0.2f);
+    ASSERT_EQ(UntilCarrying(dog), bodies[c.chosen]);
+    EXPECT_LT(Flat(dog->transform().position(), lay), Dog_DuckFinder::kPickUpReach);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, Nearest,
@@ -89,8 +119,68 @@ TEST_F(Dog, TheDogFetchesTheNearerOfTwoBirdsShotDown) {
     Runtime::Frame();
     EXPECT_EQ(dog->target(), near);
     const Vector3 lying = near->transform().position();
-    WalkToRest(dog);
-    EXPECT_LT(Flat(dog->transform().position(), lying), 0.3f);
+    ASSERT_EQ(UntilCarrying(dog), near);
+    EXPECT_LT(Flat(dog->transform().position(), lying), Dog_DuckFinder::kPickUpReach);
+}
+
+TEST_F(Dog, TheDogBringsEveryBirdShotDownToTheHunter) {
+    MakeLevel(1, 10, nullptr, {0, 1.6f, -15});
+    gm->LevelInitialize();
+    gm->Player->transform().SetPosition({0, 0, -15});
+    Dog_DuckFinder* dog = MakeDog({2, 0, -14});
+    dog->gameObject()->SetActive(true);
+    const std::vector<Vector3> flying = {{-12, 7, 10}, {6, 6, 20}, {14, 5, -2}, {-4, 8, 28}};
+    std::vector<GameObject*> birds;
+    for (Vector3 at : flying) birds.push_back(Bird(at));
+    Runtime::Frame();
+    // Sent off once the first is down (as the level's cue does after a kill), then the rest are shot
+    // while it is out: it finishes each before it goes for the next.
+    for (GameObject* b : birds) {
+        Shoot(b->transform().position());
+        Seconds(2);
+        if (b == birds.front()) dog->FindNearestDuck();
+    }
+    ASSERT_EQ(gm->EnemiesKilledCounter, 4);
+    ASSERT_TRUE(UntilDelivered(dog, 4)) << "delivered " << dog->delivered() << " of 4";
+    const Vector3 hunter = gm->Player->transform().position();
+    for (GameObject* b : birds) {
+        EXPECT_LT(Flat(b->transform().position(), hunter), Dog_DuckFinder::kHandOverReach + 1) << b->name();
+        EXPECT_EQ(b->parent(), nullptr) << "still carried";
+    }
+    EXPECT_EQ(Markers(), 0) << "a bird is still out there to fetch";
+    Seconds(3);
+    EXPECT_EQ(dog->state(), Dog_State::Waiting);
+    EXPECT_LT(Flat(dog->transform().position(), hunter), Dog_DuckFinder::kHandOverReach + 1);
+}
+
+TEST_F(Dog, TheDogSwimsOutToABirdOnDeepWaterAndBringsItBack) {
+    MakeLevel(1, 10, nullptr, {0, 1.6f, -15});
+    gm->LevelInitialize();
+    gm->Player->transform().SetPosition({0, 0, -15});
+    // Water 0.9 m deep over the ground from z = -5 on: a solid sheet at its surface, as the lakes have.
+    constexpr float kSurface = 0.9f;
+    GameObject* water = Obj("Lake");
+    water->SetTag("Water");
+    water->transform().SetPosition({0, kSurface - 0.05f, 20});
+    water->AddComponent<BoxCollider>()->SetSize({60, 0.1f, 50});
+    GameObject* bird = Body("Duck", {3, kSurface + 0.1f, 12});
+    Dog_DuckFinder* dog = MakeDog({0, 0, -13});
+    dog->gameObject()->SetActive(true);
+    Transform* model = dog->transform().Find("Model");
+    float highest = 0, worstRide = 0;  // metres
+    for (int f = 0; f < 60 * 60 && !(dog->delivered() == 1 && dog->state() == Dog_State::Waiting); ++f) {
+        Runtime::Frame();
+        if (!dog->swimming() || dog->lift() <= 0) continue;
+        highest = std::max(highest, dog->lift());
+        worstRide = std::max(worstRide, std::abs(model->position().y - (kSurface - Dog_DuckFinder::kSwimDepth)));
+    }
+    ASSERT_EQ(dog->delivered(), 1);
+    EXPECT_GT(highest, kSurface - Dog_DuckFinder::kSwimDepth - 0.1f) << "the dog never rode at the surface";
+    EXPECT_LT(worstRide, 0.02f) << "the swimming dog sank below its waterline";
+    EXPECT_LT(Flat(bird->transform().position(), gm->Player->transform().position()),
+              Dog_DuckFinder::kHandOverReach + 1);
+    EXPECT_FLOAT_EQ(dog->lift(), 0) << "back on land, the dog still floats";
+    EXPECT_EQ(triggers, (std::vector<std::string>{"Swim", "Dry"}));
 }
 
 TEST_F(Dog, SwimsInWaterAndDriesOnLeaving) {

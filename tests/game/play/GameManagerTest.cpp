@@ -405,15 +405,18 @@ TEST_F(PlayTest, ProgressIsRaisedOnlyByTheNewestLevel) {
         {0, 4, 4, 5, Achievements::CompleteAllLevelsOfHuntingTrainingMode, 1},
         {0, 3, 3, 4, Achievements::CompleteAllLevelsOfHuntingTrainingMode, 0},
         {0, 5, 5, 5, Achievements::CompleteAllLevelsOfHuntingTrainingMode, 0},
+        // A hunting mode counts its levels won: the first win of level L makes L + 1, the last level's too.
         {1, 3, 1, 3, Achievements::Complete5LevelOfHuntingCampaignMode, 0},
-        {1, 3, 3, 4, Achievements::Complete5LevelOfHuntingCampaignMode, 1},
-        {1, 4, 4, 5, Achievements::Complete5LevelOfHuntingCampaignMode, 0},
-        {1, 8, 8, 9, Achievements::Complete5LevelOfHuntingCampaignMode, 0},
-        {1, 9, 9, 9, Achievements::Complete5LevelOfHuntingCampaignMode, 0},
-        {2, 8, 8, 9, Achievements::AllLevelOfFriendsHuntingMode, 1},
+        {1, 3, 3, 4, Achievements::Complete5LevelOfHuntingCampaignMode, 4},
+        {1, 4, 4, 5, Achievements::Complete5LevelOfHuntingCampaignMode, 5},
+        {1, 8, 8, 9, Achievements::Complete5LevelOfHuntingCampaignMode, 9},
+        {1, 9, 9, 9, Achievements::Complete5LevelOfHuntingCampaignMode, 10},
+        {2, 8, 8, 9, Achievements::AllLevelOfFriendsHuntingMode, 9},
+        {2, 9, 9, 9, Achievements::AllLevelOfFriendsHuntingMode, 10},
         {2, 0, 0, 1, Achievements::AllLevelOfFriendsHuntingMode, 1},
-        {3, 6, 6, 7, Achievements::Complete8LevelOfSniperMode, 1},
-        {3, 7, 7, 8, Achievements::Complete8LevelOfSniperMode, 0},
+        {3, 6, 6, 7, Achievements::Complete8LevelOfSniperMode, 7},
+        {3, 7, 7, 8, Achievements::Complete8LevelOfSniperMode, 8},
+        {3, 9, 9, 9, Achievements::Complete8LevelOfSniperMode, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + ": stored " + std::to_string(c.stored) + ", level " +

@@ -29,12 +29,10 @@ TEST_F(WeaponSet, OwnsStoredSlotsAndPicksTheChosenOneOrSlotZero) {
         const char* expectedLog;
     };
     const Case cases[] = {
-        {{}, 1, 1, "WeaponSelected"},
-        {{}, 2, 2, "WeaponSelected"},
-        {{4}, 5, 5, "WeaponSelected"},   // slot 5 from WEAPONS_LOCK4
-        {{5}, 5, 0, "WeaponZero"},       // WEAPONS_LOCK5 owns slot 6, not 5
-        {{9}, 10, 10, "WeaponSelected"},
-        {{}, 8, 0, "WeaponZero"},
+        {{}, 1, 1, "WeaponSelected"},    {{}, 2, 2, "WeaponSelected"},
+        {{4}, 5, 5, "WeaponSelected"},  // slot 5 from WEAPONS_LOCK4
+        {{5}, 5, 0, "WeaponZero"},      // WEAPONS_LOCK5 owns slot 6, not 5
+        {{9}, 10, 10, "WeaponSelected"}, {{}, 8, 0, "WeaponZero"},
         {{}, 11, 0, "WeaponZero"},
     };
     for (const Case& c : cases) {
@@ -48,7 +46,8 @@ TEST_F(WeaponSet, OwnsStoredSlotsAndPicksTheChosenOneOrSlotZero) {
         EXPECT_EQ(r.weapons->currentSlot(), c.expectedSlot);
         EXPECT_TRUE(Log::Contains(c.expectedLog));
         for (int s = 3; s < PlayerWeapons::kSlotCount; ++s) {
-            bool stored = std::find(c.unlockedIndices.begin(), c.unlockedIndices.end(), s - 1) != c.unlockedIndices.end();
+            bool stored = std::find(c.unlockedIndices.begin(), c.unlockedIndices.end(), s - 1) !=
+                          c.unlockedIndices.end();
             EXPECT_EQ(r.weapons->slots[s].owned, stored) << "slot " << s;
         }
         for (int s = 0; s < PlayerWeapons::kSlotCount; ++s) {
@@ -111,6 +110,28 @@ TEST_F(WeaponSet, SelectionInputsStepThroughOwnedSlots) {
         Runtime::Frames(40);
         EXPECT_EQ(r.weapons->currentSlot(), s.expected);
     }
+}
+
+TEST_F(WeaponSet, TheCycleShowsTheFallbackGunOnce) {
+    // As the game builds it: slot 0 a second copy of the gun in slot 1.
+    Prefs::SetInt("WEAPONS_LOCK4", 1);  // slot 5
+    TestRig r = Build(0);
+    for (int s = 0; s < PlayerWeapons::kSlotCount; ++s) r.weapons->slots[s].weapon->catalogueIndex = s == 0 ? 0 : s - 1;
+    Runtime::Frame();
+    ASSERT_EQ(r.weapons->currentSlot(), 0);
+    std::vector<int> seen;
+    for (int press = 0; press < 4; ++press) {
+        ASSERT_TRUE(r.weapons->SelectNext());
+        Runtime::Frames(40);
+        seen.push_back(r.weapons->currentSlot());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{2, 5, 1, 2}));
+    ASSERT_TRUE(r.weapons->SelectPrevious());
+    Runtime::Frames(40);
+    EXPECT_EQ(r.weapons->currentSlot(), 1);
+    ASSERT_TRUE(r.weapons->SelectPrevious());
+    Runtime::Frames(40);
+    EXPECT_EQ(r.weapons->currentSlot(), 5);  // past slot 0's copy
 }
 
 TEST_F(WeaponSet, GiveWeaponOwnsAndSwitches) {

@@ -1,4 +1,5 @@
 // Shots, hooks, melee, ammunition and zoom of a weapon in the player's hands.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,75 @@ TEST_F(WeaponShots, FireHoldDrivesOnlyAutomaticWeapons) {
         Runtime::Frames(40);  // 0.66 s: shots at 0, 0.25, 0.5
         EXPECT_EQ(Count("hit Target"), c.expectedShots);
     }
+}
+
+TEST(WeaponBallistics, DamageHalvesEveryHalfDamageRange) {
+    struct Case {
+        float damage, halfRange, distance, expected;
+    };
+    for (Case c : {Case{100, 10, 0, 100}, Case{100, 10, 10, 50}, Case{100, 10, 30, 12.5f}, Case{100, 40, 20, 70.7107f},
+                   Case{100, 0, 500, 100}}) {
+        SCOPED_TRACE(c.distance);
+        EXPECT_NEAR(FpsWeapon::DamageAt(c.damage, c.halfRange, c.distance), c.expected, 1e-3f);
+    }
+}
+
+TEST(WeaponBallistics, TighterChokesThrowNarrowerPatterns) {
+    // Cylinder, improved cylinder, modified, full: each tighter than the last.
+    float last = 1e9f;
+    for (float choke : {40.0f, 50.0f, 60.0f, 70.0f}) {
+        const float sigma = FpsWeapon::PatternSigma(choke);
+        EXPECT_LT(sigma, last) << choke;
+        last = sigma;
+    }
+    // A modified choke spreads some 90 cm at 30 m (taking two standard deviations each side), as the
+    // spread tables hunters use say.
+    EXPECT_NEAR(4 * 30 * std::tan(FpsWeapon::PatternSigma(60) * kDeg2Rad), 0.9f, 0.1f);
+}
+
+TEST_F(WeaponShots, AChokedPatternPutsItsShareInTheHuntersCircle) {
+    // The board at 40 yards, where a hunter patterns a gun with a 30 inch circle.
+    const float board = 36.576f;
+    {
+        DeferActivation defer;
+        Ground();
+        rig_ = MakeRig();
+        gun_ = rig_.AddWeapon(1, true, "Shotgun");
+        gun_->projectileCount = 64;
+        gun_->choke = 60;
+        gun_->range = 100;
+        gun_->bulletsPerMag = gun_->bulletsLeft = 20;
+        Box("Board", {0, 1.65f, board + 0.5f}, {20, 20, 1});
+    }
+    int inside = 0, pellets = 0;
+    const Vector3 centre{0, 1.65f, board};
+    rig_.weapons->onHit = [&](const RaycastHit& hit, FpsWeapon&) {
+        ++pellets;
+        inside += Vector3::Distance(hit.point, centre) <= 0.381f;
+    };
+    Runtime::Frame();
+    for (int shot = 0; shot < 10; ++shot) {
+        ASSERT_EQ(gun_->Fire().status, FpsWeapon::FireStatus::Fired);
+        Runtime::Frames(60);
+    }
+    ASSERT_EQ(pellets, 640);
+    EXPECT_NEAR(static_cast<float>(inside) / pellets, 0.6f, 0.05f);
+}
+
+TEST_F(WeaponShots, PelletsStrikeWithTheDamageLeftAtTheirDistance) {
+    Build(1, 0);  // the target stands 10 m off
+    gun_->halfDamageRange = 10;
+    auto* b = target_->AddComponent<Breakable>();
+    target_->SetLayer(0);
+    b->hitPoints = 20;
+    float seen = -1;
+    rig_.weapons->onHit = [&](const RaycastHit& hit, FpsWeapon& w) { seen = w.HitDamage(hit.distance); };
+    Runtime::Frame();
+    gun_->Fire();
+    // 30 at the muzzle, half of it 10 m on (less the target's half thickness).
+    EXPECT_NEAR(seen, 15, 0.2f);
+    EXPECT_NEAR(b->hitPoints, 5, 0.2f);
+    EXPECT_FALSE(b->isBroken());
 }
 
 class WeaponZoom : public FpsScene {

@@ -4,9 +4,17 @@
 set(RW_APP_ID com.reedwater.hunting)
 set(RW_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(RW_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
+set(RW_MAINTAINER "Reedwater Developers <developers@reedwater.example.org>" CACHE STRING
+    "Name <address> of the package's maintainer")
+set(RW_HOMEPAGE "https://reedwater.example.org/" CACHE STRING "The game's home page")
 
 install(TARGETS reedwater RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${RW_INSTALL_DATADIR})
+# The developers' scripts (screenshots, measurements, the demo) and the designers' notes stay in the
+# source tree.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${RW_INSTALL_DATADIR}
+        PATTERN scripts EXCLUDE PATTERN demo.txt EXCLUDE PATTERN *.md EXCLUDE)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY-NOTICES.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/reedwater)
 
 # The interface font goes with the game, so an installed copy does not depend on where a system
 # keeps its fonts. Its licence travels with it.
@@ -50,10 +58,13 @@ install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # `cpack -G DEB` in the build folder makes reedwater_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME reedwater)
 set(CPACK_PACKAGE_VENDOR "The Reedwater developers")
-set(CPACK_PACKAGE_CONTACT "The Reedwater developers <reedwater@localhost>")
+set(CPACK_PACKAGE_CONTACT "${RW_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RW_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RW_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "first-person hunting game by a lake")
-set(CPACK_PACKAGE_DESCRIPTION "Duck, bird and deer hunting by a lake, played in a window with the mouse, the
-keyboard or a gamepad: a story tutorial and three hunting modes of ten levels each.")
+set(CPACK_PACKAGE_DESCRIPTION "Duck, bird and deer hunting by a lake, played in a window with the mouse,
+the keyboard or a gamepad: a story tutorial and three hunting modes of ten
+levels each, in eight languages.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -62,6 +73,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The linked libraries come from dpkg-shlibdeps; EGL and the Mesa drivers are opened at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1-mesa-dri, fonts-dejavu-core")
+# Debian's layout, applied to the package's staging folder only (a ~/.local install keeps bin/ and
+# its own font): the game in /usr/games, the font linked from fonts-dejavu-core, the copyright file
+# and changelog where Debian keeps them.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianLayout.cmake)
+set(RW_DEB_FILES ${CMAKE_BINARY_DIR}/debian)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_RW_DEB_FILES ${RW_DEB_FILES})
+set(CPACK_RW_FONT ${RW_UI_FONT})
 include(CPack)

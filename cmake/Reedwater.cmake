@@ -1,7 +1,10 @@
 # Build helpers shared by every folder. Each source folder is one static library named after its
 # path (engine/core -> rw_engine_core); each tests/ folder is one test program.
 
-set(RW_WARNINGS -Wall -Wextra -Werror)
+set(RW_WARNINGS -Wall -Wextra)
+if(RW_WERROR)
+  list(APPEND RW_WARNINGS -Werror)
+endif()
 # GCC 12 at -O3 reports std::string's inlined copies as overlapping (GCC bug 105651, fixed in 13):
 # a false -Wrestrict, turned off for that compiler in that configuration only.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12

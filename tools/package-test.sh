@@ -17,9 +17,26 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 echo "-- layout"
 for f in bin/reedwater share/reedwater/services.json share/reedwater/fonts/DejaVuSans-Bold.ttf \
+         share/reedwater/voices/en/lines.tsv share/doc/reedwater/LICENSE share/doc/reedwater/THIRD-PARTY-NOTICES.md \
          share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/man/man6/reedwater.6.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
+for f in share/reedwater/scripts share/reedwater/demo.txt share/reedwater/levels/README.md; do
+  [ ! -e "$prefix/$f" ] || fail "$f is a developer's file and is installed"
+done
+voices=$(find "$prefix/share/reedwater/voices" -name '*.ogg' | wc -l)
+[ "$voices" -gt 100 ] || fail "only $voices recorded cut-scene lines are installed"
+
+echo "-- the game links no GPL library"
+# Each library the game links, with its licence; one not listed here fails until its licence is read.
+allowed='libSDL2-2.0 (Zlib)|libGLESv2 (MIT)|libstb (MIT or public domain)|libDetour (Zlib)|libDetourCrowd (Zlib)|libRecast (Zlib)|libBulletDynamics (Zlib)|libBulletCollision (Zlib)|libLinearMath (Zlib)|libcurl (curl)|libsqlite3 (public domain)|libstdc++ (GPL-3.0+ with the GCC runtime exception)|libm (LGPL-2.1+)|libgcc_s (GPL-3.0+ with the GCC runtime exception)|libc (LGPL-2.1+)'
+needed=$(readelf -d "$prefix/bin/reedwater" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for lib in $needed; do
+  base=${lib%%.so*}
+  grep -qF "|$base (" <<<"|$allowed" || fail "the game links $lib, whose licence is not reviewed here"
+  echo "$lib: $(sed -n "s/.*|$base (\([^)]*\)).*/\1/p" <<<"|$allowed|" | head -1)"
+done
+! grep -qi espeak <<<"$needed" || fail "the game links the speech synthesiser"
 for size in 16 22 24 32 48 64 128 256 512; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app.png
   [ -f "$icon" ] || fail "no ${size}x$size icon"
@@ -60,6 +77,10 @@ echo "$out"
 grep -qx 'ok DuckEnv GamePlay' <<<"$out" || fail "the level's scenes did not load"
 grep -qx 'ok string kept' <<<"$out" || fail "the setting did not stick"
 
+log=$(printf 'frames 30\nquit\n' | game HOME="$home" -- --headless --mode 0 --level 0 --weapon 1 2>&1 >/dev/null) ||
+  fail "the installed game did not start the tutorial: $log"
+! grep -q 'cut-scene voices: ' <<<"$log" || fail "the installed game misses its voices: $(grep 'cut-scene voices' <<<"$log")"
+
 echo "-- the installed game in a window"
 printf 'frames 10\nscreenshot %s\nquit\n' "$scratch/shot.png" >"$elsewhere/window.txt"
 (cd "$elsewhere" && env -i PATH=/usr/bin:/bin HOME="$home" \
@@ -96,13 +117,24 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null
 deb=$(ls "$scratch"/deb/reedwater_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libsdl2-2.0-0 libsqlite3-0 libbullet libstdc++6 libegl1 libgl1-mesa-dri libespeak-ng1; do
+for lib in libsdl2-2.0-0 libsqlite3-0 libbullet libstdc++6 libegl1 libgl1-mesa-dri fonts-dejavu-core; do
   grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib"
 done
+! grep -q espeak <<<"$depends" || fail "the package depends on the speech synthesiser: $depends"
 contents=$(dpkg-deb -c "$deb")
-for f in usr/bin/reedwater usr/share/reedwater/services.json usr/share/applications/$app.desktop \
+for f in usr/games/reedwater usr/share/reedwater/services.json usr/share/applications/$app.desktop \
          usr/share/metainfo/$app.metainfo.xml usr/share/icons/hicolor/256x256/apps/$app.png \
-         usr/share/man/man6/reedwater.6.gz; do
+         usr/share/man/man6/reedwater.6.gz usr/share/doc/reedwater/copyright usr/share/doc/reedwater/changelog.gz \
+         usr/share/reedwater/voices/en/lines.tsv; do
   grep -q " \./$f\$" <<<"$contents" || fail "the package lacks /$f"
 done
+grep -q ' \./usr/share/reedwater/fonts/DejaVuSans-Bold.ttf -> \.\./\.\./fonts/truetype/dejavu/DejaVuSans-Bold.ttf$' <<<"$contents" ||
+  fail "the package carries its own font instead of linking fonts-dejavu-core's"
+! grep -q ' \./usr/bin/' <<<"$contents" || fail "the package installs into /usr/bin; games go in /usr/games"
+
+echo "-- lintian"
+# Informational tags (I:) are listed in the README's Installing section with why they stay.
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
+echo "${lintian_out:-lintian: no tags}"
+! grep -qE '^[EW]: ' <<<"$lintian_out" || fail "lintian reports errors or warnings"
 echo "package test: ok ($(basename "$deb"))"

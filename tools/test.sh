@@ -4,13 +4,13 @@
 # UndefinedBehaviorSanitizer, then ThreadSanitizer for the tests that involve threads.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-bash tools/install-deps.sh
+bash tools/install-deps.sh tools/packages.txt tools/packages-test.txt
 jobs=$(nproc)
 # Cache hits across clones of the project in other folders (CI builds a fresh clone each time).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
-configure() { # dir sanitize
-  cmake -S . -B "$1" -G Ninja -DRW_SANITIZE="$2" -DCMAKE_BUILD_TYPE="$3" >/dev/null
+configure() { # dir sanitize build-type
+  cmake -S . -B "$1" -G Ninja -DRW_SANITIZE="$2" -DCMAKE_BUILD_TYPE="$3" -DRW_WERROR=ON -DRW_BUILD_TESTS=ON >/dev/null
 }
 run_suite() { # dir [ctest args]
   local dir=$1; shift

@@ -29,6 +29,8 @@
 #include "engine/platform/Haptics.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
+#include "engine/ui/UiFocus.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/play/LevelInPlay.h"
 #include "game/progress/GameSettings.h"
 #include "game/services/AdsManagerCustom.h"
@@ -183,6 +185,11 @@ void WindowRun::Wire() {
     InputDevice::Note(GameSettings::Flag(GameSettings::MouseAsFinger) ? InputDevice::Kind::Touch
                                                                       : InputDevice::Kind::Keyboard);
     Haptics::device = RumblePads;
+    window_.input().takesNavigation = [](UiFocus::Action a) {
+        return AdOverlay::TakesKey(a == UiFocus::Action::Back || a == UiFocus::Action::Submit);
+    };
+    // A key pressed for a rebind is the player's answer, not a move of the focus.
+    UiFocus::suspended = [] { return SettingsPanel::capturing(); };
     // While an ad covers the game it takes every press; only its close button does anything.
     window_.input().takesPress = [this](Vector2 p) {
         auto network = ads::AdNetwork::Shared();
@@ -262,7 +269,9 @@ void WindowRun::SwapAndCap() {
 
 int WindowRun::ShutDown() {
     window_.input().takesPress = nullptr;
+    window_.input().takesNavigation = nullptr;
     Haptics::device = nullptr;
+    UiFocus::suspended = nullptr;
     Runtime::RemoveHook(drawHook_);
     AppFocus::Remove(focusId_);
     GameBoot::Shutdown();

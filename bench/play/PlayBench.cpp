@@ -13,7 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "kits/analytics/AnalyticsSettings.h"
@@ -30,8 +30,8 @@ void BuildDuckLevel(int birds) {
     LevelRecord record = tables.levels(1)[2];
     record.birds.flocks.resize(3, record.birds.flocks[0]);
     for (auto& f : record.birds.flocks) f.count = birds / 3;
-    MainMenuController::SelectedMode = 1;
-    MainMenuController::SelectedLevel = 0;
+    Selection::SelectedMode = 1;
+    Selection::SelectedLevel = 0;
     DeferActivation defer;
     test::BuildHud(1);
     auto* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();

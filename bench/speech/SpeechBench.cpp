@@ -1,12 +1,13 @@
-// What the cut-scene voices cost at start-up: every line of every shipped cut-scene, translated,
-// synthesised in both speakers' voices on the batch's worker thread, per language of the game.
-// Counters: lines, seconds of speech made, and speech seconds per wall second.
+// What the cut-scene voices cost at a level's start: every line of every shipped cut-scene, as
+// recorded by the build in one language, read and decoded on the batch's worker thread.
+// Counters: lines, seconds of speech, and speech seconds per wall second.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "content/story/CutSceneVoiceFile.h"
+#include "content/story/CutSceneLines.h"
 #include "content/story/StoryContent.h"
 #include "engine/platform/Application.h"
 #include "kits/localization/Localization.h"
@@ -17,16 +18,15 @@ namespace {
 
 std::vector<SpeechRequest> Requests(int language) {
     static const StoryContent story = StoryContent::Load();
-    static const CutSceneVoiceTable voices = CutSceneVoiceFile::Load(Application::DataPath("story/voices.json"));
     if (!loc::Localization::loaded())
         loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     const std::string code = loc::Localization::Languages()[static_cast<size_t>(language)].code;
     std::vector<SpeechRequest> out;
-    for (const auto& [index, file] : story.cutScenes()) {
-        for (const std::string& line : file.FatherText)
-            out.push_back({loc::Localization::TranslateIn(language, line), voices.father.at(code), "Father"});
-        for (const std::string& line : file.PlayerText)
-            out.push_back({loc::Localization::TranslateIn(language, line), voices.player.at(code), "Player"});
+    for (const CutSceneVoice::Line& line : CutSceneLines::Of(story)) {
+        const std::string spoken = loc::Localization::TranslateIn(language, line.text);
+        const std::string path = CutSceneVoice::ClipFolder(code) + "/" +
+                                 CutSceneVoice::ClipFileName(line.byPlayer, spoken);
+        if (std::filesystem::exists(path)) out.push_back({path, "Line", spoken, line.fitSeconds});
     }
     return out;
 }
@@ -34,6 +34,10 @@ std::vector<SpeechRequest> Requests(int language) {
 void BM_CutSceneLinesOfALanguage(benchmark::State& state) {
     const int language = static_cast<int>(state.range(0));
     const std::vector<SpeechRequest> requests = Requests(language);
+    if (requests.empty()) {
+        state.SkipWithError("no recorded voices: build the rw_voices target");
+        return;
+    }
     double speech = 0;
     for (auto _ : state) {
         SpeechBatch batch(requests);

@@ -28,7 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
@@ -132,7 +132,9 @@ void CreateSaveNotice(GameObject* root) {
     text->fontSize = 34;
     text->color = {1, 0.85f, 0.55f, 1};
     strip->gameObject()->SetActive(false);
-    root->AddComponent<SaveNotice>()->NoticeText = strip->gameObject();
+    auto* notice = root->AddComponent<SaveNotice>();
+    notice->NoticeText = strip->gameObject();
+    notice->NoticeLabel = text;
 }
 
 // The objects that live for the whole run, on one root that survives scene loads: the job queue,
@@ -247,9 +249,9 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     s.physics = std::make_unique<PhysicsWorld>();
 
     // A start in a level that names no mode plays Duck Hunting; a plain start leaves the choice to the menu.
-    MainMenuController::SelectedMode = o.mode.value_or(1);
-    if (o.level) MainMenuController::SelectedLevel = *o.level;
-    if (o.weapon) MainMenuController::selectWeapon = *o.weapon;
+    Selection::SelectedMode = o.mode.value_or(1);
+    if (o.level) Selection::SelectedLevel = *o.level;
+    if (o.weapon) Selection::selectWeapon = *o.weapon;
 
     CreateServices();
     // The ears are the main camera's, whichever scene holds it.

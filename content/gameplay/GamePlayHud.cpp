@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
 #include "game/field/ZoomInOut.h"
@@ -297,14 +297,14 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->SniperScope_Duck->GetComponent<Image>()->sprite = "scope_duck";
 
     auto* zoom = hud->gameObject()->AddComponent<ZoomInOut>();
-    if (MainMenuController::SelectedMode == GameMode::DeerHunting)
+    if (Selection::SelectedMode == GameMode::DeerHunting)
         zoom->_slider = ZoomSlider(hud->sniperScope_deer.get(), "ZoomSlider_Deer", zoom);
     else
         zoom->SliderDuck = ZoomSlider(hud->SniperScope_Duck.get(), "ZoomSlider_Duck", zoom);
 
     // The start card belongs to the deer hunt; other modes have no start card to show. Under the
     // rifle notice, whose button it must not cover.
-    if (MainMenuController::SelectedMode == GameMode::DeerHunting) {
+    if (Selection::SelectedMode == GameMode::DeerHunting) {
         // Below the objective bar, so its OK button stays in sight while the card is up.
         GameObject* start = Element("DeerStartingImage", overlay, {0.5f, 0.5f}, {0, -170}, {900, 440})->gameObject();
         auto* card = start->AddComponent<Image>();

@@ -36,7 +36,7 @@
 #include "game/field/Dog_DuckFinder.h"
 #include "game/field/InputControl.h"
 #include "game/field/BoatTriggerDestination.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
 #include "game/play/DeerLoadingScript.h"
@@ -237,7 +237,7 @@ void FailureZone(int mode, EnvironmentHookup& hookup) {
 }
 
 void Build(const GamePlayData& data, const StoryContent& story) {
-    const int mode = MainMenuController::SelectedMode;
+    const int mode = Selection::SelectedMode;
 
     GameObject* gmObject = GameObject::Create("GameManager");
     auto* gm = gmObject->AddComponent<GameManager>();
@@ -249,7 +249,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     // The rig starts where the chosen level will put it: anywhere else it might stand in a failure
     // zone in the frames before the level is set up.
     Vector3 feet;
-    const int level = MainMenuController::SelectedLevel;
+    const int level = Selection::SelectedLevel;
     if (mode >= 0 && mode < GameMode::Count && level >= 0 && static_cast<size_t>(level) < data.levels[mode].size()) {
         feet = data.levels[mode][level].player.position;
         if (const auto& sky = data.levels[mode][level].sky)

@@ -7,7 +7,7 @@
 #include "game/field/InputControl.h"
 #include "game/field/ZoomInOut.h"
 #include "game/field/SmoothMouseLook.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "engine/platform/Haptics.h"
@@ -28,7 +28,7 @@ void Scopes(bool up) {
     UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
     if (!hud) return;
     if (up) hud->PlayScopeSound();
-    const bool deer = MainMenuController::SelectedMode == GameMode::DeerHunting;
+    const bool deer = Selection::SelectedMode == GameMode::DeerHunting;
     SetActive(hud->SniperScope_Duck, up && !deer);
     SetActive(hud->sniperScope_deer, up && deer);
     if (auto* zoom = up ? hud->gameObject()->GetComponent<ZoomInOut>() : nullptr) zoom->ShowWeaponZoom();

@@ -54,6 +54,7 @@ MenuData MenuData::Load() {
     for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json"))) {
         d.weaponNames.push_back(w.name);
         d.weaponBars.push_back({w.screenDamage, w.screenFireRate, w.screenRange, w.screenAccuracy});
+        d.weaponRanges.push_back(w.effectiveRange);
     }
     const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     for (int m = 0; m < GameMode::Count; ++m) d.levelCounts[m] = static_cast<int>(tables.levels(m).size());

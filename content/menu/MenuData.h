@@ -27,6 +27,7 @@ struct MenuData {
     std::vector<Language> languages;
     std::vector<std::string> weaponNames;                  // index = weapon index
     std::vector<WeaponSelection::weaponStats> weaponBars;  // the weapon screen's stat bars, same index
+    std::vector<float> weaponRanges;                       // effective ranges, metres, same index
     EconomyTuning economy;
     std::array<int, 4> levelCounts{};  // levels in each mode's table (levels/levels.json)
     std::string moreGamesLink, privacyPolicyLink;

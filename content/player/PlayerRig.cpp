@@ -12,7 +12,7 @@
 #include "game/field/ControlSettings.h"
 #include "game/field/InputControl.h"
 #include "game/field/SmoothMouseLook.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/progress/PrefKey.h"
 #include "kits/fps/Fps.h"
 
@@ -60,7 +60,7 @@ void PlayerRig::Fill(GameObject* root, const std::vector<WeaponStats>& catalogue
     weapons->player = player;
     weapons->view = cam;
     weapons->ownedKeyPrefix = std::string(PrefKey::WeaponsUnLock);
-    weapons->startSlot = MainMenuController::selectWeapon;
+    weapons->startSlot = Selection::selectWeapon;
 
     for (int slot = 0; slot < PlayerWeapons::kSlotCount; ++slot) {
         int index = slot == 0 ? 0 : slot - 1;

@@ -213,8 +213,9 @@ CutSceneObjects CutSceneBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
             continue;
         }
         // Left out: a chain that ends nowhere would leave the player switched off for good.
+        CutSceneScript* const chained = script;  // clang 14 cannot capture a structured binding
         const int index = static_cast<int>(std::find_if(out.scripts.begin(), out.scripts.end(), [&](const auto& e) {
-                                               return e.second == script;
+                                               return e.second == chained;
                                            })->first);
         if (it == chainable.end())
             Log::Error("cut-scene " + std::to_string(index) + ": its NextCutScene \"" + next +

@@ -10,7 +10,7 @@ namespace rw {
 class CutSceneVoiceBuilder {
 public:
     // Call inside the scene builder, after CutSceneBuilder::Build. Null when nothing was built.
-    static CutSceneVoice* Build(const CutSceneObjects& cutScenes, const CutSceneVoiceTable& voices);
+    static CutSceneVoice* Build(const CutSceneObjects& cutScenes);
 };
 
 }  // namespace rw

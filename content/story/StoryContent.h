@@ -6,8 +6,7 @@
 // screen and skip button; in Birds Hunting mode the boat ride with the jet-ski controls (see
 // CutSceneBuilder.h, TutorialRideBuilder.h and BoatRideBuilder.h for the objects).
 //
-// Load once at start (it reads data/story/story.json, the cut-scene files it names and
-// data/story/voices.json, and throws rw::DataError naming file, line and field); Build in every
+// Load once at start (it reads data/story/story.json and the cut-scene files it names, and throws rw::DataError naming file, line and field); Build in every
 // gameplay scene build. Main thread.
 #include <string>
 #include <utility>
@@ -16,7 +15,6 @@
 #include "content/story/BoatRideBuilder.h"
 #include "content/story/CutSceneBuilder.h"
 #include "content/story/CutSceneFile.h"
-#include "content/story/CutSceneVoiceFile.h"
 #include "content/story/StoryData.h"
 #include "content/story/TutorialRideBuilder.h"
 
@@ -50,7 +48,6 @@ public:
 private:
     StoryData data_;
     std::vector<std::pair<int, CutSceneFile>> cutScenes_;
-    CutSceneVoiceTable voices_;  // data/story/voices.json
     std::string storyPath_;
 };
 

@@ -119,6 +119,20 @@ std::string Application::DataPath(std::string_view relative) {
     return dir + "/" + std::string(relative);
 }
 
+std::string Application::BuiltDataPath(std::string_view relative) {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("RW_BUILT_DATA_DIR"); env && *env)
+        return std::string(env) + "/" + std::string(relative);
+    std::error_code ec;
+    const std::string installed = DataPath(relative);
+    if (fs::exists(installed, ec)) return installed;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        for (fs::path d = exe.parent_path(); !d.empty() && d != d.root_path(); d = d.parent_path())
+            if (fs::exists(d / relative, ec)) return (d / relative).string();
+    return installed;
+}
+
 std::filesystem::path Application::FindDataFolder(const std::filesystem::path& executable,
                                                   const std::filesystem::path& installedRelative) {
     namespace fs = std::filesystem;

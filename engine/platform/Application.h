@@ -35,6 +35,10 @@ public:
     // A file under the game's data folder: $RW_DATA_DIR when set, else FindDataFolder for the running
     // executable, else ./data.
     static std::string DataPath(std::string_view relative);
+    // A file or folder made at build time (the cut-scene voices): $RW_BUILT_DATA_DIR when set; else
+    // under the data folder when it is there (an installed game); else under the nearest folder
+    // above the executable that holds it (the build tree). DataPath(relative) when none has it.
+    static std::string BuiltDataPath(std::string_view relative);
     // The data folder of the game whose executable is `executable`: the installed one at
     // `installedRelative` from the executable's folder (bin/../share/reedwater) when it holds
     // services.json, else the nearest data/ folder above the executable (a build inside the source

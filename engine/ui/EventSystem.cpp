@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFocus.h"
 
 namespace rw {
 
@@ -115,6 +116,7 @@ PointerEvent makeEvent(int id, const PointerState& s, Canvas* canvas, Vector2 sc
 }
 
 void handleDown(int id, Vector2 screen) {
+    UiFocus::HidePointerFocus();
     auto& all = pointers();
     if (all.count(id)) return;  // a second down without an up: keep the first press
     UiHit hit = EventSystem::Raycast(screen);
@@ -219,6 +221,7 @@ void EventSystem::Process() {
             case EventKind::Submit: InputField::EndEditOfFocused(); break;
         }
     }
+    UiFocus::Process();
 }
 
 UiHit EventSystem::Raycast(Vector2 screen) {
@@ -235,6 +238,7 @@ void EventSystem::Reset() {
     pointers().clear();
     gShownKnown = false;
     InputField::EndEditOfFocused();
+    UiFocus::Reset();
 }
 
 void EventSystem::Install() {

@@ -30,12 +30,6 @@
 
 namespace rw {
 
-int MainMenuController::SelectedMode = 0;
-int MainMenuController::SelectedLevel = 0;
-int MainMenuController::selectWeapon = 1;
-bool MainMenuController::isModeCompleted = false;
-bool MainMenuController::IsSelection = false;
-
 namespace {
 
 using State = MainMangerState;

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyTuning.h"
 #include "game/progress/GameMode.h"
+#include "game/progress/Selection.h"
 
 namespace rw {
 
@@ -44,18 +45,12 @@ class MainMenuController : public Component {
 public:
     static inline Handle<MainMenuController> Instance;
 
-    // ---- selection state -------------------------------------------------------------------------
-    // A GameMode value.
-    static int SelectedMode;
-    // Level index within the mode, 0-based.
-    static int SelectedLevel;
-    // Weapon index + 1 (also the weapon's slot in the player's weapon set); from kFirstSniperWeapon on
-    // they are sniper rifles.
-    static int selectWeapon;
-    // Set after Next on a mode's last level; the menu opens mode selection and clears it.
-    static bool isModeCompleted;
-    // Set when the gameplay scene asks for a sniper rifle; the menu opens weapon selection and clears it.
-    static bool IsSelection;
+    // ---- selection state (game/progress's Selection; these name the same values) -----------------
+    static inline int& SelectedMode = Selection::SelectedMode;
+    static inline int& SelectedLevel = Selection::SelectedLevel;
+    static inline int& selectWeapon = Selection::selectWeapon;
+    static inline bool& isModeCompleted = Selection::isModeCompleted;
+    static inline bool& IsSelection = Selection::IsSelection;
 
     // ---- scene fields (the builder sets them) ----------------------------------------------------
     Handle<GameObject> languageSelectionPanel;

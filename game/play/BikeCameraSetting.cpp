@@ -1,13 +1,13 @@
 #include "game/play/BikeCameraSetting.h"
 
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/GameManager.h"
 #include "game/progress/GameMode.h"
 
 namespace rw {
 
 void BikeCameraSetting::Start() {
-    if (MainMenuController::SelectedMode != GameMode::Tutorial || !cameraSetting) return;
+    if (Selection::SelectedMode != GameMode::Tutorial || !cameraSetting) return;
     cameraSetting->distance = distance;
     cameraSetting->height = height;
     cameraSetting->angle = angle;

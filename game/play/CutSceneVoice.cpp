@@ -1,7 +1,11 @@
 #include "game/play/CutSceneVoice.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "kits/localization/Localization.h"
 
@@ -14,6 +18,19 @@ std::string CutSceneVoice::CurrentLanguageCode() {
     return i >= 0 && static_cast<size_t>(i) < languages.size() ? languages[static_cast<size_t>(i)].code : "en";
 }
 
+std::string CutSceneVoice::ClipFileName(bool byPlayer, const std::string& spokenText) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a: stable across builds and machines
+    for (unsigned char c : spokenText) hash = (hash ^ c) * 1099511628211ull;
+    char name[40];
+    std::snprintf(name, sizeof name, "%s-%016llx.ogg", byPlayer ? "player" : "father",
+                  static_cast<unsigned long long>(hash));
+    return name;
+}
+
+std::string CutSceneVoice::ClipFolder(const std::string& languageCode) {
+    return Application::BuiltDataPath("voices/" + languageCode);
+}
+
 void CutSceneVoice::Start() { Prepare(); }
 
 void CutSceneVoice::Prepare() {
@@ -22,23 +39,32 @@ void CutSceneVoice::Prepare() {
     lineOf_.clear();
     reported_ = false;
     batchLanguage_ = CurrentLanguageCode();
-    auto father = Voices.father.find(batchLanguage_);
-    auto player = Voices.player.find(batchLanguage_);
-    std::vector<SpeechRequest> requests;
-    for (size_t i = 0; i < Lines.size(); ++i) {
-        const Line& line = Lines[i];
-        const auto& table = line.byPlayer ? Voices.player : Voices.father;
-        const auto voice = line.byPlayer ? player : father;
-        if (voice == table.end()) continue;
-        requests.push_back({Text::Translate(line.text), voice->second,
-                            "Voice_" + batchLanguage_ + (line.byPlayer ? "_Player_" : "_Father_") + std::to_string(i),
-                            line.fitSeconds});
-        lineOf_.push_back(i);
-    }
-    if (requests.empty()) {
-        if (!Lines.empty()) Log::Info("cut-scene voices: none for language \"" + batchLanguage_ + "\"");
+    if (Lines.empty()) return;
+    const std::string folder = ClipFolder(batchLanguage_);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        Log::Info("cut-scene voices: none for language \"" + batchLanguage_ + "\"; the lines show as text");
         return;
     }
+    std::vector<SpeechRequest> requests;
+    size_t missing = 0;
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        const Line& line = Lines[i];
+        const std::string spoken = Text::Translate(line.text);
+        std::string path = folder + "/" + ClipFileName(line.byPlayer, spoken);
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            ++missing;
+            continue;
+        }
+        requests.push_back({std::move(path),
+                            "Voice_" + batchLanguage_ + (line.byPlayer ? "_Player_" : "_Father_") + std::to_string(i),
+                            spoken, line.fitSeconds});
+        lineOf_.push_back(i);
+    }
+    if (missing > 0)
+        Log::Info("cut-scene voices: " + std::to_string(missing) + " line(s) of \"" + batchLanguage_ +
+                  "\" have no recording and show as text");
+    if (requests.empty()) return;
     batch_ = std::make_shared<SpeechBatch>(std::move(requests));
 }
 

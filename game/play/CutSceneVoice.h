@@ -1,12 +1,12 @@
 #pragma once
 // Speaks the cut-scene lines: each line a cut-scene shows is played in the language shown, in the
-// father's or the player's voice, from clips synthesised on a worker thread when the scene starts
-// (again after a language change). The stored "VoiceVolume" (0..1, 0 = off) is read at each line;
+// father's or the player's voice, from the clips made at build time (voices/<language>/, see
+// ClipFileName), read on a worker thread when the scene starts (again after a language change). A
+// language or a line without its clip is shown as text only. The stored "VoiceVolume" (0..1, 0 = off) is read at each line;
 // the text shows whatever it says. A clip still being made when its line appears starts once ready,
 // as long as the line is on. Stop cuts it, as does switching the voice source's object off; a pause
 // of the game (time scale 0) holds it.
 // Lives on the CutScene_Manager's object. Main thread only.
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,14 +17,8 @@
 #include "engine/core/Handle.h"
 #include "game/progress/GameSettings.h"
 #include "kits/speech/SpeechBatch.h"
-#include "kits/speech/SpeechVoice.h"
 
 namespace rw {
-
-// The two speakers' voices per language code ("en", "de", ...).
-struct CutSceneVoiceTable {
-    std::map<std::string, SpeechVoice> father, player;
-};
 
 class CutSceneVoice : public Component {
     RW_COMPONENT(CutSceneVoice)
@@ -38,7 +32,6 @@ public:
     };
 
     Handle<AudioSource> VoiceSource;
-    CutSceneVoiceTable Voices;
     std::vector<Line> Lines;  // every line the scene's cut-scenes may show
 
     // A line has just appeared in the conversation box: cuts the previous one and plays this one.
@@ -50,6 +43,11 @@ public:
     // The current language's batch; null before Start and when no line has a voice.
     const SpeechBatch* batch() const { return batch_.get(); }
     static std::string CurrentLanguageCode();
+    // The file that holds a line's clip in its language's folder, named after the words spoken (as
+    // translated), so a changed line never plays an old recording.
+    static std::string ClipFileName(bool byPlayer, const std::string& spokenText);
+    // The folder of a language's clips: voices/<code> of the game's built data.
+    static std::string ClipFolder(const std::string& languageCode);
 
     void Start() override;
     void Update() override;

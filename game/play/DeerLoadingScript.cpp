@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/GameManager.h"
 #include "game/progress/GameMode.h"
 
@@ -21,7 +21,7 @@ std::string DeerLoadingScript::EnvironmentFor(int mode, const std::string& fallb
 }
 
 void DeerLoadingScript::OnEnable() {
-    SceneName = EnvironmentFor(MainMenuController::SelectedMode, SceneName);
+    SceneName = EnvironmentFor(Selection::SelectedMode, SceneName);
     StartRoutine(StartLoad());
 }
 
@@ -32,7 +32,7 @@ Routine DeerLoadingScript::StartLoad() {
     else
         Log::Warning("DeerLoadingScript: " + SceneName + " is not loaded; the active scene stays");
     if (GameManager* gm = GameManager::Instance.get()) {
-        if (MainMenuController::SelectedMode == GameMode::DeerHunting) gm->DeerHuntingLevelinit();
+        if (Selection::SelectedMode == GameMode::DeerHunting) gm->DeerHuntingLevelinit();
         else
             gm->Init_Mode();
     }

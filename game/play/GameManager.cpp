@@ -11,7 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/visual/RenderSettings.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/CutScene_Manager.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -38,7 +38,7 @@ namespace {
 // The hooks content/ installs go with the scene objects they serve.
 const bool hooksResetWithRuntime = Runtime::OnReset([] { GameManager::hooks = {}; });
 
-using Sel = MainMenuController;
+using Sel = Selection;
 
 UI_MangerGamePlay* hud() { return UI_MangerGamePlay::Instance.get(); }
 
@@ -51,6 +51,11 @@ void placeAt(const Handle<GameObject>& object, const Handle<GameObject>& marker,
 void addToAchievement(Achievements a, int amount) {
     std::string key = PrefKey::WithName(PrefKey::Achievement, a);
     Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, 0), amount));
+}
+
+// A damaged settings file then costs the player at most the level being played.
+void backUpProgress() {
+    if (Prefs::IsInstalled()) Prefs::Store().BackUp();
 }
 
 DeerHuntingLevelScript* deerLevel(const LevelData& level) {
@@ -530,9 +535,12 @@ Routine GameManager::LevelComplete(float delay) {
 
     const LevelRewards r = LevelRewardsFor(EnemiesKilledCounter, rewardRates);
     totalReward = r.total;
-    PrefsTransaction won;  // the rewards, the next level and the achievement counters together
-    if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
-    RecordProgress();
+    {
+        PrefsTransaction won;  // the rewards, the next level and the achievement counters together
+        if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
+        RecordProgress();
+    }
+    backUpProgress();
 }
 
 void GameManager::RecordProgress() {
@@ -559,6 +567,7 @@ Routine GameManager::LevelFailed(float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     if (failed || LevelCompleted) co_return;
     endLevel(false, LevelFailedaudio, &UI_MangerGamePlay::FailedPanel);
+    backUpProgress();  // the kills counted toward achievements
 }
 
 }  // namespace rw

@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/Loading.h"
-#include "game/frontend/MainMenuController.h"
+#include "game/progress/Selection.h"
 #include "game/play/GameManager.h"
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
@@ -26,7 +26,7 @@ namespace rw {
 
 namespace {
 
-using Sel = MainMenuController;
+using Sel = Selection;
 
 bool on(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
 

@@ -1,27 +1,10 @@
 #include "kits/speech/SpeechBatch.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
-#include "kits/speech/SpeechSynthesizer.h"
+#include "engine/audio/OggVorbisFile.h"
 
 namespace rw {
-
-namespace {
-
-AudioClipPtr speak(const SpeechRequest& r, const std::atomic<bool>* cancel) {
-    AudioClipPtr clip = SpeechSynthesizer::Speak(r.text, r.voice, r.clipName, cancel);
-    if (!clip || r.fitSeconds <= 0 || clip->length() <= r.fitSeconds) return clip;
-    // Speech time does not scale exactly with the rate (pauses stretch less), hence the margin.
-    SpeechVoice faster = r.voice;
-    const float speedUp = std::min(SpeechBatch::kMaxSpeedUp, clip->length() / r.fitSeconds * 1.05f);
-    faster.rate = std::min(450, static_cast<int>(std::lround(static_cast<float>(r.voice.rate) * speedUp)));
-    AudioClipPtr fitted = SpeechSynthesizer::Speak(r.text, faster, r.clipName, cancel);
-    return fitted ? fitted : clip;
-}
-
-}  // namespace
 
 SpeechBatch::SpeechBatch(std::vector<SpeechRequest> requests)
     : requests_(std::move(requests)), slots_(std::make_unique<Slot[]>(requests_.size())) {
@@ -38,7 +21,7 @@ void SpeechBatch::Run() {
     for (size_t i = 0; i < requests_.size(); ++i) {
         if (!cancel_.load(std::memory_order_relaxed)) {
             const SpeechRequest& r = requests_[i];
-            slots_[i].clip = speak(r, &cancel_);
+            slots_[i].clip = OggVorbisFile::Load(r.path, r.clipName);
         }
         slots_[i].ready.store(true, std::memory_order_release);
         if (i + 1 == requests_.size())

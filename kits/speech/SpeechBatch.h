@@ -1,7 +1,7 @@
 #pragma once
-// Lines synthesised on a worker thread of their own, in the order given, so no frame waits for
-// speech. The list is fixed when the batch is made; each clip is published once done and read on
-// any thread without a lock. Destroying the batch cancels the line in progress and joins.
+// Recorded lines read and decoded on a worker thread of their own, in the order given, so no frame
+// waits for them. The list is fixed when the batch is made; each clip is published once done and
+// read on any thread without a lock. Destroying the batch cancels the lines not yet read and joins.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -9,23 +9,18 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "kits/speech/SpeechVoice.h"
 
 namespace rw {
 
 struct SpeechRequest {
-    std::string text;  // UTF-8
-    SpeechVoice voice;
+    std::string path;  // an Ogg Vorbis file
     std::string clipName;
-    // Seconds the line must fit in; a longer clip is spoken again faster, by up to kMaxSpeedUp
-    // (and the rate's limit). 0: any length.
-    float fitSeconds = 0;
+    std::string text;      // UTF-8, the words the clip speaks (for messages and tests)
+    float fitSeconds = 0;  // seconds the line was made to fit in; 0: any length
 };
 
 class SpeechBatch {
 public:
-    static constexpr float kMaxSpeedUp = 1.5f;
-
     explicit SpeechBatch(std::vector<SpeechRequest> requests);
     SpeechBatch(const SpeechBatch&) = delete;
     SpeechBatch& operator=(const SpeechBatch&) = delete;
@@ -33,13 +28,13 @@ public:
 
     size_t size() const { return requests_.size(); }
     const SpeechRequest& request(size_t i) const { return requests_[i]; }
-    // Line i's clip once synthesised; null before, and for a line that gave no sound.
+    // Line i's clip once read; null before, and for a file that could not be read (logged).
     AudioClipPtr clip(size_t i) const;
     bool ready(size_t i) const;
     bool done() const { return finished_.load(std::memory_order_acquire) == requests_.size(); }
-    // Lines not begun yet are skipped and the one in progress is cut short (they read ready, null).
+    // Lines not begun yet are skipped (they read ready, null).
     void Cancel() { cancel_.store(true, std::memory_order_relaxed); }
-    // Blocks until every line is through (tests, and runs that synthesise at load).
+    // Blocks until every line is through (tests, and runs that want every clip at load).
     void Wait();
     // Wall seconds the worker spent on the whole list; 0 until done.
     double seconds() const { return done() ? seconds_ : 0; }

@@ -13,7 +13,8 @@ namespace {
 // A misspelt key would otherwise be dropped without a word and its event would silently go missing.
 void RejectUnknown(const Json& object, std::initializer_list<const char*> known) {
     for (const auto& [key, value] : object.members()) {
-        bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return key == k; });
+        const std::string& name = key;  // clang 14 cannot capture a structured binding
+        bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return name == k; });
         if (!ok) value.fail("unknown field \"" + key + "\"");
     }
 }
@@ -64,12 +65,9 @@ void TimelineTrack::AddCameraKey(float time, Vector3 position, Quaternion rotati
 std::string TimelineTrack::Validate() const {
     if (!std::isfinite(duration) || duration < 0) return "duration must be 0 or more seconds";
     for (const Event& e : events_) {
-        if (!(e.time >= 0 && e.time <= duration))
-            return "an event at " + Seconds(e.time) + " is outside the track";
-        if (e.kind != EventKind::Activate && e.name.empty())
-            return "an event at " + Seconds(e.time) + " has no name";
-        if (e.kind != EventKind::Step && e.target.empty())
-            return "an event at " + Seconds(e.time) + " names no object";
+        if (!(e.time >= 0 && e.time <= duration)) return "an event at " + Seconds(e.time) + " is outside the track";
+        if (e.kind != EventKind::Activate && e.name.empty()) return "an event at " + Seconds(e.time) + " has no name";
+        if (e.kind != EventKind::Step && e.target.empty()) return "an event at " + Seconds(e.time) + " names no object";
     }
     if (!cameraKeys.empty() && cameraObject.empty()) return "camera keys without a camera object";
     for (size_t i = 0; i < cameraKeys.size(); ++i) {
@@ -121,8 +119,8 @@ TimelineTrack TimelineTrack::FromJson(const Json& root) {
             float t = TimeIn(key["time"], track.duration);
             if (!track.cameraKeys.empty() && !(t > track.cameraKeys.back().time))
                 key["time"].fail("must be later than the key before");
-            Quaternion r =
-                key.has("rotation") ? Quaternion::Euler(key["rotation"].asVector3()) : Quaternion::identity();
+            Quaternion r = key.has("rotation") ? Quaternion::Euler(key["rotation"].asVector3())
+                                               : Quaternion::identity();
             track.AddCameraKey(t, key["position"].asVector3(), r);
         }
     }

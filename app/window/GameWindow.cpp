@@ -197,6 +197,7 @@ bool GameWindow::Pump() {
             default: input_.Handle(e); break;
         }
     }
+    input_.Tick(static_cast<double>(SDL_GetTicks64()) / 1000.0);
     if (input_.looking() != relative_) {
         relative_ = input_.looking();
         SDL_SetRelativeMouseMode(relative_ ? SDL_TRUE : SDL_FALSE);

@@ -31,6 +31,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
+#include "engine/ui/UiFocus.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/play/LevelInPlay.h"
 #include "game/progress/GameSettings.h"
 #include "game/services/AdsManagerCustom.h"
@@ -235,6 +237,11 @@ void WindowRun::Wire() {
     InputDevice::Note(GameSettings::Flag(GameSettings::MouseAsFinger) ? InputDevice::Kind::Touch
                                                                       : InputDevice::Kind::Keyboard);
     Haptics::device = RumblePads;
+    window_.input().takesNavigation = [](UiFocus::Action a) {
+        return AdOverlay::TakesKey(a == UiFocus::Action::Back || a == UiFocus::Action::Submit);
+    };
+    // A key pressed for a rebind is the player's answer, not a move of the focus.
+    UiFocus::suspended = [] { return SettingsPanel::capturing(); };
     // While an ad covers the game it takes every press; only its close button does anything.
     window_.input().takesPress = [this](Vector2 p) {
         auto network = ads::AdNetwork::Shared();
@@ -317,7 +324,9 @@ int WindowRun::ShutDown() {
     AppFocus::Remove(backgroundId_);
     AudioMixer::Current().SetMasterGain(1);
     window_.input().takesPress = nullptr;
+    window_.input().takesNavigation = nullptr;
     Haptics::device = nullptr;
+    UiFocus::suspended = nullptr;
     Runtime::RemoveHook(drawHook_);
     AppFocus::Remove(focusId_);
     GameBoot::Shutdown();

@@ -7,6 +7,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/services/AdCoverPanel.h"
 #include "content/services/ConsentPanel.h"
+#include "content/splash/SplashScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
@@ -66,6 +67,7 @@ struct AdsSettings {
     std::string bannerId, RectangleBannerId, interId, rewardedId, appOpenId;
 };
 AdsSettings gAds;
+std::string gPrivacyLink;  // the one privacy-policy page, for the consent form
 
 // Every label of every scene shows its text in the chosen language from the first frame.
 void StartTranslations() {
@@ -133,7 +135,9 @@ void CreateSaveNotice(GameObject* root) {
     text->fontSize = 34;
     text->color = {1, 0.85f, 0.55f, 1};
     strip->gameObject()->SetActive(false);
-    root->AddComponent<SaveNotice>()->NoticeText = strip->gameObject();
+    auto* notice = root->AddComponent<SaveNotice>();
+    notice->NoticeText = strip->gameObject();
+    notice->NoticeLabel = text;
 }
 
 // The objects that live for the whole run, on one root that survives scene loads: the job queue,
@@ -154,7 +158,7 @@ void CreateServices() {
     ads->rewardedId = gAds.rewardedId;
     ads->appOpenId = gAds.appOpenId;
     CreateSaveNotice(root);
-    ConsentPanel::Build(root);
+    ConsentPanel::Build(root, gPrivacyLink);
     root->AddComponent<ConsentManager>();
     root->AddComponent<RemoteConfigLoader>();
 }
@@ -206,6 +210,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         Application::Configure(Application::LoadSettings(services));
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
+        gPrivacyLink = SplashScene::LoadPrivacyLink(services);
         appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
         // The shipped address is the window's; a headless run (tests, scripts, benchmarks) asks only
         // the server it names, so it never depends on one that may not be listening.

@@ -34,7 +34,8 @@ RunResult RunMain(std::vector<std::string> args, const std::string& script) {
     Log::SetEcho(false);
     int status = HeadlessDriver::Main(CommandLine::Parse(args), in, out, err);
     Log::SetEcho(true);
-    for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+    for (auto* suffix : {"", "-wal", "-shm", ".bak", ".bak.1", ".lock"})
+        std::filesystem::remove(prefs.string() + suffix);
     return {out.str(), err.str(), status};
 }
 
@@ -75,6 +76,44 @@ TEST(Boot, APlayerWhoseProgressCannotBeSavedIsToldOnceOnScreen) {
     EXPECT_EQ(out.str(),
               "ok\nok true\nok Progress cannot be saved on this device. It is kept until the game closes.\nok\n"
               "ok false\n");
+}
+
+TEST(Boot, ProgressRestoredFromABackupIsToldOnceWithTheBackupsMoment) {
+    namespace fs = std::filesystem;
+    using namespace std::chrono;
+    const fs::path dir = fs::temp_directory_path() / ("reedwater-boot-restore-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path prefs = dir / "prefs.db";
+    const auto run = [&](const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Log::SetEcho(false);
+        const int status = HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", prefs.string()}), in, out,
+                                                err);
+        Log::SetEcho(true);
+        EXPECT_EQ(status, 0) << err.str();
+        return out.str();
+    };
+    run("frames 2\n");  // a first run leaves a store and its backup
+    const fs::path bak = prefs.string() + ".bak";
+    ASSERT_TRUE(fs::exists(bak));
+    fs::last_write_time(bak, file_clock::from_sys(sys_seconds{sys_days{2027y / January / 3} + 8h + 35min}));
+    std::ofstream(prefs, std::ios::trunc) << std::string(4096, 'x');
+
+    const char* tz = std::getenv("TZ");
+    const std::string savedTz = tz ? tz : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(run("frames 2\nactive NoticeText\ntext NoticeLabel\nseconds 6.1\nactive NoticeText\n"),
+              "ok\nok true\nok Saved progress was damaged. It was restored from the backup of 3 January 2027, "
+              "08:35.\nok\nok false\n");
+    EXPECT_EQ(run("frames 2\nactive NoticeText\n"), "ok\nok false\n");  // told once: the next start is plain
+    if (tz) setenv("TZ", savedTz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    fs::remove_all(dir);
 }
 
 TEST(Boot, AFirstRunStartsNoAdBeforeTheConsentAnswer) {

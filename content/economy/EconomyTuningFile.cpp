@@ -13,12 +13,6 @@ constexpr int kMostPrice = 10'000'000;
 constexpr int kMostVideos = 100;
 constexpr const char* kEveryLevel = "every level";
 
-int readIn(const Json& j, int lo, int hi) {
-    const int v = j.asInt();
-    if (v < lo || v > hi) j.fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
-    return v;
-}
-
 const Json& readArray(const Json& j, size_t least) {
     if (!j.isArray()) j.fail("expected an array");
     if (j.size() < least) j.fail("needs at least " + std::to_string(least) + " entries");
@@ -30,13 +24,13 @@ std::vector<WeaponPrice> readWeapons(const Json& list, int weaponCount) {
     std::vector<WeaponPrice> out(static_cast<size_t>(weaponCount));
     std::set<int> seen;
     for (const Json& w : list.items()) {
-        const int index = readIn(w["index"], 0, weaponCount - 1);
+        const int index = w["index"].asIntIn(0, weaponCount - 1);
         if (!seen.insert(index).second) w["index"].fail("weapon " + std::to_string(index) + " is priced twice");
         WeaponPrice& p = out[static_cast<size_t>(index)];
-        p.coins = readIn(w["coins"], 0, kMostPrice);
-        p.gems = readIn(w["gems"], 0, kMostPrice);
-        p.vc = readIn(w["vc"], 0, kMostPrice);
-        p.videos = readIn(w["videos"], 0, kMostVideos);
+        p.coins = w["coins"].asIntIn(0, kMostPrice);
+        p.gems = w["gems"].asIntIn(0, kMostPrice);
+        p.vc = w["vc"].asIntIn(0, kMostPrice);
+        p.videos = w["videos"].asIntIn(0, kMostVideos);
     }
     for (int i = 0; i < weaponCount; ++i)
         if (!seen.count(i)) list.fail("weapon " + std::to_string(i) + " of the catalogue has no price");
@@ -48,10 +42,10 @@ std::vector<ShopVideoTarget> readShop(const Json& list) {
     std::set<int> seen;
     for (const Json& s : readArray(list, 1).items()) {
         ShopVideoTarget t;
-        t.index = readIn(s["index"], 0, 999);
+        t.index = s["index"].asIntIn(0, 999);
         if (!seen.insert(t.index).second) s["index"].fail("shop entry " + std::to_string(t.index) + " is listed twice");
-        t.videos = readIn(s["videos"], 1, kMostVideos);
-        t.vc = readIn(s["vc"], 1, kMostPrice);
+        t.videos = s["videos"].asIntIn(1, kMostVideos);
+        t.vc = s["vc"].asIntIn(1, kMostPrice);
         out.push_back(t);
     }
     return out;
@@ -64,7 +58,7 @@ int readTarget(const Json& target, Achievements a, const EconomyTuningFile::Leve
         if (target.asString() != kEveryLevel) target.fail(std::string("must be a number or \"") + kEveryLevel + "\"");
         return levels[static_cast<size_t>(mode)];
     }
-    const int n = readIn(target, 1, 1'000'000);
+    const int n = target.asIntIn(1, 1'000'000);
     if (mode >= 0 && n > levels[static_cast<size_t>(mode)])
         target.fail("can never be reached: the mode has " + std::to_string(levels[static_cast<size_t>(mode)]) +
                     " levels");
@@ -82,7 +76,7 @@ std::vector<AchievementReward> readAchievements(const Json& list, const EconomyT
             if (earlier.achievement == *value) name.fail("\"" + name.asString() + "\" is listed twice");
         r.achievement = *value;
         r.target = readTarget(a["target"], r.achievement, levels);
-        r.amount = readIn(a["reward"], 1, kMostPrice);
+        r.amount = a["reward"].asIntIn(1, kMostPrice);
         const std::string& currency = a["currency"].asString();
         if (currency != "coins" && currency != "diamonds") a["currency"].fail("must be \"coins\" or \"diamonds\"");
         r.isCoins = currency == "coins";
@@ -98,7 +92,7 @@ std::vector<DailyPrize> readDaily(const Json& list) {
         DailyPrize p;
         const bool coins = d.has("coins"), diamonds = d.has("diamonds");
         if (coins == diamonds) d.fail("a day pays either \"coins\" or \"diamonds\"");
-        (coins ? p.coins : p.diamonds) = readIn(d[coins ? "coins" : "diamonds"], 1, kMostPrice);
+        (coins ? p.coins : p.diamonds) = d[coins ? "coins" : "diamonds"].asIntIn(1, kMostPrice);
         p.description = d["description"].asString();
         if (p.description.empty()) d["description"].fail("must not be empty");
         out.push_back(p);
@@ -111,29 +105,29 @@ EconomyTuning read(const Json& root, int weaponCount, const EconomyTuningFile::L
     EconomyTuning t;
     t.weapons = readWeapons(root["weapons"], weaponCount);
     const Json& top = root["topUps"];
-    t.topUps.coins = readIn(top["coins"], 1, kMostPrice);
-    t.topUps.diamonds = readIn(top["diamonds"], 1, kMostPrice);
-    t.topUps.vc = readIn(top["vc"], 1, kMostPrice);
+    t.topUps.coins = top["coins"].asIntIn(1, kMostPrice);
+    t.topUps.diamonds = top["diamonds"].asIntIn(1, kMostPrice);
+    t.topUps.vc = top["vc"].asIntIn(1, kMostPrice);
     if (root.has("startingBalances")) {
         const Json& start = root["startingBalances"];
-        t.starting.coins = readIn(start["coins"], 0, kMostPrice);
-        t.starting.diamonds = readIn(start["diamonds"], 0, kMostPrice);
-        t.starting.vc = readIn(start["vc"], 0, kMostPrice);
+        t.starting.coins = start["coins"].asIntIn(0, kMostPrice);
+        t.starting.diamonds = start["diamonds"].asIntIn(0, kMostPrice);
+        t.starting.vc = start["vc"].asIntIn(0, kMostPrice);
     }
     const Json& sniper = root["sniperOffer"];
-    t.sniperOfferCoins = readIn(sniper["coins"], 1, kMostPrice);
-    t.sniperOfferVc = readIn(sniper["vc"], 1, kMostPrice);
+    t.sniperOfferCoins = sniper["coins"].asIntIn(1, kMostPrice);
+    t.sniperOfferVc = sniper["vc"].asIntIn(1, kMostPrice);
     t.shopVideoTargets = readShop(root["shopVideoTargets"]);
     t.achievements = readAchievements(root["achievements"], levels);
     for (const Json& a : root["achievements"].items())
         t.achievementTitles.push_back(a.getString("title", a["name"].asString()));
     t.dailyRewards = readDaily(root["dailyRewards"]);
     const Json& c = root["curve"];
-    t.curve.killsPerLevel = readIn(c["killsPerLevel"], 1, 1000);
-    t.curve.firstShotgunWithinLevels = readIn(c["firstShotgunWithinLevels"], 1, 1000);
-    t.curve.snipersNotBeforeLevels = readIn(c["snipersNotBeforeLevels"], 0, 1000);
-    t.curve.mostLevelsForAWeapon = readIn(c["mostLevelsForAWeapon"], 1, 1000);
-    t.curve.mostVideosForAWeapon = readIn(c["mostVideosForAWeapon"], 1, kMostVideos);
+    t.curve.killsPerLevel = c["killsPerLevel"].asIntIn(1, 1000);
+    t.curve.firstShotgunWithinLevels = c["firstShotgunWithinLevels"].asIntIn(1, 1000);
+    t.curve.snipersNotBeforeLevels = c["snipersNotBeforeLevels"].asIntIn(0, 1000);
+    t.curve.mostLevelsForAWeapon = c["mostLevelsForAWeapon"].asIntIn(1, 1000);
+    t.curve.mostVideosForAWeapon = c["mostVideosForAWeapon"].asIntIn(1, kMostVideos);
     return t;
 }
 

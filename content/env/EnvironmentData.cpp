@@ -22,15 +22,13 @@ EnvironmentData EnvironmentData::Load(const std::string& path) {
     Json root = Json::ParseFile(path);
     EnvironmentData d;
     d.name = root["name"].asString();
-    int seed = root.getInt("seed", 1);
-    if (seed < 0) root["seed"].fail("must not be negative");
+    const int seed = root.has("seed") ? root["seed"].asIntIn(0) : 1;
     d.seed = static_cast<uint32_t>(seed);
 
     const Json& t = root["terrain"];
     d.terrain.size = t.getFloatIn("size", d.terrain.size, 50, 4000);
     if (t.has("resolution")) {
-        d.terrain.resolution = t["resolution"].asInt();
-        if (d.terrain.resolution < 8 || d.terrain.resolution > 512) t["resolution"].fail("must be from 8 to 512");
+        d.terrain.resolution = t["resolution"].asIntIn(8, 512);
     }
     d.terrain.baseHeight = t.getFloatIn("baseHeight", d.terrain.baseHeight, 0.2f, 100);
     d.terrain.hillHeight = t.getFloatIn("hillHeight", d.terrain.hillHeight, 0, 200);
@@ -80,8 +78,7 @@ EnvironmentData EnvironmentData::Load(const std::string& path) {
             sc.kind = s["kind"].asString();
             if (sc.kind != "tree" && sc.kind != "reeds" && sc.kind != "rock")
                 s["kind"].fail("must be \"tree\", \"reeds\" or \"rock\"");
-            sc.count = s["count"].asInt();
-            if (sc.count < 0 || sc.count > 5000) s["count"].fail("must be from 0 to 5000");
+            sc.count = s["count"].asIntIn(0, 5000);
             sc.minWater = s.getFloat("minWater", sc.minWater);
             sc.maxWater = s.getFloat("maxWater", sc.maxWater);
             if (sc.maxWater < sc.minWater) s["maxWater"].fail("must not be below minWater");
@@ -96,8 +93,7 @@ EnvironmentData EnvironmentData::Load(const std::string& path) {
         if (p->has("lookAt")) d.preview.lookAt = (*p)["lookAt"].asVector3();
         if (p->has("flockCenter")) d.preview.flockCenter = (*p)["flockCenter"].asVector3();
         if (p->has("flockArea")) d.preview.flockArea = (*p)["flockArea"].asVector3();
-        d.preview.birds = p->getInt("birds", d.preview.birds);
-        if (d.preview.birds < 0 || d.preview.birds > 2000) (*p)["birds"].fail("must be from 0 to 2000");
+        if (p->has("birds")) d.preview.birds = (*p)["birds"].asIntIn(0, 2000);
         d.preview.bird = p->getString("bird", d.preview.bird);
     }
     return d;

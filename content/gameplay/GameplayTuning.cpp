@@ -6,43 +6,25 @@ namespace rw {
 
 namespace {
 
-int readCount(const Json& j) {
-    const int v = j.asInt();
-    if (v < 0) j.fail("must be 0 or more");
-    return v;
-}
-
-float readSeconds(const Json& j) {
-    const float v = j.asFloat();
-    if (!(v >= 0)) j.fail("must be 0 or more seconds");
-    return v;
-}
-
-float readSpeed(const Json& j) {
-    const float v = j.asFloat();
-    if (!(v > 0)) j.fail("must be above 0 metres per second");
-    return v;
-}
-
 GameplayTuning read(const Json& root) {
     GameplayTuning t;
     const Json& r = root["rewards"];
-    t.rewards.levelReward = readCount(r["levelReward"]);
-    t.rewards.accuracyPerKill = readCount(r["accuracyPerKill"]);
-    t.rewards.appreciationPerKill = readCount(r["appreciationPerKill"]);
-    t.rewards.doubleRewardBonus = readCount(r["doubleRewardBonus"]);
-    t.scareRearmSeconds = readSeconds(root["scareRearmSeconds"]);
+    t.rewards.levelReward = r["levelReward"].asIntIn(0);
+    t.rewards.accuracyPerKill = r["accuracyPerKill"].asIntIn(0);
+    t.rewards.appreciationPerKill = r["appreciationPerKill"].asIntIn(0);
+    t.rewards.doubleRewardBonus = r["doubleRewardBonus"].asIntIn(0);
+    t.scareRearmSeconds = root["scareRearmSeconds"].asFloatIn(0);
     const Json& levels = root["duckHuntingLevelsWithoutCaller"];
     if (!levels.isArray()) levels.fail("expected an array of level indices");
     t.duckHuntingLevelsWithoutCaller.clear();
-    for (const Json& l : levels.items()) t.duckHuntingLevelsWithoutCaller.push_back(readCount(l));
+    for (const Json& l : levels.items()) t.duckHuntingLevelsWithoutCaller.push_back(l.asIntIn(0));
     const Json& deer = root["deer"];
-    t.deer.walkingSpeed = readSpeed(deer["walkingSpeed"]);
+    t.deer.walkingSpeed = deer["walkingSpeed"].asFloatAbove(0);
     const Json& running = deer["runningSpeeds"];
     if (!running.isArray() || running.size() == 0) running.fail("needs a running speed for at least one deer kind");
     t.deer.runningSpeeds.clear();
-    for (const Json& s : running.items()) t.deer.runningSpeeds.push_back(readSpeed(s));
-    t.deer.comingBackForWaterDelay = readSeconds(deer["comingBackForWaterDelay"]);
+    for (const Json& s : running.items()) t.deer.runningSpeeds.push_back(s.asFloatAbove(0));
+    t.deer.comingBackForWaterDelay = deer["comingBackForWaterDelay"].asFloatIn(0);
     return t;
 }
 

@@ -22,19 +22,6 @@ LevelMarker readMarker(const Json& j) {
 // typing slip, and taking it would hang the level's start or run the memory out.
 constexpr int kMaxFlockBirds = 500, kMaxDeerKinds = 64, kMaxTarget = 10000;
 
-int readPositive(const Json& j, const char* what, int max) {
-    const int v = j.asInt();
-    if (v < 1) j.fail(std::string(what) + " must be at least 1");
-    if (v > max) j.fail(std::string(what) + " must be at most " + std::to_string(max));
-    return v;
-}
-
-float readPositiveFloat(const Json& j, const char* what) {
-    const float v = j.asFloat();
-    if (!(v > 0)) j.fail(std::string(what) + " must be above 0");
-    return v;
-}
-
 std::vector<Vector3> readPoints(const Json& j) {
     if (!j.isArray()) j.fail("expected an array of [x, y, z] points");
     std::vector<Vector3> out;
@@ -50,14 +37,14 @@ LevelBirds readBirds(const Json& j) {
     for (const Json& f : flocks.items()) {
         LevelFlock flock;
         flock.position = f["position"].asVector3();
-        flock.count = readPositive(f["count"], "a flock's bird count", kMaxFlockBirds);
+        flock.count = f["count"].asIntIn(1, kMaxFlockBirds);
         flock.area = f["area"].asVector3();
         if (!(flock.area.x > 0 && flock.area.y > 0 && flock.area.z > 0))
             f["area"].fail("every half-extent must be above 0");
         if (const Json* s = f.find("speed")) {
             if (!s->isArray() || s->size() != 2) s->fail("must be [slowest, fastest] in metres per second");
-            flock.minSpeed = readPositiveFloat((*s)[0], "the slowest speed");
-            flock.maxSpeed = readPositiveFloat((*s)[1], "the fastest speed");
+            flock.minSpeed = (*s)[0].asFloatAbove(0);
+            flock.maxSpeed = (*s)[1].asFloatAbove(0);
             if (flock.maxSpeed < flock.minSpeed) s->fail("the fastest speed is below the slowest");
         }
         b.flocks.push_back(flock);
@@ -68,7 +55,7 @@ LevelBirds readBirds(const Json& j) {
 
 LevelBottles readBottles(const Json& j) {
     LevelBottles b;
-    if (const Json* s = j.find("speed")) b.speed = readPositiveFloat(*s, "speed");
+    if (const Json* s = j.find("speed")) b.speed = s->asFloatAbove(0);
     const Json& paths = j["paths"];
     if (!paths.isArray() || paths.size() == 0) paths.fail("needs at least one path");
     for (const Json& p : paths.items()) {
@@ -90,7 +77,7 @@ LevelDeer readDeer(const Json& j) {
     if (d.eatingPoints.size() < d.starts.size())
         eating.fail("has " + std::to_string(d.eatingPoints.size()) + " drinking places for " +
                     std::to_string(d.starts.size()) + " deer starts");
-    if (const Json* k = j.find("kinds")) d.kinds = readPositive(*k, "kinds", kMaxDeerKinds);
+    if (const Json* k = j.find("kinds")) d.kinds = k->asIntIn(1, kMaxDeerKinds);
     return d;
 }
 
@@ -116,7 +103,7 @@ LevelRecord readLevel(const Json& j, int mode, size_t index, const Skies& skies)
     if (level.asInt() != static_cast<int>(index))
         level.fail("is " + std::to_string(level.asInt()) + " but the record is number " + std::to_string(index) +
                    " of its table");
-    r.target = readPositive(j["target"], "target", kMaxTarget);
+    r.target = j["target"].asIntIn(1, kMaxTarget);
     r.objective = j["objective"].asString();
     if (r.objective.empty()) j["objective"].fail("must not be empty");
     r.player = readMarker(j["player"]);

@@ -28,8 +28,7 @@ SpeechVoice voice(const Json& j, SpeechVoice v) {
         if (v.rate < 80 || v.rate > 450) rate->fail("words per minute from 80 to 450");
     }
     if (const Json* peak = j.find("peak")) {
-        v.peak = peak->asFloat();
-        if (!(v.peak > 0 && v.peak <= 1)) peak->fail("a level above 0, at most 1");
+        v.peak = peak->asFloatAbove(0, 1);
     }
     return v;
 }

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/core/Json.h"
+#include "game/play/CutSceneSlot.h"
+#include "game/progress/GameMode.h"
 
 namespace rw {
 
@@ -17,12 +19,6 @@ void onlyFields(const Json& object, std::initializer_list<const char*> allowed) 
         if (!names.count(key)) value.fail("unknown field \"" + key + "\"");
 }
 
-float positive(const Json& v) {
-    float f = v.asFloat();
-    if (!(f > 0)) v.fail("must be > 0");
-    return f;
-}
-
 StoryPose pose(const Json& v) {
     onlyFields(v, {"position", "rotation"});
     return {v["position"].asVector3(), v.has("rotation") ? v["rotation"].asVector3() : Vector3{}};
@@ -32,7 +28,7 @@ StoryBox box(const Json& v) {
     onlyFields(v, {"position", "rotation", "size"});
     StoryBox b{v["position"].asVector3(), v.has("rotation") ? v["rotation"].asVector3() : Vector3{},
                v["size"].asVector3()};
-    if (!(b.size.x > 0 && b.size.y > 0 && b.size.z > 0)) v["size"].fail("every extent must be > 0");
+    if (!(b.size.x > 0 && b.size.y > 0 && b.size.z > 0)) v["size"].fail("every extent must be above 0");
     return b;
 }
 
@@ -43,21 +39,23 @@ TutorialRide::Vehicle vehicle(const Json& v, bool floats) {
     TutorialRide::Vehicle out;
     out.start = pose(v["start"]);
     out.size = v["size"].asVector3();
-    if (!(out.size.x > 0 && out.size.y > 0 && out.size.z > 0)) v["size"].fail("every extent must be > 0");
-    out.mass = positive(v["mass"]);
-    out.maxSpeed = positive(v["maxSpeed"]);
+    if (!(out.size.x > 0 && out.size.y > 0 && out.size.z > 0)) v["size"].fail("every extent must be above 0");
+    out.mass = v["mass"].asFloatAbove(0);
+    out.maxSpeed = v["maxSpeed"].asFloatAbove(0);
     if (floats) out.waterLevel = v["waterLevel"].asFloat();
     return out;
 }
 
 TutorialRide readTutorialRide(const Json& t) {
-    onlyFields(t, {"level", "car", "carTrigger", "driveEnd", "carExit", "carCamera", "jetski", "jetskiTrigger",
+    onlyFields(t, {"level", "car", "carDoor", "driveEnd", "carExit", "carCamera", "jetski", "jetskiTrigger",
                    "checkpoints", "destination"});
     TutorialRide r;
-    r.level = t["level"].asInt();
-    if (r.level < 0) t["level"].fail("must be >= 0");
+    r.level = t["level"].asIntIn(0);
     r.car = vehicle(t["car"], false);
-    r.carTrigger = box(t["carTrigger"]);
+    const Json& door = t["carDoor"];
+    onlyFields(door, {"size"});
+    r.carDoor = door["size"].asVector3();
+    if (!(r.carDoor.x > 0 && r.carDoor.y > 0 && r.carDoor.z > 0)) door["size"].fail("every extent must be > 0");
     r.driveEnd = box(t["driveEnd"]);
     const Json& exit = t["carExit"];
     onlyFields(exit, {"player", "father", "dog"});
@@ -66,11 +64,9 @@ TutorialRide readTutorialRide(const Json& t) {
     r.exitDog = pose(exit["dog"]);
     const Json& cam = t["carCamera"];
     onlyFields(cam, {"distance", "height", "angle"});
-    r.carCameraDistance = cam["distance"].asFloat();
-    if (r.carCameraDistance < 0) cam["distance"].fail("must be >= 0");
+    r.carCameraDistance = cam["distance"].asFloatIn(0);
     r.carCameraHeight = cam["height"].asFloat();
-    r.carCameraAngle = cam["angle"].asFloat();
-    if (r.carCameraAngle < -89 || r.carCameraAngle > 89) cam["angle"].fail("must be -89..89");
+    r.carCameraAngle = cam["angle"].asFloatIn(-89, 89);
     r.jetski = vehicle(t["jetski"], true);
     r.jetskiTrigger = box(t["jetskiTrigger"]);
     for (const Json& c : t["checkpoints"].items()) r.checkpoints.push_back(box(c));
@@ -100,17 +96,15 @@ StoryData StoryData::read(const Json& root) {
     onlyFields(talk, {"fatherIcon", "playerIcon", "typeSeconds"});
     d.fatherIcon = talk["fatherIcon"].asString();
     d.playerIcon = talk["playerIcon"].asString();
-    d.typeSeconds = positive(talk["typeSeconds"]);
-    d.blackScreenSeconds = positive(root["blackScreenSeconds"]);
+    d.typeSeconds = talk["typeSeconds"].asFloatAbove(0);
+    d.blackScreenSeconds = root["blackScreenSeconds"].asFloatAbove(0);
 
     for (const Json& c : root["cutScenes"].items()) {
         onlyFields(c, {"index", "mode", "file", "player", "father", "dog", "spot"});
         StoryCutScene s;
-        s.index = c["index"].asInt();
-        if (s.index < 0 || s.index > 7) c["index"].fail("must be 0..7");
+        s.index = c["index"].asIntIn(0, CutSceneSlot::Count - 1);
         if (const Json* m = c.find("mode")) {
-            s.mode = m->asInt();
-            if (s.mode < 0 || s.mode > 3) m->fail("must be 0..3");
+            s.mode = m->asIntIn(0, GameMode::Count - 1);
         }
         for (const StoryCutScene& other : d.cutScenes)
             if (other.index == s.index && (other.mode == s.mode || other.mode < 0 || s.mode < 0))
@@ -128,18 +122,17 @@ StoryData StoryData::read(const Json& root) {
     const Json& boat = root["boat"];
     onlyFields(boat, {"size", "mass", "waterLevel", "maxSpeed"});
     d.boat.size = boat["size"].asVector3();
-    if (!(d.boat.size.x > 0 && d.boat.size.y > 0 && d.boat.size.z > 0)) boat["size"].fail("every extent must be > 0");
-    d.boat.mass = positive(boat["mass"]);
+    if (!(d.boat.size.x > 0 && d.boat.size.y > 0 && d.boat.size.z > 0))
+        boat["size"].fail("every extent must be above 0");
+    d.boat.mass = boat["mass"].asFloatAbove(0);
     d.boat.waterLevel = boat["waterLevel"].asFloat();
-    d.boat.maxSpeed = positive(boat["maxSpeed"]);
+    d.boat.maxSpeed = boat["maxSpeed"].asFloatAbove(0);
 
     const Json& cam = root["jetskiCamera"];
     onlyFields(cam, {"distance", "height", "angle"});
-    d.jetskiCamera.distance = cam["distance"].asFloat();
-    if (d.jetskiCamera.distance < 0) cam["distance"].fail("must be >= 0");
+    d.jetskiCamera.distance = cam["distance"].asFloatIn(0);
     d.jetskiCamera.height = cam["height"].asFloat();
-    d.jetskiCamera.angle = cam["angle"].asFloat();
-    if (d.jetskiCamera.angle < -89 || d.jetskiCamera.angle > 89) cam["angle"].fail("must be -89..89");
+    d.jetskiCamera.angle = cam["angle"].asFloatIn(-89, 89);
 
     if (const Json* t = root.find("tutorialRide")) {
         d.hasTutorialRide = true;
@@ -150,8 +143,7 @@ StoryData StoryData::read(const Json& root) {
     for (const Json& r : root["boatRides"].items()) {
         onlyFields(r, {"level", "start", "checkpoints", "destination", "basin", "shore", "player", "friend", "dog"});
         BoatRide ride;
-        ride.level = r["level"].asInt();
-        if (ride.level < 0) r["level"].fail("must be >= 0");
+        ride.level = r["level"].asIntIn(0);
         if (!levels.insert(ride.level).second)
             r["level"].fail("level " + std::to_string(ride.level) + " has two rides");
         ride.start = pose(r["start"]);

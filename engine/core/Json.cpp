@@ -327,9 +327,32 @@ int Json::asInt() const {
     if (v != std::floor(v) || v < -2147483648.0 || v > 2147483647.0) fail("expected a whole number");
     return static_cast<int>(v);
 }
-int Json::asCount(int max) const {
+namespace {
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, v == std::floor(v) && std::fabs(v) < 1e15 ? "%.0f" : "%g", v);
+    return text;
+}
+// The one wording of a range refusal; `hiOpen`: no upper end.
+std::string Range(double lo, double hi, bool hiOpen, bool loExcluded) {
+    if (loExcluded) return "must be above " + Number(lo) + (hiOpen ? "" : " and at most " + Number(hi));
+    return hiOpen ? "must be at least " + Number(lo) : "must be from " + Number(lo) + " to " + Number(hi);
+}
+}  // namespace
+
+int Json::asIntIn(int lo, int hi) const {
     const int v = asInt();
-    if (v < 0 || v > max) fail("must be from 0 to " + std::to_string(max));
+    if (v < lo || v > hi) fail(Range(lo, hi, hi == INT32_MAX, false));
+    return v;
+}
+float Json::asFloatIn(float lo, float hi) const {
+    const float v = asFloat();
+    if (!(v >= lo && v <= hi)) fail(Range(lo, hi, hi == FLT_MAX, false));
+    return v;
+}
+float Json::asFloatAbove(float lo, float hi) const {
+    const float v = asFloat();
+    if (!(v > lo && v <= hi)) fail(Range(lo, hi, hi == FLT_MAX, true));
     return v;
 }
 const std::string& Json::asString() const {
@@ -346,10 +369,7 @@ Vector2 Json::asXZ() const {
 }
 float Json::getFloatIn(const std::string& key, float fallback, float lo, float hi) const {
     if (!has(key)) return fallback;
-    const Json& v = (*this)[key];
-    const float f = v.asFloat();
-    if (!(f >= lo && f <= hi)) v.fail("must be from " + std::to_string(lo) + " to " + std::to_string(hi));
-    return f;
+    return (*this)[key].asFloatIn(lo, hi);
 }
 Color Json::asColor() const {
     if (type_ != Type::Array || (array_.size() != 3 && array_.size() != 4)) fail("expected [r, g, b] or [r, g, b, a]");

@@ -2,6 +2,7 @@
 // A small JSON document that remembers the line of every value, so that a bad data file can be
 // reported as "file:line: field: what is wrong". Parse errors and field errors throw DataError,
 // which start-up turns into a one-line message; nothing here is used inside the frame loop.
+#include <cfloat>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -45,9 +46,14 @@ public:
     // Numbers are finite by construction: the reader refuses one that overflows a double.
     bool asBool() const;
     double asNumber() const;
-    int asInt() const;           // must be a whole number in 32-bit range
-    float asFloat() const;       // must fit a float
-    int asCount(int max) const;  // a whole number from 0 to `max`
+    int asInt() const;                                      // must be a whole number in 32-bit range
+    float asFloat() const;                                  // must fit a float
+    int asCount(int max) const { return asIntIn(0, max); }  // a whole number from 0 to `max`
+    // Range reads, ends included unless named "above": the value, or DataError with one wording,
+    // "must be from LO to HI", "must be at least LO" (no upper end) or "must be above LO".
+    int asIntIn(int lo, int hi = INT32_MAX) const;
+    float asFloatIn(float lo, float hi = FLT_MAX) const;
+    float asFloatAbove(float lo, float hi = FLT_MAX) const;  // lo itself refused
     const std::string& asString() const;
     Vector3 asVector3() const;  // [x, y, z]
     Vector2 asXZ() const;       // [x, z], a place on the ground

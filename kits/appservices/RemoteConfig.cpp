@@ -57,11 +57,9 @@ RemoteConfigSettings RemoteConfigSettings::Load(const std::string& path) {
     s.address = r->getString("address", "");
     if (!s.address.empty() && s.address.rfind("http://", 0) != 0 && s.address.rfind("https://", 0) != 0)
         (*r)["address"].fail("expected an http:// or https:// address");
-    s.timeoutSeconds = r->getFloat("timeoutSeconds", static_cast<float>(s.timeoutSeconds));
-    if (!(s.timeoutSeconds > 0 && s.timeoutSeconds <= 30))
-        (*r)["timeoutSeconds"].fail("must be above 0 and at most 30");
-    int cap = r->getInt("maxBodyBytes", static_cast<int>(s.maxBodyBytes));
-    if (cap < 256 || cap > 1048576) (*r)["maxBodyBytes"].fail("must be from 256 to 1048576");
+    if (r->has("timeoutSeconds")) s.timeoutSeconds = (*r)["timeoutSeconds"].asFloatAbove(0, 30);
+    const int cap = r->has("maxBodyBytes") ? (*r)["maxBodyBytes"].asIntIn(256, 1048576)
+                                           : static_cast<int>(s.maxBodyBytes);
     s.maxBodyBytes = static_cast<size_t>(cap);
     return s;
 }

@@ -100,7 +100,7 @@ TEST(Json, RangedFloatsAndGroundPlacesAreNamedWhenWrong) {
         const char* message;
     };
     const Case cases[] = {
-        {[&] { j.getFloatIn("high", 0, 0, 1); }, "d.json:1: field high: must be from 0.000000 to 1.000000"},
+        {[&] { j.getFloatIn("high", 0, 0, 1); }, "d.json:1: field high: must be from 0 to 1"},
         {[&] { j.getFloatIn("nan", 0, 0, 1); }, "d.json:1: field nan:"},
         {[&] { j["bad"].asXZ(); }, "d.json:1: field bad: must be [x, z]"},
     };
@@ -110,6 +110,37 @@ TEST(Json, RangedFloatsAndGroundPlacesAreNamedWhenWrong) {
             ADD_FAILURE() << "no error for " << c.message;
         } catch (const DataError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+    }
+}
+
+// Every range read refuses with one wording, naming the file, the line and the field.
+TEST(Json, RangeReadsKeepTheirEndsAndRefuseWithOneWording) {
+    const Json j = Json::Parse("{\"zero\": 0,\n\"one\": 1, \"half\": 0.5, \"big\": 20000000}", "r.json");
+    EXPECT_EQ(j["one"].asIntIn(1, 1), 1);
+    EXPECT_EQ(j["zero"].asIntIn(0), 0);
+    EXPECT_FLOAT_EQ(j["half"].asFloatIn(0.5f, 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(j["half"].asFloatAbove(0), 0.5f);
+    EXPECT_FLOAT_EQ(j["one"].asFloatAbove(0, 1), 1);
+    struct Case {
+        std::function<void()> read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[&] { j["zero"].asIntIn(1, 9); }, "r.json:1: field zero: must be from 1 to 9"},
+        {[&] { j["zero"].asIntIn(1); }, "r.json:1: field zero: must be at least 1"},
+        {[&] { j["big"].asIntIn(0, 10000000); }, "r.json:2: field big: must be from 0 to 10000000"},
+        {[&] { j["half"].asIntIn(0); }, "r.json:2: field half: expected a whole number"},
+        {[&] { j["half"].asFloatIn(0.75f, 4); }, "r.json:2: field half: must be from 0.75 to 4"},
+        {[&] { j["zero"].asFloatAbove(0); }, "r.json:1: field zero: must be above 0"},
+        {[&] { j["one"].asFloatAbove(0, 0.5f); }, "r.json:2: field one: must be above 0 and at most 0.5"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const DataError& e) {
+            EXPECT_STREQ(e.what(), c.message);
         }
     }
 }

@@ -82,7 +82,8 @@ void AddPlayerCommands(CommandRegistry& c) {
         if (!most || *most <= 0) return c.UsageError("autoplay");
         const AutoPlayResult r = AutoPilot::Play(*most);
         const std::string line = std::string(AutoPlayOutcomeName(r.outcome)) + " kills " + std::to_string(r.kills) +
-                                 " seconds " + DriverText::Float(static_cast<float>(r.seconds));
+                                 " seconds " + DriverText::Float(static_cast<float>(r.seconds)) + " shots " +
+                                 std::to_string(r.shots);
         if (r.outcome == AutoPlayResult::Outcome::TimedOut) return DriverReply::Error(line);
         return DriverReply::Ok(line);
     });

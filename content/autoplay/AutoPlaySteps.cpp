@@ -156,15 +156,29 @@ bool CloseAd(AutoPilot&) {
     return true;
 }
 
-bool ConfirmObjective(AutoPilot& p) {
-    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
-    if (!hud || !Shown(hud->ObjectiveBar)) return false;
-    Transform* ok = hud->ObjectiveBar->transform().Find("ObjectiveOk");
+namespace {
+
+// A panel the player reads a moment before pressing its button; `what` names the moment.
+bool ReadThenPress(AutoPilot& p, const Handle<GameObject>& panel, const char* buttonName, const std::string& what) {
+    if (!Shown(panel)) return false;
+    Transform* ok = panel->transform().Find(buttonName);
     Button* button = ok ? ok->gameObject()->GetComponent<Button>() : nullptr;
     if (!button || !ok->gameObject()->activeInHierarchy()) return false;
-    if (p.Count("objective shown")++ == 0) p.Mark("objective");
-    if (p.SinceMark("objective") >= kReadObjective) button->Click();
+    if (p.Count(what + " shown")++ == 0) p.Mark(what);
+    if (p.SinceMark(what) >= kReadObjective) button->Click();
     return true;
+}
+
+}  // namespace
+
+bool ConfirmObjective(AutoPilot& p) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    return hud && ReadThenPress(p, hud->ObjectiveBar, "ObjectiveOk", "objective");
+}
+
+bool AcceptGun(AutoPilot& p) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    return hud && ReadThenPress(p, hud->WeaponChangePanel, "WeaponPanelOk", "gun");
 }
 
 bool WaitForCutScene(AutoPilot&) {

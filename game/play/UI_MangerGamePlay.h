@@ -74,6 +74,8 @@ public:
     void Restart();
     void Next();
     void Pause();
+    // The window lost focus: the level pauses as with Pause, without an ad, and only while it plays.
+    void PauseInBackground();
     void Resume();
     void Setting_BtnClick();
     void SettingBack_BtnClick();

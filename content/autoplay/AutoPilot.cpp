@@ -71,7 +71,7 @@ void AutoPilot::RemoveStep(const std::string& name) {
 }
 
 AutoPlayResult AutoPilot::Play(double maxSeconds) {
-    static const Step before[] = {AutoPlaySteps::CloseAd, AutoPlaySteps::ConfirmObjective,
+    static const Step before[] = {AutoPlaySteps::CloseAd, AutoPlaySteps::ConfirmObjective, AutoPlaySteps::AcceptGun,
                                   AutoPlaySteps::WaitForCutScene};
     AutoPilot p;
     p.source_ = Input::NewSource();
@@ -92,6 +92,7 @@ AutoPlayResult AutoPilot::Play(double maxSeconds) {
     Input::ReleaseSource(p.source_);
     if (GameManager* gm = GameManager::Instance.get()) result.kills = gm->EnemiesKilledCounter;
     result.seconds = p.seconds_;
+    result.shots = p.shots_;
     return result;
 }
 
@@ -182,6 +183,7 @@ bool AutoPilot::Fire() {
     // A fresh press each shot: a held trigger is not a new pull.
     if (heldBefore_.count("Fire") || !w->canFireNow()) return false;
     Hold("Fire");
+    ++shots_;
     return true;
 }
 

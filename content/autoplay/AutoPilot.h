@@ -24,6 +24,7 @@ struct AutoPlayResult {
     Outcome outcome = Outcome::TimedOut;
     int kills = 0;
     double seconds = 0;  // simulated seconds of real time (the fixed frame steps) the run took
+    int shots = 0;       // trigger pulls that fired
 };
 
 const char* AutoPlayOutcomeName(AutoPlayResult::Outcome o);
@@ -48,7 +49,7 @@ public:
     // true once the view's centre is within `radius` metres of it.
     bool AimAt(Vector3 point, float radius, Vector3 velocity = {});
     // Fires the weapon in hand when it is ready (reloads when the magazine is empty); whether a shot
-    // was pulled this frame.
+    // was pulled this frame. Each pull counts toward the result's shots.
     bool Fire();
 
     // ---- what it remembers between frames ----------------------------------------------------------
@@ -70,6 +71,7 @@ private:
 
     int source_ = 0;
     double seconds_ = 0;
+    int shots_ = 0;
     std::set<std::string, std::less<>> held_, heldBefore_;
     std::map<std::string, float, std::less<>> axes_, axesBefore_;
     std::map<std::string, double> marks_;

@@ -156,15 +156,29 @@ bool CloseAd(AutoPilot&) {
     return true;
 }
 
-bool ConfirmObjective(AutoPilot& p) {
-    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
-    if (!hud || !Shown(hud->ObjectiveBar)) return false;
-    Transform* ok = hud->ObjectiveBar->transform().Find("ObjectiveOk");
+namespace {
+
+// A panel the player reads a moment before pressing its button; `what` names the moment.
+bool ReadThenPress(AutoPilot& p, const Handle<GameObject>& panel, const char* buttonName, const std::string& what) {
+    if (!Shown(panel)) return false;
+    Transform* ok = panel->transform().Find(buttonName);
     Button* button = ok ? ok->gameObject()->GetComponent<Button>() : nullptr;
     if (!button || !ok->gameObject()->activeInHierarchy()) return false;
-    if (p.Count("objective shown")++ == 0) p.Mark("objective");
-    if (p.SinceMark("objective") >= kReadObjective) button->Click();
+    if (p.Count(what + " shown")++ == 0) p.Mark(what);
+    if (p.SinceMark(what) >= kReadObjective) button->Click();
     return true;
+}
+
+}  // namespace
+
+bool ConfirmObjective(AutoPilot& p) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    return hud && ReadThenPress(p, hud->ObjectiveBar, "ObjectiveOk", "objective");
+}
+
+bool AcceptGun(AutoPilot& p) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    return hud && ReadThenPress(p, hud->WeaponChangePanel, "WeaponPanelOk", "gun");
 }
 
 bool WaitForCutScene(AutoPilot&) {
@@ -206,7 +220,18 @@ bool RideTheTutorial(AutoPilot& p) {
         return true;
     }
     if (!Shown(hud->playerCanvas)) return false;
-    return WalkInto(p, "CarTrigger") || WalkInto(p, "JetskiTrigger");
+    // At a door the prompt asks for the use key.
+    if (Transform* prompt = hud->playerCanvas->transform().Find("GetInPrompt");
+        prompt && prompt->gameObject()->activeInHierarchy()) {
+        p.Hold("Use");
+        return true;
+    }
+    GameObject* left = GameObject::Find("CarDoorLeft");
+    GameObject* right = GameObject::Find("CarDoorRight");
+    const bool leftNearer = left && right &&
+                            Vector3::Distance(left->transform().position(), Eye()) <
+                                Vector3::Distance(right->transform().position(), Eye());
+    return WalkInto(p, leftNearer ? "CarDoorLeft" : "CarDoorRight") || WalkInto(p, "JetskiTrigger");
 }
 
 bool Hunt(AutoPilot& p) {

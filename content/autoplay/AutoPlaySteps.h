@@ -14,6 +14,8 @@ namespace AutoPlaySteps {
 bool CloseAd(AutoPilot& p);
 // The objective is shown: read it a moment, then OK.
 bool ConfirmObjective(AutoPilot& p);
+// The father hands over a gun: look at it a moment, then OK, which puts it in hand.
+bool AcceptGun(AutoPilot& p);
 // A cut-scene plays, or the level's end is on its way: hands off, watch it to its end.
 bool WaitForCutScene(AutoPilot& p);
 // The boat ride of Birds Hunting: full ahead to the hunting spot.

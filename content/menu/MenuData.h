@@ -1,9 +1,9 @@
 #pragma once
 // What the menu scene builder reads from data/: the mode names and descriptions, the pop-ups'
-// addresses and the gate's countdown (menu.json), the languages (languages.json), the weapon names
-// and screen stats (weapons.json), the prices and top-ups (economy.json), the house ads
-// (ads/house_ads.json), the levels of each mode (levels/levels.json). A bad file
-// throws rw::DataError naming file, line and field.
+// more-games address and the gate's countdown (menu.json), the privacy page (services.json), the
+// languages (languages.json), the weapon names and screen stats (weapons.json), the prices and
+// top-ups (economy.json), the house ads (ads/house_ads.json), the levels of each mode
+// (levels/levels.json). A bad file throws rw::DataError naming file, line and field.
 #include <array>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@ struct MenuData {
     std::vector<Language> languages;
     std::vector<std::string> weaponNames;                  // index = weapon index
     std::vector<WeaponSelection::weaponStats> weaponBars;  // the weapon screen's stat bars, same index
+    std::vector<float> weaponRanges;                       // effective ranges, metres, same index
     EconomyTuning economy;
     std::array<int, 4> levelCounts{};  // levels in each mode's table (levels/levels.json)
     std::string moreGamesLink, privacyPolicyLink;

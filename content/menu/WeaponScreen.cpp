@@ -57,7 +57,7 @@ void Stats(const MenuBuild& b, WS* ws, GameObject* panel) {
                         {"Range", &WS::range, &WS::RangePer, "range", "RangePer"},
                         {"Accuracy", &WS::Accuracy, &WS::AccuracyPer, "Accuracy", "AccuracyPer"}};
     for (int k = 0; k < 4; ++k) {
-        const float y = 105 - 70.0f * k;
+        const float y = 115 - 60.0f * k;
         Text* caption = W::Label(std::string(rows[k].barName) + "Caption", card, rows[k].caption, kCentre,
                                  {-105, y + 16}, {260, 40}, 28);
         caption->alignment = Text::Alignment::MiddleLeft;
@@ -68,6 +68,9 @@ void Stats(const MenuBuild& b, WS* ws, GameObject* panel) {
         ws->*rows[k].per = per;
     }
     for (const WS::weaponStats& s : b.data.weaponBars) ws->WeaponsValues.push_back(s);
+    // Under the bars, where two aimed shots still drop a sitting duck.
+    ws->EffectiveRange = b.data.weaponRanges;
+    ws->EffectiveRangeText = W::Label("EffectiveRange", card, "", kCentre, {0, -123}, {480, 40}, 28);
 }
 
 // The weapon list along the bottom: a button per weapon with its name, selection and lock marks.

@@ -92,11 +92,12 @@ InputBindings PlayerControlsLayout::DesktopBindings(const BoundInput& bound) {
     b.AddAxis("Mouse X", "Mouse X", kMouseLookScale);
     b.AddAxis("Mouse Y", "Mouse Y", kMouseLookScale);
     b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
-    const char* const buttons[][2] = {
-        {"Mouse Left", "Fire"},    {"Mouse Right", "Zoom"}, {"C", "Crouch"},
-        {"Left Ctrl", "Crouch"},   {"F", "Melee Attack"},   {"E", "Use"},
-        {"Escape", "Pause"},       {"Gamepad B", "Crouch"}, {"Gamepad Right Shoulder", "Melee Attack"},
-        {"Gamepad Start", "Pause"}};
+    const char* const buttons[][2] = {{"Mouse Left", "Fire"},    {"Mouse Right", "Zoom"},
+                                      {"C", "Crouch"},           {"Left Ctrl", "Crouch"},
+                                      {"F", "Melee Attack"},     {"E", "Use"},
+                                      {"Gamepad B", "Use"},      {"Escape", "Pause"},
+                                      {"Gamepad B", "Crouch"},   {"Gamepad Right Shoulder", "Melee Attack"},
+                                      {"Gamepad Start", "Pause"}};
     for (auto& p : buttons) b.AddButton(p[0], p[1]);
     for (int n = 0; n <= 9; ++n) b.AddButton(std::to_string(n), "Select Weapon " + std::to_string(n));
     const char* const axes[][2] = {{"Gamepad Left Stick X", "Joystick Move X"},

@@ -22,6 +22,18 @@ std::string under(const std::string& dataDir, const std::string& relative) {
     return dataDir.empty() ? Application::DataPath(relative) : dataDir + "/" + relative;
 }
 
+// What a level hunts, as its closing talk speaks of it.
+std::string quarryOf(const LevelData& level) { return level.bottles ? "bottles" : "ducks"; }
+
+// A closing scene's lines for `level` of `table`: its quarry, and how many levels before it hunt the same.
+void chooseTalk(CutSceneFile& file, const std::vector<LevelData>* table, int level) {
+    if (file.talks.empty() || !table || level < 0 || static_cast<size_t>(level) >= table->size()) return;
+    const std::string quarry = quarryOf((*table)[static_cast<size_t>(level)]);
+    int ordinal = 0;
+    for (int l = 0; l < level; ++l) ordinal += quarryOf((*table)[static_cast<size_t>(l)]) == quarry;
+    file.ChooseTalk(quarry, ordinal);
+}
+
 }  // namespace
 
 // The tutorial's opening and the cut-scenes it chains to play before the level is set up: only
@@ -89,6 +101,7 @@ StoryObjects StoryContent::Build(GameManager& gm, UI_MangerGamePlay& hud, int mo
         if (c.mode < 0 || c.mode == mode) {
             forMode.cutScenes.push_back(data_.cutScenes[i]);
             files.push_back(cutScenes_[i]);
+            chooseTalk(files.back().second, gm.LevelTable(mode), level);
         }
     }
     if (rides) {

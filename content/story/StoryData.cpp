@@ -47,12 +47,15 @@ TutorialRide::Vehicle vehicle(const Json& v, bool floats) {
 }
 
 TutorialRide readTutorialRide(const Json& t) {
-    onlyFields(t, {"level", "car", "carTrigger", "driveEnd", "carExit", "carCamera", "jetski", "jetskiTrigger",
+    onlyFields(t, {"level", "car", "carDoor", "driveEnd", "carExit", "carCamera", "jetski", "jetskiTrigger",
                    "checkpoints", "destination"});
     TutorialRide r;
     r.level = t["level"].asIntIn(0);
     r.car = vehicle(t["car"], false);
-    r.carTrigger = box(t["carTrigger"]);
+    const Json& door = t["carDoor"];
+    onlyFields(door, {"size"});
+    r.carDoor = door["size"].asVector3();
+    if (!(r.carDoor.x > 0 && r.carDoor.y > 0 && r.carDoor.z > 0)) door["size"].fail("every extent must be > 0");
     r.driveEnd = box(t["driveEnd"]);
     const Json& exit = t["carExit"];
     onlyFields(exit, {"player", "father", "dog"});

@@ -41,7 +41,7 @@ struct TutorialRide {
         float maxSpeed = 15;    // m/s
         float waterLevel = 0;   // jet ski: height its centre floats at
     } car, jetski;
-    StoryBox carTrigger;                        // where the player gets in
+    Vector3 carDoor{2.4f, 4, 3};                // the volume beside each side where the player gets in, metres
     StoryBox driveEnd;                          // where the drive ends (cut-scene 7)
     StoryPose exitPlayer, exitFather, exitDog;  // where the car's exit puts everyone
     float carCameraDistance = 7, carCameraHeight = 3, carCameraAngle = 12;

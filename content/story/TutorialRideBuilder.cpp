@@ -11,13 +11,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/TouchButton.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
 #include "game/field/PlayerTrigger_Script.h"
 #include "game/play/BikeCameraSetting.h"
 #include "game/play/BoatTriggerScript.h"
+#include "game/play/CarDoor.h"
 #include "game/play/EnterExitVehical.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -111,6 +114,43 @@ GameObject* pedals(GameObject* canvas, CarController* car) {
     return root->gameObject();
 }
 
+// A door volume on each side of the car, and the prompt they share on the on-foot controls: over
+// the look area, above the aim and clear of the buttons at every aspect.
+void doors(UI_MangerGamePlay& hud, const TutorialRide& ride, TutorialRideObjects& out) {
+    const Quaternion turn = Quaternion::Euler(ride.car.start.rotation);
+    const float offset = (ride.car.size.x + ride.carDoor.x) * 0.5f;
+    std::vector<Handle<GameObject>> all;
+    for (float side : {-1.0f, 1.0f}) {
+        const StoryBox b{ride.car.start.position + turn * Vector3::right() * (side * offset), ride.car.start.rotation,
+                         ride.carDoor};
+        GameObject* door = volume(side < 0 ? "CarDoorLeft" : "CarDoorRight", b, "Untagged", out);
+        door->AddComponent<CarDoor>();
+        out.carDoors.push_back(door);
+        all.push_back(door);
+    }
+    GameObject* prompt = nullptr;
+    if (GameObject* canvas = hud.playerCanvas.get()) {
+        RectTransform* rt = RectTransform::CreateElement("GetInPrompt", canvas, {0.5f, 0.5f}, {0, 250}, {700, 110});
+        rt->gameObject()->AddComponent<Image>()->color = {0.15f, 0.35f, 0.2f, 0.9f};
+        rt->gameObject()->AddComponent<Button>()->onClick.AddListener([all] {
+            for (const Handle<GameObject>& d : all)
+                if (auto* door = d ? d->GetComponent<CarDoor>() : nullptr; door && door->GetIn()) return;
+        });
+        auto* caption = RectTransform::CreateElement("Label", rt->gameObject(), {0.5f, 0.5f}, {0, 0}, {660, 110})
+                            ->gameObject()
+                            ->AddComponent<Text>();
+        caption->text = "Press E, pad B or tap here to get in";
+        caption->fontSize = 36;
+        rt->gameObject()->SetActive(false);
+        prompt = rt->gameObject();
+    }
+    for (GameObject* d : out.carDoors) {
+        auto* door = d->GetComponent<CarDoor>();
+        door->prompt = prompt;
+        door->doors = all;
+    }
+}
+
 void car(GameManager& gm, UI_MangerGamePlay& hud, const TutorialRide& ride, TutorialRideObjects& out) {
     GameObject* g = gm.Jeep.get();
     pose(g, ride.car.start);
@@ -130,7 +170,7 @@ void car(GameManager& gm, UI_MangerGamePlay& hud, const TutorialRide& ride, Tuto
     end->SetActive(false);  // a walk past the road's end must not end a drive
     vehicle->CarObjects = {seated("Driver", g, {-0.4f, 0.35f, -0.2f}, "Player"),
                            EngineSound::Build(g, "EngineCar", ride.car.maxSpeed), end};
-    volume("CarTrigger", ride.carTrigger, "CarTrigger", out);
+    doors(hud, ride, out);
     follow(gm.CarCamera, g, ride.carCameraDistance, ride.carCameraHeight, ride.carCameraAngle);
     if (hud.RccCanvas) out.carControls = pedals(hud.RccCanvas.get(), out.carController);
     out.car = g;

@@ -3,7 +3,8 @@
 // controls, follow cameras and engines.
 //   Jeep (box body, CarController, EnterExitVehical, PlayerTrigger_Script)
 //     Model, Driver, Engine          the Driver, the Engine and the drive's end are its CarObjects
-//   CarTriggerSpot / CarTrigger      tag "CarTrigger": the player walks in to drive
+//   CarDoorLeftSpot / CarDoorLeft, CarDoorRightSpot / CarDoorRight   a CarDoor beside each side:
+//                                    there the HUD's GetInPrompt shows, and "Use" or a tap gets in
 //   DriveEndSpot / DriveEnd          tag "ExitVehical": on only while the car is driven
 //   CarExitPlayer, CarExitFather, CarExitDog   where the car's exit puts everyone
 //   JetSki (box body, BikeController, EnterExitVehical, BoatTriggerScript)
@@ -13,7 +14,7 @@
 //   JetSkiCheckPoints / CheckPoint<i> / BoatCheckPoint, BoatDestination   gates on the river
 // The car's controls ("Accelerate", "Brake", "Steer Left", "Steer Right") go on the HUD's RccCanvas,
 // the jet ski's on its jetSkiCanvas; the level controller's CarCamera and JetskiCamera follow them.
-// The player's rig gets a PlayerTrigger_Script, so it meets the two entry volumes.
+// The player's rig gets a PlayerTrigger_Script, so it meets the jet ski's entry volume.
 #include <vector>
 
 #include "content/story/StoryData.h"
@@ -33,6 +34,7 @@ struct TutorialRideObjects {
     BikeController* bike = nullptr;
     GameObject* carControls = nullptr;       // under the RccCanvas
     GameObject* jetSkiControls = nullptr;    // under the jetSkiCanvas
+    std::vector<GameObject*> carDoors;       // one CarDoor volume on each side of the car
     std::vector<GameObject*> groundMarkers;  // to be lifted onto the environment's ground
 };
 

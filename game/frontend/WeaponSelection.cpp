@@ -117,7 +117,13 @@ void WeaponSelection::setWeaponValues(int i) {
                 (*bars[k].second)->text = std::to_string(static_cast<int>(std::lround(values[k] * 100))) + "%";
         }
     }
+    if (EffectiveRangeText && i >= 0 && i < static_cast<int>(EffectiveRange.size()))
+        EffectiveRangeText->text = EffectiveRangeLabel(EffectiveRange[i]);
     CheckWeaponsLock();
+}
+
+std::string WeaponSelection::EffectiveRangeLabel(float metres) {
+    return "Effective range " + std::to_string(static_cast<long>(std::lround(std::max(metres, 0.0f)))) + " m";
 }
 
 void WeaponSelection::CheckWeaponsLock() {

@@ -49,6 +49,8 @@ public:
     Handle<GameObject> WeaponStand;        // the stand and its camera, shown with the screen
     std::vector<std::string> WeaponNames;  // index = weapon
     Handle<Text> WeaponNameText;           // the name of the weapon on show
+    std::vector<float> EffectiveRange;     // metres, index = weapon: where two aimed shots drop a sitting duck
+    Handle<Text> EffectiveRangeText;       // the effective range of the weapon on show
 
     static constexpr float kVideoDelay = 3;        // seconds in which a second tap asks for nothing
     static constexpr float kSuccessPanelHide = 3;  // seconds the success panel stays after diamonds or videos
@@ -69,6 +71,8 @@ public:
     void watchVideoText_update();
     void CheckWeaponsLock();
     void setWeaponValues(int i);
+    // "Effective range 40 m": whole metres, the label's wording (translated with the number as {0}).
+    static std::string EffectiveRangeLabel(float metres);
     // The reward action of an unlock video: any thread; queues the count for the main loop.
     void Get_Rewarded();
     // The close buttons of the screen's panels.

@@ -143,6 +143,16 @@ void FpsWalker::FixedUpdate() {
         if (waterTooDeep(lead)) step = {};
     }
     Sweep last;
+    // A walker on the ground steps over what its own feet touch (a seam of the ground's mesh, a
+    // pebble): the stride is taken a little higher, and the settle below sets it back down.
+    const Vector3 before = pos;
+    float lift = 0;
+    if (grounded_ && step.sqrMagnitude() > 1e-12f) {
+        float travel = 0;
+        Vector3 n;
+        lift = sweep(pos, Vector3::up(), stepUp, travel, n) ? travel : stepUp;
+        pos.y += lift;
+    }
     pos = moveAndSlide(pos, step, true, last);
 
     const float walkable = std::cos(slopeLimit * kDeg2Rad);
@@ -160,18 +170,23 @@ void FpsWalker::FixedUpdate() {
         }
     } else {
         // While on the ground, follow it down slopes and small drops instead of hopping off.
-        float down = -vy + (wasGrounded ? stepDown : 0);
+        float down = -vy + (wasGrounded ? stepDown : 0) + lift;
         if (down > 0 && sweep(pos, Vector3::down(), down, travel, n)) {
             pos.y -= travel;
             if (n.y >= walkable) {
                 grounded_ = true;
+                velocity_.y = 0;
+            } else if (lift > 0 && travel < lift) {
+                // The raised stride landed on ground too steep to walk: it is not taken.
+                pos = before;
+                grounded_ = wasGrounded;
                 velocity_.y = 0;
             } else {
                 Vector3 rest = Vector3::down() * (down - travel);
                 pos = moveAndSlide(pos, rest - n * Vector3::Dot(rest, n), false, last);
             }
         } else {
-            pos.y += vy;
+            pos.y += vy - lift;
         }
     }
     transform().SetPosition(pos);

@@ -64,11 +64,15 @@ TEST_P(AllLevels, AutoplayWinsTheLevelAndItsRewardsProgressAndCountersAreStored)
     const size_t at = static_cast<size_t>(std::count(script.begin(), script.end(), '\n'));  // autoplay's reply
     script += "autoplay 900\nactive CompletePanel\npref " + progressKey + "\npref " + ProgressAchievementKey(row.mode) +
               "\npref TOTAL_COINS_DUCK\npref TOTAL_DIAMONDS_DUCK\n" +
-              (killKey ? "pref " + std::string(killKey) + "\n" : "") + "quit\n";
+              (killKey ? "pref " + std::string(killKey) + "\n" : "") + "weapon\nquit\n";
     const std::vector<std::string> r = Run(row.mode, row.level, WeaponFor(row.mode), script);
     ASSERT_EQ(status, 0) << errors << (r.empty() ? "" : r.back());
     ASSERT_GT(r.size(), at + 5);
     EXPECT_EQ(r[at].substr(0, r[at].find(" seconds ")), "ok completed kills " + std::to_string(kills));
+    // Every kill took a pull of the trigger.
+    const size_t shotsAt = r[at].find(" shots ");
+    ASSERT_NE(shotsAt, std::string::npos) << r[at];
+    EXPECT_GE(std::stoi(r[at].substr(shotsAt + 7)), kills) << r[at];
     EXPECT_EQ(r[at + 1], "ok true");
     // Only a first completion of the newest level unlocks the next, and never past the mode's last.
     const int won = std::min(row.level + 1, count - 1);
@@ -78,6 +82,10 @@ TEST_P(AllLevels, AutoplayWinsTheLevelAndItsRewardsProgressAndCountersAreStored)
     EXPECT_EQ(r[at + 5], "ok int " + std::to_string(10 + 5 * kills));
     if (killKey) {
         EXPECT_EQ(r[at + 6], "ok int " + std::to_string(3 + kills));
+    }
+    // The gun the father hands over in tutorial levels 1 to 4 was taken and is in hand.
+    if (row.mode == 0 && row.level >= 1 && row.level <= 4) {
+        EXPECT_EQ(r[r.size() - 2].rfind("ok slot " + std::to_string(row.level + 1) + " ", 0), 0u) << r[r.size() - 2];
     }
 }
 

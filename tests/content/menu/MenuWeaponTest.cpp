@@ -3,7 +3,11 @@
 // profile of today's game opened unchanged.
 #include "MenuEconomyTest.h"
 
+#include <cmath>
+
+#include "engine/platform/Application.h"
 #include "game/frontend/WeaponSelection.h"
+#include "kits/fps/WeaponCatalogue.h"
 
 namespace rw::test {
 namespace {
@@ -51,6 +55,26 @@ TEST_F(MenuWeapons, TheArrowsWrapAndTheButtonsFollowTheLock) {
     EXPECT_EQ(Run("text DamagePer"), "45%");
     EXPECT_EQ(Run("text AccuracyPer"), "60%");
     EXPECT_EQ(Sel::selectWeapon, 1);
+}
+
+TEST_F(MenuWeapons, EachWeaponShowsItsEffectiveRangeFromTheCatalogue) {
+    OpenWeapons();
+    const std::vector<WeaponStats> catalogue = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
+    for (const WeaponStats& w : catalogue) {
+        SCOPED_TRACE(w.name);
+        Click("weaponBtnClick" + std::to_string(w.index), 0.1f);
+        EXPECT_EQ(Run("text EffectiveRange"),
+                  "Effective range " + std::to_string(std::lround(w.effectiveRange)) + " m");
+    }
+    // The shotguns reach less far than the rifle and the rifle less far than the scope.
+    EXPECT_LT(catalogue[kShotgun].effectiveRange, catalogue[6].effectiveRange);
+    EXPECT_LT(catalogue[6].effectiveRange, catalogue[7].effectiveRange);
+}
+
+TEST(WeaponScreenText, TheEffectiveRangeInWholeMetres) {
+    EXPECT_EQ(WeaponSelection::EffectiveRangeLabel(45), "Effective range 45 m");
+    EXPECT_EQ(WeaponSelection::EffectiveRangeLabel(99.6f), "Effective range 100 m");
+    EXPECT_EQ(WeaponSelection::EffectiveRangeLabel(-3), "Effective range 0 m");
 }
 
 TEST_F(MenuWeapons, EachCurrencyBuysTheWeaponAtExactlyItsPriceAndLeavesZero) {

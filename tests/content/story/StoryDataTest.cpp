@@ -71,14 +71,29 @@ TEST(CutSceneFileTest, AStepWithoutItsLineOrAnEndThatWouldSetTheLevelUpAgainIsRe
         bool mayStartLevel;
         const char* message;
     };
-    for (Case c : {Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true)", false, ""},
-                   Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false)", true, ""},
-                   Case{R"("PlayerText": [], "FatherText": ["b"], "LevelComplete": true)", false,
-                        "field PlayerText: the track speaks 1 player lines, 0 are given"},
-                   Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false)", false,
-                        "field LevelComplete: a cut-scene that neither completes"},
-                   Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false, "NextCutScene": "X")",
-                        false, ""}}) {
+    for (Case c :
+         {Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true)", false, ""},
+          Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false)", true, ""},
+          Case{R"("PlayerText": [], "FatherText": ["b"], "LevelComplete": true)", false,
+               "field PlayerText: the track speaks 1 player lines, 0 are given"},
+          Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false)", false,
+               "field LevelComplete: a cut-scene that neither completes"},
+          Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": false, "NextCutScene": "X")", false, ""},
+          // Further talks for the same track: each speaks its every step, for a quarry named right.
+          Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true, "for": "ducks",
+                           "talks": [ { "for": "bottles", "PlayerText": ["c"], "FatherText": ["d"] } ])",
+               false, ""},
+          Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true,
+                           "talks": [ { "for": "bottles", "PlayerText": [], "FatherText": ["d"] } ])",
+               false, "field talks[0].PlayerText: the track speaks 1 player lines, 0 are given"},
+          Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true,
+                           "talks": [ { "for": "geese", "PlayerText": ["c"], "FatherText": ["d"] } ])",
+               false, "field talks[0].for: must be \"ducks\" or \"bottles\""},
+          Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true,
+                           "talks": [ { "PlayerText": ["c"], "FatherText": ["d"] } ])",
+               false, "field talks[0].for"},
+          Case{R"("PlayerText": ["a"], "FatherText": ["b"], "LevelComplete": true, "for": "deer")", false,
+               "field for: must be"}}) {
         SCOPED_TRACE(c.rest);
         std::string text = "{" + track + ", " + c.rest + "}";
         if (std::string(c.message).empty()) {
@@ -92,6 +107,38 @@ TEST(CutSceneFileTest, AStepWithoutItsLineOrAnEndThatWouldSetTheLevelUpAgainIsRe
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+// The talks of one quarry come in turn, level after level of it; a quarry no talk suits hears the
+// top-level lines.
+TEST(CutSceneFileTest, EachLevelOfAQuarryTakesTheNextTalkForIt) {
+    const std::string text = R"({ "track": { "name": "T", "duration": 4, "end": "CutScene_end",
+        "events": [ { "time": 1, "step": "ShowFatherText" }, { "time": 2, "step": "ShowPlayerText" } ] },
+        "PlayerText": ["p0"], "FatherText": ["f0"], "LevelComplete": true, "for": "ducks",
+        "talks": [ { "for": "bottles", "PlayerText": ["pb0"], "FatherText": ["fb0"] },
+                   { "for": "ducks", "PlayerText": ["p1"], "FatherText": ["f1"] },
+                   { "for": "bottles", "PlayerText": ["pb1"], "FatherText": ["fb1"] } ] })";
+    struct Case {
+        const char* quarry;
+        int ordinal;
+        const char *player, *father;
+    };
+    for (Case c :
+         {Case{"ducks", 0, "p0", "f0"}, Case{"ducks", 1, "p1", "f1"}, Case{"ducks", 2, "p0", "f0"},
+          Case{"bottles", 0, "pb0", "fb0"}, Case{"bottles", 1, "pb1", "fb1"}, Case{"bottles", 4, "pb0", "fb0"}}) {
+        SCOPED_TRACE(std::string(c.quarry) + " " + std::to_string(c.ordinal));
+        CutSceneFile f = CutSceneFile::Parse(text, "c.json", false);
+        f.ChooseTalk(c.quarry, c.ordinal);
+        EXPECT_EQ(f.PlayerText, std::vector<std::string>{c.player});
+        EXPECT_EQ(f.FatherText, std::vector<std::string>{c.father});
+    }
+    const std::string plain = R"({ "track": { "name": "T", "duration": 4, "end": "CutScene_end",
+        "events": [ { "time": 1, "step": "ShowFatherText" }, { "time": 2, "step": "ShowPlayerText" } ] },
+        "PlayerText": ["p0"], "FatherText": ["f0"], "LevelComplete": true,
+        "talks": [ { "for": "ducks", "PlayerText": ["p1"], "FatherText": ["f1"] } ] })";
+    CutSceneFile f = CutSceneFile::Parse(plain, "c.json", false);
+    f.ChooseTalk("bottles", 3);
+    EXPECT_EQ(f.PlayerText, std::vector<std::string>{"p0"});
 }
 
 }  // namespace

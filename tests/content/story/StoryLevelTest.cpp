@@ -2,7 +2,13 @@
 // a Birds Hunting level rides the boat to the hunting spot through cut-scene 5 and is hunted to its
 // end. Both are played by their driver scripts in data/scripts.
 #include "StoryScene.h"
+#include <algorithm>
+#include <set>
+
+#include "content/story/CutSceneFile.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Application.h"
+#include "game/play/CutSceneVoice.h"
 #include "engine/ui/Button.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
@@ -74,6 +80,43 @@ TEST_F(StoryScene, CutSceneSixTypesEachLineWithItsSpeakersIconAndCompletesAtItsE
     EXPECT_FALSE(box->gameObject()->activeSelf());
     Seconds(3);
     EXPECT_FALSE(Active(objects.cutScenes.manager->BlackScreen)) << "the black screen stayed up";
+}
+
+// After bottle practice the closing talk is about the bottles, after a hunt about the ducks, and no
+// two levels in a row close with the same lines; the voices are made for the lines chosen.
+TEST_F(StoryScene, EachDuckHuntingLevelClosesWithATalkAboutWhatItHuntedAndTheNextSaysSomethingElse) {
+    const CutSceneFile file = CutSceneFile::Load(Application::DataPath("cutscenes/cutscene6.json"), false);
+    auto suits = [&file](const CutSceneScript& scene, const std::string& quarry) {
+        if (file.quarry == quarry && file.PlayerText == scene.PlayerText && file.FatherText == scene.FatherText)
+            return true;
+        for (const CutSceneFile::Talk& t : file.talks)
+            if (t.quarry == quarry && t.PlayerText == scene.PlayerText && t.FatherText == scene.FatherText) return true;
+        return false;
+    };
+    std::vector<std::string> before;
+    std::set<std::vector<std::string>> heard;
+    const int levels = static_cast<int>(tables().levels(1).size());
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE(level);
+        if (level > 0) {
+            TearDown();
+            SetUp();
+        }
+        Build(1, level);
+        const CutSceneScript* scene = objects.cutScenes.scripts.at(6);
+        const std::string quarry = tables().levels(1)[static_cast<size_t>(level)].hasBottles ? "bottles" : "ducks";
+        EXPECT_TRUE(suits(*scene, quarry)) << "a talk not about " << quarry << ": " << scene->FatherText.front();
+        EXPECT_NE(scene->FatherText, before);
+        before = scene->FatherText;
+        heard.insert(scene->FatherText);
+        auto* voice = objects.cutScenes.manager->gameObject()->GetComponent<CutSceneVoice>();
+        ASSERT_NE(voice, nullptr);
+        for (const std::string& line : scene->FatherText)
+            EXPECT_TRUE(std::any_of(voice->Lines.begin(), voice->Lines.end(),
+                                    [&](const CutSceneVoice::Line& l) { return !l.byPlayer && l.text == line; }))
+                << "no voice for " << line;
+    }
+    EXPECT_EQ(heard.size(), 1 + file.talks.size()) << "a talk of the file is never heard";
 }
 
 TEST_F(StoryScene, TheSkipButtonPressedTwiceEndsTheCutSceneOnceOneSecondAfterTheFirstPress) {

@@ -145,6 +145,9 @@ protected:
     GameManager* gm = nullptr;
     UI_MangerGamePlay* hud = nullptr;
 
+    // The level tables the scene is built from.
+    const LevelTables& tables() const { return tables_; }
+
 private:
     // Flat ground where the party stands: the lake's bank in Duck Hunting, the hunting spot's bank
     // in Birds Hunting (the river itself is open water, where the boat floats).

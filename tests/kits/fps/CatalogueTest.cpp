@@ -24,6 +24,12 @@ TEST(Catalogue, TheGamesTenWeapons) {
         }
     }
     for (int i : {2, 3, 5}) EXPECT_GT(weapons[i].projectiles, 1) << i;
+    // The weapon screen's range bar tells the effective ranges' order.
+    for (const WeaponStats& a : weapons)
+        for (const WeaponStats& b : weapons)
+            if (a.effectiveRange < b.effectiveRange) {
+                EXPECT_LT(a.screenRange, b.screenRange) << a.name << " " << b.name;
+            }
 }
 
 // One record with every field good, then `field` set to `value` (JSON text).

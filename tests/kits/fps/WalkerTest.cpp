@@ -95,6 +95,38 @@ TEST_F(Walker, ClimbsWalkableSlopesButNotSteepOnes) {
     }
 }
 
+TEST_F(Walker, StepsOverALipUnderItsFeetButNotOverAKerb) {
+    struct Case {
+        float height;  // metres
+        bool crosses;
+    };
+    for (Case c : {Case{0.04f, true}, Case{0.2f, false}}) {
+        SCOPED_TRACE(c.height);
+        TearDown();
+        SetUp();
+        TestRig r;
+        {
+            DeferActivation defer;
+            Ground();
+            // A flat step across the way, 2 m ahead, 4 m deep.
+            Box("Step", {0, c.height * 0.5f, 4}, {10, c.height, 4});
+            r = MakeRig();
+        }
+        Runtime::Frames(10);
+        r.input->moveY = 1;
+        Runtime::Frames(90);
+        const Vector3 at = r.player->transform().position();
+        if (c.crosses) {
+            EXPECT_GT(at.z, 4.5f);
+            EXPECT_NEAR(at.y, c.height, 0.03f);
+        } else {
+            EXPECT_LT(at.z, 2.0f);
+            EXPECT_NEAR(at.y, 0, 0.03f);
+        }
+        EXPECT_TRUE(r.walker->isGrounded());
+    }
+}
+
 TEST_F(Walker, JumpsAndLandsAndCrouchesLower) {
     TestRig r = Build();
     Runtime::Frames(10);

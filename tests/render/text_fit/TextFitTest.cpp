@@ -110,8 +110,12 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
     Json story = Json::ParseFile(Application::DataPath("story/story.json"));
     for (const Json& c : story["cutScenes"].items()) {
         Json scene = Json::ParseFile(Application::DataPath("cutscenes/" + c["file"].asString()));
-        for (const char* who : {"PlayerText", "FatherText"})
-            for (const Json& line : scene[who].items()) out.emplace_back("Line", line.asString());
+        std::vector<Json> talks = {scene};
+        if (scene.has("talks"))
+            for (const Json& t : scene["talks"].items()) talks.push_back(t);
+        for (const Json& talk : talks)
+            for (const char* who : {"PlayerText", "FatherText"})
+                for (const Json& line : talk[who].items()) out.emplace_back("Line", line.asString());
     }
     return out;
 }

@@ -1,0 +1,139 @@
+// Getting into the tutorial's car: at either door a prompt names the use key, the pad button and the
+// tap, and each of them puts the player behind the wheel; nowhere else, and not while paused.
+#include "GamePlayTest.h"
+
+#include <cctype>
+#include <set>
+
+#include "content/player/PlayerControlsLayout.h"
+#include "engine/input/InputBindings.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/SettingsPanel.h"
+#include "game/play/CarDoor.h"
+
+namespace rw::test {
+namespace {
+
+class CarEntry : public GamePlayTest {
+protected:
+    void StartTheRide() {
+        Start(0, 5, 1);
+        Run("click ObjectiveOk");
+        Runtime::Frames(2);
+        Transform* t = hud->playerCanvas->transform().Find("GetInPrompt");
+        prompt = t ? t->gameObject() : nullptr;
+        ASSERT_TRUE(prompt);
+    }
+
+    // Walks the player from where they stand up to the spot of `volume`, as a player heads for it.
+    void WalkTo(const char* volume) {
+        GameObject* spot = GameObject::Find(std::string(volume) + "Spot");
+        ASSERT_TRUE(spot) << volume;
+        auto flat = [](Vector3 v) { return Vector3{v.x, 0, v.z}; };
+        const float took = Until(
+            [&] {
+                const Vector3 to = flat(spot->transform().position()) - flat(gm->Player->transform().position());
+                if (to.magnitude() < 0.5f) return true;
+                gm->PlayerCamera->GetComponent<FpsLook>()->AimAt(gm->PlayerCamera->transform().position() + to);
+                Input::SetScriptAxis("Joystick Move Y", 1);
+                return false;
+            },
+            8);
+        Input::SetScriptAxis("Joystick Move Y", 0);
+        Runtime::Frames(2);
+        ASSERT_GE(took, 0) << "the walk to " << volume << " never got there";
+    }
+
+    bool Driving() const { return Active(hud->RccCanvas) && !Active(gm->PlayerRoot); }
+
+    GameObject* prompt = nullptr;
+};
+
+std::set<std::string> Words(const std::string& text) {
+    std::set<std::string> out;
+    std::string word;
+    for (char c : text + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c))) word += c;
+        else if (!word.empty())
+            out.insert(std::exchange(word, ""));
+    }
+    return out;
+}
+
+TEST_F(CarEntry, EitherDoorTakesTheKeyThePadButtonOrTheTap) {
+    struct Case {
+        const char* door;
+        const char* way;  // a control to press, or "tap" on the prompt
+    };
+    const Case cases[] = {{"CarDoorLeft", CarDoor::kControl},
+                          {"CarDoorRight", CarDoor::kControl},
+                          {"CarDoorLeft", "tap"},
+                          {"CarDoorRight", "tap"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.door << " " << c.way);
+        StartTheRide();
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(Active(prompt)) << "the prompt shows away from the car";
+        WalkTo(c.door);
+        ASSERT_TRUE(Active(prompt));
+        EXPECT_FALSE(Driving());
+        if (std::string(c.way) == "tap") {
+            Tap(prompt);
+        } else {
+            Input::Press(c.way);
+            Runtime::Frames(2);
+            Input::Release(c.way);
+        }
+        Runtime::Frames(2);
+        EXPECT_TRUE(Driving());
+        EXPECT_FALSE(Active(prompt));
+        EXPECT_FALSE(Active(GameObject::Find("CarDoorLeft")));
+        EXPECT_FALSE(Active(GameObject::Find("CarDoorRight")));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CarEntry, ThePromptNamesWhatTheUseControlIsBoundTo) {
+    StartTheRide();
+    const std::set<std::string> words = Words(prompt->GetComponentInChildren<Text>(true)->text);
+    int named = 0;
+    const InputBindings bindings = PlayerControlsLayout::DesktopBindings();
+    for (const InputBinding& b : bindings.entries()) {
+        if (b.control != CarDoor::kControl) continue;
+        SCOPED_TRACE(b.input);
+        EXPECT_TRUE(words.count(SettingsPanel::InputText(b.input)));
+        ++named;
+    }
+    EXPECT_EQ(named, 2) << "a key and a pad button get in";
+    EXPECT_TRUE(words.count("tap"));
+}
+
+TEST_F(CarEntry, APausedLevelAndABareWalkPastTheBumperGetNobodyIn) {
+    StartTheRide();
+    // Behind the car, where nothing but a walk past leads.
+    GameObject* car = gm->Jeep.get();
+    gm->Player->GetComponent<FpsPlayer>()->Teleport(car->transform().position() - car->transform().forward() * 4.5f);
+    Runtime::Frames(10);
+    EXPECT_FALSE(Active(prompt));
+    EXPECT_FALSE(Driving());
+    gm->Player->GetComponent<FpsPlayer>()->Teleport(gm->CurrentLevel.playerPos->transform().position());
+    Runtime::Frames(10);
+    WalkTo("CarDoorLeft");
+    ASSERT_TRUE(Active(prompt));
+    Run("click PauseBtn");
+    WatchAd();
+    Input::Press(CarDoor::kControl);
+    Runtime::Frames(3);
+    Input::Release(CarDoor::kControl);
+    Runtime::Frames(3);
+    EXPECT_FALSE(Driving());
+    Run("click Resume");
+    Input::Press(CarDoor::kControl);
+    Runtime::Frames(3);
+    Input::Release(CarDoor::kControl);
+    EXPECT_TRUE(Driving());
+}
+
+}  // namespace
+}  // namespace rw::test

@@ -7,6 +7,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/services/AdCoverPanel.h"
 #include "content/services/ConsentPanel.h"
+#include "content/splash/SplashScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
@@ -66,11 +67,15 @@ struct AdsSettings {
     std::string bannerId, RectangleBannerId, interId, rewardedId, appOpenId;
 };
 AdsSettings gAds;
+std::string gPrivacyLink;  // the one privacy-policy page, for the consent form
 
 // Every label of every scene shows its text in the chosen language from the first frame.
 void StartTranslations() {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
+    // The first start speaks the system's language; the choice is stored as if the player had made it.
+    if (!Prefs::HasKey(StoredKeys::SelectedLang))
+        Prefs::SetInt(StoredKeys::SelectedLang, loc::Localization::SystemLanguage());
     loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
@@ -130,7 +135,9 @@ void CreateSaveNotice(GameObject* root) {
     text->fontSize = 34;
     text->color = {1, 0.85f, 0.55f, 1};
     strip->gameObject()->SetActive(false);
-    root->AddComponent<SaveNotice>()->NoticeText = strip->gameObject();
+    auto* notice = root->AddComponent<SaveNotice>();
+    notice->NoticeText = strip->gameObject();
+    notice->NoticeLabel = text;
 }
 
 // The objects that live for the whole run, on one root that survives scene loads: the job queue,
@@ -151,7 +158,7 @@ void CreateServices() {
     ads->rewardedId = gAds.rewardedId;
     ads->appOpenId = gAds.appOpenId;
     CreateSaveNotice(root);
-    ConsentPanel::Build(root);
+    ConsentPanel::Build(root, gPrivacyLink);
     root->AddComponent<ConsentManager>();
     root->AddComponent<RemoteConfigLoader>();
 }
@@ -203,6 +210,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         Application::Configure(Application::LoadSettings(services));
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
+        gPrivacyLink = SplashScene::LoadPrivacyLink(services);
         appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
         // The shipped address is the window's; a headless run (tests, scripts, benchmarks) asks only
         // the server it names, so it never depends on one that may not be listening.

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -151,7 +152,25 @@ std::string WhyUnwritable(const fs::path& path) {
     return "";
 }
 
-Attempt TryOpen(const fs::path& path) {
+// The WAL's bound. A passive background checkpoint only lets the WAL start over from its beginning
+// when it has copied every frame, which a writer that keeps writing never allows: the WAL then grows
+// without end. Past this many frames (2 MB at 4 KB pages) the writer checkpoints itself after
+// its commit, where nothing can append meanwhile, so the next commit starts the WAL over and cuts
+// the file back to kWalBytes. Only a burst pays for it; ordinary play stays under it.
+constexpr int kWalFrames = 500;
+constexpr int kWalBytes = 1 << 20;
+
+int BoundWal(void*, sqlite3* db, const char* name, int frames) {
+    // Twice past it, a pass was missed (the background one held the checkpoint): this one waits
+    // for that reader, under the busy timeout, instead of letting the WAL grow on.
+    if (frames >= kWalFrames)
+        sqlite3_wal_checkpoint_v2(db, name,
+                                  frames >= 2 * kWalFrames ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE,
+                                  nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+Attempt TryOpen(const fs::path& path, bool alone) {
     Attempt a;
     int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -174,8 +193,12 @@ Attempt TryOpen(const fs::path& path) {
         return {Health::Unwritable, "the file system refused WAL mode", nullptr, nullptr};
     }
     rc = sqlite3_exec(a.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(a.db, ("PRAGMA journal_size_limit=" + std::to_string(kWalBytes)).c_str(), nullptr, nullptr,
+                          nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_wal_autocheckpoint(a.db, 0);
     if (rc != SQLITE_OK) return Fail(a, rc, "settings");
+    sqlite3_wal_hook(a.db, BoundWal, nullptr);
     std::string check = QueryText(a.db, "PRAGMA integrity_check(1)", &rc);
     if (rc != SQLITE_OK) return Fail(a, rc, "integrity check");
     if (check != "ok") {
@@ -186,6 +209,9 @@ Attempt TryOpen(const fs::path& path) {
         std::replace(check.begin(), check.end(), '\n', ' ');
         return {Health::Damaged, "integrity check: " + check, nullptr, nullptr};
     }
+    // What killed runs left in the WAL goes into the file now and the WAL to nothing, so runs that
+    // never reach a checkpoint cannot pile their WALs up. Only with no other instance reading it.
+    if (alone) sqlite3_wal_checkpoint_v2(a.db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return Finish(std::move(a));
 }
 
@@ -211,6 +237,20 @@ bool MoveAside(const fs::path& path, fs::path* aside, std::string* why) {
     return true;
 }
 
+// Whether `bak` is a sound settings file of ours.
+bool SoundBackup(const fs::path& bak) {
+    std::error_code ec;
+    if (!fs::is_regular_file(bak, ec)) return false;
+    sqlite3* src = nullptr;
+    int rc = sqlite3_open_v2(bak.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const std::string check = rc == SQLITE_OK ? QueryText(src, "PRAGMA integrity_check(1)", &rc) : "";
+    const bool sound = rc == SQLITE_OK && check == "ok" &&
+                       sqlite3_exec(src, "SELECT key, kind, value FROM prefs LIMIT 1", nullptr, nullptr, nullptr) ==
+                           SQLITE_OK;
+    Close(src);
+    return sound;
+}
+
 // Copies the sound backup `bak` into a new file at `path`. False with `why` when there is none.
 bool RestoreFromBackup(const fs::path& bak, const fs::path& path, std::string* why) {
     std::error_code ec;
@@ -218,16 +258,12 @@ bool RestoreFromBackup(const fs::path& bak, const fs::path& path, std::string* w
         *why = "there is no backup";
         return false;
     }
-    sqlite3* src = nullptr;
-    int rc = sqlite3_open_v2(bak.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::string check = rc == SQLITE_OK ? QueryText(src, "PRAGMA integrity_check(1)", &rc) : "";
-    PrefsStatements probe;  // the backup must be one of ours, not just any sound database
-    if (rc != SQLITE_OK || check != "ok" ||
-        sqlite3_prepare_v2(src, "SELECT key, kind, value FROM prefs", -1, &probe.get, nullptr) != SQLITE_OK) {
+    if (!SoundBackup(bak)) {
         *why = "the backup " + bak.string() + " is damaged too";
-        Close(src);
         return false;
     }
+    sqlite3* src = nullptr;
+    int rc = sqlite3_open_v2(bak.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3* dst = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
@@ -240,8 +276,6 @@ bool RestoreFromBackup(const fs::path& bak, const fs::path& path, std::string* w
         }
     }
     if (rc != SQLITE_OK) *why = std::string("copying the backup failed: ") + sqlite3_errstr(rc);
-    sqlite3_finalize(probe.get);
-    probe.get = nullptr;  // before closing its connection
     Close(src);
     Close(dst);
     return rc == SQLITE_OK;
@@ -249,6 +283,7 @@ bool RestoreFromBackup(const fs::path& bak, const fs::path& path, std::string* w
 
 // Snapshot of a sound store to FILE.bak, through a temporary file so that a crash during the copy
 // leaves the previous backup whole. The backup is a plain rollback-journal file: one file, no WAL.
+// The sound backup it replaces becomes FILE.bak.1, the older generation.
 bool WriteBackup(sqlite3* db, const fs::path& bak, std::string* why) {
     // Named for this process: starts at the same moment each write their own copy, and the renames
     // leave one of those whole copies as the backup.
@@ -273,6 +308,8 @@ bool WriteBackup(sqlite3* db, const fs::path& bak, std::string* why) {
     if (rc != SQLITE_OK) *why = dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc);
     Close(dst);
     if (rc == SQLITE_OK) {
+        if (SoundBackup(bak)) fs::rename(bak, WithSuffix(bak, ".1"), ec);
+        ec.clear();  // an older generation that cannot move is only overwritten by the next one
         fs::rename(tmp, bak, ec);
         if (ec) *why = ec.message();
     }
@@ -391,25 +428,38 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
     const fs::path bak = WithSuffix(path, ".bak");
     Attempt a;
     // An empty file is what SQLite takes for a new database; next to a backup it is a truncation.
-    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec && fs::exists(bak, ec) &&
-        !fs::exists(WithSuffix(path, "-wal"), ec))
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec &&
+        (fs::exists(bak, ec) || fs::exists(WithSuffix(bak, ".1"), ec)) && !fs::exists(WithSuffix(path, "-wal"), ec))
         a = {Health::Damaged, "the file is empty", nullptr, nullptr};
     else
-        a = TryOpen(path);
+        a = TryOpen(path, guard->alone());
 
     PrefsSource source = PrefsSource::File;
+    std::optional<std::chrono::system_clock::time_point> taken;
     if (a.health == Health::Damaged) {
         fs::path aside;
         std::string why;
         if (!MoveAside(path, &aside, &why)) return notSaving(a.reason + "; " + why, false);
+        // The newer generation first; the older one when the newer is missing or damaged too.
+        fs::path from = bak;
         bool restored = RestoreFromBackup(bak, path, &why);
+        if (!restored) {
+            std::string older;
+            from = WithSuffix(bak, ".1");
+            restored = RestoreFromBackup(from, path, &older);
+            if (!restored && fs::exists(from, ec)) why += "; " + older;
+        }
+        if (restored) {
+            const auto written = fs::last_write_time(from, ec);
+            if (!ec) taken = std::chrono::file_clock::to_sys(written);
+        }
         std::string damage = a.reason;
-        a = TryOpen(path);
+        a = TryOpen(path, guard->alone());
         if (a.health != Health::Good) return notSaving(damage + "; reopening failed: " + a.reason, restored);
         source = restored ? PrefsSource::RestoredFromBackup : PrefsSource::FreshAfterDamage;
         Log::Warning(
             "prefs: " + path.string() + " was damaged (" + damage + "); kept it as " + aside.string() +
-            (restored ? " and restored the settings from " + bak.string() : " and started fresh, because " + why));
+            (restored ? " and restored the settings from " + from.string() : " and started fresh, because " + why));
     } else if (a.health == Health::Unwritable) {
         // SQLite's own words ("unable to open database file") do not say what stood in the way.
         const std::string why = a.reason.find(" (") == std::string::npos ? WhyUnwritable(path) : "";
@@ -420,6 +470,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
     std::string why;
     if (!WriteBackup(a.db, bak, &why)) Log::Warning("prefs: cannot write backup " + bak.string() + ": " + why);
     auto store = std::unique_ptr<PrefsStore>(new PrefsStore(a.db, std::move(a.stmts), path, source));
+    store->backupTaken_ = taken;
     store->checkpointer_ = std::make_unique<PrefsCheckpointer>(path);
     guard->Share();
     store->guard_ = std::move(guard);
@@ -444,6 +495,15 @@ PrefsStore::~PrefsStore() {
     stmts_.reset();
     sqlite3_close_v2(db_);
     guard_.reset();  // after the close, so the next start that finds itself alone finds a closed file
+}
+
+bool PrefsStore::BackUp() {
+    if (path_.empty() || !saving() || depth_ > 0) return false;
+    const fs::path bak = WithSuffix(path_, ".bak");
+    std::string why;
+    if (WriteBackup(db_, bak, &why)) return true;
+    Log::Warning("prefs: cannot write backup " + bak.string() + ": " + why);
+    return false;
 }
 
 uint64_t PrefsStore::checkpoints() const { return checkpointer_ ? checkpointer_->checkpoints() : 0; }

@@ -13,9 +13,11 @@
 // there were writes, and sooner during bursts. The thread touches nothing but its own connection.
 //
 // Recovery at open: the file is integrity-checked; a good file is copied to FILE.bak (through a
-// temporary file of this process's own, so simultaneous starts cannot mix their copies). A damaged,
-// garbage or truncated file is moved aside to FILE.damaged (FILE.damaged.1, ... when taken), and
-// the store is restored from FILE.bak, or starts fresh when the backup is missing or damaged. A WAL
+// temporary file of this process's own, so simultaneous starts cannot mix their copies), and again
+// whenever BackUp() is called (after each level); the sound backup it replaces is kept as FILE.bak.1.
+// A damaged, garbage or truncated file is moved aside to FILE.damaged (FILE.damaged.1, ... when
+// taken), and the store is restored from FILE.bak, else FILE.bak.1, or starts fresh when both are
+// missing or damaged. A WAL
 // left deleted, truncated or foreign by a killed run is reported (see PrefsFileGuard.h). Another
 // program's database is refused and left untouched: the store is then empty and in memory.
 //
@@ -31,6 +33,7 @@
 // A store closed with one open rolls it back. Reads inside one see its writes.
 //
 // Threads: one store is used from one thread (the main thread). Not copyable or movable.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -108,6 +111,12 @@ public:
     const std::string& problem() const { return problem_; }
     // The database file; empty for in-memory stores.
     const std::filesystem::path& path() const { return path_; }
+    // A new backup generation of the file as it stands now; false (and a log line) when it cannot be
+    // written, and when there is no file or a transaction is open.
+    bool BackUp();
+    // When the backup the settings were restored from was taken; only for RestoredFromBackup.
+    std::optional<std::chrono::system_clock::time_point> restoredBackupTime() const { return backupTaken_; }
+
     // Background checkpoints completed so far; 0 for in-memory stores.
     uint64_t checkpoints() const;
 
@@ -142,9 +151,10 @@ private:
     std::string problem_;
     std::unique_ptr<PrefsFileGuard> guard_;
     mutable bool failing_ = false;  // last SQLite call failed; logged once until one succeeds
-    int depth_ = 0;                 // Begin() calls not yet committed
-    bool open_ = false;             // a BEGIN is open on db_
-    std::vector<Kept> pending_;     // the open transaction's writes, to replay if the file fails
+    std::optional<std::chrono::system_clock::time_point> backupTaken_;
+    int depth_ = 0;              // Begin() calls not yet committed
+    bool open_ = false;          // a BEGIN is open on db_
+    std::vector<Kept> pending_;  // the open transaction's writes, to replay if the file fails
 };
 
 }  // namespace rw

@@ -13,10 +13,11 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFocus.h"
 
 namespace rw {
 
-class SettingsPanel : public Component {
+class SettingsPanel : public Component, public UiTabs {
     RW_COMPONENT(SettingsPanel)
 
 public:
@@ -59,7 +60,10 @@ public:
     void ResetDefaults_BtnClick();
     // Every row shows its stored value.
     void Refresh();
-    int currentTab() const { return tab_; }
+    int currentTab() const override { return tab_; }
+    // The shoulder buttons' way through the tabs.
+    int tabCount() const override { return kTabs; }
+    void SelectTab(int tab) override { SettingsTab_BtnClick(tab); }
     // A rebind is waiting for a key (and the frame after it came): keys then drive no pause.
     static bool capturing();
 

@@ -42,6 +42,12 @@ void ShopScript::refreshGuns() {
                                                                                     : PriceLine(gunPrices[i]);
 }
 
+int ShopScript::currentTab() const {
+    for (size_t i = 0; i < Panels.size(); ++i)
+        if (Panels[i] && Panels[i]->activeSelf()) return static_cast<int>(i);
+    return 0;
+}
+
 void ShopScript::selectedBtnclick(int index) {
     if (MainMenuController* m = MainMenuController::Instance.get()) m->BtnClickSound();
     showTab(index);

@@ -53,6 +53,11 @@ void addToAchievement(Achievements a, int amount) {
     Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, 0), amount));
 }
 
+// A damaged settings file then costs the player at most the level being played.
+void backUpProgress() {
+    if (Prefs::IsInstalled()) Prefs::Store().BackUp();
+}
+
 DeerHuntingLevelScript* deerLevel(const LevelData& level) {
     return level.LevelObject ? level.LevelObject->GetComponent<DeerHuntingLevelScript>() : nullptr;
 }
@@ -530,9 +535,12 @@ Routine GameManager::LevelComplete(float delay) {
 
     const LevelRewards r = LevelRewardsFor(EnemiesKilledCounter, rewardRates);
     totalReward = r.total;
-    PrefsTransaction won;  // the rewards, the next level and the achievement counters together
-    if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
-    RecordProgress();
+    {
+        PrefsTransaction won;  // the rewards, the next level and the achievement counters together
+        if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
+        RecordProgress();
+    }
+    backUpProgress();
 }
 
 void GameManager::RecordProgress() {
@@ -559,6 +567,7 @@ Routine GameManager::LevelFailed(float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     if (failed || LevelCompleted) co_return;
     endLevel(false, LevelFailedaudio, &UI_MangerGamePlay::FailedPanel);
+    backUpProgress();  // the kills counted toward achievements
 }
 
 }  // namespace rw

@@ -1,9 +1,15 @@
 #pragma once
-// Tells the player, once a run and on screen, that progress is not being saved: the settings store
-// could not write its file (read-only, full disk, see PrefsStore.h) and keeps this run's changes in
-// memory. The store's log line holds the technical reason; the player gets a plain sentence.
-// Watches the installed store every frame, so a disk that fills mid-run is told too. Main thread.
+// Tells the player on screen, once a run, what became of their progress when the settings store
+// could not simply use its file: it was damaged and restored from a backup (and from when), or
+// damaged with no usable backup, or it cannot be saved (read-only, full disk, see PrefsStore.h) and
+// is kept in memory. The store's log line holds the technical reason; the player gets a plain
+// sentence. Watches the installed store every frame, so a disk that fills mid-run is told too; a
+// restore is told first, then a store that stops saving. Main thread.
+#include <chrono>
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace rw {
 
@@ -12,16 +18,25 @@ class SaveNotice : public Component {
 public:
     static constexpr const char* kMessage =
         "Progress cannot be saved on this device. It is kept until the game closes.";
+    static constexpr const char* kFreshMessage =
+        "Saved progress was damaged and no backup could be read. The game starts afresh.";
     static constexpr float kShowSeconds = 6;  // seconds of real time
 
-    Handle<GameObject> NoticeText;  // a label holding kMessage, inactive until shown; may be null
+    Handle<GameObject> NoticeText;  // the notice, inactive until shown; may be null
+    Handle<Text> NoticeLabel;       // its words; may be null
+
+    // "Saved progress was damaged. It was restored from the backup of 3 January 2027, 08:35."
+    static std::string RestoredMessage(std::chrono::system_clock::time_point taken);
 
     void Update() override;
     bool told() const { return told_; }
 
 private:
+    void show(const std::string& message);
     Routine hideLater();
-    bool told_ = false;
+    bool told_ = false;         // the store is not saving, and the player was told
+    bool toldRestore_ = false;  // what happened at the start was told
+    bool showing_ = false;
 };
 
 }  // namespace rw

@@ -34,7 +34,8 @@ RunResult RunMain(std::vector<std::string> args, const std::string& script) {
     Log::SetEcho(false);
     int status = HeadlessDriver::Main(CommandLine::Parse(args), in, out, err);
     Log::SetEcho(true);
-    for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+    for (auto* suffix : {"", "-wal", "-shm", ".bak", ".bak.1", ".lock"})
+        std::filesystem::remove(prefs.string() + suffix);
     return {out.str(), err.str(), status};
 }
 
@@ -75,6 +76,44 @@ TEST(Boot, APlayerWhoseProgressCannotBeSavedIsToldOnceOnScreen) {
     EXPECT_EQ(out.str(),
               "ok\nok true\nok Progress cannot be saved on this device. It is kept until the game closes.\nok\n"
               "ok false\n");
+}
+
+TEST(Boot, ProgressRestoredFromABackupIsToldOnceWithTheBackupsMoment) {
+    namespace fs = std::filesystem;
+    using namespace std::chrono;
+    const fs::path dir = fs::temp_directory_path() / ("reedwater-boot-restore-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path prefs = dir / "prefs.db";
+    const auto run = [&](const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        Log::SetEcho(false);
+        const int status = HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", prefs.string()}), in, out,
+                                                err);
+        Log::SetEcho(true);
+        EXPECT_EQ(status, 0) << err.str();
+        return out.str();
+    };
+    run("frames 2\n");  // a first run leaves a store and its backup
+    const fs::path bak = prefs.string() + ".bak";
+    ASSERT_TRUE(fs::exists(bak));
+    fs::last_write_time(bak, file_clock::from_sys(sys_seconds{sys_days{2027y / January / 3} + 8h + 35min}));
+    std::ofstream(prefs, std::ios::trunc) << std::string(4096, 'x');
+
+    const char* tz = std::getenv("TZ");
+    const std::string savedTz = tz ? tz : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(run("frames 2\nactive NoticeText\ntext NoticeLabel\nseconds 6.1\nactive NoticeText\n"),
+              "ok\nok true\nok Saved progress was damaged. It was restored from the backup of 3 January 2027, "
+              "08:35.\nok\nok false\n");
+    EXPECT_EQ(run("frames 2\nactive NoticeText\n"), "ok\nok false\n");  // told once: the next start is plain
+    if (tz) setenv("TZ", savedTz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    fs::remove_all(dir);
 }
 
 TEST(Boot, AFirstRunStartsNoAdBeforeTheConsentAnswer) {
@@ -264,6 +303,59 @@ TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find(bad.string() + ":2: field testMode"), std::string::npos) << r.err;
 }
+
+// The first start speaks the system's language; a stored choice outlives a change of locale.
+struct LocaleCase {
+    const char* name;
+    const char *lcAll, *lcMessages, *lang;
+    const char* stored;    // the stored choice before the start, or null for a first start
+    const char* expected;  // `pref SelectedLang` after it
+};
+class FirstStartLanguage : public ::testing::TestWithParam<LocaleCase> {
+protected:
+    void TearDown() override {
+        ::setenv("LANG", "C", 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+    }
+};
+
+TEST_P(FirstStartLanguage, ComesFromTheLocaleUnlessAlreadyChosen) {
+    const LocaleCase& c = GetParam();
+    for (auto [name, value] : {std::pair{"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}})
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    RunResult r;
+    if (!c.stored) {
+        r = RunMain({}, "pref SelectedLang\n");
+    } else {
+        const std::string script = std::string("setpref SelectedLang int ") + c.stored + "\n";
+        // A second start on the same profile: the choice made the first time stays.
+        auto prefs = std::filesystem::temp_directory_path() / "reedwater-boot-locale.db";
+        std::filesystem::remove(prefs);
+        std::istringstream first(script), second("pref SelectedLang\n");
+        std::ostringstream out1, out2, err;
+        Log::SetEcho(false);
+        HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", prefs.string()}), first, out1, err);
+        HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", prefs.string()}), second, out2, err);
+        Log::SetEcho(true);
+        for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+        r.out = out2.str();
+    }
+    EXPECT_EQ(r.out, std::string("ok int ") + c.expected + "\n") << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstStartLanguage,
+    ::testing::Values(LocaleCase{"LangAlone", nullptr, nullptr, "de_DE.UTF-8", nullptr, "1"},
+                      LocaleCase{"LcAllBeatsLang", "fr_FR.UTF-8", nullptr, "de_DE.UTF-8", nullptr, "2"},
+                      LocaleCase{"LcMessagesBeatsLang", nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", nullptr, "7"},
+                      LocaleCase{"EmptyLcAllIsSkipped", "", nullptr, "pl_PL", nullptr, "6"},
+                      LocaleCase{"TerritoryAndModifierAreIgnored", nullptr, nullptr, "pt_BR.UTF-8@x", nullptr, "5"},
+                      LocaleCase{"PlainCIsEnglish", nullptr, nullptr, "C.UTF-8", nullptr, "0"},
+                      LocaleCase{"UnknownLanguageIsEnglish", nullptr, nullptr, "ja_JP.UTF-8", nullptr, "0"},
+                      LocaleCase{"NothingSetIsEnglish", nullptr, nullptr, nullptr, nullptr, "0"},
+                      LocaleCase{"AStoredChoiceStays", nullptr, nullptr, "de_DE.UTF-8", "3", "3"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rw

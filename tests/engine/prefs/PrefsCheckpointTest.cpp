@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/engine/prefs/TempDir.h"
 
@@ -37,6 +42,58 @@ TEST(PrefsCheckpointTest, WritesReachTheDatabaseFileWhileTheStoreIsOpen) {
     EXPECT_EQ(copy->source(), PrefsSource::File);
     EXPECT_EQ(copy->GetInt("K0", -1), 0);
     EXPECT_EQ(copy->GetInt("K1199", -1), 1199);
+}
+
+constexpr uintmax_t kWalBound = 8u << 20;  // "a few megabytes"
+
+uintmax_t WalSize(const fs::path& db) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(db.string() + "-wal", ec);
+    return ec ? 0 : size;
+}
+
+// A writer that never pauses gives the background checkpoint no moment with the whole WAL copied.
+TEST(PrefsCheckpointTest, TheWalStaysWithinAFewMegabytesUnderWritesThatNeverPause) {
+    test::TempDir dir;
+    const fs::path db = dir / "prefs.db";
+    auto store = PrefsStore::Open(db);
+    uintmax_t largest = 0;
+    for (int i = 0; i < 20000; ++i) {
+        ASSERT_TRUE(store->SetString("S" + std::to_string(i % 40), std::string(100 + i % 3000, 'a' + i % 26)));
+        if (i % 250 == 0) largest = std::max(largest, WalSize(db));
+    }
+    EXPECT_LE(largest, kWalBound);
+    EXPECT_GT(largest, 0u);
+    EXPECT_EQ(store->GetString("S39", "").size(), 100u + 19999 % 3000);
+}
+
+// Runs killed before any background checkpoint each leave their WAL; the next start folds it in.
+TEST(PrefsCheckpointTest, RunsKilledBeforeAnyCheckpointDoNotPileTheirWalsUp) {
+    test::TempDir dir;
+    const fs::path db = dir / "prefs.db";
+    uintmax_t largest = 0;
+    for (int run = 0; run < 12; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log::SetEcho(false);
+            auto store = PrefsStore::Open(db);
+            for (int i = 0; i < 400; ++i)
+                store->SetString("RUN" + std::to_string(run) + "_" + std::to_string(i), std::string(3000, 'r'));
+            raise(SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        largest = std::max(largest, WalSize(db));
+    }
+    EXPECT_GT(largest, 0u);
+    Log::SetEcho(false);
+    auto store = PrefsStore::Open(db);
+    Log::SetEcho(true);
+    EXPECT_EQ(WalSize(db), 0u);  // folded in at the start
+    for (int run = 0; run < 12; ++run) EXPECT_TRUE(store->HasKey("RUN" + std::to_string(run) + "_399")) << run;
+    EXPECT_LE(largest, kWalBound);
 }
 
 }  // namespace

@@ -79,12 +79,14 @@ const Damage kDamages[] = {
     {"truncated to half", [](const std::string& g) { return g.substr(0, g.size() / 2); }},
     {"truncated inside the header", [](const std::string& g) { return g.substr(0, 60); }},
     {"truncated to nothing", [](const std::string&) { return std::string(); }},
-    {"garbage", [](const std::string& g) {
+    {"garbage",
+     [](const std::string& g) {
          std::string s(g.size(), '\0');
          for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>((i * 7919 + 13) % 251);
          return s;
      }},
-    {"pages overwritten", [](const std::string& g) {
+    {"pages overwritten",
+     [](const std::string& g) {
          std::string s = g;
          for (size_t i = 100; i < s.size(); ++i) s[i] = static_cast<char>(0xA5);
          return s;
@@ -136,8 +138,10 @@ TEST_F(PrefsRecoveryTest, WithoutASoundBackupADamagedFileGivesAFreshStore) {
         fs::remove_all(dir_.path());
         fs::create_directories(dir_.path());
         MakeStoreWithBackup();
-        fs::remove(bak_);
-        if (c.keepBackup) WriteAll(bak_, c.backupBytes);
+        for (const fs::path& generation : {bak_, fs::path(bak_.string() + ".1")}) {
+            fs::remove(generation);
+            if (c.keepBackup) WriteAll(generation, c.backupBytes);
+        }
         WriteAll(db_, std::string(4096, 'x'));
 
         auto s = PrefsStore::Open(db_);
@@ -149,6 +153,70 @@ TEST_F(PrefsRecoveryTest, WithoutASoundBackupADamagedFileGivesAFreshStore) {
         EXPECT_TRUE(s->SetInt("TOTAL_COINS_DUCK", 3));
         EXPECT_EQ(s->GetInt("TOTAL_COINS_DUCK", 0), 3);
     }
+}
+
+// Backups roll: each one taken keeps the one before as the older generation, and a damaged file
+// comes back from the newest sound one, with the moment it was taken.
+TEST_F(PrefsRecoveryTest, ADamagedFileComesBackFromTheNewestSoundGenerationOfTwo) {
+    const fs::path older = bak_.string() + ".1";
+    const auto takenAt = [](const fs::path& p) { return std::chrono::file_clock::to_sys(fs::last_write_time(p)); };
+    struct Case {
+        const char* name;
+        bool damageNewer, damageOlder;
+        int coins;  // restored; 0: a fresh store
+    } cases[] = {
+        {"both sound", false, false, 55555},
+        {"the newer damaged", true, false, 20000},
+        {"both damaged", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.path());
+        fs::create_directories(dir_.path());
+        auto s = PrefsStore::Open(db_);  // the start's backup: no coins yet
+        s->SetInt("TOTAL_COINS_DUCK", 20000);
+        ASSERT_TRUE(s->BackUp());  // a level ends
+        s->SetInt("TOTAL_COINS_DUCK", 55555);
+        ASSERT_TRUE(s->BackUp());              // another level ends
+        s->SetInt("TOTAL_COINS_DUCK", 60000);  // in play when the file is damaged
+        s.reset();
+        for (auto [damage, p] : {std::pair{c.damageNewer, bak_}, std::pair{c.damageOlder, older}})
+            if (damage) WriteAll(p, std::string(8192, 'g'));
+        const auto newerTaken = takenAt(bak_), olderTaken = takenAt(older);
+        WriteAll(db_, std::string(4096, 'x'));
+        Log::Clear();
+
+        s = PrefsStore::Open(db_);
+        EXPECT_EQ(s->GetInt("TOTAL_COINS_DUCK", 0), c.coins);
+        if (c.coins == 0) {
+            EXPECT_EQ(s->source(), PrefsSource::FreshAfterDamage);
+            EXPECT_FALSE(s->restoredBackupTime());
+            EXPECT_EQ(CountLines("is damaged too"), 1);
+        } else {
+            EXPECT_EQ(s->source(), PrefsSource::RestoredFromBackup);
+            ASSERT_TRUE(s->restoredBackupTime());
+            EXPECT_EQ(*s->restoredBackupTime(), c.damageNewer ? olderTaken : newerTaken);
+            EXPECT_EQ(CountLines(c.damageNewer ? "restored the settings from " + older.string()
+                                               : "restored the settings from " + bak_.string() + " "),
+                      c.damageNewer ? 1 : 0);
+        }
+        s.reset();
+        // The next start uses the restored file as it is: nothing to tell.
+        s = PrefsStore::Open(db_);
+        EXPECT_EQ(s->source(), PrefsSource::File);
+        EXPECT_FALSE(s->restoredBackupTime());
+    }
+}
+
+TEST_F(PrefsRecoveryTest, ABackupNeedsAFileAndNoOpenTransaction) {
+    auto memory = PrefsStore::OpenInMemory();
+    EXPECT_FALSE(memory->BackUp());
+    auto s = PrefsStore::Open(db_);
+    s->Begin();
+    s->SetInt("TOTAL_COINS_DUCK", 5);
+    EXPECT_FALSE(s->BackUp());  // it would copy half a change
+    s->Commit();
+    EXPECT_TRUE(s->BackUp());
 }
 
 TEST_F(PrefsRecoveryTest, EarlierDamagedFilesAreNotOverwritten) {
@@ -165,9 +233,9 @@ TEST_F(PrefsRecoveryTest, EarlierDamagedFilesAreNotOverwritten) {
 TEST_F(PrefsRecoveryTest, SoundDatabaseOfAnotherShapeIsSetAsideNotUsed) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(db_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x')", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('x')", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(other);
 
     auto s = PrefsStore::Open(db_);

@@ -8,12 +8,15 @@
 #include "app/driver/DriverText.h"
 #include "content/autoplay/AutoPilot.h"
 #include "content/autoplay/AutoPlaySteps.h"
+#include "content/gameplay/PatternBoard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/DuckHealthDamge.h"
 #include "kits/fps/Fps.h"
+#include "kits/fps/WeaponCatalogue.h"
 
 namespace rw {
 namespace {
@@ -97,6 +100,25 @@ void AddPlayerCommands(CommandRegistry& c) {
         const float yaw = std::atan2(f.x, f.z) * kRad2Deg;
         const float pitch = std::asin(Mathf::Clamp(f.y, -1, 1)) * kRad2Deg;
         return DriverReply::Ok("yaw " + DriverText::Float(yaw) + " pitch " + DriverText::Float(pitch));
+    });
+    c.Add("pattern", "pattern METRES|off", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("pattern");
+        if (cmd.arg(0) == "off") {
+            PatternBoard::Hide();
+            return DriverReply::Ok();
+        }
+        std::optional<float> metres = DriverText::ParseFloat(cmd.arg(0));
+        if (!metres || *metres <= 0 || *metres > 1000) return c.UsageError("pattern");
+        std::optional<PatternBoard::Shot> shot = PatternBoard::Fire(*metres);
+        if (!shot) return DriverReply::Error("no weapon in hand that can fire now");
+        // The catalogue's name, as the weapon screen writes it.
+        const FpsWeapon* w = PlayerWeapons::Active()->currentWeapon();
+        const std::vector<WeaponStats> catalogue = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
+        if (w && w->catalogueIndex >= 0 && w->catalogueIndex < static_cast<int>(catalogue.size()))
+            shot->weapon = catalogue[static_cast<size_t>(w->catalogueIndex)].name;
+        PatternBoard::Show(*shot);
+        return DriverReply::Ok("pellets " + std::to_string(shot->pellets) + " board " + std::to_string(shot->onBoard) +
+                               " circle " + std::to_string(shot->inCircle));
     });
     c.Add("weapon", "weapon", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 0) return c.UsageError("weapon");

@@ -78,12 +78,13 @@ void AddPlayerCommands(CommandRegistry& c) {
         return DriverReply::Ok(std::string(StatusName(r.status)) + " rays " + std::to_string(r.rays) + " hits " +
                                std::to_string(r.hits));
     });
-    c.Add("autoplay", "autoplay [MAX_SECONDS]", [&c](const DriverCommand& cmd) {
+    c.Add("autoplay", "autoplay [MAX_SECONDS [AIM_ERROR_DEGREES]]", [&c](const DriverCommand& cmd) {
         std::optional<double> most = cmd.argCount() == 0   ? std::optional<double>(900)
-                                     : cmd.argCount() == 1 ? DriverText::ParseDouble(cmd.arg(0))
+                                     : cmd.argCount() <= 2 ? DriverText::ParseDouble(cmd.arg(0))
                                                            : std::nullopt;
-        if (!most || *most <= 0) return c.UsageError("autoplay");
-        const AutoPlayResult r = AutoPilot::Play(*most);
+        std::optional<double> error = cmd.argCount() == 2 ? DriverText::ParseDouble(cmd.arg(1)) : 0.0;
+        if (!most || *most <= 0 || !error || *error < 0 || *error > 45) return c.UsageError("autoplay");
+        const AutoPlayResult r = AutoPilot::Play(*most, static_cast<float>(*error));
         const std::string line = std::string(AutoPlayOutcomeName(r.outcome)) + " kills " + std::to_string(r.kills) +
                                  " seconds " + DriverText::Float(static_cast<float>(r.seconds)) + " shots " +
                                  std::to_string(r.shots);

@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
 #include "kits/fps/WeaponCatalogue.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 namespace {
@@ -21,6 +22,9 @@ std::vector<MenuData::Language> MenuData::ParseLanguages(const Json& root) {
     const Json& list = root["languages"];
     if (!list.isArray()) list.fail("must be a list");
     if (list.size() == 0) list.fail("must name at least one language");
+    if (list.size() > loc::Localization::kMaxLanguages)
+        list.fail("lists " + std::to_string(list.size()) + " languages; at most " +
+                  std::to_string(loc::Localization::kMaxLanguages));
     std::vector<Language> out;
     for (const Json& l : list.items()) {
         Language lang{NonEmptyString(l["code"]), NonEmptyString(l["name"])};

@@ -101,6 +101,9 @@ private:
     Json parseNumber(const std::string& path) {
         size_t start = i_;
         if (s_[i_] == '-') ++i_;
+        // JSON has no leading zeros: 007 is a typing slip (or an octal number from another language).
+        if (i_ + 1 < s_.size() && s_[i_] == '0' && s_[i_ + 1] >= '0' && s_[i_ + 1] <= '9')
+            error("a number with a leading zero");
         auto digits = [&] {
             size_t b = i_;
             while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;

@@ -32,6 +32,7 @@ std::vector<MenuData::Language> MenuData::ParseLanguages(const Json& root) {
             if (seen.code == lang.code) l["code"].fail("\"" + lang.code + "\" is listed twice");
         out.push_back(std::move(lang));
     }
+    root.refuseUnread();
     return out;
 }
 
@@ -48,6 +49,7 @@ MenuData MenuData::ParseMenu(const Json& root) {
     d.moreGamesLink = root["moreGamesLink"].asString();
     d.privacyPolicyLink = root["privacyPolicyLink"].asString();
     d.connectivityRecheckSeconds = root["connectivityRecheckSeconds"].asCount(60);
+    root.refuseUnread();
     return d;
 }
 

@@ -383,8 +383,21 @@ bool Json::has(const std::string& key) const { return find(key) != nullptr; }
 const Json* Json::find(const std::string& key) const {
     if (type_ != Type::Object) return nullptr;
     for (auto& m : object_)
-        if (m.first == key) return &m.second;
+        if (m.first == key) {
+            m.second.looked_ = true;
+            return &m.second;
+        }
     return nullptr;
+}
+void Json::refuseUnread() const {
+    if (type_ == Type::Array) {
+        for (const Json& i : array_) i.refuseUnread();
+    } else if (type_ == Type::Object) {
+        for (const auto& [key, value] : object_) {
+            if (!value.looked_) value.fail("unknown field \"" + key + "\"");
+            value.refuseUnread();
+        }
+    }
 }
 const Json& Json::operator[](const std::string& key) const {
     if (type_ != Type::Object) fail("expected an object");
@@ -397,6 +410,7 @@ const Json& Json::operator[](const std::string& key) const {
 }
 const std::vector<std::pair<std::string, Json>>& Json::members() const {
     if (type_ != Type::Object) fail("expected an object");
+    for (const auto& m : object_) m.second.looked_ = true;  // a reader that walks them knows them all
     return object_;
 }
 size_t Json::size() const {

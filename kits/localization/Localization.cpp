@@ -42,6 +42,7 @@ std::vector<Language> ReadLanguages(const std::string& path) {
             if (seen.code == l.code) item["code"].fail("\"" + l.code + "\" is listed twice");
         out.push_back(std::move(l));
     }
+    root.refuseUnread();
     return out;
 }
 

@@ -68,6 +68,22 @@ TEST(Json, ZeroItselfAndNumbersAfterItStillRead) {
     for (size_t i = 0; i < std::size(expect); ++i) EXPECT_EQ(j["a"][i].asNumber(), expect[i]);
 }
 
+TEST(Json, AFieldNoReadAskedForIsNamedAsUnknown) {
+    const Json j = Json::Parse("{\"a\": 1, \"list\": [{\"b\": 2},\n {\"b\": 3, \"bee\": 4}], \"walked\": {\"x\": 1}}",
+                               "data.json");
+    (void)j["a"].asInt();
+    for (const Json& item : j["list"].items()) (void)item.find("b");
+    (void)j["walked"].members();  // a reader that walks a map knows every name in it
+    try {
+        j.refuseUnread();
+        ADD_FAILURE() << "the unknown field passed";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), "data.json:2: field list[1].bee: unknown field \"bee\"");
+    }
+    (void)j["list"][1].has("bee");
+    EXPECT_NO_THROW(j.refuseUnread());
+}
+
 TEST(Json, DeepNestingIsNamedAtTheLimit) {
     const std::string fine = std::string(Json::kMaxDepth, '[') + std::string(Json::kMaxDepth, ']');
     EXPECT_NO_THROW(Json::Parse(fine, "data.json"));

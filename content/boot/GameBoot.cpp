@@ -1,7 +1,11 @@
 #include "content/boot/GameBoot.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/boot/SceneRegistry.h"
 #include "content/gameplay/GamePlayScene.h"
@@ -30,6 +34,7 @@
 #include "engine/visual/QualitySettings.h"
 #include "game/progress/Selection.h"
 #include "game/frontend/SelectLanguageHandler.h"
+#include "game/frontend/SystemLanguage.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
 #include "game/services/AdsManagerCustom.h"
@@ -70,9 +75,24 @@ AdsSettings gAds;
 std::string gPrivacyLink;  // the one privacy-policy page, for the consent form
 
 // Every label of every scene shows its text in the chosen language from the first frame.
-void StartTranslations() {
+void StartTranslations(const BootOptions& o) {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
+    // A first start speaks the system's language, from its first screen on (the consent question).
+    if (!Prefs::HasKey(StoredKeys::SelectedLang)) {
+        std::vector<std::string> codes;
+        for (const loc::Language& l : loc::Localization::Languages()) codes.push_back(l.code);
+        const std::optional<int> system = o.systemLocale
+                                              ? SystemLanguage::Pick(codes,
+                                                                     [&o](const char* name) {
+                                                                         return std::string_view(name) == "LANG"
+                                                                                    ? o.systemLocale->c_str()
+                                                                                    : nullptr;
+                                                                     })
+                                          : o.headless ? std::nullopt
+                                                       : SystemLanguage::Pick(codes);
+        if (system) Prefs::SetInt(StoredKeys::SelectedLang, *system);
+    }
     loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
@@ -217,7 +237,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
-        StartTranslations();
+        StartTranslations(o);
         StartQuality(o, s);
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {

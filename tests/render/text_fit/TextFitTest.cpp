@@ -62,6 +62,11 @@ std::vector<GameObject*> AllObjects() {
     std::vector<GameObject*> out;
     for (Scene* s : SceneManager::loadedScenes())
         for (GameObject* r : s->rootObjects()) ForEachObject(r, [&](GameObject* g) { out.push_back(g); });
+    // The consent form lives across scenes, on the run's own root.
+    if (Scene* p = SceneManager::persistentScene())
+        for (GameObject* r : p->rootObjects())
+            if (Transform* form = r->transform().Find("ConsentForm"))
+                ForEachObject(form->gameObject(), [&](GameObject* g) { out.push_back(g); });
     return out;
 }
 
@@ -275,7 +280,7 @@ TEST_F(TextFitTest, TheFontDrawsEveryLetterOfEveryCatalogue) {
         for (const auto& [id, text] : Localization::Catalogue(static_cast<int>(i))->entries())
             for (size_t at = 0; at < text.size();) {
                 uint32_t cp = Font::NextCodepoint(text, at);
-                if (!font_.covers(cp))
+                if (cp != '\n' && !font_.covers(cp))  // a line break is laid out, not drawn
                     uncovered.push_back(Localization::Languages()[i].code + ": U+" + std::to_string(cp) + " in \"" +
                                         text + "\"");
             }

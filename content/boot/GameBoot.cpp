@@ -1,11 +1,8 @@
 #include "content/boot/GameBoot.h"
 
+#include <algorithm>
 #include <memory>
-#include <optional>
 #include <ostream>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "content/boot/SceneRegistry.h"
 #include "content/gameplay/GamePlayScene.h"
@@ -34,7 +31,6 @@
 #include "engine/visual/QualitySettings.h"
 #include "game/progress/Selection.h"
 #include "game/frontend/SelectLanguageHandler.h"
-#include "game/frontend/SystemLanguage.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
 #include "game/services/AdsManagerCustom.h"
@@ -78,21 +74,11 @@ std::string gPrivacyLink;  // the one privacy-policy page, for the consent form
 void StartTranslations(const BootOptions& o) {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
-    // A first start speaks the system's language, from its first screen on (the consent question).
-    if (!Prefs::HasKey(StoredKeys::SelectedLang)) {
-        std::vector<std::string> codes;
-        for (const loc::Language& l : loc::Localization::Languages()) codes.push_back(l.code);
-        const std::optional<int> system = o.systemLocale
-                                              ? SystemLanguage::Pick(codes,
-                                                                     [&o](const char* name) {
-                                                                         return std::string_view(name) == "LANG"
-                                                                                    ? o.systemLocale->c_str()
-                                                                                    : nullptr;
-                                                                     })
-                                          : o.headless ? std::nullopt
-                                                       : SystemLanguage::Pick(codes);
-        if (system) Prefs::SetInt(StoredKeys::SelectedLang, *system);
-    }
+    // The first start speaks the system's language; the choice is stored as if the player had made it.
+    if (!Prefs::HasKey(StoredKeys::SelectedLang))
+        Prefs::SetInt(StoredKeys::SelectedLang, o.systemLocale
+                                                    ? std::max(0, loc::Localization::LanguageOfLocale(*o.systemLocale))
+                                                    : loc::Localization::SystemLanguage());
     loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };

@@ -151,6 +151,9 @@ TEST(AudioDeviceThreadTest, MainThreadPlaysStopsAndDropsSourcesWhileTheDeviceMix
     music.loop = true;
     music.Play();
     constexpr size_t kFrames = 4 * 48000;
+    // Published before the device starts: on a loaded machine it may mix all four seconds before the
+    // loop's first frame runs, and must still have the music to mix.
+    mixer.Publish();
     DeviceThread device(mixer, kFrames);
     int frame = 0;
     while (device.frames() < kFrames) {

@@ -46,16 +46,18 @@ TEST_F(GameSettingsTest, EverySettingAndBindingComesBackAfterARestart) {
         std::string_view key;
         float value;
     };
-    const Case cases[] = {{GS::LookSensitivity, 2},    {GS::ZoomLookSensitivity, 0.5f},
-                          {GS::InvertLook, 1},         {GS::StickDeadZone, 0.35f},
-                          {GS::StickSize, 1.4f},       {GS::PadVibration, 0},
-                          {GS::MouseAsFinger, 1},      {GS::TouchControls, 1},
-                          {GS::GraphicsQuality, 0},    {GS::FieldOfView, 75},
-                          {GS::FrameCap, 30},          {GS::HudScale, 1.2f},
-                          {PrefKey::MusicValue, 0.2f}, {PrefKey::SoundValue, 0},
-                          {GS::VoiceVolume, 0.4f},     {GS::ReticleColor, 2},
-                          {GS::ReticleShape, 1},       {GS::TextSize, 1.3f},
-                          {GS::ZoomToggle, 1}};
+    const Case cases[] = {{GS::LookSensitivity, 2},     {GS::ZoomLookSensitivity, 0.5f},
+                          {GS::InvertLook, 1},          {GS::StickDeadZone, 0.35f},
+                          {GS::StickSize, 1.4f},        {GS::PadVibration, 0},
+                          {GS::MouseAsFinger, 1},       {GS::TouchControls, 1},
+                          {GS::GraphicsQuality, 0},     {GS::FieldOfView, 75},
+                          {GS::FrameCap, 30},           {GS::HudScale, 1.2f},
+                          {PrefKey::MusicValue, 0.2f},  {PrefKey::SoundValue, 0},
+                          {GS::VoiceVolume, 0.4f},      {GS::ReticleColor, 2},
+                          {GS::ReticleShape, 1},        {GS::TextSize, 1.3f},
+                          {GS::ZoomToggle, 1},          {GS::DisplayMode, 2},
+                          {GS::ResolutionScale, 0.75f}, {GS::VerticalSync, 0},
+                          {GS::PauseInBackground, 0},   {GS::QuietInBackground, 1}};
     ASSERT_EQ(std::size(cases), GS::Keys().size()) << "a setting without a case";
     for (const Case& c : cases) {
         const StoredKey* row = StoredKeys::Find(c.key);

@@ -32,6 +32,7 @@
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
+#include "game/progress/SettingsWatch.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
@@ -51,8 +52,8 @@ struct BootState {
     std::shared_ptr<ads::AdNetwork> network;
     Runtime::HookId clockHook = 0;
     Runtime::HookId qualityHook = 0;
-    int qualitySeen = -1;       // the stored graphics quality last applied
-    unsigned settingsSeen = 0;  // GameSettings::version() when it was read
+    int qualitySeen = -1;    // the stored graphics quality last applied
+    SettingsWatch settings;  // for a quality chosen in the settings overlay
     bool started = false;
 };
 BootState& state() {
@@ -81,8 +82,10 @@ void StartTranslations() {
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
 
-// The graphics quality the settings store holds, unless the run asks for another; a choice made in
-// the settings overlay later applies from the next frame.
+// The graphics quality the settings store holds, unless the run asks for another. A quality stored
+// later through the settings (a reset to defaults) is put in force at the end of the frame that stored
+// it; the settings overlay's choice puts its own in force at once, and applying it again here changes
+// nothing more.
 void StartQuality(const BootOptions& o, BootState& s) {
     QualitySettings::Load(Application::DataPath("quality.json"));
     if (o.firstStartQuality && !Prefs::HasKey(GameSettings::GraphicsQuality)) {
@@ -91,12 +94,12 @@ void StartQuality(const BootOptions& o, BootState& s) {
                   " on a first start with this GPU");
     }
     s.qualitySeen = GameSettings::Int(GameSettings::GraphicsQuality);
-    s.settingsSeen = GameSettings::version();
+    s.settings = {};
+    s.settings.Changed();
     QualitySettings::Apply(o.quality ? *o.quality : s.qualitySeen);
     s.qualityHook = Runtime::AddHook(FramePhase::FrameEnd, [] {
         BootState& b = state();
-        if (b.settingsSeen == GameSettings::version()) return;
-        b.settingsSeen = GameSettings::version();
+        if (!b.settings.Changed()) return;
         const int stored = GameSettings::Int(GameSettings::GraphicsQuality);
         if (stored != b.qualitySeen) QualitySettings::Apply(stored);
         b.qualitySeen = stored;

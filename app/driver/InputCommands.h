@@ -4,6 +4,8 @@
 //   press NAME          the button is held
 //   release NAME        the button is let go
 //   axis NAME VALUE     the axis reads VALUE (0 withdraws it)
+//   focused [list]      the control the keyboard's and pad's focus is on ("none"), or every one it
+//                       can reach now, in reading order
 // A name with spaces is written in double quotes: press "Throw Grenade".
 #include "app/driver/CommandRegistry.h"
 

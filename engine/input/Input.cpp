@@ -166,6 +166,8 @@ void Input::DeviceButton(std::string_view input, bool down) {
     }
 }
 
+void Input::DeviceNavigationPress(std::string_view input) { state().lastPress = input; }
+
 void Input::DeviceAxis(std::string_view input, float value) {
     for (const InputBinding* b : state().bindings.For(input)) {
         if (b->isAxis) SetAxis(b->control, deviceSource(input), value * b->scale);

@@ -1,16 +1,19 @@
 #include "engine/ui/EventSystem.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFocus.h"
 
 namespace rw {
 
@@ -18,11 +21,18 @@ namespace {
 
 enum class EventKind { Down, Move, Up, Text, Backspace, Submit };
 
+// SceneManager::singleLoads() as of the last frame drawn: a load happens after the frame is drawn,
+// so input pumped before the next frame was made on the screen the load has just replaced.
+uint64_t gShownScenes = 0;
+bool gShownKnown = false;
+uint64_t shownScenes() { return gShownKnown ? gShownScenes : SceneManager::singleLoads(); }
+
 struct QueuedEvent {
     EventKind kind;
     int pointerId = 0;
     Vector2 screen;
     std::string text;
+    uint64_t scenes = shownScenes();  // what was on screen when it was made
 };
 
 struct PointerState {
@@ -30,6 +40,7 @@ struct PointerState {
     Handle<Component> press, click, drag;
     Vector2 pressPosition, lastPosition;
     bool dragging = false;
+    uint64_t scenes = 0;  // SceneManager::singleLoads() at the press
 };
 
 std::deque<QueuedEvent>& queue() {
@@ -70,9 +81,12 @@ HitParts partsOf(const GameObject& g) {
     for (auto& c : g.components()) {
         Component* k = c.get();
         if (auto* rt = dynamic_cast<RectTransform*>(k)) p.rect = rt;
-        else if (auto* gr = dynamic_cast<Graphic*>(k)) p.target = p.target || (gr->enabled() && gr->raycastTarget);
-        else if (auto* cg = dynamic_cast<CanvasGroup*>(k)) p.passThrough = p.passThrough || (cg->enabled() && !cg->blocksRaycasts);
-        else if (dynamic_cast<Canvas*>(k)) p.canvas = true;
+        else if (auto* gr = dynamic_cast<Graphic*>(k))
+            p.target = p.target || (gr->enabled() && gr->raycastTarget);
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(k))
+            p.passThrough = p.passThrough || (cg->enabled() && !cg->blocksRaycasts);
+        else if (dynamic_cast<Canvas*>(k))
+            p.canvas = true;
     }
     return p;
 }
@@ -102,6 +116,7 @@ PointerEvent makeEvent(int id, const PointerState& s, Canvas* canvas, Vector2 sc
 }
 
 void handleDown(int id, Vector2 screen) {
+    UiFocus::HidePointerFocus();
     auto& all = pointers();
     if (all.count(id)) return;  // a second down without an up: keep the first press
     UiHit hit = EventSystem::Raycast(screen);
@@ -117,6 +132,7 @@ void handleDown(int id, Vector2 screen) {
     s.click = Handle<Component>(findHandler(hit.object, PointerHandler::kClick));
     s.drag = Handle<Component>(findHandler(hit.object, PointerHandler::kDrag));
     s.pressPosition = s.lastPosition = hit.canvasPosition;
+    s.scenes = SceneManager::singleLoads();
     all[id] = s;
     if (PointerHandler* h = asHandler(s.press)) h->OnPointerDown(makeEvent(id, s, hit.canvas, screen));
 }
@@ -147,7 +163,8 @@ void handleUp(int id, Vector2 screen) {
     if (it == pointers().end()) return;
     PointerState s = it->second;
     pointers().erase(it);
-    if (!s.canvas) return;
+    // A press made on a screen that a scene load has since replaced clicks nothing on the new one.
+    if (!s.canvas || s.scenes != SceneManager::singleLoads()) return;
     PointerEvent e = makeEvent(id, s, s.canvas.get(), screen);
     if (PointerHandler* h = asHandler(s.press)) h->OnPointerUp(e);
     if (s.click) {
@@ -186,16 +203,25 @@ void EventSystem::Process() {
     while (!queue().empty()) {
         QueuedEvent e = std::move(queue().front());
         queue().pop_front();
+        // A press or a move made on a screen a scene load has replaced does not reach the new one
+        // (an Up still ends its pointer).
+        if (e.scenes != SceneManager::singleLoads() && (e.kind == EventKind::Down || e.kind == EventKind::Move))
+            continue;
         Canvas::ForceUpdateCanvases();
         switch (e.kind) {
             case EventKind::Down: handleDown(e.pointerId, e.screen); break;
             case EventKind::Move: handleMove(e.pointerId, e.screen); break;
             case EventKind::Up: handleUp(e.pointerId, e.screen); break;
-            case EventKind::Text: if (InputField* f = InputField::focused()) f->Insert(e.text); break;
-            case EventKind::Backspace: if (InputField* f = InputField::focused()) f->Backspace(); break;
+            case EventKind::Text:
+                if (InputField* f = InputField::focused()) f->Insert(e.text);
+                break;
+            case EventKind::Backspace:
+                if (InputField* f = InputField::focused()) f->Backspace();
+                break;
             case EventKind::Submit: InputField::EndEditOfFocused(); break;
         }
     }
+    UiFocus::Process();
 }
 
 UiHit EventSystem::Raycast(Vector2 screen) {
@@ -210,13 +236,19 @@ UiHit EventSystem::Raycast(Vector2 screen) {
 void EventSystem::Reset() {
     queue().clear();
     pointers().clear();
+    gShownKnown = false;
     InputField::EndEditOfFocused();
+    UiFocus::Reset();
 }
 
 void EventSystem::Install() {
     if (gInstalled) return;
     gInstalled = true;
     Runtime::AddHook(FramePhase::Input, [] { Process(); });
+    Runtime::AddHook(FramePhase::FrameEnd, [] {
+        gShownScenes = SceneManager::singleLoads();
+        gShownKnown = true;
+    });
 }
 
 }  // namespace rw

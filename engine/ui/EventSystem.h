@@ -39,7 +39,8 @@ public:
     static void Backspace();
     static void Submit();
 
-    // Handles every queued event now. The Input phase does this each frame.
+    // Handles every queued event now, then the keyboard's and pad's focus moves (UiFocus). The Input
+    // phase does this each frame.
     static void Process();
     // The topmost hit element, from the rectangles of the last layout refresh.
     static UiHit Raycast(Vector2 screenPixels);
@@ -47,7 +48,7 @@ public:
     // Canvas units a pressed pointer must move before a drag starts.
     static constexpr float kDragThreshold = 10;
 
-    // Drops queued events and pointer state (between tests).
+    // Drops queued events, pointer state and the focus (between tests).
     static void Reset();
     // Adds the Input-phase hook; done by the first queued event.
     static void Install();

@@ -13,15 +13,16 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFocus.h"
 
 namespace rw {
 
-class SettingsPanel : public Component {
+class SettingsPanel : public Component, public UiTabs {
     RW_COMPONENT(SettingsPanel)
 
 public:
-    enum Tab { Controls = 0, Graphics = 1, Sound = 2, Accessibility = 3 };
-    static constexpr int kTabs = 4;
+    enum Tab { Controls = 0, Graphics = 1, Sound = 2, Accessibility = 3, Display = 4 };
+    static constexpr int kTabs = 5;
     // Where the overlay opens: the volumes, as the settings panel always did.
     static constexpr int kOpeningTab = Sound;
 
@@ -59,7 +60,10 @@ public:
     void ResetDefaults_BtnClick();
     // Every row shows its stored value.
     void Refresh();
-    int currentTab() const { return tab_; }
+    int currentTab() const override { return tab_; }
+    // The shoulder buttons' way through the tabs.
+    int tabCount() const override { return kTabs; }
+    void SelectTab(int tab) override { SettingsTab_BtnClick(tab); }
     // A rebind is waiting for a key (and the frame after it came): keys then drive no pause.
     static bool capturing();
 

@@ -11,7 +11,7 @@ namespace rw {
 namespace {
 
 void setText(const Handle<Text>& label, int value) {
-    if (label) label->text = std::to_string(value);
+    if (label) label->text = Currencies::ShortBalance(value);
 }
 
 }  // namespace
@@ -40,6 +40,12 @@ void ShopScript::refreshGuns() {
         if (gunPriceTexts[i])
             gunPriceTexts[i]->text = WeaponUnlocks::IsUnlocked(static_cast<int>(i)) ? Text::Translate("Unlocked")
                                                                                     : PriceLine(gunPrices[i]);
+}
+
+int ShopScript::currentTab() const {
+    for (size_t i = 0; i < Panels.size(); ++i)
+        if (Panels[i] && Panels[i]->activeSelf()) return static_cast<int>(i);
+    return 0;
 }
 
 void ShopScript::selectedBtnclick(int index) {

@@ -8,11 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFocus.h"
 #include "game/economy/EconomyTuning.h"
 
 namespace rw {
 
-class ShopScript : public Component {
+class ShopScript : public Component, public UiTabs {
     RW_COMPONENT(ShopScript)
 
 public:
@@ -33,6 +34,10 @@ public:
     void OnEnable() override;
 
     void selectedBtnclick(int index);
+    // The shoulder buttons' way through the tabs: the tab whose page shows.
+    int tabCount() const override { return static_cast<int>(SelectedBtns.size()); }
+    int currentTab() const override;
+    void SelectTab(int tab) override { selectedBtnclick(tab); }
     // No code calls it; a scene control may.
     void AddGems(int amount);
     void RefreshBalances();

@@ -89,4 +89,12 @@ std::vector<AdOverlay::Banner> AdOverlay::CurrentBanners() {
     return out;
 }
 
+bool AdOverlay::TakesKey(bool pressesClose) {
+    auto network = ads::AdNetwork::Shared();
+    const ads::FullScreenLayer layer = network->layer();
+    if (!layer.visible) return false;
+    if (pressesClose && layer.closeButton) network->PressClose();
+    return true;
+}
+
 }  // namespace rw

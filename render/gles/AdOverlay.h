@@ -36,6 +36,9 @@ public:
     static UiRect BannerRect(ads::AdSize size, ads::AdPosition position, Vector2 screen);
     static LayerLayout Layout(Vector2 screen);
     // True when `pointer` (top-left pixels) is on the close button of a layer that shows one.
+    // A key or pad button while the layer is up: the layer takes every one, and Back or Enter press
+    // its close button once it shows. False when no layer is up.
+    static bool TakesKey(bool pressesClose);
     static bool HitsClose(const ads::FullScreenLayer& layer, Vector2 screen, Vector2 pointer);
 
     // Draws the banners, then the layer (when visible) over everything.

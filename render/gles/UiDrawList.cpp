@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/input/InputDevice.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
@@ -54,6 +55,24 @@ void UiDrawList::Build(const Font* font, Vector2 screen) {
         c->UpdateLayout();
         visit(*c->gameObject(), c->scaleFactor(), nullptr);
     }
+    focusRing();
+}
+
+void UiDrawList::focusRing() {
+    Selectable* s = UiFocus::visible() ? UiFocus::focused() : nullptr;
+    auto* rt = s ? s->gameObject()->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return;
+    const float k = canvas->scaleFactor();
+    const float gap = 6 * k, w = std::max(3.0f, 6 * k);
+    const UiRect r = Scaled(rt->canvasRect(), k);
+    const UiRect o{r.x - gap - w, r.y - gap - w, r.width + 2 * (gap + w), r.height + 2 * (gap + w)};
+    const Color gold{1, 0.82f, 0.25f, 1};
+    items_.push_back({nullptr, o, false, "FocusRing"});
+    quad({o.x, o.y, o.width, w}, gold, 0, nullptr);
+    quad({o.x, o.yMax() - w, o.width, w}, gold, 0, nullptr);
+    quad({o.x, o.y + w, w, o.height - 2 * w}, gold, 0, nullptr);
+    quad({o.xMax() - w, o.y + w, w, o.height - 2 * w}, gold, 0, nullptr);
 }
 
 void UiDrawList::visit(const GameObject& g, float scale, const UiRect* clip) {

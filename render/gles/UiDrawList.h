@@ -70,6 +70,8 @@ public:
 
 private:
     void visit(const GameObject& g, float scale, const UiRect* clip);
+    // The keyboard's and pad's focus (UiFocus), a gold frame over everything, listed as "FocusRing".
+    void focusRing();
     void image(const Image& img, UiRect r, float scale, const UiRect* clip);
     void text(const Text& t, UiRect r, float scale, const UiRect* clip);
     void quad(UiRect r, Color c, float radius, const UiRect* clip);

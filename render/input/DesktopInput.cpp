@@ -8,12 +8,17 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDevice.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiFocus.h"
 
 namespace rw {
 
 namespace {
 constexpr int kDpadUp = 1, kDpadDown = 2, kDpadLeft = 4, kDpadRight = 8;
-constexpr float kPadNoticed = 0.35f;  // of a stick's or trigger's reach
+constexpr float kPadNoticed = 0.35f;                       // of a stick's or trigger's reach
+constexpr float kStickNavigates = 0.6f;                    // of the left stick's reach, to move the focus
+constexpr double kRepeatDelay = 0.4, kRepeatEvery = 0.12;  // seconds, a held direction
+
+using Nav = UiFocus::Action;
 }  // namespace
 
 std::string_view DesktopInput::KeyName(SDL_Scancode key) {
@@ -40,6 +45,7 @@ std::string_view DesktopInput::KeyName(SDL_Scancode key) {
                                                               {SDL_SCANCODE_ESCAPE, "Escape"},
                                                               {SDL_SCANCODE_TAB, "Tab"},
                                                               {SDL_SCANCODE_RETURN, "Return"},
+                                                              {SDL_SCANCODE_KP_ENTER, "Keypad Enter"},
                                                               {SDL_SCANCODE_BACKSPACE, "Backspace"}};
         for (auto& [code, name] : named) m[code] = name;
         return m;
@@ -147,6 +153,81 @@ void DesktopInput::SetMouseAsFinger(bool asFinger) {
     if (before && !looking()) stopLooking();
 }
 
+bool DesktopInput::navigate(const std::string& name, bool down, bool repeat, bool shift) {
+    if (!down) {
+        // Its press went to the focus: so does its release, even if play began in between.
+        return navHeld_.erase(name) > 0;
+    }
+    if (wanted_ || (repeat && !navHeld_.contains(name))) return false;
+    static const std::map<std::string, Nav, std::less<>> kNav = {
+        {"Up", Nav::Up},
+        {"Down", Nav::Down},
+        {"Left", Nav::Left},
+        {"Right", Nav::Right},
+        {"Tab", Nav::Next},
+        {"Return", Nav::Submit},
+        {"Keypad Enter", Nav::Submit},
+        {"Escape", Nav::Back},
+        {"Gamepad A", Nav::Submit},
+        {"Gamepad B", Nav::Back},
+        {"Gamepad Left Shoulder", Nav::PreviousTab},
+        {"Gamepad Right Shoulder", Nav::NextTab},
+        {"Gamepad Dpad Up", Nav::Up},
+        {"Gamepad Dpad Down", Nav::Down},
+        {"Gamepad Dpad Left", Nav::Left},
+        {"Gamepad Dpad Right", Nav::Right},
+    };
+    auto it = kNav.find(name);
+    if (it == kNav.end()) return false;
+    Nav a = it->second;
+    if (a == Nav::Next && shift) a = Nav::Previous;
+    queue(a);
+    // Keys repeat as the keyboard does; a held d-pad direction repeats in Tick.
+    if (name.rfind("Gamepad Dpad", 0) == 0) {
+        repeatDirection_ = static_cast<int>(a);
+        repeatAt_ = lastTick_ + kRepeatDelay;
+    }
+    if (!repeat) Input::DeviceNavigationPress(name);
+    navHeld_.insert(name);
+    return true;
+}
+
+void DesktopInput::queue(Nav a) {
+    if (takesNavigation && takesNavigation(a)) return;
+    UiFocus::Queue(a);
+}
+
+int DesktopInput::heldDirection() const {
+    for (auto [name, a] : {std::pair{"Gamepad Dpad Up", Nav::Up}, std::pair{"Gamepad Dpad Down", Nav::Down},
+                           std::pair{"Gamepad Dpad Left", Nav::Left}, std::pair{"Gamepad Dpad Right", Nav::Right}})
+        if (navHeld_.contains(name)) return static_cast<int>(a);
+    auto axisOf = [this](const char* name) {
+        auto it = axes_.find(name);
+        return it == axes_.end() ? 0.0f : it->second;
+    };
+    const float x = axisOf("Gamepad Left Stick X"), y = axisOf("Gamepad Left Stick Y");
+    if (std::max(std::fabs(x), std::fabs(y)) < kStickNavigates) return -1;
+    if (std::fabs(x) > std::fabs(y)) return static_cast<int>(x > 0 ? Nav::Right : Nav::Left);
+    return static_cast<int>(y > 0 ? Nav::Up : Nav::Down);
+}
+
+void DesktopInput::Tick(double now) {
+    lastTick_ = now;
+    const int dir = wanted_ ? -1 : heldDirection();
+    if (dir < 0) {
+        repeatDirection_ = -1;
+        return;
+    }
+    if (dir != repeatDirection_) {
+        repeatDirection_ = dir;
+        queue(static_cast<Nav>(dir));
+        repeatAt_ = now + kRepeatDelay;
+    } else if (now >= repeatAt_) {
+        queue(static_cast<Nav>(dir));
+        repeatAt_ = now + kRepeatEvery;
+    }
+}
+
 void DesktopInput::stopLooking() {
     // A pause or a panel in the middle of a shot: the buttons let go with the look.
     if (left_ == Grip::Device) {
@@ -217,13 +298,18 @@ void DesktopInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
             const bool down = e.type == SDL_KEYDOWN;
             const SDL_Scancode code = e.key.keysym.scancode;
+            const std::string name(KeyName(code));
+            const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            if (e.key.repeat) {
+                navigate(name, down, true, shift);
+                break;
+            }
             if (down) InputDevice::Note(InputDevice::Kind::Keyboard);
             if (down && code == SDL_SCANCODE_BACKSPACE) EventSystem::Backspace();
             if (down && code == SDL_SCANCODE_RETURN) EventSystem::Submit();
-            button(std::string(KeyName(code)), down);
+            if (!navigate(name, down, false, shift)) button(name, down);
             break;
         }
         case SDL_TEXTINPUT: EventSystem::TypeText(e.text.text); break;
@@ -272,7 +358,8 @@ void DesktopInput::Handle(const SDL_Event& e) {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (down) InputDevice::Note(InputDevice::Kind::Gamepad);
             const auto b = static_cast<SDL_GameControllerButton>(e.cbutton.button);
-            button(std::string(PadButtonName(b)), down);
+            const std::string name(PadButtonName(b));
+            if (!navigate(name, down, false, false)) button(name, down);
             int bit = b == SDL_CONTROLLER_BUTTON_DPAD_UP      ? kDpadUp
                       : b == SDL_CONTROLLER_BUTTON_DPAD_DOWN  ? kDpadDown
                       : b == SDL_CONTROLLER_BUTTON_DPAD_LEFT  ? kDpadLeft
@@ -316,6 +403,8 @@ void DesktopInput::ReleaseAll() {
     for (const auto& [name, v] : axes_) sticks.push_back(name);
     for (const auto& name : sticks) axis(name, 0);
     dpad_.clear();
+    navHeld_.clear();
+    repeatDirection_ = -1;
     EventSystem::CancelAllPointers();
     fingers_.clear();
     fingerGrip_.clear();

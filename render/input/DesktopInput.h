@@ -14,6 +14,10 @@
 // The wheel is "Mouse Wheel" either way. Every press and stroke notes its kind of device
 // (InputDevice): keys and the mouse the keyboard, the mouse as a finger and fingers touch, the pad
 // its buttons and sticks pushed past a third of their reach.
+// Out of play (menus, dialogs, the pause and result panels) the arrows, Tab (Shift+Tab back), Enter and
+// Escape, and the pad's d-pad and left stick, A, B and shoulders move and press the interface's focus
+// (UiFocus) instead of driving their controls; a held direction repeats. In play they drive their
+// controls: Escape is "Pause", A "Jump".
 // Pointer positions are drawable pixels from the top-left. Main thread only; needs no display.
 #include <functional>
 #include <map>
@@ -24,6 +28,7 @@
 #include <SDL_events.h>
 
 #include "engine/core/Math.h"
+#include "engine/ui/UiFocus.h"
 
 namespace rw {
 
@@ -39,7 +44,12 @@ public:
     // comes back until the player clicks into the window.
     void SetFocus(bool focused);
 
+    // Repeats a held navigation direction (pad or stick); the window calls it once a frame with its
+    // clock, real seconds.
+    void Tick(double nowSeconds);
+
     // Whether the game wants the mouse to look now (a level in play); the app says so every frame.
+    // Out of play the keys and pad buttons of the interface navigate it.
     void SetLookWanted(bool wanted);
     // The mouse played as a finger (a setting): it never looks, and its presses count as touch.
     void SetMouseAsFinger(bool asFinger);
@@ -51,6 +61,9 @@ public:
     // Asked first for every pointer press: true when something over the interface took it (the ad
     // network's full-screen layer). That pointer's moves and release are then held back too.
     std::function<bool(Vector2 pixels)> takesPress;
+    // Asked first for every move or press of the interface's focus from keys or the pad: true when
+    // something over the interface took it (the ad network's full-screen layer).
+    std::function<bool(UiFocus::Action action)> takesNavigation;
 
     // The device table's name of a key ("W", "Left Shift", "Space", "7"); empty for keys it does not
     // name. Positions, not letters: WASD stays where it is on any layout.
@@ -75,6 +88,13 @@ private:
     float pointScale_ = 1;
     int pixelW_ = 1920, pixelH_ = 1080;
     void stopLooking();
+    // True when the key or pad button went to the interface's focus instead of the bindings.
+    bool navigate(const std::string& name, bool down, bool repeat, bool shift);
+    int heldDirection() const;
+    void queue(UiFocus::Action action);
+    std::set<std::string> navHeld_;       // inputs whose press went to the focus; their release goes too
+    int repeatDirection_ = -1;            // UiFocus::Action of the held direction, -1 none
+    double repeatAt_ = 0, lastTick_ = 0;  // real seconds
     bool wanted_ = false, armed_ = true, focused_ = true, asFinger_ = false;
     bool rightDown_ = false;  // "Mouse Right" held
     Grip left_ = Grip::None;

@@ -20,21 +20,22 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/prefs/Prefs.h"
 #include "game/economy/DailyRewards.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class HeadlessDriverTest : public testing::Test {
+class HeadlessDriverTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Prefs::OpenInMemory();
         Log::SetEcho(false);
         Log::Clear();
     }
     void TearDown() override {
         Time::SetTimeScale(1);
-        Runtime::Reset();
+        EngineTest::TearDown();
         Prefs::Close();
         Log::Clear();
         Log::SetEcho(true);

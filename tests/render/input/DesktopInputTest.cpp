@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/core/Runtime.h"
@@ -8,8 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDevice.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiFocus.h"
 #include "render/gles/UiDrawList.h"
 #include "render/input/DesktopInput.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
@@ -66,10 +69,10 @@ SDL_Event PadAxis(SDL_GameControllerAxis a, int value) {
 }
 
 // The player's on-screen controls and desktop bindings on a 1280x720 window.
-class DesktopInputTest : public ::testing::Test {
+class DesktopInputTest : public EngineTest {
 public:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         EventSystem::Reset();
         Input::Reset();
         SceneManager::CreateScene("Test");
@@ -81,7 +84,7 @@ public:
     }
     void TearDown() override {
         EventSystem::Reset();
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
     }
     // Centre of the drawn element, in window pixels from the top-left.
@@ -100,6 +103,7 @@ public:
 };
 
 TEST_F(DesktopInputTest, KeysDriveTheirNamedControlsWhileHeld) {
+    input.SetLookWanted(true);  // in play: out of it the arrows, Tab and Escape move the focus
     const std::pair<SDL_Scancode, const char*> cases[] = {
         {SDL_SCANCODE_W, "Forward"},         {SDL_SCANCODE_LEFT, "Left"},
         {SDL_SCANCODE_LSHIFT, "Sprint"},     {SDL_SCANCODE_SPACE, "Jump"},
@@ -289,6 +293,7 @@ TEST_F(DesktopInputTest, TheWheelFeedsTheScrollWheelForOneFrame) {
 }
 
 TEST_F(DesktopInputTest, GamepadSticksTriggersAndButtonsReachTheirControls) {
+    input.SetLookWanted(true);
     struct Case {
         SDL_GameControllerAxis axis;
         int raw;
@@ -374,6 +379,77 @@ TEST_F(DesktopInputTest, APressTheFullScreenLayerTakesNeverReachesTheControls) {
     Click(SDL_BUTTON_LEFT, true, fire);
     Runtime::Frame();
     EXPECT_TRUE(Input::GetButtonDown("Fire"));
+}
+
+TEST_F(DesktopInputTest, OutOfPlayTheInterfaceKeysAndPadButtonsMoveTheFocusNotTheControls) {
+    std::vector<UiFocus::Action> queued;
+    input.takesNavigation = [&](UiFocus::Action a) { return queued.push_back(a), true; };
+    using A = UiFocus::Action;
+    struct Case {
+        SDL_Event event;
+        A action;
+        const char* control;  // what it drives in play
+    };
+    SDL_Event shiftTab = Key(SDL_SCANCODE_TAB, true);
+    shiftTab.key.keysym.mod = KMOD_LSHIFT;
+    const Case cases[] = {
+        {Key(SDL_SCANCODE_UP, true), A::Up, "Forward"},
+        {Key(SDL_SCANCODE_TAB, true), A::Next, "Select Next Weapon"},
+        {shiftTab, A::Previous, "Select Next Weapon"},
+        {Key(SDL_SCANCODE_RETURN, true), A::Submit, ""},
+        {Key(SDL_SCANCODE_ESCAPE, true), A::Back, "Pause"},
+        {PadButton(SDL_CONTROLLER_BUTTON_A, true), A::Submit, "Jump"},
+        {PadButton(SDL_CONTROLLER_BUTTON_B, true), A::Back, "Crouch"},
+        {PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true), A::NextTab, "Melee Attack"},
+        {PadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true), A::Left, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        queued.clear();
+        input.Handle(c.event);
+        Runtime::Frame();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0], c.action);
+        if (*c.control) {
+            EXPECT_FALSE(Input::GetButton(c.control));
+        }
+        SDL_Event up = c.event;
+        up.type = up.type == SDL_KEYDOWN ? SDL_KEYUP : SDL_CONTROLLERBUTTONUP;
+        input.Handle(up);
+    }
+    // A key pressed out of play and let go in play releases nothing it never held.
+    input.Handle(Key(SDL_SCANCODE_ESCAPE, true));
+    input.SetLookWanted(true);
+    input.Handle(Key(SDL_SCANCODE_ESCAPE, false));
+    Runtime::Frame();
+    EXPECT_FALSE(Input::GetButtonUp("Pause"));
+    input.Handle(Key(SDL_SCANCODE_ESCAPE, true));
+    Runtime::Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Pause")) << "in play Escape pauses";
+    input.takesNavigation = nullptr;
+}
+
+TEST_F(DesktopInputTest, AHeldDirectionOfThePadMovesOnceThenRepeats) {
+    std::vector<double> moves;
+    double now = 10;
+    input.takesNavigation = [&](UiFocus::Action) { return moves.push_back(now), true; };
+    input.Tick(now);
+    input.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 32767));  // the stick pushed down
+    for (int i = 0; i <= 105; ++i) input.Tick(now = 10 + i * 0.01);
+    // At once, after 0.4 s, then every 0.12 s: 10, 10.4, 10.52, 10.64, 10.76, 10.88, 11.0.
+    ASSERT_EQ(moves.size(), 7u);
+    EXPECT_NEAR(moves[1] - moves[0], 0.4, 0.011);
+    EXPECT_NEAR(moves[2] - moves[1], 0.12, 0.011);
+    input.Handle(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    input.Tick(now);
+    input.Tick(now + 1);
+    EXPECT_EQ(moves.size(), 7u) << "a released stick stops";
+    // A tap of the d-pad between two frames still moves once.
+    input.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true));
+    input.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP, false));
+    input.Tick(now + 1.02);
+    EXPECT_EQ(moves.size(), 8u);
+    input.takesNavigation = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,315 @@
+// The whole game played with keys alone and with a pad alone, as the window feeds them: events go
+// through DesktopInput (the keyboard's as SDL events, the pad's from SDL's virtual joystick through
+// its game controller API), the look is wanted exactly while a level is in play, and nothing clicks
+// a button by name. Frames are the fixed 1/60 s.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/driver/HeadlessDriver.h"
+#include "content/boot/GameBoot.h"
+#include "content/player/PlayerControlsLayout.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Ui.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/play/GameManager.h"
+#include "game/play/LevelInPlay.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "kits/ads/ConsentService.h"
+#include "kits/fps/FpsInput.h"
+#include "kits/fps/FpsWeapon.h"
+#include "kits/fps/PlayerWeapons.h"
+#include "render/gles/AdOverlay.h"
+#include "render/input/DesktopInput.h"
+#include "tests/support/boot/BootedTest.h"
+
+namespace rw::test {
+namespace {
+
+enum class Device { Keyboard, Pad };
+
+class DesktopRun : public BootedTest {
+protected:
+    DesktopRun() : BootedTest("rw-desktop") {}
+
+    void SetUp() override {
+        BootedTest::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        ASSERT_TRUE(SDL_IsGameController(index)) << "SDL's mapping database has no mapping for the pad";
+        pad_ = SDL_GameControllerOpen(index);
+        ASSERT_TRUE(pad_) << SDL_GetError();
+        stick_ = SDL_GameControllerGetJoystick(pad_);
+        // A virtual axis starts centred: the triggers rest at the far end.
+        for (auto a : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
+            SDL_JoystickSetVirtualAxis(stick_, a, -32768);
+        input_.takesNavigation = [](UiFocus::Action a) {
+            return AdOverlay::TakesKey(a == UiFocus::Action::Back || a == UiFocus::Action::Submit);
+        };
+    }
+
+    void TearDown() override {
+        input_.takesNavigation = nullptr;
+        if (pad_) SDL_GameControllerClose(pad_);
+        SDL_JoystickDetachVirtual(0);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        BootedTest::TearDown();
+    }
+
+    // Boots as a plain start does (the splash first) or straight into Duck Hunting level 1 with
+    // `weapon` (an index) in hand.
+    void Start(const std::string& firstScene, int weapon = 0) {
+        BootOptions o = Options();
+        o.firstScene = firstScene;
+        if (firstScene == "GamePlay") {
+            o.mode = 1;
+            o.level = 0;
+            o.weapon = weapon + 1;
+        }
+        std::ostringstream err;
+        ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+        ConfigureAnalytics();
+        for (int w = 0; w < 10; ++w) Prefs::SetInt("WEAPONS_LOCK" + std::to_string(w), 1);
+        // Into a level: the player answered the ad consent form on an earlier run.
+        if (firstScene == "GamePlay") Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
+        Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+        driver_ = std::make_unique<HeadlessDriver>();
+    }
+
+    // One frame of the window: the mouse is wanted for look while a level is in play, the pad's
+    // events are pumped, held directions repeat.
+    void Frame() {
+        input_.SetLookWanted(LevelInPlay::Now() && !AdOverlay::CurrentLayer().visible);
+        SDL_GameControllerUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) input_.Handle(e);
+        input_.Tick(clock_);
+        Runtime::Frame();
+        clock_ += 1.0 / 60;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
+
+    void Key(SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        input_.Handle(e);
+        Frames(2);
+        e.type = SDL_KEYUP;
+        input_.Handle(e);
+        Frames(2);
+    }
+    void Button(SDL_GameControllerButton b) {
+        SDL_JoystickSetVirtualButton(stick_, b, 1);
+        Frames(2);
+        SDL_JoystickSetVirtualButton(stick_, b, 0);
+        Frames(2);
+    }
+    // `pulled` of the right trigger's travel, 0..1. A joystick's axis spans -32768..32767, which the
+    // controller mapping makes a trigger's 0..32767.
+    void Trigger(float pulled) {
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+                                   static_cast<Sint16>(std::lround(-32768 + pulled * 65535)));
+        Frames(2);
+    }
+
+    enum class Act { Up, Down, Left, Right, Press, Back, Pause };
+    void Do(Act a) {
+        if (device_ == Device::Keyboard) {
+            const SDL_Scancode keys[] = {SDL_SCANCODE_UP,    SDL_SCANCODE_DOWN,   SDL_SCANCODE_LEFT,
+                                         SDL_SCANCODE_RIGHT, SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE,
+                                         SDL_SCANCODE_ESCAPE};
+            Key(keys[static_cast<int>(a)]);
+        } else {
+            const SDL_GameControllerButton buttons[] = {
+                SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+                SDL_CONTROLLER_BUTTON_START};
+            Button(buttons[static_cast<int>(a)]);
+        }
+    }
+
+    static std::string Focused() {
+        Selectable* s = UiFocus::focused();
+        return s ? s->gameObject()->name() : "none";
+    }
+    static std::string ReachableNames() {
+        std::string out;
+        for (Selectable* s : UiFocus::Reachable()) out += s->gameObject()->name() + " ";
+        return out;
+    }
+    static bool Centre(const std::string& name, Vector2& at) {
+        for (Selectable* s : UiFocus::Reachable())
+            if (s->gameObject()->name() == name) {
+                auto* rt = s->gameObject()->GetComponent<RectTransform>();
+                at = rt->canvas()->CanvasToScreen(rt->canvasRect().center());
+                return true;
+            }
+        return false;
+    }
+
+    // Moves the focus to the control of that name as a player would, a step at a time toward where
+    // it is drawn, then presses it.
+    void PressOn(const std::string& name) {
+        Vector2 target;
+        ASSERT_TRUE(Centre(name, target)) << name << " is not reachable; reachable: " << ReachableNames();
+        if (Focused() == "none" || !UiFocus::visible()) Do(Act::Down);  // the first move only shows the focus
+        for (int step = 0; step < 40 && Focused() != name; ++step) {
+            Vector2 from;
+            ASSERT_TRUE(Centre(Focused(), from)) << "the focus is on " << Focused() << ", not reachable";
+            ASSERT_TRUE(Centre(name, target));
+            const Vector2 d = target - from;
+            if (std::fabs(d.y) > std::fabs(d.x)) Do(d.y > 0 ? Act::Down : Act::Up);
+            else
+                Do(d.x > 0 ? Act::Right : Act::Left);
+        }
+        ASSERT_EQ(Focused(), name) << "the focus never reached " << name << "; reachable: " << ReachableNames();
+        Do(Act::Press);
+        Wait(0.6f);
+    }
+
+    std::string Run(const std::string& line) {
+        std::optional<DriverReply> r = driver_->ExecuteLine(line);
+        EXPECT_TRUE(r && r->ok()) << line << " -> " << (r ? r->StatusLine() : "no reply");
+        return r ? r->text() : "";
+    }
+    bool Shown(const std::string& name) {
+        std::optional<DriverReply> r = driver_->ExecuteLine("active " + name);
+        return r && r->ok() && r->text() == "true";
+    }
+
+    // An interstitial between screens: its cover while it loads, then the ad, which back closes once
+    // it may be closed.
+    void PastTheAds() {
+        for (int i = 0; i < 60; ++i) {
+            if (AdOverlay::CurrentLayer().visible) Do(Act::Back);
+            else if (!Shown("AdloadingPanel"))
+                return;
+            Wait(0.5f);
+        }
+        FAIL() << "an ad never let the player through";
+    }
+
+    void UntilLevel() {
+        for (int f = 0; f < 60 * 30 && !(GameManager::Instance && SceneManager::loadedScenes().size() == 2); ++f)
+            Frame();
+        ASSERT_TRUE(GameManager::Instance && UI_MangerGamePlay::Instance) << "the level never came";
+        Wait(2);
+    }
+
+    Device device_ = Device::Pad;
+    DesktopInput input_;
+    SDL_GameController* pad_ = nullptr;
+    SDL_Joystick* stick_ = nullptr;
+    std::unique_ptr<HeadlessDriver> driver_;
+    double clock_ = 100;
+};
+
+class DesktopPlay : public DesktopRun, public ::testing::WithParamInterface<Device> {
+protected:
+    void SetUp() override {
+        DesktopRun::SetUp();
+        device_ = GetParam();
+    }
+};
+
+TEST_P(DesktopPlay, FromTheSplashIntoDuckHuntingLevelOneAndBackToTheMenu) {
+    Start("Splash");
+    Frames(2);
+    // The splash's consent, then the ad consent form, each answered yes.
+    while (Shown("ConsentPanel") || Shown("ConsentAllow_BtnClick")) {
+        const std::string name = Shown("ConsentAllow_BtnClick") ? "ConsentAllow_BtnClick" : "ConsentPanelOkBTn";
+        PressOn(name);
+        if (HasFatalFailure()) return;
+    }
+    for (int f = 0; f < 60 * 20 && !MainMenuController::Instance; ++f) Frame();
+    ASSERT_TRUE(MainMenuController::Instance) << "the menu never came";
+    Wait(3);
+    // A first run offers the languages; back closes the list.
+    if (Shown("languageSelectionPanel")) {
+        Do(Act::Back);
+        Wait(1);
+        EXPECT_FALSE(Shown("languageSelectionPanel"));
+    }
+    EXPECT_EQ(Run("text HeadingText"), "MAIN MENU");
+    PressOn("MainMenuNext_BtnClick");
+    if (Shown("InternetConnectivity_Panel")) PressOn("continueBtnClick");
+    ASSERT_EQ(Run("text HeadingText"), "WEAPON SELECTION");
+    PressOn("WeaponsNext_BtnClick");
+    PastTheAds();
+    ASSERT_EQ(Run("text HeadingText"), "MODE SELECTION");
+    PressOn("Mode_BtnClick1");
+    PressOn("modeNextBtn");
+    ASSERT_EQ(Run("text HeadingText"), "LEVEL SELECTION");
+    PressOn("LevelBtn_Click0");
+    PressOn("LevelNext_BtnClick");
+    PastTheAds();
+    UntilLevel();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Run("get SelectedMode"), "1");
+    EXPECT_EQ(Run("get SelectedLevel"), "0");
+
+    PressOn("ObjectiveOk");
+    Wait(2);
+    ASSERT_TRUE(LevelInPlay::Now());
+    EXPECT_TRUE(input_.looking());
+    Do(Act::Pause);
+    Wait(1);
+    PastTheAds();
+    ASSERT_TRUE(Shown("PausePanel"));
+    EXPECT_FALSE(input_.looking()) << "the pause frees the mouse";
+    PressOn("Home");
+    PastTheAds();
+    for (int f = 0; f < 60 * 30 && !MainMenuController::Instance; ++f) Frame();
+    ASSERT_TRUE(MainMenuController::Instance) << "the menu never came back";
+    Wait(2);
+    EXPECT_EQ(Run("text HeadingText"), "MAIN MENU");
+}
+
+TEST_F(DesktopRun, EveryWeaponFiresOnePullOfTheRightTrigger) {
+    Start("GamePlay", 0);
+    UntilLevel();
+    if (HasFatalFailure()) return;
+    PressOn("ObjectiveOk");
+    Wait(1);
+    ASSERT_TRUE(LevelInPlay::Now());
+    PlayerWeapons* set = PlayerWeapons::Active();
+    ASSERT_TRUE(set);
+    std::set<int> fired;
+    for (int n = 0; n < 10; ++n) {
+        FpsWeapon* w = set->currentWeapon();
+        ASSERT_TRUE(w);
+        const int slot = set->currentSlot();
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        const int before = w->bulletsLeft;
+        Trigger(1);  // two frames pulled: one shot even from the automatic one
+        Trigger(0);
+        EXPECT_EQ(w->bulletsLeft, before - 1) << "the trigger fired no shot";
+        fired.insert(slot);
+        Button(SDL_CONTROLLER_BUTTON_Y);  // the next weapon
+        Wait(1.5f);
+    }
+    EXPECT_EQ(fired.size(), 10u) << "Y did not reach every weapon";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDevice, DesktopPlay, ::testing::Values(Device::Keyboard, Device::Pad),
+                         [](const auto& info) { return info.param == Device::Keyboard ? "Keyboard" : "Pad"; });
+
+}  // namespace
+}  // namespace rw::test

@@ -28,9 +28,38 @@ else()
   message(WARNING "the font's licence text (fonts-dejavu-core's copyright file) was not found; it will not be installed")
 endif()
 
-configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/reedwater.desktop.in ${RW_DESKTOP_DIR}/${RW_APP_ID}.desktop @ONLY)
+# The desktop entry and the metainfo speak every language the game does: msgfmt merges their
+# translations from the game's own catalogues (data/locale) into the configured English files.
+find_program(RW_MSGFMT msgfmt REQUIRED)
+file(GLOB rw_catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/locale/*.po)
+set(rw_linguas)
+set(rw_catalogue_copies)
+foreach(po ${rw_catalogues})
+  get_filename_component(lang ${po} NAME_WE)
+  list(APPEND rw_catalogue_copies ${RW_DESKTOP_DIR}/po/${lang}.po)
+  if(NOT lang STREQUAL "en")
+    list(APPEND rw_linguas ${lang})
+  endif()
+endforeach()
+string(REPLACE ";" " " rw_linguas_line "${rw_linguas}")
+file(WRITE ${RW_DESKTOP_DIR}/po/LINGUAS "${rw_linguas_line}\n")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/reedwater.desktop.in
+               ${RW_DESKTOP_DIR}/english/${RW_APP_ID}.desktop @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/linux/reedwater.metainfo.xml.in
-               ${RW_DESKTOP_DIR}/${RW_APP_ID}.metainfo.xml @ONLY)
+               ${RW_DESKTOP_DIR}/english/${RW_APP_ID}.metainfo.xml @ONLY)
+add_custom_command(OUTPUT ${rw_catalogue_copies}
+                   COMMAND ${CMAKE_COMMAND} -E copy ${rw_catalogues} ${RW_DESKTOP_DIR}/po/
+                   DEPENDS ${rw_catalogues})
+add_custom_command(OUTPUT ${RW_DESKTOP_DIR}/${RW_APP_ID}.desktop
+                   COMMAND ${RW_MSGFMT} --desktop --template=${RW_DESKTOP_DIR}/english/${RW_APP_ID}.desktop
+                           -d ${RW_DESKTOP_DIR}/po -o ${RW_DESKTOP_DIR}/${RW_APP_ID}.desktop
+                   DEPENDS ${RW_DESKTOP_DIR}/english/${RW_APP_ID}.desktop ${rw_catalogue_copies}
+                   COMMENT "Translating the desktop entry")
+add_custom_command(OUTPUT ${RW_DESKTOP_DIR}/${RW_APP_ID}.metainfo.xml
+                   COMMAND ${RW_MSGFMT} --xml --template=${RW_DESKTOP_DIR}/english/${RW_APP_ID}.metainfo.xml
+                           -d ${RW_DESKTOP_DIR}/po -o ${RW_DESKTOP_DIR}/${RW_APP_ID}.metainfo.xml
+                   DEPENDS ${RW_DESKTOP_DIR}/english/${RW_APP_ID}.metainfo.xml ${rw_catalogue_copies}
+                   COMMENT "Translating the software centre's metainfo")
 install(FILES ${RW_DESKTOP_DIR}/${RW_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${RW_DESKTOP_DIR}/${RW_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -50,7 +79,8 @@ add_custom_command(OUTPUT ${man_page}
                            -P ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
                    DEPENDS reedwater ${PROJECT_SOURCE_DIR}/cmake/ManPage.cmake
                    COMMENT "Writing the manual page from reedwater --help")
-add_custom_target(rw_desktop_files ALL DEPENDS ${icon_files} ${man_page})
+add_custom_target(rw_desktop_files ALL DEPENDS ${icon_files} ${man_page} ${RW_DESKTOP_DIR}/${RW_APP_ID}.desktop
+                                             ${RW_DESKTOP_DIR}/${RW_APP_ID}.metainfo.xml)
 
 install(DIRECTORY ${RW_DESKTOP_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian package into a fresh Debian 12 (a minimal debootstrap chroot) with apt, as a
 # player would, and starts the installed game there: headless as an ordinary user, then in a
-# window under Xvfb with the system's copy of the font moved away. Needs root and a Debian mirror;
+# window under Xvfb, its text in the font of fonts-dejavu-core, which the package links. Needs root and a Debian mirror;
 # the first run takes a few minutes to make the chroot. Not part of tools/test.sh for those reasons.
 # usage: tools/deb-chroot-test.sh PACKAGE.deb [CHROOT_DIR]   (default /tmp/reedwater-chroot)
 set -euo pipefail
@@ -53,13 +53,12 @@ echo "$out"
 grep -qx 'ok DuckEnv GamePlay' <<<"$out" && grep -qx 'ok string chroot' <<<"$out" || { echo "deb-chroot-test: headless run failed" >&2; exit 1; }
 in_root su player -s /bin/sh -c 'test -f ~/.local/share/reedwater/prefs.db' || { echo "deb-chroot-test: no settings store" >&2; exit 1; }
 
-echo "-- the installed game in a window, on the font it carries"
+echo "-- the installed game in a window, in the font of fonts-dejavu-core"
+in_root test -f /usr/share/reedwater/fonts/DejaVuSans-Bold.ttf || { echo "deb-chroot-test: the font link leads nowhere" >&2; exit 1; }
+in_root test -x /usr/games/reedwater || { echo "deb-chroot-test: no /usr/games/reedwater" >&2; exit 1; }
 in_root apt-get install -y -qq --no-install-recommends xvfb xauth >/dev/null
-system_font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-[ -f "$root$system_font" ] && mv "$root$system_font" "$root/root/font-aside.ttf"
 printf 'frames 30\nscreenshot /tmp/run/window.png\nquit\n' >"$root/tmp/run/window.txt"
 status=0
 in_root su player -s /bin/sh -c 'cd /tmp/run && xvfb-run -a -s "-screen 0 1280x720x24" reedwater --script window.txt --mode 1 --level 0 --weapon 1 >/tmp/run/window.log 2>&1' || status=$?
-[ -f "$root/root/font-aside.ttf" ] && mv "$root/root/font-aside.ttf" "$root$system_font"
 [ $status -eq 0 ] && [ -s "$root/tmp/run/window.png" ] || { echo "deb-chroot-test: window run failed"; tail -5 "$root/tmp/run/window.log"; exit 1; } >&2
 echo "deb-chroot-test: ok (screenshot $root/tmp/run/window.png)"

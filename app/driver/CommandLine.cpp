@@ -117,11 +117,13 @@ const Flag kFlags[] = {
     {"--width", T::Whole, 320, 7680,
      [](CommandLine& cl, const std::string&, int n) {
          cl.width = n;
+         cl.sizeGiven = true;
          return std::string();
      }},
     {"--height", T::Whole, 240, 4320,
      [](CommandLine& cl, const std::string&, int n) {
          cl.height = n;
+         cl.sizeGiven = true;
          return std::string();
      }},
     {"--fps", T::Whole, 10, 500,

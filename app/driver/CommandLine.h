@@ -41,7 +41,8 @@ public:
     std::optional<int> quality;  // QualitySettings level
     std::optional<std::string> env;
     int width = 1280, height = 720, fps = 60;
-    bool fpsGiven = false;  // --fps overrides the player's frame-rate setting
+    bool fpsGiven = false;   // --fps overrides the player's frame-rate setting
+    bool sizeGiven = false;  // --width or --height: this run's window size, not the one last left
     bool fullscreen = false;
 
     // The start-up settings these flags ask for (`headless`: the run has no window).

@@ -8,12 +8,15 @@
 #include "app/driver/DriverText.h"
 #include "content/autoplay/AutoPilot.h"
 #include "content/autoplay/AutoPlaySteps.h"
+#include "content/gameplay/PatternBoard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/DuckHealthDamge.h"
 #include "kits/fps/Fps.h"
+#include "kits/fps/WeaponCatalogue.h"
 
 namespace rw {
 namespace {
@@ -75,12 +78,13 @@ void AddPlayerCommands(CommandRegistry& c) {
         return DriverReply::Ok(std::string(StatusName(r.status)) + " rays " + std::to_string(r.rays) + " hits " +
                                std::to_string(r.hits));
     });
-    c.Add("autoplay", "autoplay [MAX_SECONDS]", [&c](const DriverCommand& cmd) {
+    c.Add("autoplay", "autoplay [MAX_SECONDS [AIM_ERROR_DEGREES]]", [&c](const DriverCommand& cmd) {
         std::optional<double> most = cmd.argCount() == 0   ? std::optional<double>(900)
-                                     : cmd.argCount() == 1 ? DriverText::ParseDouble(cmd.arg(0))
+                                     : cmd.argCount() <= 2 ? DriverText::ParseDouble(cmd.arg(0))
                                                            : std::nullopt;
-        if (!most || *most <= 0) return c.UsageError("autoplay");
-        const AutoPlayResult r = AutoPilot::Play(*most);
+        std::optional<double> error = cmd.argCount() == 2 ? DriverText::ParseDouble(cmd.arg(1)) : 0.0;
+        if (!most || *most <= 0 || !error || *error < 0 || *error > 45) return c.UsageError("autoplay");
+        const AutoPlayResult r = AutoPilot::Play(*most, static_cast<float>(*error));
         const std::string line = std::string(AutoPlayOutcomeName(r.outcome)) + " kills " + std::to_string(r.kills) +
                                  " seconds " + DriverText::Float(static_cast<float>(r.seconds)) + " shots " +
                                  std::to_string(r.shots);
@@ -97,6 +101,25 @@ void AddPlayerCommands(CommandRegistry& c) {
         const float yaw = std::atan2(f.x, f.z) * kRad2Deg;
         const float pitch = std::asin(Mathf::Clamp(f.y, -1, 1)) * kRad2Deg;
         return DriverReply::Ok("yaw " + DriverText::Float(yaw) + " pitch " + DriverText::Float(pitch));
+    });
+    c.Add("pattern", "pattern METRES|off", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() != 1) return c.UsageError("pattern");
+        if (cmd.arg(0) == "off") {
+            PatternBoard::Hide();
+            return DriverReply::Ok();
+        }
+        std::optional<float> metres = DriverText::ParseFloat(cmd.arg(0));
+        if (!metres || *metres <= 0 || *metres > 1000) return c.UsageError("pattern");
+        std::optional<PatternBoard::Shot> shot = PatternBoard::Fire(*metres);
+        if (!shot) return DriverReply::Error("no weapon in hand that can fire now");
+        // The catalogue's name, as the weapon screen writes it.
+        const FpsWeapon* w = PlayerWeapons::Active()->currentWeapon();
+        const std::vector<WeaponStats> catalogue = WeaponCatalogue::Load(Application::DataPath("weapons.json"));
+        if (w && w->catalogueIndex >= 0 && w->catalogueIndex < static_cast<int>(catalogue.size()))
+            shot->weapon = catalogue[static_cast<size_t>(w->catalogueIndex)].name;
+        PatternBoard::Show(*shot);
+        return DriverReply::Ok("pellets " + std::to_string(shot->pellets) + " board " + std::to_string(shot->onBoard) +
+                               " circle " + std::to_string(shot->inCircle));
     });
     c.Add("weapon", "weapon", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 0) return c.UsageError("weapon");

@@ -46,8 +46,7 @@ bool GameWindow::Open(const Options& o) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     // Landscape: a portrait request is turned on its side.
     int w = std::max(o.width, o.height), h = std::min(o.width, o.height);
     window_ = SDL_CreateWindow("Reedwater", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -56,6 +55,8 @@ bool GameWindow::Open(const Options& o) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 480, 270);
+    windowed_.width = w;
+    windowed_.height = h;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         Log::Error(std::string("window: no OpenGL ES 3.0 context: ") + SDL_GetError());
@@ -82,10 +83,81 @@ void GameWindow::refreshSize() {
     input_.SetScreen(pixelW_, pixelH_, pointScale_);
 }
 
-void GameWindow::ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void GameWindow::ToggleFullscreen() { SetMode(mode_ == Windowed ? lastFull_ : Windowed); }
+
+void GameWindow::SetMode(int mode) {
+    if (mode != FullScreen && mode != Borderless) mode = Windowed;
+    if (mode_ == Windowed && SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) notePlacement();
+    if (mode == FullScreen) {
+        // The display's own mode, not one made to the window's size.
+        SDL_DisplayMode desktop;
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) SDL_SetWindowDisplayMode(window_, &desktop);
+    }
+    const Uint32 flag = mode == FullScreen   ? SDL_WINDOW_FULLSCREEN
+                        : mode == Borderless ? SDL_WINDOW_FULLSCREEN_DESKTOP
+                                             : 0;
+    if (SDL_SetWindowFullscreen(window_, flag) != 0)
+        Log::Warning(std::string("window: cannot change to display mode ") + std::to_string(mode) + ": " +
+                     SDL_GetError());
+    else
+        mode_ = mode;
+    if (mode_ != Windowed) lastFull_ = mode_;
     refreshSize();
+}
+
+bool GameWindow::SetVsync(bool on) {
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
+    Log::Info(std::string("window: the swap interval cannot be set (") + SDL_GetError() +
+              "); the frame cap paces frames");
+    return false;
+}
+
+void GameWindow::Show(const Placement& p, int mode) {
+    const int displays = SDL_GetNumVideoDisplays();
+    const int display = p.display >= 0 && p.display < displays ? p.display : 0;
+    bool onScreen = p.centred;
+    if (!p.centred) {
+        // The window's middle must be on a display still there; a monitor unplugged since leaves it lost.
+        const SDL_Point middle{p.x + p.width / 2, p.y + p.height / 2};
+        for (int i = 0; i < displays && !onScreen; ++i) {
+            SDL_Rect bounds;
+            onScreen = SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&middle, &bounds);
+        }
+    }
+    windowed_ = p;
+    windowed_.width = std::max(p.width, 480);
+    windowed_.height = std::max(p.height, 270);
+    windowed_.display = display;
+    windowed_.centred = p.centred || !onScreen;
+    // Full screen before the window maps, so it never shows at its windowed size first; the
+    // windowed place is applied when it leaves full screen.
+    if (mode != Windowed) SetMode(mode);
+    else
+        placeWindowed();
+    SDL_ShowWindow(window_);
+    notePlacement();
+    refreshSize();
+}
+
+void GameWindow::placeWindowed() {
+    const Placement& p = windowed_;
+    SDL_SetWindowSize(window_, p.width, p.height);
+    if (p.centred)
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(p.display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(p.display));
+    else
+        SDL_SetWindowPosition(window_, p.x, p.y);
+}
+
+void GameWindow::notePlacement() {
+    if (mode_ != Windowed || !window_) return;
+    Placement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    p.centred = false;
+    p.display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    windowed_ = p;
 }
 
 bool GameWindow::Pump() {
@@ -96,6 +168,8 @@ bool GameWindow::Pump() {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
+                    notePlacement();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     // Keys released while away never arrive: let go of everything now.
                     input_.ReleaseAll();

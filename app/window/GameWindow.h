@@ -3,6 +3,8 @@
 // F11 toggles full screen. The event pump hands keyboard, mouse, touch and gamepads to DesktopInput
 // (named controls and interface pointers), focus changes to AppFocus (and lets go of everything
 // held), and keeps the canvas screen size. Gamepads are opened as they are plugged in.
+// The window opens hidden and shows at Show, once the stored settings can say where and how; it
+// keeps where it was as a window (placement) for the next start, whatever mode it is in now.
 #include <string>
 
 #include "render/input/DesktopInput.h"
@@ -15,9 +17,18 @@ class GameWindow {
 public:
     struct Options {
         int width = 1280, height = 720;  // window points
-        bool fullscreen = false;
         bool vsync = true;
     };
+    // How the window covers the screen; the numbers are the stored "DisplayMode" values.
+    enum Mode { Windowed = 0, FullScreen = 1, Borderless = 2 };
+    // Where a window in Windowed mode is: window points, on SDL's display `display`.
+    struct Placement {
+        int x = 0, y = 0;
+        bool centred = true;  // x and y unused: the middle of `display`
+        int width = 1280, height = 720;
+        int display = 0;
+    };
+
     GameWindow() = default;
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
@@ -31,7 +42,18 @@ public:
     // Handles pending events. False once the window was asked to close.
     bool Pump();
     void Swap();
+    // F11: a window goes borderless over its display (or full screen if that was chosen last), and back.
     void ToggleFullscreen();
+
+    // Puts the window where `placement` says (a place off every display now connected is centred on
+    // the first), in `mode`, and shows it.
+    void Show(const Placement& placement, int mode);
+    void SetMode(int mode);
+    int mode() const { return mode_; }
+    // False, with a log line, when the driver cannot change the swap interval.
+    bool SetVsync(bool on);
+    // Where the window was last while in Windowed mode.
+    const Placement& placement() const { return windowed_; }
 
     // Drawable size in pixels (larger than the window size on high-DPI screens).
     int pixelWidth() const { return pixelW_; }
@@ -54,7 +76,12 @@ public:
 
 private:
     void refreshSize();
+    void notePlacement();
+    void placeWindowed();
     SDL_Window* window_ = nullptr;
+    int mode_ = Windowed;
+    int lastFull_ = Borderless;  // what F11 goes to
+    Placement windowed_;
     void* context_ = nullptr;
     int pixelW_ = 0, pixelH_ = 0;
     float pointScale_ = 1;  // drawable pixels per window point

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/window/AppFocus.h"
+#include "app/window/BackgroundPolicy.h"
 #include "app/window/FreeCamera.h"
 #include "app/window/WindowApp.h"
 #include "content/art/SoundArt.h"
@@ -27,6 +28,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
 #include "engine/ui/UiFocus.h"
@@ -123,7 +125,7 @@ int WindowRun::Open() {
     // shrinks after each frame and faults the pages back in on the next.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
-    if (!window_.Open({options_.width, options_.height, options_.fullscreen, true})) {
+    if (!window_.Open({options_.width, options_.height, true})) {
         err_ << "reedwater: the window could not be opened (see the log above)\n";
         return 2;
     }
@@ -147,9 +149,53 @@ int WindowRun::Boot() {
     return 0;
 }
 
+void WindowRun::showWindow() {
+    GameWindow::Placement p;
+    p.centred = !Prefs::HasKey(GameSettings::WindowX) || !Prefs::HasKey(GameSettings::WindowY);
+    if (!p.centred) {
+        p.x = GameSettings::Int(GameSettings::WindowX);
+        p.y = GameSettings::Int(GameSettings::WindowY);
+    }
+    p.width = options_.sizeGiven ? options_.width : GameSettings::Int(GameSettings::WindowWidth);
+    p.height = options_.sizeGiven ? options_.height : GameSettings::Int(GameSettings::WindowHeight);
+    p.display = GameSettings::Int(GameSettings::WindowDisplay);
+    storedMode_ = GameSettings::Int(GameSettings::DisplayMode);
+    // --fullscreen is for this run; the stored choice is left as it is.
+    window_.Show(p, options_.fullscreen ? GameWindow::Borderless : storedMode_);
+}
+
+void WindowRun::rememberWindow() {
+    const GameWindow::Placement& p = window_.placement();
+    if (p.centred) {
+        Prefs::DeleteKey(GameSettings::WindowX);
+        Prefs::DeleteKey(GameSettings::WindowY);
+    } else {
+        GameSettings::SetInt(GameSettings::WindowX, p.x);
+        GameSettings::SetInt(GameSettings::WindowY, p.y);
+    }
+    GameSettings::SetInt(GameSettings::WindowWidth, p.width);
+    GameSettings::SetInt(GameSettings::WindowHeight, p.height);
+    GameSettings::SetInt(GameSettings::WindowDisplay, p.display);
+}
+
 void WindowRun::followSettings() {
-    if (settingsSeen_ == GameSettings::version()) return;
-    settingsSeen_ = GameSettings::version();
+    // F11 is a choice of display mode like the settings' own.
+    if (window_.mode() != shownMode_) {
+        shownMode_ = window_.mode();
+        storedMode_ = shownMode_;
+        GameSettings::SetInt(GameSettings::DisplayMode, shownMode_);
+    }
+    if (!settings_.Changed()) return;
+    if (const int mode = GameSettings::Int(GameSettings::DisplayMode); mode != storedMode_) {
+        storedMode_ = mode;
+        window_.SetMode(mode);
+        shownMode_ = window_.mode();
+    }
+    if (const bool vsync = GameSettings::Flag(GameSettings::VerticalSync); vsync != vsync_) {
+        vsync_ = vsync;
+        window_.SetVsync(vsync);
+    }
+    renderer_.SetResolutionScale(GameSettings::Float(GameSettings::ResolutionScale));
     Input::SetBindings(PlayerControlsLayout::DesktopBindings(&GameSettings::Binding));
     window_.input().SetMouseAsFinger(GameSettings::Flag(GameSettings::MouseAsFinger));
     InputDevice::SetTouchControlsAlwaysShown(GameSettings::Flag(GameSettings::TouchControls));
@@ -176,9 +222,14 @@ std::string WindowRun::drawStats() const {
 }
 
 void WindowRun::Wire() {
+    showWindow();
+    shownMode_ = window_.mode();
+    vsync_ = GameSettings::Flag(GameSettings::VerticalSync);
+    if (!vsync_) window_.SetVsync(false);  // the window opens with it on
     focusId_ = AppFocus::Add(AdsManagerCustom::FocusHook());
+    backgroundId_ = AppFocus::Add(&BackgroundPolicy::FocusChanged);
     // The player's keys, re-read whenever a setting changes (a rebind in the settings overlay).
-    settingsSeen_ = GameSettings::version() - 1;
+    settings_ = {};
     settingsCap_ = options_.fps;
     followSettings();
     // A desktop: the player has a mouse and keys until a finger says otherwise.
@@ -268,6 +319,9 @@ void WindowRun::SwapAndCap() {
 }
 
 int WindowRun::ShutDown() {
+    rememberWindow();
+    AppFocus::Remove(backgroundId_);
+    AudioMixer::Current().SetMasterGain(1);
     window_.input().takesPress = nullptr;
     window_.input().takesNavigation = nullptr;
     Haptics::device = nullptr;

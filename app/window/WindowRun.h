@@ -22,6 +22,7 @@
 #include "app/window/ScriptRunner.h"
 #include "app/window/SdlAudioOutput.h"
 #include "content/boot/GameBoot.h"
+#include "game/progress/SettingsWatch.h"
 #include "render/gles/Renderer.h"
 
 namespace rw {
@@ -42,6 +43,9 @@ public:
 
 private:
     void followSettings();
+    // The window where and as the player left it (or as the flags ask), and its place kept for the next start.
+    void showWindow();
+    void rememberWindow();
     bool lookWanted() const;
     std::string capture(const std::string& path);
     std::string drawStats() const;
@@ -62,8 +66,12 @@ private:
     std::optional<ScriptRunner> runner_;
 
     int focusId_ = 0;
+    int backgroundId_ = 0;
+    int storedMode_ = 0;  // the stored display mode last applied
+    int shownMode_ = 0;   // the window's mode as this run last saw it
+    bool vsync_ = true;
     int drawHook_ = 0;
-    unsigned settingsSeen_ = 0;
+    SettingsWatch settings_;
     int settingsCap_ = 60;  // frames a second the settings or --fps allow
     bool previewAdded_ = true;
     bool firstFrame_ = true;

@@ -15,7 +15,9 @@
 #include "game/field/SmoothMouseLook.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "engine/visual/Camera.h"
 #include "kits/fps/Fps.h"
+#include "kits/fps/FpsCameraControl.h"
 
 namespace rw {
 
@@ -70,11 +72,13 @@ void AutoPilot::RemoveStep(const std::string& name) {
                 steps.end());
 }
 
-AutoPlayResult AutoPilot::Play(double maxSeconds) {
+AutoPlayResult AutoPilot::Play(double maxSeconds, float aimErrorDegrees) {
     static const Step before[] = {AutoPlaySteps::CloseAd, AutoPlaySteps::ConfirmObjective, AutoPlaySteps::AcceptGun,
                                   AutoPlaySteps::WaitForCutScene};
     AutoPilot p;
     p.source_ = Input::NewSource();
+    p.aimError_ = std::max(0.0f, aimErrorDegrees);
+    p.drawHandOff();
     const double start = Time::unscaledTimeAsDouble();
     AutoPlayResult result;
     while (!ResultShown(result.outcome) && p.seconds_ < maxSeconds && !Application::quitRequested()) {
@@ -145,12 +149,29 @@ FpsWeapon* AutoPilot::WeaponInHand() {
     return set ? set->currentWeapon() : nullptr;
 }
 
+void AutoPilot::drawHandOff() {
+    if (aimError_ <= 0) return;
+    // Each way a share of the error, so the distance off the mark has a spread of aimError_.
+    std::normal_distribution<float> off(0, aimError_ * 0.70710678f);
+    handOff_ = {off(hand_), off(hand_)};
+}
+
 bool AutoPilot::AimAt(Vector3 point, float radius, Vector3 velocity) {
     PlayerWeapons* set = PlayerWeapons::Active();
     GameObject* view = set ? set->view.get() : nullptr;
     auto* look = view ? view->GetComponent<SmoothMouseLook>() : nullptr;
     if (!look) return false;
-    const Vector3 toTarget = point - view->transform().position();
+    Vector3 toTarget = point - view->transform().position();
+    if (aimError_ > 0 && toTarget.sqrMagnitude() > 1e-6f) {
+        // The hand believes the mark is where this shot's error puts it. Its error is a share of what
+        // the eye sees: through a scope the same hand is off by as much less as the view is narrower.
+        const auto* camera = view->GetComponent<Camera>();
+        const auto* control = view->GetComponent<FpsCameraControl>();
+        const float scale = camera && control && control->normalFov > 0 ? camera->fieldOfView / control->normalFov : 1;
+        const Vector2 off = handOff_ * scale;
+        const Quaternion level = Quaternion::LookRotation(toTarget);
+        toTarget = level * (Quaternion::Euler({-off.y, off.x, 0}) * Vector3::forward()) * toTarget.magnitude();
+    }
     const float distance = toTarget.magnitude();
     if (distance < 1e-3f) return true;
     // The view follows the look's aim a share of the way each frame, so it trails a moving target by
@@ -184,6 +205,7 @@ bool AutoPilot::Fire() {
     if (heldBefore_.count("Fire") || !w->canFireNow()) return false;
     Hold("Fire");
     ++shots_;
+    drawHandOff();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // the first that acts has the frame. Other content adds its own steps (rides, say) with AddStep.
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ public:
     static void RemoveStep(const std::string& name);
 
     // Plays frames until a result panel shows or `maxSeconds` of simulated time have passed.
-    static AutoPlayResult Play(double maxSeconds);
+    // `aimErrorDegrees` (>= 0): how far off a human hand lays each shot, the spread of a normal
+    // error drawn afresh for every pull; 0 aims true.
+    static AutoPlayResult Play(double maxSeconds, float aimErrorDegrees = 0);
 
     // ---- the player's hands; what is held or set is for the coming frame only -------------------
     void Hold(std::string_view button);
@@ -57,6 +60,7 @@ public:
     // Seconds since `what` was last marked (infinity when never).
     double SinceMark(const std::string& what) const;
     void Mark(const std::string& what) { marks_[what] = seconds_; }
+    void Unmark(const std::string& what) { marks_.erase(what); }
     // A tally the steps keep (shots at one target, say); 0 until first counted.
     int& Count(const std::string& what) { return counts_[what]; }
     // Shots pulled at `target` so far; a destroyed target's tally goes with it.
@@ -72,6 +76,10 @@ private:
     int source_ = 0;
     double seconds_ = 0;
     int shots_ = 0;
+    float aimError_ = 0;    // degrees
+    Vector2 handOff_;       // this shot's error: degrees right and up of the mark
+    std::mt19937 hand_{1};  // the hand's own draws: they leave the game's random numbers alone
+    void drawHandOff();
     std::set<std::string, std::less<>> held_, heldBefore_;
     std::map<std::string, float, std::less<>> axes_, axesBefore_;
     std::map<std::string, double> marks_;

@@ -1,5 +1,6 @@
 #include "content/autoplay/AutoPlaySteps.h"
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -34,8 +35,12 @@ using Sel = Selection;
 constexpr double kReadObjective = 1.5;
 // Seconds between two blows of the caller: time for the birds to come down and for a shot's fright.
 constexpr double kCallerInterval = 8;
-// Shots at one target before a player gives it up for another (something stands in the way).
+// Shots at one target before a player gives it up for another (something stands in the way, or the
+// hand is off today), and how long before trying it again, seconds.
 constexpr int kShotsPerTarget = 4;
+constexpr double kGiveUpSeconds = 20;
+// A still target farther than this is shot through the weapon's zoom, metres.
+constexpr float kZoomRange = 18;
 // Half the size a shot must land within, metres: a bird's body, a bottle, a deer's chest.
 constexpr float kBirdRadius = 0.2f, kBottleRadius = 0.12f, kDeerRadius = 0.3f;
 // Farthest a flying bird is shot at where there is no caller, metres.
@@ -68,10 +73,27 @@ T* Nearest(Keep keep) {
     return best;
 }
 
-bool GivenUp(AutoPilot& p, GameObject& g) { return p.ShotsAt(g) >= kShotsPerTarget; }
+bool GivenUp(AutoPilot& p, GameObject& g) {
+    int& shots = p.ShotsAt(g);
+    if (shots < kShotsPerTarget) return false;
+    const std::string key = "given up " + std::to_string(reinterpret_cast<uintptr_t>(&g));
+    if (p.SinceMark(key) == std::numeric_limits<double>::infinity()) p.Mark(key);
+    if (p.SinceMark(key) < kGiveUpSeconds) return true;
+    shots = 0;
+    p.Unmark(key);
+    return false;
+}
 
 void Shoot(AutoPilot& p, GameObject& g, float radius) {
     if (p.AimAt(AimPointOf(g), radius, p.VelocityOf(g)) && p.Fire()) ++p.ShotsAt(g);
+}
+
+// Raises the zoom for a target far off; true once the view is through it (or the weapon has none).
+bool Zoomed(AutoPilot& p, GameObject& target) {
+    FpsWeapon* w = AutoPilot::WeaponInHand();
+    if (!w || Vector3::Distance(target.transform().position(), Eye()) < kZoomRange) return true;
+    p.Hold("Zoom");
+    return w->isZoomed();
 }
 
 bool HuntBottles(AutoPilot& p) {
@@ -79,7 +101,10 @@ bool HuntBottles(AutoPilot& p) {
         return !b.isBroken() && b.gameObject()->activeInHierarchy() && !GivenUp(p, *b.gameObject());
     });
     if (!bottle) return false;
-    Shoot(p, *bottle->gameObject(), kBottleRadius);
+    // A bottle is small: a player raises the zoom for one out past arm's length of the shore.
+    if (Zoomed(p, *bottle->gameObject())) Shoot(p, *bottle->gameObject(), kBottleRadius);
+    else
+        p.AimAt(AimPointOf(*bottle->gameObject()), kBottleRadius, p.VelocityOf(*bottle->gameObject()));
     return true;
 }
 
@@ -127,7 +152,11 @@ bool HuntBirds(AutoPilot& p, UI_MangerGamePlay& hud) {
         });
     }
     if (bird) {
-        Shoot(p, *bird->gameObject(), kBirdRadius);
+        auto* m = bird->gameObject()->GetComponent<FlockMember>();
+        const bool still = m && m->state() == FlockMember::State::Landed;
+        if (!still || Zoomed(p, *bird->gameObject())) Shoot(p, *bird->gameObject(), kBirdRadius);
+        else
+            p.AimAt(AimPointOf(*bird->gameObject()), kBirdRadius);
         return true;
     }
     if (!caller) return false;

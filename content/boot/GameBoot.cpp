@@ -1,5 +1,6 @@
 #include "content/boot/GameBoot.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -7,6 +8,7 @@
 #include "content/gameplay/GamePlayScene.h"
 #include "content/services/AdCoverPanel.h"
 #include "content/services/ConsentPanel.h"
+#include "content/splash/SplashScene.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +33,7 @@
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
+#include "game/progress/SettingsWatch.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
@@ -50,8 +53,8 @@ struct BootState {
     std::shared_ptr<ads::AdNetwork> network;
     Runtime::HookId clockHook = 0;
     Runtime::HookId qualityHook = 0;
-    int qualitySeen = -1;       // the stored graphics quality last applied
-    unsigned settingsSeen = 0;  // GameSettings::version() when it was read
+    int qualitySeen = -1;    // the stored graphics quality last applied
+    SettingsWatch settings;  // for a quality chosen in the settings overlay
     bool started = false;
 };
 BootState& state() {
@@ -66,18 +69,26 @@ struct AdsSettings {
     std::string bannerId, RectangleBannerId, interId, rewardedId, appOpenId;
 };
 AdsSettings gAds;
+std::string gPrivacyLink;  // the one privacy-policy page, for the consent form
 
 // Every label of every scene shows its text in the chosen language from the first frame.
-void StartTranslations() {
+void StartTranslations(const BootOptions& o) {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
+    // The first start speaks the system's language; the choice is stored as if the player had made it.
+    if (!Prefs::HasKey(StoredKeys::SelectedLang))
+        Prefs::SetInt(StoredKeys::SelectedLang, o.systemLocale
+                                                    ? std::max(0, loc::Localization::LanguageOfLocale(*o.systemLocale))
+                                                    : loc::Localization::SystemLanguage());
     loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
 
-// The graphics quality the settings store holds, unless the run asks for another; a choice made in
-// the settings overlay later applies from the next frame.
+// The graphics quality the settings store holds, unless the run asks for another. A quality stored
+// later through the settings (a reset to defaults) is put in force at the end of the frame that stored
+// it; the settings overlay's choice puts its own in force at once, and applying it again here changes
+// nothing more.
 void StartQuality(const BootOptions& o, BootState& s) {
     QualitySettings::Load(Application::DataPath("quality.json"));
     if (o.firstStartQuality && !Prefs::HasKey(GameSettings::GraphicsQuality)) {
@@ -86,12 +97,12 @@ void StartQuality(const BootOptions& o, BootState& s) {
                   " on a first start with this GPU");
     }
     s.qualitySeen = GameSettings::Int(GameSettings::GraphicsQuality);
-    s.settingsSeen = GameSettings::version();
+    s.settings = {};
+    s.settings.Changed();
     QualitySettings::Apply(o.quality ? *o.quality : s.qualitySeen);
     s.qualityHook = Runtime::AddHook(FramePhase::FrameEnd, [] {
         BootState& b = state();
-        if (b.settingsSeen == GameSettings::version()) return;
-        b.settingsSeen = GameSettings::version();
+        if (!b.settings.Changed()) return;
         const int stored = GameSettings::Int(GameSettings::GraphicsQuality);
         if (stored != b.qualitySeen) QualitySettings::Apply(stored);
         b.qualitySeen = stored;
@@ -153,7 +164,7 @@ void CreateServices() {
     ads->rewardedId = gAds.rewardedId;
     ads->appOpenId = gAds.appOpenId;
     CreateSaveNotice(root);
-    ConsentPanel::Build(root);
+    ConsentPanel::Build(root, gPrivacyLink);
     root->AddComponent<ConsentManager>();
     root->AddComponent<RemoteConfigLoader>();
 }
@@ -205,6 +216,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         Application::Configure(Application::LoadSettings(services));
         analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
         gAds = LoadAdsSettings(services);
+        gPrivacyLink = SplashScene::LoadPrivacyLink(services);
         appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
         // The shipped address is the window's; a headless run (tests, scripts, benchmarks) asks only
         // the server it names, so it never depends on one that may not be listening.
@@ -214,7 +226,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
-        StartTranslations();
+        StartTranslations(o);
         StartQuality(o, s);
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {

@@ -4,7 +4,8 @@
 // walkable mesh from the environment's ground and obstacles and installs it, lifts every start
 // marker that lies below the ground onto it, and, when asked, gives the failure zone trigger boxes
 // over the water and its wet edge (the walker takes a solid water surface for deep water and stops
-// at the edge, so the edge is where a walk into the lake ends). The mesh is uninstalled when this
+// at the edge, so the edge is where a walk into the lake ends), and the shore warning boxes over the
+// dry band before it. The mesh is uninstalled when this
 // component goes. Main thread.
 #include <memory>
 #include <vector>
@@ -24,9 +25,12 @@ public:
     static constexpr float kZoneCell = 2;                   // metres: the grid the water is sampled on
     static constexpr float kZoneShore = 0.3f;               // metres above the water level still counted as the lake
     static constexpr float kZoneBelow = 4, kZoneAbove = 2;  // metres under and over the water level
+    static constexpr float kWarnDistance = 4;  // metres: the dry band along the edge that warns of the water
+    static constexpr float kWarnAbove = 12;    // metres over the water level the band's boxes rise (its banks)
 
     std::vector<Handle<GameObject>> groundMarkers;  // each kept at or above the ground height
     Handle<GameObject> failureZone;                 // optional: an object whose GameOverScript the boxes feed
+    Handle<GameObject> shoreWarning;                // optional, with a failure zone: the band along its edge
 
     // How the walkable mesh is baked (metres; see NavBakeSettings).
     static NavBakeSettings BakeSettings();

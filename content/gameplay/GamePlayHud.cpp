@@ -238,6 +238,7 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     failed->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
     hud->FailedPanel = failed;
     Label("Title", failed, "Level Failed", {0.5f, 0.5f}, {0, 250}, {900, 110}, 72);
+    hud->FailedReason = Label("FailedReason", failed, "", {0.5f, 0.5f}, {0, 90}, {1200, 170}, 44);
     MakeButton("Home", failed, "Home", {0.5f, 0.5f}, {-200, -100}, On(h, &UI_MangerGamePlay::home));
     MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart));
 }
@@ -293,6 +294,15 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         line->SetActive(false);
         hud->HelpingText.push_back(line);
     }
+    // Under the help lines and over the badges' place: the edge of the water is what matters now.
+    GameObject* warning = Element("WaterWarning", overlay, {0.5f, 1}, {0, -280}, {1240, 80})->gameObject();
+    auto* warningBacking = warning->AddComponent<Image>();
+    warningBacking->color = {0.45f, 0.12f, 0.05f, 0.7f};
+    warningBacking->raycastTarget = false;
+    Label("Line", warning, "The water is just ahead: wading in ends the hunt.", {0.5f, 0.5f}, {0, 0}, {1200, 80}, 40);
+    warning->SetActive(false);
+    hud->WaterWarning = warning;
+
     hud->sniperScope_deer = Panel("sniperScope_deer", overlay, {0, 0, 0, 0}, false, false);
     hud->sniperScope_deer->GetComponent<Image>()->sprite = "scope_deer";
     hud->SniperScope_Duck = Panel("SniperScope_Duck", overlay, {0, 0, 0, 0}, false, false);
@@ -369,6 +379,7 @@ void KeepClearOfTheBanner(BannerClearance& clear, UI_MangerGamePlay& hud, GameOb
     constexpr float kTopRow = 130;
     for (auto& b : hud.Badges) clear.Clear(Rect(b.get()), kTopRow);
     for (auto& l : hud.HelpingText) clear.Clear(Rect(l.get()), kTopRow);
+    clear.Clear(Rect(hud.WaterWarning.get()), kTopRow);
     clear.Clear(Rect(hud.ObjectiveBar.get()), kTopRow);
     clear.Clear(Rect(Child(cut, "SkipBtn")));
     for (GameObject* panel :

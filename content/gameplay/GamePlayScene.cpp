@@ -43,6 +43,7 @@
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameOverScript.h"
+#include "game/play/ShoreWarning.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/GameMode.h"
 #include "game/progress/ModeLevels.h"
@@ -220,8 +221,9 @@ void Levels(const GamePlayData& data, GameManager* gm, std::vector<Handle<GameOb
     }
 }
 
-// The water of a lake environment, where wading in ends the level (the boxes come with the
-// environment). A river environment has none: the boat ride runs on it.
+// The water of a lake environment, where wading in ends the level, and the band along its edge that
+// warns of it (the boxes come with the environment). A river environment has none: the boat ride
+// runs on it.
 void FailureZone(int mode, EnvironmentHookup& hookup) {
     const std::string env = DeerLoadingScript::EnvironmentFor(mode, "");
     if (env.empty()) return;
@@ -232,8 +234,11 @@ void FailureZone(int mode, EnvironmentHookup& hookup) {
         return;
     }
     GameObject* zone = GameObject::Create("FailureZone");
-    zone->AddComponent<GameOverScript>();
+    zone->AddComponent<GameOverScript>()->reason = "You waded into the water. A hunter keeps to the shore.";
     hookup.failureZone = zone;
+    GameObject* band = GameObject::Create("ShoreWarning");
+    band->AddComponent<ShoreWarning>();
+    hookup.shoreWarning = band;
 }
 
 void Build(const GamePlayData& data, const StoryContent& story) {

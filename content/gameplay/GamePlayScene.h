@@ -17,6 +17,7 @@
 //                 bottle spawner of bottle levels; the quarry templates
 //   CutScenes     cut-scene 6 and the shared cut-scene parts
 //   FailureZone   GameOverScript over the water of a lake environment (boxes added with the water)
+//   ShoreWarning  the band along that water's edge, where the HUD warns of it
 //   DeerLoadingScript, EnvironmentHookup (walkable mesh, ground markers and the failure zone's boxes
 //                 when the environment is in)
 #include "content/gameplay/GamePlayData.h"

@@ -126,11 +126,13 @@ void BuildCurrencyBar(const MenuBuild& b, GameObject* row) {
         Image* pill = W::Picture(std::string(kind.name) + "Balance", row, {1, 0.5f}, {x, 0}, kItemSize,
                                  {0, 0, 0, 0.55f});
         GameObject* g = pill->gameObject();
-        CurrencyIcon(g, k, {-kItemSize.x * 0.5f + 40, 0}, 56);
-        Text* value = W::Label(kind.labelName, g, "0", kCentre, {-8, 0}, {130, kItemSize.y}, 38);
+        // The icon, the balance and the "+" side by side: the balance has the room between them.
+        CurrencyIcon(g, k, {-kItemSize.x * 0.5f + 30, 0}, 48);
+        Text* value = W::Label(kind.labelName, g, "0", kCentre, {-3, 0}, {114, kItemSize.y}, 32);
         value->localize = false;
+        value->wrap = false;
         b.menu->*kind.label = value;
-        W::MakeButton(kind.showName, g, "+", kCentre, {kItemSize.x * 0.5f - 36, 0}, {60, 60}, b.On(kind.show), 44);
+        W::MakeButton(kind.showName, g, "+", kCentre, {kItemSize.x * 0.5f - 32, 0}, {56, 56}, b.On(kind.show), 44);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/economy/EconomyTuningFile.h"
 #include "content/levels/LevelTables.h"
+#include "content/splash/SplashScene.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
 #include "kits/fps/WeaponCatalogue.h"
@@ -37,12 +38,9 @@ MenuData MenuData::ParseMenu(const Json& root) {
     if (!modes.isArray() || modes.size() != 4) modes.fail("must list the four modes");
     for (const Json& m : modes.items())
         d.modes.push_back({NonEmptyString(m["name"]), NonEmptyString(m["description"])});
-    for (const char* key : {"moreGamesLink", "privacyPolicyLink"}) {
-        const Json& link = root[key];
-        if (!Application::IsOpenableAddress(link.asString())) link.fail("must be an http or https address");
-    }
-    d.moreGamesLink = root["moreGamesLink"].asString();
-    d.privacyPolicyLink = root["privacyPolicyLink"].asString();
+    const Json& more = root["moreGamesLink"];
+    if (!Application::IsOpenableAddress(more.asString())) more.fail("must be an http or https address");
+    d.moreGamesLink = more.asString();
     d.connectivityRecheckSeconds = root["connectivityRecheckSeconds"].asCount(60);
     return d;
 }
@@ -50,6 +48,8 @@ MenuData MenuData::ParseMenu(const Json& root) {
 MenuData MenuData::Load() {
     const std::string menu = Application::DataPath("menu.json"), languages = Application::DataPath("languages.json");
     MenuData d = ParseMenu(Json::ParseFile(menu));
+    // The splash, the consent form and the menu's pop-up open the one privacy page.
+    d.privacyPolicyLink = SplashScene::LoadPrivacyLink(Application::DataPath("services.json"));
     d.languages = ParseLanguages(Json::ParseFile(languages));
     for (const WeaponStats& w : WeaponCatalogue::Load(Application::DataPath("weapons.json"))) {
         d.weaponNames.push_back(w.name);

@@ -1,9 +1,9 @@
 #pragma once
 // What the menu scene builder reads from data/: the mode names and descriptions, the pop-ups'
-// addresses and the gate's countdown (menu.json), the languages (languages.json), the weapon names
-// and screen stats (weapons.json), the prices and top-ups (economy.json), the house ads
-// (ads/house_ads.json), the levels of each mode (levels/levels.json). A bad file
-// throws rw::DataError naming file, line and field.
+// more-games address and the gate's countdown (menu.json), the privacy page (services.json), the
+// languages (languages.json), the weapon names and screen stats (weapons.json), the prices and
+// top-ups (economy.json), the house ads (ads/house_ads.json), the levels of each mode
+// (levels/levels.json). A bad file throws rw::DataError naming file, line and field.
 #include <array>
 #include <string>
 #include <vector>

@@ -200,6 +200,7 @@ SettingsOverlayParts SoundPage(Panel* panel, GameObject* page, const SettingsHos
     out.music = rows.AddSlider(host.musicName, "Music", 150, PrefKey::MusicValue, true, host.onMusic);
     out.sound = rows.AddSlider(host.soundName, "Sound", 30, PrefKey::SoundValue, true, host.onSound);
     rows.Slider({GS::VoiceVolume, "Voices"}, -90);
+    rows.Choice({GS::QuietInBackground, "Quiet in the background", {0, 1}, kOffOn}, -210);
     return out;
 }
 
@@ -215,6 +216,15 @@ void AccessibilityPage(Panel* panel, GameObject* page) {
     rows.Choice({GS::ZoomToggle, "Zoom", {0, 1}, {"Hold to zoom", "Press to toggle"}}, -150);
 }
 
+// The window itself: the app follows these as they change.
+void DisplayPage(Panel* panel, GameObject* page) {
+    RowMaker rows(panel, page, 0, 1100, 36);
+    rows.Choice({GS::DisplayMode, "Screen mode", {0, 1, 2}, {"Window", "Full screen", "Borderless"}}, 180);
+    rows.Slider({GS::ResolutionScale, "Resolution scale"}, 70);
+    rows.Choice({GS::VerticalSync, "Vertical sync", {0, 1}, kOffOn}, -40);
+    rows.Choice({GS::PauseInBackground, "Pause in the background", {0, 1}, kOffOn}, -150);
+}
+
 }  // namespace
 
 SettingsOverlayParts SettingsOverlay::Build(GameObject* parent, const SettingsHost& host) {
@@ -225,22 +235,23 @@ SettingsOverlayParts SettingsOverlay::Build(GameObject* parent, const SettingsHo
     card->transform().Find("Title")->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {0, -55};
     auto* settings = panel->AddComponent<SettingsPanel>();
 
-    const std::array<const char*, SettingsPanel::kTabs> tabs = {"Controls", "Graphics", "Sound", "Accessibility"};
+    const std::array<const char*, SettingsPanel::kTabs> tabs = {"Controls", "Graphics", "Sound", "Accessibility",
+                                                                "Display"};
     const std::array<const char*, SettingsPanel::kTabs> pages = {"ControlsTab", "GraphicsTab", "SoundTab",
-                                                                 "AccessibilityTab"};
+                                                                 "AccessibilityTab", "DisplayTab"};
     Handle<SettingsPanel> h(settings);
     std::vector<GameObject*> made;
     for (int i = 0; i < SettingsPanel::kTabs; ++i) {
-        const float x = -495.0f + 330 * static_cast<float>(i);
+        const float x = -536.0f + 268 * static_cast<float>(i);
         W::MakeButton(
             "SettingsTab_BtnClick" + std::to_string(i), card, tabs[static_cast<size_t>(i)], kCentre, {x, 305},
-            {310, 80},
+            {256, 80},
             [h, i] {
                 if (SettingsPanel* p = h.get()) p->SettingsTab_BtnClick(i);
             },
-            34);
+            30);
         GameObject* mark =
-            W::Picture("TabMark" + std::to_string(i), card, kCentre, {x, 259}, {310, 8}, W::kAccent)->gameObject();
+            W::Picture("TabMark" + std::to_string(i), card, kCentre, {x, 259}, {256, 8}, W::kAccent)->gameObject();
         settings->tabMarks.push_back(mark);
         GameObject* page = W::Element(pages[static_cast<size_t>(i)], card, kCentre, {0, -20}, {1340, kPageHeight});
         settings->pages.push_back(page);
@@ -250,6 +261,7 @@ SettingsOverlayParts SettingsOverlay::Build(GameObject* parent, const SettingsHo
     GraphicsPage(settings, made[SettingsPanel::Graphics]);
     SettingsOverlayParts parts = SoundPage(settings, made[SettingsPanel::Sound], host);
     AccessibilityPage(settings, made[SettingsPanel::Accessibility]);
+    DisplayPage(settings, made[SettingsPanel::Display]);
 
     W::MakeButton(
         "ResetDefaults_BtnClick", card, "Reset to defaults", {0.5f, 0}, {-440, 75}, {420, 96},

@@ -4,9 +4,10 @@
 
 namespace rw {
 
-ConsentForm* ConsentPanel::Build(GameObject* parent) {
+ConsentForm* ConsentPanel::Build(GameObject* parent, const std::string& privacyLink) {
     GameObject* root = ServiceUi::CanvasRoot("ConsentForm", parent, kSortingOrder);
     auto* form = root->AddComponent<ConsentForm>();
+    form->privacyLink = privacyLink;
     GameObject* panel = ServiceUi::Backdrop("ConsentPanel", root, {0.02f, 0.04f, 0.03f, 0.78f});
     form->ConsentPanel = panel;
     const Vector2 centre{0.5f, 0.5f};
@@ -19,9 +20,13 @@ ConsentForm* ConsentPanel::Build(GameObject* parent) {
                                   "Reedwater is free because it shows ads. May our ad partner use data from this "
                                   "device to choose ads that suit you?\n\nIf you say no, you still see ads, only "
                                   "not chosen for you. You can change your answer later in the settings.",
-                                  centre, {0, 40}, {1040, 300}, 38);
+                                  centre, {0, 75}, {1040, 260}, 36);
     body->color = {0.12f, 0.14f, 0.12f, 1};
     Handle<ConsentForm> f(form);
+    ServiceUi::MakeButton("ConsentPrivacy_BtnClick", card, "Privacy policy", {0.5f, 0}, {0, 230}, {420, 76},
+                          {0.35f, 0.42f, 0.4f, 1}, [f] {
+                              if (ConsentForm* x = f.get()) x->PrivacyPolicy();
+                          });
     ServiceUi::MakeButton("ConsentAllow_BtnClick", card, "Allow personalised ads", {0.5f, 0}, {-285, 110}, {520, 120},
                           {0.16f, 0.45f, 0.22f, 1}, [f] {
                               if (ConsentForm* x = f.get()) x->ConsentAllow_BtnClick();

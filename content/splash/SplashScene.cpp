@@ -91,7 +91,7 @@ GameObject* LoadingPanel(GameObject* canvas, SplashScreen* splash) {
     return panel;
 }
 
-void ConsentPanel(GameObject* canvas, SplashScreen* splash) {
+GameObject* ConsentPanel(GameObject* canvas, SplashScreen* splash) {
     GameObject* panel = Stretched("ConsentPanel", canvas, {0, 0, 0, 0.55f})->gameObject();
     panel->GetComponent<Image>()->raycastTarget = true;  // the splash behind it is not for touching
     GameObject* card =
@@ -111,6 +111,7 @@ void ConsentPanel(GameObject* canvas, SplashScreen* splash) {
         if (SplashScreen* sp = s.get()) sp->ConsentPanelOkBTn();
         if (GameObject* g = p.get()) g->SetActive(false);
     });
+    return panel;
 }
 
 void Build(const std::string& privacyLink) {
@@ -124,7 +125,7 @@ void Build(const std::string& privacyLink) {
     Title(canvas);
     splash->LoadingPanel = LoadingPanel(canvas, splash);
     // Asked once: an accepted consent is not asked again on the next start.
-    if (!Prefs::HasKey(StoredKeys::CosentPanel)) ConsentPanel(canvas, splash);
+    if (!Prefs::HasKey(StoredKeys::CosentPanel)) splash->ConsentPanel = ConsentPanel(canvas, splash);
 }
 
 }  // namespace

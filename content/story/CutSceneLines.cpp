@@ -48,7 +48,12 @@ void CutSceneLines::Add(std::vector<CutSceneVoice::Line>& lines, const TimelineT
 
 std::vector<CutSceneVoice::Line> CutSceneLines::Of(const StoryContent& story) {
     std::vector<CutSceneVoice::Line> lines;
-    for (const auto& [index, file] : story.cutScenes()) Add(lines, file.track.get(), file.FatherText, file.PlayerText);
+    for (const auto& [index, file] : story.cutScenes()) {
+        Add(lines, file.track.get(), file.FatherText, file.PlayerText);
+        // A closing scene says other lines after other levels, on the same track.
+        for (const CutSceneFile::Talk& talk : file.talks)
+            Add(lines, file.track.get(), talk.FatherText, talk.PlayerText);
+    }
     return lines;
 }
 

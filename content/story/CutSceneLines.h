@@ -19,7 +19,8 @@ public:
     // line is given. `track` may be null (no time limit).
     static void Add(std::vector<CutSceneVoice::Line>& lines, const TimelineTrack* track,
                     const std::vector<std::string>& fatherText, const std::vector<std::string>& playerText);
-    // Every line of every cut-scene of the story, in the order of the cut-scenes' indices.
+    // Every line of every cut-scene of the story, each talk of a closing scene too, in the order of the
+    // cut-scenes' indices.
     static std::vector<CutSceneVoice::Line> Of(const StoryContent& story);
 };
 

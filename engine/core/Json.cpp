@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/BoundedFile.h"
+#include "engine/core/Utf8.h"
 
 namespace rw {
 
@@ -121,22 +122,6 @@ private:
         if (!std::isfinite(j.number_)) fieldError(path, "number out of range");
         return j;
     }
-    static void appendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) out += static_cast<char>(cp);
-        else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
     uint32_t hex4() {
         if (i_ + 4 > s_.size()) error("bad \\u escape");
         uint32_t v = 0;
@@ -152,23 +137,6 @@ private:
                 error("bad \\u escape");
         }
         return v;
-    }
-    // Length of the well-formed UTF-8 sequence at i_ (shortest form, no surrogates, at most
-    // U+10FFFF), 0 when it is not one.
-    size_t utf8Length() const {
-        auto at = [&](size_t k) { return i_ + k < s_.size() ? static_cast<unsigned char>(s_[i_ + k]) : 0u; };
-        const unsigned b0 = at(0);
-        auto cont = [&](size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) { return at(k) >= lo && at(k) <= hi; };
-        if (b0 >= 0xC2 && b0 <= 0xDF) return cont(1) ? 2 : 0;
-        if (b0 >= 0xE0 && b0 <= 0xEF) {
-            const unsigned lo = b0 == 0xE0 ? 0xA0 : 0x80, hi = b0 == 0xED ? 0x9F : 0xBF;
-            return cont(1, lo, hi) && cont(2) ? 3 : 0;
-        }
-        if (b0 >= 0xF0 && b0 <= 0xF4) {
-            const unsigned lo = b0 == 0xF0 ? 0x90 : 0x80, hi = b0 == 0xF4 ? 0x8F : 0xBF;
-            return cont(1, lo, hi) && cont(2) && cont(3) ? 4 : 0;
-        }
-        return 0;
     }
     // Texts reach labels, logs and the settings store: a control character there is never meant.
     // Line breaks and tabs are allowed written as escapes.
@@ -189,7 +157,7 @@ private:
             if (i_ >= s_.size()) error("unterminated string");
             const auto u = static_cast<unsigned char>(s_[i_]);
             if (u >= 0x80) {
-                const size_t n = utf8Length();
+                const size_t n = Utf8::SequenceLength(s_, i_);
                 if (n == 0) error("invalid UTF-8 in a string");
                 out.append(s_.substr(i_, n));
                 i_ += n;
@@ -226,7 +194,7 @@ private:
                         error("unpaired surrogate \\u" + hexOf(cp) + " in a string");
                     }
                     checkEscaped(cp);
-                    appendUtf8(out, cp);
+                    Utf8::Append(out, cp);
                     break;
                 }
                 default: error(std::string("bad escape \\") + e);

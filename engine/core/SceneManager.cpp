@@ -42,6 +42,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 Scene* SceneManager::CreateScene(const std::string& name) { return World::get().createScene(name); }
 
+uint64_t SceneManager::singleLoads() { return World::get().singleLoads; }
+
 void SceneManager::UnloadScene(const std::string& name) { World::get().pendingUnloads.push_back(name); }
 
 Scene* SceneManager::GetActiveScene() { return World::get().activeScene; }

@@ -5,6 +5,7 @@
 //  - LoadSceneAsync(name, mode): a background load whose progress rises to 0.9 over the following
 //    frames while it loads; with allowSceneActivation it is put in at the end of a frame, after which
 //    isDone is true and progress 1.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ public:
     static void UnloadScene(const std::string& name);
 
     static Scene* GetActiveScene();
+    // Rises by one each time a single-mode load has replaced the loaded scenes: what the player saw
+    // before is gone (input made on it belongs to it).
+    static uint64_t singleLoads();
     static bool SetActiveScene(Scene* scene);
     static Scene* GetSceneByName(const std::string& name);
     // Loaded scenes, the active one first; the scene of surviving objects is not listed.

@@ -384,6 +384,7 @@ void World::processSceneRequests() {
         if (mode == LoadSceneMode::Single) {
             while (!scenes.empty()) unloadScene(scenes.front().get());
             activeScene = nullptr;
+            ++singleLoads;
         }
         Scene* s = createScene(name);
         if (mode == LoadSceneMode::Single) activeScene = s;

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to engine/core: the one set of live state behind GameObject, Component, SceneManager and
 // Runtime (component registry, start list, routines, scheduled calls, destruction queue, scenes).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,6 +99,7 @@ public:
     std::map<std::string, SceneManager::Builder> builders;
     std::vector<std::unique_ptr<Scene>> scenes;  // loaded, in load order
     Scene* activeScene = nullptr;
+    uint64_t singleLoads = 0;  // single-mode loads done so far
     std::unique_ptr<Scene> persistent;
     std::string pendingSingle;
     bool pendingSingleSet = false;

@@ -1,10 +1,12 @@
 #include "engine/ui/EventSystem.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -20,12 +22,19 @@ namespace {
 
 enum class EventKind { Down, Move, Up, Text, Backspace, Submit, Wheel };
 
+// SceneManager::singleLoads() as of the last frame drawn: a load happens after the frame is drawn,
+// so input pumped before the next frame was made on the screen the load has just replaced.
+uint64_t gShownScenes = 0;
+bool gShownKnown = false;
+uint64_t shownScenes() { return gShownKnown ? gShownScenes : SceneManager::singleLoads(); }
+
 struct QueuedEvent {
     EventKind kind;
     int pointerId = 0;
     Vector2 screen;
     std::string text;
-    float amount = 0;  // wheel notches
+    float amount = 0;                 // wheel notches
+    uint64_t scenes = shownScenes();  // what was on screen when it was made
 };
 
 struct PointerState {
@@ -33,6 +42,7 @@ struct PointerState {
     Handle<Component> press, click, drag;
     Vector2 pressPosition, lastPosition;
     bool dragging = false;
+    uint64_t scenes = 0;  // SceneManager::singleLoads() at the press
 };
 
 std::deque<QueuedEvent>& queue() {
@@ -124,6 +134,7 @@ void handleDown(int id, Vector2 screen) {
     s.click = Handle<Component>(findHandler(hit.object, PointerHandler::kClick));
     s.drag = Handle<Component>(findHandler(hit.object, PointerHandler::kDrag));
     s.pressPosition = s.lastPosition = hit.canvasPosition;
+    s.scenes = SceneManager::singleLoads();
     all[id] = s;
     if (PointerHandler* h = asHandler(s.press)) h->OnPointerDown(makeEvent(id, s, hit.canvas, screen));
 }
@@ -154,7 +165,8 @@ void handleUp(int id, Vector2 screen) {
     if (it == pointers().end()) return;
     PointerState s = it->second;
     pointers().erase(it);
-    if (!s.canvas) return;
+    // A press made on a screen that a scene load has since replaced clicks nothing on the new one.
+    if (!s.canvas || s.scenes != SceneManager::singleLoads()) return;
     PointerEvent e = makeEvent(id, s, s.canvas.get(), screen);
     if (PointerHandler* h = asHandler(s.press)) h->OnPointerUp(e);
     if (s.click) {
@@ -207,6 +219,10 @@ void EventSystem::Process() {
     while (!queue().empty()) {
         QueuedEvent e = std::move(queue().front());
         queue().pop_front();
+        // A press or a move made on a screen a scene load has replaced does not reach the new one
+        // (an Up still ends its pointer).
+        if (e.scenes != SceneManager::singleLoads() && (e.kind == EventKind::Down || e.kind == EventKind::Move))
+            continue;
         Canvas::ForceUpdateCanvases();
         switch (e.kind) {
             case EventKind::Down: handleDown(e.pointerId, e.screen); break;
@@ -237,6 +253,7 @@ UiHit EventSystem::Raycast(Vector2 screen) {
 void EventSystem::Reset() {
     queue().clear();
     pointers().clear();
+    gShownKnown = false;
     InputField::EndEditOfFocused();
     UiFocus::Reset();
 }
@@ -245,6 +262,10 @@ void EventSystem::Install() {
     if (gInstalled) return;
     gInstalled = true;
     Runtime::AddHook(FramePhase::Input, [] { Process(); });
+    Runtime::AddHook(FramePhase::FrameEnd, [] {
+        gShownScenes = SceneManager::singleLoads();
+        gShownKnown = true;
+    });
 }
 
 }  // namespace rw

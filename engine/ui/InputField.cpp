@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Text.h"
 
 namespace rw {
@@ -8,29 +9,13 @@ namespace rw {
 namespace {
 Handle<InputField> gFocused;
 
-// Length of the valid UTF-8 sequence at s[i], or 0.
-size_t sequenceLength(std::string_view s, size_t i) {
-    auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = b(i);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not text.
-    static const uint32_t minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
-    return n;
-}
 }  // namespace
 
 std::string InputField::Sanitize(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size();) {
-        size_t n = sequenceLength(s, i);
-        if (n == 0) {
+        const size_t n = Utf8::SequenceLength(s, i);
+        if (n == 0) {  // a bad byte: dropped
             ++i;
             continue;
         }
@@ -41,20 +26,13 @@ std::string InputField::Sanitize(std::string_view s) {
     return out;
 }
 
-size_t InputField::CharacterCount(std::string_view s) {
-    size_t count = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
+size_t InputField::CharacterCount(std::string_view s) { return Utf8::CodePoints(s); }
 
 void InputField::set(std::string_view t, bool notify) {
     std::string clean = Sanitize(t);
     if (characterLimit > 0 && CharacterCount(clean) > static_cast<size_t>(characterLimit)) {
-        size_t kept = 0, i = 0;
-        for (; i < clean.size(); ++i)
-            if ((static_cast<unsigned char>(clean[i]) & 0xC0) != 0x80 && kept++ == static_cast<size_t>(characterLimit))
-                break;
+        size_t i = 0;
+        for (int kept = 0; kept < characterLimit; ++kept) Utf8::Next(clean, i);
         clean.resize(i);
     }
     if (clean == text_) return;
@@ -116,9 +94,13 @@ void InputField::Backspace() {
         set("", true);
         return;
     }
-    size_t i = text_.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
-    set(std::string_view(text_).substr(0, i), true);
+    // The text is clean: its last character starts at the last byte that begins a sequence.
+    size_t last = 0;
+    for (size_t i = 0; i < text_.size();) {
+        last = i;
+        Utf8::Next(text_, i);
+    }
+    set(std::string_view(text_).substr(0, last), true);
 }
 
 void InputField::OnDisable() {

@@ -353,7 +353,7 @@ void MainMenuController::UpdateCoinsAndText() {
                                                          {&VcText, Currency::VC},
                                                          {&VcPanel_Text, Currency::VC}};
     for (auto [label, c] : labels)
-        if (*label) (*label)->text = std::to_string(Currencies::Balance(c));
+        if (*label) (*label)->text = Currencies::ShortBalance(Currencies::Balance(c));
 }
 
 void MainMenuController::reward(Currency c, int amount) {

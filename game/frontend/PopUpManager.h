@@ -24,7 +24,7 @@ public:
     Handle<Text> heading;
     Handle<Text> description;
     std::string moreGamesLink = std::string(kStore) + "/store/apps/developer?id=Reedwater+Games";
-    std::string privacyPolicyLink = "https://reedwater.example/privacy";
+    std::string privacyPolicyLink;  // the one privacy page of the settings; the scene sets it
 
     // The standard web address of the platform's app store.
     static constexpr const char* kStore = "https://play.google.com";

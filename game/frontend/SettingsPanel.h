@@ -21,8 +21,8 @@ class SettingsPanel : public Component, public UiTabs {
     RW_COMPONENT(SettingsPanel)
 
 public:
-    enum Tab { Controls = 0, Graphics = 1, Sound = 2, Accessibility = 3 };
-    static constexpr int kTabs = 4;
+    enum Tab { Controls = 0, Graphics = 1, Sound = 2, Accessibility = 3, Display = 4 };
+    static constexpr int kTabs = 5;
     // Where the overlay opens: the volumes, as the settings panel always did.
     static constexpr int kOpeningTab = Sound;
 

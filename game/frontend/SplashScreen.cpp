@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/progress/PrefKey.h"
 #include "game/progress/StoredKeys.h"
+#include "game/services/ConsentForm.h"
 
 namespace rw {
 
@@ -38,6 +39,11 @@ float SplashScreen::WaitShare(float elapsed) { return std::clamp(elapsed / kDela
 
 void SplashScreen::Update() {
     if (LoadingBar) LoadingBar->SetFillAmount(WaitShare(Time::time() - startedAt_));
+    const ConsentForm* form = ConsentForm::Instance.get();
+    if (ConsentPanel && ConsentPanel->activeSelf() && form && form->isShowing()) {
+        ConsentPanel->SetActive(false);
+        if (LoadingPanel) LoadingPanel->SetActive(true);
+    }
 }
 
 }  // namespace rw

@@ -20,6 +20,9 @@ public:
     Handle<GameObject> LoadingPanel;  // shown while the game waits to leave the splash
     std::string privacyLink;          // the privacy-policy page; a setting
     Handle<Image> LoadingBar;         // optional: filled with the share of the wait gone by
+    // Optional: the splash's own consent panel. It steps aside for the ad consent form, which asks
+    // the same and more: a start shows one privacy question at a time.
+    Handle<GameObject> ConsentPanel;
 
     // Waits `waitTime` game seconds, then loads "MainMenu" directly, replacing the splash.
     Routine SplashScreenDelay(float waitTime);

@@ -1,5 +1,8 @@
 #pragma once
-// A failure zone: the player entering its trigger fails the level, once per zone.
+// A failure zone: the player entering its trigger fails the level, once per zone, and the failure
+// panel says why (`reason`, when set).
+#include <string>
+
 #include "engine/core/GameObject.h"
 
 namespace rw {
@@ -9,6 +12,7 @@ class GameOverScript : public Component {
 
 public:
     bool isFailed = false;  // this zone has fired
+    std::string reason;     // shown on the failure panel
 
     void OnTriggerEnter(Collider& other) override;
 };

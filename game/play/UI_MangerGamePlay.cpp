@@ -199,6 +199,14 @@ void UI_MangerGamePlay::Pause() {
     SetActive(PausePanel, true);
 }
 
+void UI_MangerGamePlay::PauseInBackground() {
+    if (ControlsGate() != Gate::Open) return;
+    GameManager* gm = GameManager::Instance.get();
+    if (gm && gm->CallingSource) gm->CallingSource->Pause();
+    Time::SetTimeScale(0);
+    SetActive(PausePanel, true);
+}
+
 void UI_MangerGamePlay::Resume() {
     Time::SetTimeScale(1);
     SetActive(SettingPannel, false);

@@ -36,6 +36,8 @@ public:
     Handle<GameObject> GeneralCanvas;             // level number, score, panels
     Handle<GameObject> CutSceneCanvas;
     Handle<GameObject> PausePanel, CompletePanel, FailedPanel;
+    Handle<Text> FailedReason;         // on the failure panel: what ended the level; may be empty
+    Handle<GameObject> WaterWarning;   // line shown while the player stands near a failure zone's water
     Handle<GameObject> SettingPannel;  // the settings overlay, over the pause panel
     Handle<GameObject> PlayerJoystick, PlayerJoystick_Deer, SprintBtn, BeepButton;
     Handle<GameObject> WeaponChangePanel;
@@ -72,6 +74,8 @@ public:
     void Restart();
     void Next();
     void Pause();
+    // The window lost focus: the level pauses as with Pause, without an ad, and only while it plays.
+    void PauseInBackground();
     void Resume();
     void Setting_BtnClick();
     void SettingBack_BtnClick();

@@ -16,17 +16,31 @@ namespace rw {
 
 namespace {
 
-constexpr std::array<std::string_view, 19> kKeys = {
-    GameSettings::LookSensitivity, GameSettings::ZoomLookSensitivity,
-    GameSettings::InvertLook,      GameSettings::StickDeadZone,
-    GameSettings::StickSize,       GameSettings::PadVibration,
-    GameSettings::MouseAsFinger,   GameSettings::TouchControls,
-    GameSettings::GraphicsQuality, GameSettings::FieldOfView,
-    GameSettings::FrameCap,        GameSettings::HudScale,
-    PrefKey::MusicValue,           PrefKey::SoundValue,
-    GameSettings::VoiceVolume,     GameSettings::ReticleColor,
-    GameSettings::ReticleShape,    GameSettings::TextSize,
+constexpr std::array<std::string_view, 24> kKeys = {
+    GameSettings::LookSensitivity,
+    GameSettings::ZoomLookSensitivity,
+    GameSettings::InvertLook,
+    GameSettings::StickDeadZone,
+    GameSettings::StickSize,
+    GameSettings::PadVibration,
+    GameSettings::MouseAsFinger,
+    GameSettings::TouchControls,
+    GameSettings::GraphicsQuality,
+    GameSettings::FieldOfView,
+    GameSettings::FrameCap,
+    GameSettings::HudScale,
+    PrefKey::MusicValue,
+    PrefKey::SoundValue,
+    GameSettings::VoiceVolume,
+    GameSettings::ReticleColor,
+    GameSettings::ReticleShape,
+    GameSettings::TextSize,
     GameSettings::ZoomToggle,
+    GameSettings::DisplayMode,
+    GameSettings::ResolutionScale,
+    GameSettings::VerticalSync,
+    GameSettings::PauseInBackground,
+    GameSettings::QuietInBackground,
 };
 
 // "Bird Caller" is the key's hold on the on-screen caller; the bindings add "Throw Grenade" beside it.

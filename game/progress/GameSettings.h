@@ -29,8 +29,20 @@ public:
     static constexpr std::string_view FieldOfView = "FieldOfView";
     static constexpr std::string_view FrameCap = "FrameCap";
     static constexpr std::string_view HudScale = "HudScale";
+    // Display.
+    static constexpr std::string_view DisplayMode = "DisplayMode";  // 0 window, 1 full screen, 2 borderless
+    static constexpr std::string_view ResolutionScale = "ResolutionScale";
+    static constexpr std::string_view VerticalSync = "VerticalSync";
+    static constexpr std::string_view PauseInBackground = "PauseInBackground";
+    // Where the window was left; not settings the reset touches.
+    static constexpr std::string_view WindowX = "WindowX";
+    static constexpr std::string_view WindowY = "WindowY";
+    static constexpr std::string_view WindowWidth = "WindowWidth";
+    static constexpr std::string_view WindowHeight = "WindowHeight";
+    static constexpr std::string_view WindowDisplay = "WindowDisplay";
     // Sound (the music and effects volumes are PrefKey's).
     static constexpr std::string_view VoiceVolume = "VoiceVolume";
+    static constexpr std::string_view QuietInBackground = "QuietInBackground";
     // Accessibility.
     static constexpr std::string_view ReticleColor = "ReticleColor";
     static constexpr std::string_view ReticleShape = "ReticleShape";

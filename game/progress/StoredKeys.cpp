@@ -68,10 +68,21 @@ constexpr std::array kKeys = {
     IntIn(GameSettings::FrameCap, 60, 0, 240),                                       // frames per second; 0 unlimited
     Float(GameSettings::HudScale, 1, 0.75f, 1.25f),
     Float(GameSettings::VoiceVolume, StoredKeys::VoiceDefault, 0, 1),
-    IntIn(GameSettings::ReticleColor, 0, 0, 3),    // Crosshair palette index
-    IntIn(GameSettings::ReticleShape, 0, 0, 2),    // Crosshair::Shape
-    Float(GameSettings::TextSize, 1, 0.8f, 1.4f),  // factor on the conversation box and objective
-    IntIn(GameSettings::ZoomToggle, 0, 0, 1),      // 0 hold to zoom, 1 press to toggle
+    IntIn(GameSettings::ReticleColor, 0, 0, 3),        // Crosshair palette index
+    IntIn(GameSettings::ReticleShape, 0, 0, 2),        // Crosshair::Shape
+    Float(GameSettings::TextSize, 1, 0.8f, 1.4f),      // factor on the conversation box and objective
+    IntIn(GameSettings::ZoomToggle, 0, 0, 1),          // 0 hold to zoom, 1 press to toggle
+    IntIn(GameSettings::PauseInBackground, 1, 0, 1),   // a level pauses when the window loses focus
+    IntIn(GameSettings::QuietInBackground, 0, 0, 1),   // the sound fades out while the window has no focus
+    IntIn(GameSettings::DisplayMode, 0, 0, 2),         // 0 a window, 1 full screen, 2 borderless over the display
+    Float(GameSettings::ResolutionScale, 1, 0.5f, 1),  // factor on the 3D view's pixels; the interface stays sharp
+    IntIn(GameSettings::VerticalSync, 1, 0, 1),
+    // Where the window was when the game last closed (window points); no X or Y: centred.
+    IntIn(GameSettings::WindowX, 0, -16384, 16384),
+    IntIn(GameSettings::WindowY, 0, -16384, 16384),
+    IntIn(GameSettings::WindowWidth, 1280, 320, 7680),
+    IntIn(GameSettings::WindowHeight, 720, 240, 4320),
+    IntIn(GameSettings::WindowDisplay, 0, 0, 15),  // SDL's display index
     Binding(GameSettings::KeyBind),
     Binding(GameSettings::PadBind),
 };

@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
+#include "game/progress/StoredKeys.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
 
@@ -26,6 +29,10 @@ void ConsentForm::ConsentAllow_BtnClick() { Close(true); }
 
 void ConsentForm::ConsentDecline_BtnClick() { Close(false); }
 
+void ConsentForm::PrivacyPolicy() {
+    if (!Application::OpenURL(privacyLink)) Log::Warning("Consent: the privacy page could not be opened");
+}
+
 void ConsentForm::ChangeConsent_BtnClick() {
     if (ConsentManager* m = ConsentManager::Instance.get()) m->ChangeConsent_BtnClick();
     else
@@ -36,6 +43,7 @@ void ConsentForm::Close(bool personalised) {
     auto answer = std::move(answer_);
     answer_ = nullptr;
     if (ConsentPanel) ConsentPanel->SetActive(false);
+    Prefs::SetInt(StoredKeys::CosentPanel, 1);
     if (answer) answer(personalised);
 }
 

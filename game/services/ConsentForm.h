@@ -1,9 +1,11 @@
 #pragma once
 // The consent form the player answers: allow personalised ads, or not. The component sits on an
 // active object above its panel (`ConsentPanel`, hidden until asked); the consent service shows it
-// through Presenter() when the player must answer, and the panel's buttons give the answer.
-// Main thread.
+// through Presenter() when the player must answer, and the panel's buttons give the answer. The
+// form is the start's one privacy question: it offers the privacy policy, and an answer also
+// accepts the splash's consent panel ("CosentPanel" = 1). Main thread.
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@ class ConsentForm : public Component {
 
 public:
     Handle<GameObject> ConsentPanel;  // required
+    std::string privacyLink;          // the privacy-policy page; a setting
     static inline Handle<ConsentForm> Instance;
 
     void Awake() override;
@@ -27,6 +30,8 @@ public:
     bool isShowing() const;
     void ConsentAllow_BtnClick();
     void ConsentDecline_BtnClick();
+    // Opens `privacyLink` in the browser; the question stays up.
+    void PrivacyPolicy();
     // The settings' "change consent" button, in the menu or over a paused level: the form again,
     // through the consent step (ConsentManager), which starts the network with the new answer.
     void ChangeConsent_BtnClick();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,27 @@ void Localization::SetLanguage(int index) {
 }
 
 int Localization::CurrentLanguage() { return state().current; }
+
+int Localization::LanguageOfLocale(std::string_view locale) {
+    // language[_territory][.codeset][@modifier]: only the language part picks the catalogue.
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language.empty()) return -1;
+    std::string lower(language);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::vector<Language>& list = Languages();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].code == lower) return static_cast<int>(i);
+    return -1;
+}
+
+int Localization::SystemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        return std::max(0, LanguageOfLocale(value));
+    }
+    return 0;
+}
 
 const PoCatalogue* Localization::Catalogue(int index) {
     const State& s = state();

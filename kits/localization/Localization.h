@@ -33,6 +33,14 @@ public:
     // language from its next draw.
     static void SetLanguage(int index);
     static int CurrentLanguage();
+
+    // The language the system asks for, as an index into Languages(): the first of LC_ALL,
+    // LC_MESSAGES and LANG that is set and not empty (the order the C library gives them) decides;
+    // English (0) when it names no language of the list, or is "C" or "POSIX".
+    static int SystemLanguage();
+    // The index of the language a locale name ("pt_BR.UTF-8", "de_DE@euro", "fr") is in; -1 for
+    // none of the list.
+    static int LanguageOfLocale(std::string_view locale);
     static const PoCatalogue* Catalogue(int index);  // null out of range
 
     // `source` in the current language.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "stb_truetype.h"
 
 namespace rw {
@@ -83,25 +84,6 @@ float Font::Measure(std::string_view s) const {
     return w;
 }
 
-uint32_t Font::NextCodepoint(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-    uint8_t c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
-        ++i;
-        return '?';
-    }
-    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        uint8_t n = byte(i + static_cast<size_t>(k));
-        if ((n & 0xC0) != 0x80) {
-            ++i;
-            return '?';
-        }
-        cp = (cp << 6) | (n & 0x3F);
-    }
-    i += static_cast<size_t>(extra) + 1;
-    return cp;
-}
+uint32_t Font::NextCodepoint(std::string_view s, size_t& i) { return Utf8::Next(s, i); }
 
 }  // namespace rw

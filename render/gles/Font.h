@@ -39,7 +39,8 @@ public:
     // Frees the atlas pixels once a texture holds them; glyphs and metrics stay.
     void ReleaseAtlas() { atlas_ = {}; }
 
-    // Next code point of UTF-8 text at `i` (advanced); malformed bytes read as '?'.
+    // Next code point of UTF-8 text at `i` (advanced), by Utf8::Next: a bad byte reads as U+FFFD,
+    // which the atlas draws as its '?'.
     static uint32_t NextCodepoint(std::string_view s, size_t& i);
 
 private:

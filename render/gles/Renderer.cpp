@@ -240,6 +240,10 @@ struct Renderer::Frame {
     Mat4 view, proj, vp;
 };
 
+void Renderer::SetResolutionScale(float scale) {
+    resolutionScale_ = std::isnan(scale) ? 1.0f : std::clamp(scale, 0.5f, 1.0f);
+}
+
 void Renderer::Render(int width, int height) {
     if (!gpu_) return;
     drawCalls_ = 0;
@@ -247,7 +251,7 @@ void Renderer::Render(int width, int height) {
     const QualityPreset& quality = QualitySettings::current();
     Camera* cam = Camera::main();
     // Without a camera there is no 3D view to make cheaper: the interface alone, at full size.
-    const SceneTarget::Size view = gpu_->target.Begin(width, height, cam ? quality.renderScale : 1,
+    const SceneTarget::Size view = gpu_->target.Begin(width, height, cam ? quality.renderScale * resolutionScale_ : 1,
                                                       cam ? quality.antialiasing : 0);
     static const SkyMaterial kDefaultSky;
     const SkyMaterial& sky = RenderSettings::skybox ? *RenderSettings::skybox : kDefaultSky;

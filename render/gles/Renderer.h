@@ -32,6 +32,9 @@ public:
     // Draws one frame into the bound framebuffer of `width` x `height` pixels (> 0), as the current
     // quality preset asks: the 3D view at its resolution scale, scaled up, the interface at full size.
     void Render(int width, int height);
+    // The player's resolution scale, [0.5, 1]: a factor on the quality preset's own, for the 3D view.
+    void SetResolutionScale(float scale);
+    float resolutionScale() const { return resolutionScale_; }
     // Metres: the far plane a frame uses, the camera's own unless the preset's draw distance is nearer.
     static float FarPlane(const Camera& cam, const QualityPreset& quality);
     // The framebuffer's pixels as RGBA rows, top row first.
@@ -50,6 +53,7 @@ public:
     int lastViewSamples() const;
 
 private:
+    float resolutionScale_ = 1;
     struct Gpu;
     struct Frame;
     // The passes, in the order Render runs them.

@@ -304,5 +304,58 @@ TEST(Boot, ABadFillFileStopsTheRunNamingFileLineAndField) {
     EXPECT_NE(r.err.find(bad.string() + ":2: field testMode"), std::string::npos) << r.err;
 }
 
+// The first start speaks the system's language; a stored choice outlives a change of locale.
+struct LocaleCase {
+    const char* name;
+    const char *lcAll, *lcMessages, *lang;
+    const char* stored;    // the stored choice before the start, or null for a first start
+    const char* expected;  // `pref SelectedLang` after it
+};
+class FirstStartLanguage : public ::testing::TestWithParam<LocaleCase> {
+protected:
+    void TearDown() override {
+        ::setenv("LANG", "C", 1);
+        ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+    }
+};
+
+TEST_P(FirstStartLanguage, ComesFromTheLocaleUnlessAlreadyChosen) {
+    const LocaleCase& c = GetParam();
+    for (auto [name, value] : {std::pair{"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}})
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    RunResult r;
+    if (!c.stored) {
+        r = RunMain({}, "pref SelectedLang\n");
+    } else {
+        const std::string script = std::string("setpref SelectedLang int ") + c.stored + "\n";
+        // A second start on the same profile: the choice made the first time stays.
+        auto prefs = std::filesystem::temp_directory_path() / "reedwater-boot-locale.db";
+        std::filesystem::remove(prefs);
+        std::istringstream first(script), second("pref SelectedLang\n");
+        std::ostringstream out1, out2, err;
+        Log::SetEcho(false);
+        HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", prefs.string()}), first, out1, err);
+        HeadlessDriver::Main(CommandLine::Parse({"--headless", "--prefs", prefs.string()}), second, out2, err);
+        Log::SetEcho(true);
+        for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
+        r.out = out2.str();
+    }
+    EXPECT_EQ(r.out, std::string("ok int ") + c.expected + "\n") << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstStartLanguage,
+    ::testing::Values(LocaleCase{"LangAlone", nullptr, nullptr, "de_DE.UTF-8", nullptr, "1"},
+                      LocaleCase{"LcAllBeatsLang", "fr_FR.UTF-8", nullptr, "de_DE.UTF-8", nullptr, "2"},
+                      LocaleCase{"LcMessagesBeatsLang", nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", nullptr, "7"},
+                      LocaleCase{"EmptyLcAllIsSkipped", "", nullptr, "pl_PL", nullptr, "6"},
+                      LocaleCase{"TerritoryAndModifierAreIgnored", nullptr, nullptr, "pt_BR.UTF-8@x", nullptr, "5"},
+                      LocaleCase{"PlainCIsEnglish", nullptr, nullptr, "C.UTF-8", nullptr, "0"},
+                      LocaleCase{"UnknownLanguageIsEnglish", nullptr, nullptr, "ja_JP.UTF-8", nullptr, "0"},
+                      LocaleCase{"NothingSetIsEnglish", nullptr, nullptr, nullptr, nullptr, "0"},
+                      LocaleCase{"AStoredChoiceStays", nullptr, nullptr, "de_DE.UTF-8", "3", "3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace rw

@@ -38,7 +38,7 @@ struct QualityViewFixture : ::testing::Test {
         __lsan::ScopedDisabler driverStartUp;
 #endif
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_TRUE(window.Open({1280, 720, false, false}));
+        ASSERT_TRUE(window.Open({1280, 720, false}));
         Log::SetEcho(false);
         ASSERT_TRUE(renderer.Init(""));  // no font: the view is what is looked at
         Log::SetEcho(true);

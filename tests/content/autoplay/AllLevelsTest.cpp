@@ -1,5 +1,6 @@
 // Every level played headless by `autoplay` through the real start-up, each to its completion panel,
-// with the stored progress, rewards and achievement counters checked after it. Each row starts from
+// with the stored progress, rewards and achievement counters checked after it. The autopilot's hand
+// is a player's, off by about a degree on every shot (less through a zoom, as a hand is). Each row starts from
 // the settings a player who won every earlier level of the mode would have, so the rows are
 // independent and run side by side.
 #include <algorithm>
@@ -19,6 +20,8 @@ struct LevelRow {
 };
 
 const char* const kModeNames[] = {"Tutorial", "DuckHunting", "BirdsHunting", "DeerHunting"};
+
+constexpr int kHandErrorDegrees = 1;
 
 // The weapon number a player brings: the hunting rifle on foot, the first sniper rifle for deer.
 int WeaponFor(int mode) { return mode == 3 ? 8 : 7; }
@@ -62,8 +65,8 @@ TEST_P(AllLevels, AutoplayWinsTheLevelAndItsRewardsProgressAndCountersAreStored)
                          IntPref("TOTAL_COINS_DUCK", 1000) + IntPref("TOTAL_DIAMONDS_DUCK", 10) +
                          (killKey ? IntPref(killKey, 3) : "") + "load GamePlay\n";
     const size_t at = static_cast<size_t>(std::count(script.begin(), script.end(), '\n'));  // autoplay's reply
-    script += "autoplay 900\nactive CompletePanel\npref " + progressKey + "\npref " + ProgressAchievementKey(row.mode) +
-              "\npref TOTAL_COINS_DUCK\npref TOTAL_DIAMONDS_DUCK\n" +
+    script += "autoplay 900 " + std::to_string(kHandErrorDegrees) + "\nactive CompletePanel\npref " + progressKey +
+              "\npref " + ProgressAchievementKey(row.mode) + "\npref TOTAL_COINS_DUCK\npref TOTAL_DIAMONDS_DUCK\n" +
               (killKey ? "pref " + std::string(killKey) + "\n" : "") + "weapon\nquit\n";
     const std::vector<std::string> r = Run(row.mode, row.level, WeaponFor(row.mode), script);
     ASSERT_EQ(status, 0) << errors << (r.empty() ? "" : r.back());

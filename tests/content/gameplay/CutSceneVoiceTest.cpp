@@ -3,7 +3,10 @@
 // a skip cuts the line short; a "VoiceVolume" of 0 keeps every line silent while the text shows.
 #include "GamePlayTest.h"
 
+#include <filesystem>
+
 #include "engine/audio/SilentAudioDevice.h"
+#include "engine/ui/Text.h"
 #include "game/play/CutSceneVoice.h"
 #include "game/play/CutScene_Manager.h"
 #include "game/progress/PrefKey.h"
@@ -128,6 +131,25 @@ TEST_F(CutSceneVoices, APauseHoldsTheLineAndResumingGoesOn) {
     Runtime::Frames(2);
     EXPECT_TRUE(Voice()->VoiceSource->isPlaying());
     EXPECT_EQ(VoicePlays().size(), 1u) << "resumed, not started again";
+}
+
+// Every line any level's cut-scenes may show was recorded by the build, whichever talk the level
+// chose: a line the data adds reaches the recordings, never only the text.
+TEST_F(CutSceneVoices, EveryLineOfEveryLevelHasItsRecording) {
+    for (int mode = 0; mode < 4; ++mode) {
+        Start(mode, 0, 1);
+        const int levels = static_cast<int>(gm->LevelTable(mode)->size());
+        for (int level = 0; level < levels; ++level) {
+            if (level > 0) Start(mode, level, 1);
+            CutSceneVoice* voice = Voice();
+            if (!voice) continue;
+            const std::string folder = CutSceneVoice::ClipFolder("en");
+            for (const CutSceneVoice::Line& line : voice->Lines)
+                EXPECT_TRUE(std::filesystem::is_regular_file(
+                    folder + "/" + CutSceneVoice::ClipFileName(line.byPlayer, Text::Translate(line.text))))
+                    << "mode " << mode << " level " << level << ": \"" << line.text << "\" has no recording";
+        }
+    }
 }
 
 TEST_F(CutSceneVoices, ALineIsSpokenInTheLanguageShown) {

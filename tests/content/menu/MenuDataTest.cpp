@@ -30,15 +30,15 @@ TEST(MenuData, ABadFileIsNamedWithItsLineAndField) {
          true, "languages.json:3: field languages[1].code: \"en\" is listed twice"},
         {"{\"languages\": [\n {\"code\": \"de\"}\n]}", true, "languages.json:2: field languages[0].name: missing"},
         {"{\"languages\": []}", true, "languages.json:1: field languages: must name at least one language"},
-        {"{\"modes\": [], \"moreGamesLink\": \"https://a.b\", \"privacyPolicyLink\": \"https://a.b\"}", false,
+        {"{\"modes\": [], \"moreGamesLink\": \"https://a.b\"}", false,
          "menu.json:1: field modes: must list the four modes"},
         {"{\"modes\": [{\"name\": \"A\", \"description\": \"a\"}, {\"name\": \"B\", \"description\": \"b\"},\n"
          "{\"name\": \"C\", \"description\": \"c\"}, {\"name\": \"D\", \"description\": \"d\"}],\n"
-         "\"moreGamesLink\": \"javascript:alert(1)\", \"privacyPolicyLink\": \"https://a.b\"}",
+         "\"moreGamesLink\": \"javascript:alert(1)\"}",
          false, "menu.json:3: field moreGamesLink: must be an http or https address"},
         {"{\"modes\": [{\"name\": \"A\", \"description\": \"a\"}, {\"name\": \"B\", \"description\": \"b\"},\n"
          "{\"name\": \"C\", \"description\": \"c\"}, {\"name\": \"D\", \"description\": \"d\"}],\n"
-         "\"moreGamesLink\": \"https://a.b\", \"privacyPolicyLink\": \"https://a.b\",\n\"connectivityRecheckSeconds\": 600}",
+         "\"moreGamesLink\": \"https://a.b\",\n\"connectivityRecheckSeconds\": 600}",
          false, "menu.json:4: field connectivityRecheckSeconds: must be from 0 to 60"},
     };
     for (const Case& c : cases) {

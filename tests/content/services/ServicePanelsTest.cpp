@@ -81,7 +81,7 @@ TEST_F(ServicePanels, BadHouseAdDataNamesTheFileLineAndField) {
 }
 
 TEST_F(ServicePanels, ThePanelsComeHiddenWithTheirControlsNamedAfterTheirOperations) {
-    ConsentForm* form = ConsentPanel::Build(canvas);
+    ConsentForm* form = ConsentPanel::Build(canvas, "https://example.com/privacy");
     GameObject* cover = AdCoverPanel::Build(canvas);
     InternetConnectivity_Check* gate = ConnectivityGatePanel::Build(canvas, 4);
     Runtime::Frame();

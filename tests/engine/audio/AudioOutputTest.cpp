@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <deque>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -91,13 +92,15 @@ struct DeviceRig {
     AudioSource a, b;
 };
 
-// A sound card's thread asking for 1024-frame blocks as fast as it likes, until it has `total`.
+// A sound card's thread asking for 1024-frame blocks, until it has `total`: as fast as it likes, or
+// with `pace`, block n once the main thread has counted n frames there.
 class DeviceThread {
 public:
-    DeviceThread(AudioMixer& mixer, size_t total)
-        : thread_([this, &mixer, total] {
+    DeviceThread(AudioMixer& mixer, size_t total, const std::atomic<size_t>* pace = nullptr)
+        : thread_([this, &mixer, total, pace] {
               std::vector<float> block(2 * 1024);
-              while (heard_.size() < 2 * total) {
+              for (size_t n = 0; heard_.size() < 2 * total; ++n) {
+                  while (pace && pace->load() < n) std::this_thread::yield();
                   mixer.RenderFromDevice(block);
                   const size_t keep = std::min(block.size(), 2 * total - heard_.size());
                   heard_.insert(heard_.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(keep));
@@ -151,18 +154,20 @@ TEST(AudioDeviceThreadTest, MainThreadPlaysStopsAndDropsSourcesWhileTheDeviceMix
     music.loop = true;
     music.Play();
     constexpr size_t kFrames = 4 * 48000;
-    DeviceThread device(mixer, kFrames);
-    int frame = 0;
+    std::atomic<size_t> frames{0};
+    DeviceThread device(mixer, kFrames, &frames);
+    std::deque<AudioSource> birds;  // each lives two frames, as shot quarry does
     while (device.frames() < kFrames) {
-        AudioSource bird(mixer);  // made and dropped within a frame, as shot quarry is
-        bird.spatialBlend = 1;
-        bird.PlayOneShot(shot, 0.5f);
+        const size_t frame = frames.load();
+        birds.emplace_back(mixer).spatialBlend = 1;
+        birds.back().PlayOneShot(shot, 0.5f);
+        if (birds.size() > 2) birds.pop_front();
         music.volume = (frame % 2) ? 1.0f : 0.5f;
-        if (frame % 7 == 0) music.Pause();
-        if (frame % 7 == 3) music.UnPause();
+        if (frame % 7 == 5) music.Pause();
+        if (frame % 7 == 0) music.UnPause();
         mixer.Publish();
-        EXPECT_TRUE(music.isPlaying() || frame % 7 < 3);
-        ++frame;
+        EXPECT_EQ(music.isPlaying(), frame % 7 < 5);
+        frames.store(frame + 1);
     }
     const std::vector<float>& heard = device.Join();
     EXPECT_EQ(heard.size(), 2 * kFrames);

@@ -104,5 +104,44 @@ TEST_F(ButtonTest, AClickThatDeactivatesTheButtonIsItsLast) {
     EXPECT_EQ(calls, "ab");
 }
 
+// A click belongs to the screen it was made on. A scene load replaces the scene after the frame is
+// drawn, so a click the player made on that last frame of the old scene reaches the game after the
+// load: it clicks nothing on the new scene, though a button of the new one stands at the same spot.
+// A press held across the load clicks nothing when released on the new scene either.
+TEST_F(ButtonTest, AClickMadeOnAReplacedSceneClicksNothingOnTheNext) {
+    int first = 0, next = 0;
+    auto scene = [](const char* name, int& clicks) {
+        return [name, &clicks](Scene&) {
+            Canvas* c = MakeCanvas(std::string(name) + "Canvas");
+            Element(name, c->gameObject(), {0, 0}, {100, 100}, {200, 100})
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener([&clicks] { ++clicks; });
+        };
+    };
+    SceneManager::Register("First", scene("Here", first));
+    SceneManager::Register("Next", scene("There", next));
+    const Vector2 spot = Screen({150, 150});  // both canvases span the same screen
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held across the load" : "made on the old scene's last frame");
+        SceneManager::LoadScene("First");
+        Runtime::Frames(2);
+        first = next = 0;
+        EventSystem::PointerDown(0, spot);
+        if (held) Runtime::Frame();  // the press lands on the old scene
+        SceneManager::LoadScene("Next");
+        Runtime::Frame();  // drawn with the old scene, then replaced
+        if (!held) EventSystem::PointerDown(0, spot);
+        EventSystem::PointerUp(0, spot);
+        Runtime::Frame();
+        EXPECT_EQ(first, 0);
+        EXPECT_EQ(next, 0);
+        EventSystem::PointerDown(0, spot);  // a click made on the new scene is its own
+        EventSystem::PointerUp(0, spot);
+        Runtime::Frame();
+        EXPECT_EQ(next, 1);
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -84,5 +84,30 @@ TEST_F(WeaponsAndCurrenciesTest, StarterWeaponsAndSnipers) {
     EXPECT_FALSE(WeaponUnlocks::AnySniperUnlocked(9));  // a catalogue of nine has no weapon 9
 }
 
+// The header's balances keep to five characters beside their icons, and never show more than the
+// player has.
+TEST(ShortBalanceTest, InFullUpToFiveDigitsThenCutToThreeFigures) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"},
+        {-5, "0"},
+        {1234, "1234"},
+        {99999, "99999"},
+        {100000, "100K"},
+        {123456, "123K"},
+        {999999, "999K"},
+        {1000000, "1.00M"},
+        {1234567, "1.23M"},
+        {1999999, "1.99M"},
+        {12345678, "12.3M"},
+        {123456789, "123M"},
+        {1000000000, "1.00B"},
+        {2147483647, "2.14B"},
+    };
+    for (auto [amount, shown] : cases) {
+        EXPECT_EQ(Currencies::ShortBalance(amount), shown) << amount;
+        EXPECT_LE(Currencies::ShortBalance(amount).size(), 5u) << amount;
+    }
+}
+
 }  // namespace
 }  // namespace rw

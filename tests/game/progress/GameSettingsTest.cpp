@@ -1,4 +1,5 @@
 #include "game/progress/GameSettings.h"
+#include "game/progress/SettingsWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +47,18 @@ TEST_F(GameSettingsTest, EverySettingAndBindingComesBackAfterARestart) {
         std::string_view key;
         float value;
     };
-    const Case cases[] = {{GS::LookSensitivity, 2},    {GS::ZoomLookSensitivity, 0.5f},
-                          {GS::InvertLook, 1},         {GS::StickDeadZone, 0.35f},
-                          {GS::StickSize, 1.4f},       {GS::PadVibration, 0},
-                          {GS::MouseAsFinger, 1},      {GS::TouchControls, 1},
-                          {GS::GraphicsQuality, 0},    {GS::FieldOfView, 75},
-                          {GS::FrameCap, 30},          {GS::HudScale, 1.2f},
-                          {PrefKey::MusicValue, 0.2f}, {PrefKey::SoundValue, 0},
-                          {GS::VoiceVolume, 0.4f},     {GS::ReticleColor, 2},
-                          {GS::ReticleShape, 1},       {GS::TextSize, 1.3f},
-                          {GS::ZoomToggle, 1}};
+    const Case cases[] = {{GS::LookSensitivity, 2},     {GS::ZoomLookSensitivity, 0.5f},
+                          {GS::InvertLook, 1},          {GS::StickDeadZone, 0.35f},
+                          {GS::StickSize, 1.4f},        {GS::PadVibration, 0},
+                          {GS::MouseAsFinger, 1},       {GS::TouchControls, 1},
+                          {GS::GraphicsQuality, 0},     {GS::FieldOfView, 75},
+                          {GS::FrameCap, 30},           {GS::HudScale, 1.2f},
+                          {PrefKey::MusicValue, 0.2f},  {PrefKey::SoundValue, 0},
+                          {GS::VoiceVolume, 0.4f},      {GS::ReticleColor, 2},
+                          {GS::ReticleShape, 1},        {GS::TextSize, 1.3f},
+                          {GS::ZoomToggle, 1},          {GS::DisplayMode, 2},
+                          {GS::ResolutionScale, 0.75f}, {GS::VerticalSync, 0},
+                          {GS::PauseInBackground, 0},   {GS::QuietInBackground, 1}};
     ASSERT_EQ(std::size(cases), GS::Keys().size()) << "a setting without a case";
     for (const Case& c : cases) {
         const StoredKey* row = StoredKeys::Find(c.key);
@@ -81,6 +84,22 @@ TEST_F(GameSettingsTest, EverySettingAndBindingComesBackAfterARestart) {
     EXPECT_EQ(GS::Binding(4, false), "Space");
     Prefs::Close();
     for (const char* ext : {"", "-wal", "-shm", ".bak"}) std::filesystem::remove(file.string() + ext);
+}
+
+TEST_F(GameSettingsTest, AWatcherSeesEachRunOfWritesOnce) {
+    SettingsWatch watch;
+    EXPECT_TRUE(watch.Changed());  // the first look applies what is stored
+    EXPECT_FALSE(watch.Changed());
+    GameSettings::Float(GameSettings::LookSensitivity);  // a read is no change
+    EXPECT_FALSE(watch.Changed());
+    GameSettings::SetFloat(GameSettings::LookSensitivity, 2);
+    GameSettings::SetInt(GameSettings::InvertLook, 1);
+    EXPECT_TRUE(watch.Changed());
+    EXPECT_FALSE(watch.Changed());
+    GameSettings::ResetToDefaults();
+    EXPECT_TRUE(watch.Changed());
+    SettingsWatch another;  // each applier looks for itself
+    EXPECT_TRUE(another.Changed());
 }
 
 TEST_F(GameSettingsTest, ABadStoredValueIsRepairedWithOneLogLineBeforeItIsRead) {

@@ -177,10 +177,12 @@ TEST(Font, DecodesUtf8AndFallsBackForTheUnknown) {
     const Case cases[] = {{"Ab", {'A', 'b'}},
                           {"\xc3\xa9t\xc3\xa9", {0xe9, 't', 0xe9}},
                           {"\xe2\x82\xac", {0x20ac}},
-                          {"\xc3", {'?'}},
+                          {"\xc3", {0xFFFD}},
                           {"\xff"
                            "a",
-                           {'?', 'a'}}};
+                           {0xFFFD, 'a'}},
+                          {"\xc0\xaf", {0xFFFD, 0xFFFD}},  // an overlong slash is two bad bytes
+                          {"\xed\xa0\x80", {0xFFFD, 0xFFFD, 0xFFFD}}};
     for (const Case& c : cases) {
         std::vector<uint32_t> got;
         for (size_t i = 0; i < c.text.size();) got.push_back(Font::NextCodepoint(c.text, i));

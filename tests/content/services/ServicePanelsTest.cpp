@@ -13,14 +13,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class ServicePanels : public ::testing::Test {
+class ServicePanels : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         Log::SetEcho(false);
         CustomBannerScript::index = 0;
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         Application::SetUrlHandler(nullptr);
-        Runtime::Reset();
+        EngineTest::TearDown();
         Log::SetEcho(true);
     }
     static Button* ButtonNamed(GameObject* root, const std::string& name) {

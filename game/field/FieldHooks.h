@@ -8,6 +8,7 @@
 namespace rw {
 
 class FpsWeapon;
+class GameObject;
 class PlayerWeapons;
 
 class FieldHooks {
@@ -26,7 +27,11 @@ public:
 
     // One struck ray of a shot, before the kit's own damage and impact effect: a miss unless the
     // quarry layer or a "Glass" tag was struck; on the quarry, the body hit and the damage.
+    // The hit marker shows for the quarry and bottles.
     static void OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon);
+
+private:
+    static void damageQuarry(const RaycastHit& hit, FpsWeapon& weapon, GameObject& struck);
 };
 
 }  // namespace rw

@@ -120,6 +120,7 @@ AdsSettings LoadAdsSettings(const std::string& path) {
         a.interId = j->getString("interId", "");
         a.rewardedId = j->getString("rewardedId", "");
         a.appOpenId = j->getString("appOpenId", "");
+        j->refuseUnread();  // the file's other sections belong to other readers
     }
     return a;
 }

@@ -13,8 +13,20 @@
 
 namespace rw {
 
+namespace {
+
+// What the rays of the shot under way struck (main thread; one shot at a time).
+struct ShotTally {
+    bool target = false;  // the quarry or glass
+    bool other = false;
+};
+ShotTally tally;
+
+}  // namespace
+
 void FieldHooks::Install(PlayerWeapons& weapons) {
     weapons.onHit = &FieldHooks::OnWeaponHit;
+    weapons.onShotEnd = &FieldHooks::OnShotEnd;
     for (auto& slot : weapons.slots)
         if (FpsWeapon* w = slot.weapon.get()) w->hitMask &= ~(1u << kFallenLayer);
     weapons.onScare = [] {
@@ -48,8 +60,8 @@ void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
     if (!struck) return;
     const bool quarry = struck->layer() == kQuarryLayer;
     const bool target = quarry || struck->CompareTag("Glass");
-    GameManager* gm = GameManager::Instance.get();
-    if (!target && gm) gm->MissTarget();
+    // Whether the shot was a miss is told when it is over, from all its rays.
+    (target ? tally.target : tally.other) = true;
     if (quarry) damageQuarry(hit, weapon, *struck);
     // The hit marker, for an animal or a bottle as it was struck: the damage may have moved a fallen
     // one off the quarry layer.
@@ -69,6 +81,13 @@ void FieldHooks::damageQuarry(const RaycastHit& hit, FpsWeapon& weapon, GameObje
         Log::Trace("BULLET HIT WITH ANIMAL BODY");
     }
     if (auto* health = struck.GetComponent<DuckHealthDamge>()) health->getHit(damage);
+}
+
+void FieldHooks::OnShotEnd(FpsWeapon&) {
+    const ShotTally shot = tally;
+    tally = {};
+    if (!shot.other || shot.target) return;
+    if (GameManager* gm = GameManager::Instance.get()) gm->MissTarget();
 }
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 #include "content/boot/GameBoot.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -71,12 +72,14 @@ AdsSettings gAds;
 std::string gPrivacyLink;  // the one privacy-policy page, for the consent form
 
 // Every label of every scene shows its text in the chosen language from the first frame.
-void StartTranslations() {
+void StartTranslations(const BootOptions& o) {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
     // The first start speaks the system's language; the choice is stored as if the player had made it.
     if (!Prefs::HasKey(StoredKeys::SelectedLang))
-        Prefs::SetInt(StoredKeys::SelectedLang, loc::Localization::SystemLanguage());
+        Prefs::SetInt(StoredKeys::SelectedLang, o.systemLocale
+                                                    ? std::max(0, loc::Localization::LanguageOfLocale(*o.systemLocale))
+                                                    : loc::Localization::SystemLanguage());
     loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
@@ -117,6 +120,7 @@ AdsSettings LoadAdsSettings(const std::string& path) {
         a.interId = j->getString("interId", "");
         a.rewardedId = j->getString("rewardedId", "");
         a.appOpenId = j->getString("appOpenId", "");
+        j->refuseUnread();  // the file's other sections belong to other readers
     }
     return a;
 }
@@ -223,7 +227,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
-        StartTranslations();
+        StartTranslations(o);
         StartQuality(o, s);
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {

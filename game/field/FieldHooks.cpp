@@ -12,8 +12,20 @@
 
 namespace rw {
 
+namespace {
+
+// What the rays of the shot under way struck (main thread; one shot at a time).
+struct ShotTally {
+    bool target = false;  // the quarry or glass
+    bool other = false;
+};
+ShotTally tally;
+
+}  // namespace
+
 void FieldHooks::Install(PlayerWeapons& weapons) {
     weapons.onHit = &FieldHooks::OnWeaponHit;
+    weapons.onShotEnd = &FieldHooks::OnShotEnd;
     for (auto& slot : weapons.slots)
         if (FpsWeapon* w = slot.weapon.get()) w->hitMask &= ~(1u << kFallenLayer);
     weapons.onScare = [] {
@@ -49,9 +61,8 @@ void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
     GameManager* gm = GameManager::Instance.get();
     const bool quarry = struck->layer() == kQuarryLayer;
 
-    if (!quarry && !struck->CompareTag("Glass")) {
-        if (gm) gm->MissTarget();
-    }
+    // Whether the shot was a miss is told when it is over, from all its rays.
+    (quarry || struck->CompareTag("Glass") ? tally.target : tally.other) = true;
     if (!quarry) return;
     if (auto* body = struck->GetComponent<Hit_Body>()) {
         if (gm) {
@@ -63,6 +74,13 @@ void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
         Log::Trace("BULLET HIT WITH ANIMAL BODY");
     }
     if (auto* health = struck->GetComponent<DuckHealthDamge>()) health->getHit(damage);
+}
+
+void FieldHooks::OnShotEnd(FpsWeapon&) {
+    const ShotTally shot = tally;
+    tally = {};
+    if (!shot.other || shot.target) return;
+    if (GameManager* gm = GameManager::Instance.get()) gm->MissTarget();
 }
 
 }  // namespace rw

@@ -22,14 +22,15 @@
 #include "game/field/InputControl.h"
 #include "game/frontend/MainMenuController.h"
 #include "kits/fps/Fps.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class Rig : public ::testing::Test {
+class Rig : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Input::Reset();
         Log::SetEcho(false);
         Prefs::OpenInMemory();
@@ -41,7 +42,7 @@ protected:
         AddPlayerCommands(commands_);
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
         world_.reset();
         Prefs::Close();

@@ -12,15 +12,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class ServicePanels : public ::testing::Test {
+class ServicePanels : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
+        Prefs::OpenInMemory();  // the consent form stores that it was answered
         SceneManager::CreateScene("Test");
         Log::SetEcho(false);
         CustomBannerScript::index = 0;
@@ -34,7 +37,8 @@ protected:
     }
     void TearDown() override {
         Application::SetUrlHandler(nullptr);
-        Runtime::Reset();
+        Prefs::Close();
+        EngineTest::TearDown();
         Log::SetEcho(true);
     }
     static Button* ButtonNamed(GameObject* root, const std::string& name) {

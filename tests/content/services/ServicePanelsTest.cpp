@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/EngineTest.h"
 
@@ -22,6 +23,7 @@ class ServicePanels : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Prefs::OpenInMemory();  // the consent form stores that it was answered
         SceneManager::CreateScene("Test");
         Log::SetEcho(false);
         CustomBannerScript::index = 0;
@@ -35,6 +37,7 @@ protected:
     }
     void TearDown() override {
         Application::SetUrlHandler(nullptr);
+        Prefs::Close();
         EngineTest::TearDown();
         Log::SetEcho(true);
     }

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/EngineTest.h"
 
@@ -23,6 +24,7 @@ class ServicePanels : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Prefs::OpenInMemory();  // the consent form stores that it was answered
         SceneManager::CreateScene("Test");
         Log::SetEcho(false);
         CustomBannerScript::index = 0;
@@ -36,6 +38,7 @@ protected:
     }
     void TearDown() override {
         Application::SetUrlHandler(nullptr);
+        Prefs::Close();
         EngineTest::TearDown();
         Log::SetEcho(true);
     }

@@ -5,6 +5,7 @@
 #include "content/menu/MenuBuild.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/ui/Ui.h"
+#include "game/economy/RewardedGrant.h"
 
 namespace rw {
 namespace {
@@ -148,8 +149,9 @@ void BuildCurrencyPanels(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = nullptr;
     GameObject* card = W::Modal("VideoNotAvailable", canvas, "NO VIDEO", {1100, 520}, &panel);
     b.menu->VideoNotAvailable = panel;
-    W::Label("Message", card, "No video is ready right now. Please try again in a moment.", kCentre, {0, 30},
-             {960, 160}, 42);
+    b.menu->VideoNotAvailableText = W::Label("VideoNotAvailableMessage", card,
+                                             RewardedGrant::Message(RewardedGrant::NoVideo::NotLoaded), kCentre,
+                                             {0, 30}, {960, 160}, 42);
     CloseButton(b, card, &Sel::VideoNotAvailable, "VideoNotAvailable", "OK", {0, 90});
 }
 

@@ -114,7 +114,13 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
     for (const MenuData::Mode& m : b.data.modes) levels->ModeDescription.push_back(m.description);
 
     for (int m = 0; m < 4; ++m) {
-        GameObject* tab = W::Element("ModeTab" + std::to_string(m), panel, kCentre, {-532.5f + 355 * m, 60}, {330, 70});
+        Handle<MainMenuController> h = b.handle;
+        Button* button = W::MakeButton("ModeTab_BtnClick" + std::to_string(m), panel, "", kCentre,
+                                       {-532.5f + 355 * m, 60}, {330, 70}, [h, m] {
+                                           if (MainMenuController* c = h.get()) c->ModeTab_BtnClick(m);
+                                       });
+        button->gameObject()->GetComponent<Image>()->color = {0, 0, 0, 0.25f};
+        GameObject* tab = button->gameObject();
         W::Label("ModeName", tab, b.data.modes[m].name, kCentre, {0, 0}, {330, 70}, 34);
         // Child 1 the selected look, child 2 the unselected one: bars under the name.
         W::Picture("Selected", tab, {0.5f, 0}, {0, 4}, {300, 10}, W::kAccent);

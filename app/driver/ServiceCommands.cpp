@@ -1,6 +1,7 @@
 #include "app/driver/ServiceCommands.h"
 
 #include <cctype>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,11 @@ std::optional<DateTime::Ticks> clockShift(const std::string& text) {
         case 'd': unit = DateTime::TicksPerDay; break;
         default: return std::nullopt;
     }
-    return DateTime::Ticks((text[0] == '-' ? -n : n) * unit);
+    // Past the calendar's span the product would overflow: such a shift saturates, as the clock
+    // does at either end of the calendar.
+    const int64_t ticks = n > std::numeric_limits<int64_t>::max() / unit ? std::numeric_limits<int64_t>::max()
+                                                                         : n * unit;
+    return DateTime::Ticks(text[0] == '-' ? -ticks : ticks);
 }
 
 }  // namespace

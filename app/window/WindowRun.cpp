@@ -185,8 +185,7 @@ void WindowRun::followSettings() {
         storedMode_ = shownMode_;
         GameSettings::SetInt(GameSettings::DisplayMode, shownMode_);
     }
-    if (settingsSeen_ == GameSettings::version()) return;
-    settingsSeen_ = GameSettings::version();
+    if (!settings_.Changed()) return;
     if (const int mode = GameSettings::Int(GameSettings::DisplayMode); mode != storedMode_) {
         storedMode_ = mode;
         window_.SetMode(mode);
@@ -230,7 +229,7 @@ void WindowRun::Wire() {
     focusId_ = AppFocus::Add(AdsManagerCustom::FocusHook());
     backgroundId_ = AppFocus::Add(&BackgroundPolicy::FocusChanged);
     // The player's keys, re-read whenever a setting changes (a rebind in the settings overlay).
-    settingsSeen_ = GameSettings::version() - 1;
+    settings_ = {};
     settingsCap_ = options_.fps;
     followSettings();
     // A desktop: the player has a mouse and keys until a finger says otherwise.

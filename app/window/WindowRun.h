@@ -22,6 +22,7 @@
 #include "app/window/ScriptRunner.h"
 #include "app/window/SdlAudioOutput.h"
 #include "content/boot/GameBoot.h"
+#include "game/progress/SettingsWatch.h"
 #include "render/gles/Renderer.h"
 
 namespace rw {
@@ -70,7 +71,7 @@ private:
     int shownMode_ = 0;   // the window's mode as this run last saw it
     bool vsync_ = true;
     int drawHook_ = 0;
-    unsigned settingsSeen_ = 0;
+    SettingsWatch settings_;
     int settingsCap_ = 60;  // frames a second the settings or --fps allow
     bool previewAdded_ = true;
     bool firstFrame_ = true;

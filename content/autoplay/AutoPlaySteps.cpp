@@ -41,6 +41,7 @@ constexpr int kShotsPerTarget = 4;
 constexpr double kGiveUpSeconds = 20;
 // A still target farther than this is shot through the weapon's zoom, metres.
 constexpr float kZoomRange = 18;
+constexpr double kZoomPatience = 1;  // seconds a player waits for the zoom to come up
 // Half the size a shot must land within, metres: a bird's body, a bottle, a deer's chest.
 constexpr float kBirdRadius = 0.2f, kBottleRadius = 0.12f, kDeerRadius = 0.3f;
 // Farthest a flying bird is shot at where there is no caller, metres.
@@ -89,11 +90,17 @@ void Shoot(AutoPilot& p, GameObject& g, float radius) {
 }
 
 // Raises the zoom for a target far off; true once the view is through it (or the weapon has none).
+// A zoom that does not come up (the level or the weapon has none) is given up after a moment.
 bool Zoomed(AutoPilot& p, GameObject& target) {
     FpsWeapon* w = AutoPilot::WeaponInHand();
     if (!w || Vector3::Distance(target.transform().position(), Eye()) < kZoomRange) return true;
     p.Hold("Zoom");
-    return w->isZoomed();
+    if (w->isZoomed()) {
+        p.Unmark("zoom asked");
+        return true;
+    }
+    if (p.SinceMark("zoom asked") == std::numeric_limits<double>::infinity()) p.Mark("zoom asked");
+    return p.SinceMark("zoom asked") > kZoomPatience;
 }
 
 bool HuntBottles(AutoPilot& p) {

@@ -1,5 +1,6 @@
 #include "content/boot/GameBoot.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -32,6 +33,7 @@
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
+#include "game/progress/SettingsWatch.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
 #include "game/services/MainThreadQueue.h"
@@ -51,8 +53,8 @@ struct BootState {
     std::shared_ptr<ads::AdNetwork> network;
     Runtime::HookId clockHook = 0;
     Runtime::HookId qualityHook = 0;
-    int qualitySeen = -1;       // the stored graphics quality last applied
-    unsigned settingsSeen = 0;  // GameSettings::version() when it was read
+    int qualitySeen = -1;    // the stored graphics quality last applied
+    SettingsWatch settings;  // for a quality chosen in the settings overlay
     bool started = false;
 };
 BootState& state() {
@@ -70,19 +72,23 @@ AdsSettings gAds;
 std::string gPrivacyLink;  // the one privacy-policy page, for the consent form
 
 // Every label of every scene shows its text in the chosen language from the first frame.
-void StartTranslations() {
+void StartTranslations(const BootOptions& o) {
     loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     Text::SetTranslator([](const std::string& source) { return loc::Localization::Translate(source); });
     // The first start speaks the system's language; the choice is stored as if the player had made it.
     if (!Prefs::HasKey(StoredKeys::SelectedLang))
-        Prefs::SetInt(StoredKeys::SelectedLang, loc::Localization::SystemLanguage());
+        Prefs::SetInt(StoredKeys::SelectedLang, o.systemLocale
+                                                    ? std::max(0, loc::Localization::LanguageOfLocale(*o.systemLocale))
+                                                    : loc::Localization::SystemLanguage());
     loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
     // The menu's language panel records the choice; the kit shows it.
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
 
-// The graphics quality the settings store holds, unless the run asks for another; a choice made in
-// the settings overlay later applies from the next frame.
+// The graphics quality the settings store holds, unless the run asks for another. A quality stored
+// later through the settings (a reset to defaults) is put in force at the end of the frame that stored
+// it; the settings overlay's choice puts its own in force at once, and applying it again here changes
+// nothing more.
 void StartQuality(const BootOptions& o, BootState& s) {
     QualitySettings::Load(Application::DataPath("quality.json"));
     if (o.firstStartQuality && !Prefs::HasKey(GameSettings::GraphicsQuality)) {
@@ -91,12 +97,12 @@ void StartQuality(const BootOptions& o, BootState& s) {
                   " on a first start with this GPU");
     }
     s.qualitySeen = GameSettings::Int(GameSettings::GraphicsQuality);
-    s.settingsSeen = GameSettings::version();
+    s.settings = {};
+    s.settings.Changed();
     QualitySettings::Apply(o.quality ? *o.quality : s.qualitySeen);
     s.qualityHook = Runtime::AddHook(FramePhase::FrameEnd, [] {
         BootState& b = state();
-        if (b.settingsSeen == GameSettings::version()) return;
-        b.settingsSeen = GameSettings::version();
+        if (!b.settings.Changed()) return;
         const int stored = GameSettings::Int(GameSettings::GraphicsQuality);
         if (stored != b.qualitySeen) QualitySettings::Apply(stored);
         b.qualitySeen = stored;
@@ -114,6 +120,7 @@ AdsSettings LoadAdsSettings(const std::string& path) {
         a.interId = j->getString("interId", "");
         a.rewardedId = j->getString("rewardedId", "");
         a.appOpenId = j->getString("appOpenId", "");
+        j->refuseUnread();  // the file's other sections belong to other readers
     }
     return a;
 }
@@ -220,7 +227,7 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
-        StartTranslations();
+        StartTranslations(o);
         StartQuality(o, s);
         RegisterScenes();  // content reads its data files here, so bad data stops the run now
     } catch (const DataError& e) {

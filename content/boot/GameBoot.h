@@ -21,6 +21,9 @@ struct BootOptions {
     // Stored as "GraphicsQuality" when nothing is stored yet: what the device's GPU runs smoothly.
     std::optional<int> firstStartQuality;
     std::string firstScene = "GamePlay";  // loaded when registered; otherwise the run starts empty
+    // The locale a first start speaks ("de_DE.UTF-8") when no language is stored yet, in place of
+    // the environment's (tests).
+    std::optional<std::string> systemLocale;
     // A command line's start: a level the mode's table lacks stops the run, and `usage` follows the
     // message. Off for callers that change the tables after the start.
     bool refuseMissingLevel = false;

@@ -128,6 +128,7 @@ EconomyTuning read(const Json& root, int weaponCount, const EconomyTuningFile::L
     t.curve.snipersNotBeforeLevels = c["snipersNotBeforeLevels"].asIntIn(0, 1000);
     t.curve.mostLevelsForAWeapon = c["mostLevelsForAWeapon"].asIntIn(1, 1000);
     t.curve.mostVideosForAWeapon = c["mostVideosForAWeapon"].asIntIn(1, kMostVideos);
+    root.refuseUnread();
     return t;
 }
 

@@ -96,6 +96,7 @@ EnvironmentData EnvironmentData::Load(const std::string& path) {
         if (p->has("birds")) d.preview.birds = (*p)["birds"].asIntIn(0, 2000);
         d.preview.bird = p->getString("bird", d.preview.bird);
     }
+    root.refuseUnread();
     return d;
 }
 

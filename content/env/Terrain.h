@@ -31,6 +31,7 @@ public:
     // Steepness at (x, z), degrees from horizontal.
     float SlopeAt(float x, float z) const;
     float waterLevel() const { return water_.level; }
+    const std::vector<EnvironmentData::Road>& roads() const { return roads_; }
     float size() const { return size_; }
 
     // The drawn ground, vertex-coloured: sand at the shore, grass, dirt on the slopes.

@@ -7,6 +7,8 @@
 
 #include "content/art/SoundArt.h"
 #include "content/menu/SettingsOverlay.h"
+#include "content/player/CallerKeys.h"
+#include "content/player/KeyHint.h"
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
@@ -426,6 +428,13 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     GameObject* beepHint = Picture("BeepHint", hud->BeepButton.get(), {0.5f, 0.5f}, {0, 150}, {120, 140}, "hint_hand",
                                    false);
     Label("Call", beepHint, "Call the ducks", {0.5f, 1}, {0, 30}, {360, 60}, 40);
+    // Where the hand points: the caller's key or pad button, while the on-screen button stands aside.
+    GameObject* cap = Picture("CallerKey", beepHint, {0.5f, 0.5f}, {0, -150}, {110, 110}, "panel", true);
+    cap->GetComponent<Image>()->color = {0.1f, 0.12f, 0.1f, 0.85f};
+    auto* keyHint = cap->AddComponent<KeyHint>();
+    keyHint->control = CallerKeys::kControl;
+    keyHint->label = Label("Key", cap, "", {0.5f, 0.5f}, {0, 0}, {110, 110}, 56);
+    keyHint->label->localize = false;  // a key's name
     GameObject* hint = Panel("FluitBtnHelp", onFoot, {0, 0, 0, 0.35f}, false, false);
     hud->FluitBtnHelp = hint;
 

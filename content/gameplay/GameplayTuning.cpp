@@ -25,6 +25,7 @@ GameplayTuning read(const Json& root) {
     t.deer.runningSpeeds.clear();
     for (const Json& s : running.items()) t.deer.runningSpeeds.push_back(s.asFloatAbove(0));
     t.deer.comingBackForWaterDelay = deer["comingBackForWaterDelay"].asFloatIn(0);
+    root.refuseUnread();
     return t;
 }
 

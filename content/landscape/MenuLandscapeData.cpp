@@ -41,6 +41,7 @@ MenuLandscapeData MenuLandscapeData::Load(const std::string& path) {
     }
     d.walkCellSize = root.getFloatIn("walkCellSize", d.walkCellSize, 0.2f, 2);
     d.waterScroll = root.getFloatIn("waterScroll", d.waterScroll, -1, 1);
+    root.refuseUnread();
     return d;
 }
 

@@ -139,11 +139,23 @@ LevelRecord readLevel(const Json& j, int mode, size_t index, const Skies& skies)
         case GameMode::BirdsHunting:
             if (!r.hasBirds) j.fail("a Birds Hunting level needs \"birds\"");
             if (!r.hasBoat) j.fail("a Birds Hunting level needs \"boat\"");
+            // Its flocks come within a shot only by landing: with nowhere to land it cannot be won.
+            if (r.birds.landingSpots.empty())
+                (j["birds"].has("landingSpots") ? j["birds"]["landingSpots"] : j["birds"])
+                    .fail("a Birds Hunting level needs at least one landing spot");
             break;
         case GameMode::DeerHunting:
             if (!r.hasDeer) j.fail("a Deer Hunting level needs \"deer\"");
             break;
         default: break;
+    }
+    // Birds that fall stay down: a level won only by birds needs as many as its target.
+    if (r.hasBirds && !r.hasBottles && !r.hasDeer) {
+        int birds = 0;
+        for (const LevelFlock& f : r.birds.flocks) birds += f.count;
+        if (birds < r.target)
+            j["target"].fail("is " + std::to_string(r.target) + " but the level's flocks hold " +
+                             std::to_string(birds) + " birds");
     }
     return r;
 }
@@ -177,6 +189,7 @@ LevelTables LevelTables::read(const Json& root) {
         for (int m = 0; m < kModes; ++m) known = known || key == ModeKey(m);
         if (!known) value.fail("is not a mode (tutorial, duckHunting, birdsHunting, deerHunting)");
     }
+    root.refuseUnread();
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "content/menu/MenuBuild.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/ui/Ui.h"
+#include "game/economy/RewardedGrant.h"
 
 namespace rw {
 namespace {
@@ -126,11 +127,13 @@ void BuildCurrencyBar(const MenuBuild& b, GameObject* row) {
         Image* pill = W::Picture(std::string(kind.name) + "Balance", row, {1, 0.5f}, {x, 0}, kItemSize,
                                  {0, 0, 0, 0.55f});
         GameObject* g = pill->gameObject();
-        CurrencyIcon(g, k, {-kItemSize.x * 0.5f + 40, 0}, 56);
-        Text* value = W::Label(kind.labelName, g, "0", kCentre, {-8, 0}, {130, kItemSize.y}, 38);
+        // The icon, the balance and the "+" side by side: the balance has the room between them.
+        CurrencyIcon(g, k, {-kItemSize.x * 0.5f + 30, 0}, 48);
+        Text* value = W::Label(kind.labelName, g, "0", kCentre, {-3, 0}, {114, kItemSize.y}, 32);
         value->localize = false;
+        value->wrap = false;
         b.menu->*kind.label = value;
-        W::MakeButton(kind.showName, g, "+", kCentre, {kItemSize.x * 0.5f - 36, 0}, {60, 60}, b.On(kind.show), 44);
+        W::MakeButton(kind.showName, g, "+", kCentre, {kItemSize.x * 0.5f - 32, 0}, {56, 56}, b.On(kind.show), 44);
     }
 }
 
@@ -146,8 +149,9 @@ void BuildCurrencyPanels(const MenuBuild& b, GameObject* canvas) {
     GameObject* panel = nullptr;
     GameObject* card = W::Modal("VideoNotAvailable", canvas, "NO VIDEO", {1100, 520}, &panel);
     b.menu->VideoNotAvailable = panel;
-    W::Label("Message", card, "No video is ready right now. Please try again in a moment.", kCentre, {0, 30},
-             {960, 160}, 42);
+    b.menu->VideoNotAvailableText = W::Label("VideoNotAvailableMessage", card,
+                                             RewardedGrant::Message(RewardedGrant::NoVideo::NotLoaded), kCentre,
+                                             {0, 30}, {960, 160}, 42);
     CloseButton(b, card, &Sel::VideoNotAvailable, "VideoNotAvailable", "OK", {0, 90});
 }
 

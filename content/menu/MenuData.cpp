@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
 #include "kits/fps/WeaponCatalogue.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 namespace {
@@ -22,6 +23,9 @@ std::vector<MenuData::Language> MenuData::ParseLanguages(const Json& root) {
     const Json& list = root["languages"];
     if (!list.isArray()) list.fail("must be a list");
     if (list.size() == 0) list.fail("must name at least one language");
+    if (list.size() > loc::Localization::kMaxLanguages)
+        list.fail("lists " + std::to_string(list.size()) + " languages; at most " +
+                  std::to_string(loc::Localization::kMaxLanguages));
     std::vector<Language> out;
     for (const Json& l : list.items()) {
         Language lang{NonEmptyString(l["code"]), NonEmptyString(l["name"])};
@@ -29,6 +33,7 @@ std::vector<MenuData::Language> MenuData::ParseLanguages(const Json& root) {
             if (seen.code == lang.code) l["code"].fail("\"" + lang.code + "\" is listed twice");
         out.push_back(std::move(lang));
     }
+    root.refuseUnread();
     return out;
 }
 
@@ -42,6 +47,7 @@ MenuData MenuData::ParseMenu(const Json& root) {
     if (!Application::IsOpenableAddress(more.asString())) more.fail("must be an http or https address");
     d.moreGamesLink = more.asString();
     d.connectivityRecheckSeconds = root["connectivityRecheckSeconds"].asCount(60);
+    root.refuseUnread();
     return d;
 }
 

@@ -10,6 +10,7 @@
 #include "content/menu/MenuLandscapeHookup.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Ui.h"
 #include "engine/visual/Camera.h"
@@ -107,7 +108,17 @@ void InstallDeerHooks() {
     };
 }
 
-void Build(const MenuData& data) {
+// Every button of the menu clicks when pressed; its handler may ask for the click too, and one press
+// stays one click. A level button is left to its handler, which keeps a locked level silent.
+void EveryButtonClicks(GameObject* g, const Handle<MainMenuController>& menu) {
+    if (auto* b = g->GetComponent<Button>(); b && g->name().rfind("LevelBtn_Click", 0) != 0)
+        b->onClick.AddListener([menu] {
+            if (MainMenuController* m = menu.get()) m->BtnClickSound();
+        });
+    for (auto& child : g->children()) EveryButtonClicks(child.get(), menu);
+}
+
+void Build(const MenuData& data, Scene& scene) {
     InstallDeerHooks();
     GameObject* root = GameObject::Create("MainMenuController");
     auto* menu = root->AddComponent<MainMenuController>();
@@ -131,6 +142,7 @@ void Build(const MenuData& data) {
     hookup->menu = b.handle;
     if (Transform* backdrop = menu->MainMenuPanel->transform().Find("MenuBackdrop"))
         hookup->backdrop = backdrop->gameObject();
+    for (GameObject* top : scene.rootObjects()) EveryButtonClicks(top, b.handle);
 }
 
 }  // namespace
@@ -139,7 +151,7 @@ void MenuScene::Register() { Register(MenuData::Load()); }
 
 void MenuScene::Register(MenuData data) {
     auto shared = std::make_shared<const MenuData>(std::move(data));
-    SceneManager::Register(kName, [shared](Scene&) { Build(*shared); });
+    SceneManager::Register(kName, [shared](Scene& scene) { Build(*shared, scene); });
 }
 
 }  // namespace rw

@@ -84,13 +84,14 @@ void ModeScreen(const MenuBuild& b, GameObject* canvas) {
                                     ->gameObject();
         W::Picture("Bar", highlight, {0.5f, 0}, {0, 8}, {340, 16}, W::kAccent);
         highlight->SetActive(m == Sel::SelectedMode);
-        W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -50}, {330, 80}, 40);
-        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 12},
-                               {310, 190}, 28);
+        // The name has two lines' room above the description, as long names take in some languages.
+        W::Label("ModeName", card->gameObject(), b.data.modes[m].name, {0.5f, 1}, {0, -52}, {330, 70}, 30);
+        Text* about = W::Label("ModeAbout", card->gameObject(), b.data.modes[m].description, kCentre, {0, 3},
+                               {310, 180}, 24);
         about->color = {0.85f, 0.9f, 0.85f, 1};
         progress->fillerImages.push_back(W::Bar("Progress", card->gameObject(), {0, -105}, {290, 28}));
         progress->PercText.push_back(
-            W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -145}, {320, 60}, 32));
+            W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -147}, {320, 50}, 32));
         b.menu->ModeBtns.push_back(card->gameObject());
     }
     W::MakeButton("modeNextBtn", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::modeNextBtn), 56);
@@ -113,7 +114,13 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
     for (const MenuData::Mode& m : b.data.modes) levels->ModeDescription.push_back(m.description);
 
     for (int m = 0; m < 4; ++m) {
-        GameObject* tab = W::Element("ModeTab" + std::to_string(m), panel, kCentre, {-532.5f + 355 * m, 60}, {330, 70});
+        Handle<MainMenuController> h = b.handle;
+        Button* button = W::MakeButton("ModeTab_BtnClick" + std::to_string(m), panel, "", kCentre,
+                                       {-532.5f + 355 * m, 60}, {330, 70}, [h, m] {
+                                           if (MainMenuController* c = h.get()) c->ModeTab_BtnClick(m);
+                                       });
+        button->gameObject()->GetComponent<Image>()->color = {0, 0, 0, 0.25f};
+        GameObject* tab = button->gameObject();
         W::Label("ModeName", tab, b.data.modes[m].name, kCentre, {0, 0}, {330, 70}, 34);
         // Child 1 the selected look, child 2 the unselected one: bars under the name.
         W::Picture("Selected", tab, {0.5f, 0}, {0, 4}, {300, 10}, W::kAccent);

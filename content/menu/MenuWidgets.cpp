@@ -142,24 +142,6 @@ Slider* MenuWidgets::ProgressBar(const std::string& name, GameObject* parent, Ve
     return s;
 }
 
-Slider* MenuWidgets::VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
-                                  Vector2 position, std::function<void()> onChange) {
-    Label(name + "Caption", parent, caption, {0.5f, 0.5f}, {position.x - 430, position.y}, {260, 70}, 40);
-    GameObject* g = Element(name, parent, {0.5f, 0.5f}, {position.x + 120, position.y}, {700, 50});
-    auto* track = g->AddComponent<Image>();
-    track->color = {0, 0, 0, 0.6f};
-    track->sprite = "panel";
-    auto* s = g->AddComponent<Slider>();
-    s->fillRect = AccentFill(g);
-    auto* handle = RectTransform::CreateElement("Handle", g, {0, 0.5f}, {0, 0}, {64, 64});
-    auto* knob = handle->gameObject()->AddComponent<Image>();
-    knob->sprite = "Handle";
-    knob->raycastTarget = false;
-    s->handleRect = handle;
-    s->onValueChanged.AddListener([onChange](float) { onChange(); });
-    return s;
-}
-
 void MenuWidgets::FadeInOut(GameObject* element, float seconds) {
     auto* a = element->AddComponent<PanelAnimation>();
     a->entry.kind = a->exit.kind = PanelMotion::Kind::Fade;

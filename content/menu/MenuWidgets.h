@@ -55,8 +55,6 @@ public:
     // A bar that shows a value: a slider the player cannot drag (its maximum is set by its owner).
     static Slider* ProgressBar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                                Vector2 size);
-    static Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption,
-                                Vector2 position, std::function<void()> onChange);
     // A row of items that scrolls sideways, named "scrollRect": the view stretched across its parent,
     // `margin` in from each side, `height` tall, its middle `y` over the parent's height fraction
     // `anchorY` (0 the bottom edge, 0.5 the middle), on a backdrop of `backdrop` opacity. Its content,

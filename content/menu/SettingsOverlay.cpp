@@ -131,22 +131,41 @@ void ControlsPage(Panel* panel, GameObject* page) {
     }
     rows.Choice({GS::PadVibration, "Vibrate on kills", {0, 1}, kOffOn}, y);
 
-    // The bindings, at the right: the control, its key, its gamepad button.
-    constexpr float kLabelX = 200, kKeyX = 420, kPadX = 590, kRowH = 44;
+    // The bindings, at the right: the control, its key, its gamepad button, in a list that scrolls
+    // (dragged, by the wheel, or following the focus).
+    constexpr float kListX = 375, kListTop = 228, kListHeight = 444, kListWidth = 620, kRowH = 44;
+    constexpr float kLabelX = 200 - kListX, kKeyX = 420 - kListX, kPadX = 590 - kListX;
     for (auto [x, text] : {std::pair{kKeyX, "Keyboard"}, std::pair{kPadX, "Gamepad"}})
-        W::Label(std::string(text) + "Heading", page, text, kCentre, {x, 250}, {170, 44}, 28)->color = W::kAccent;
-    Handle<Panel> h(panel);
+        W::Label(std::string(text) + "Heading", page, text, kCentre, {x + kListX, 250}, {170, 44}, 28)->color =
+            W::kAccent;
+    GameObject* list = W::Element("BindingList", page, kCentre, {kListX, kListTop - kListHeight / 2},
+                                  {kListWidth, kListHeight});
+    auto* listRect = list->GetComponent<RectTransform>();
+    listRect->clipChildren = true;
+    auto* backing = list->AddComponent<Image>();
+    backing->color = Color::clear();  // takes the drags between the buttons
     const auto actions = GS::Actions();
+    const float contentHeight = kRowH * static_cast<float>(actions.size());
+    RectTransform* column = RectTransform::CreateElement("BindingRows", list, {0.5f, 1}, {0, 0},
+                                                         {kListWidth, contentHeight});
+    column->pivot = {0.5f, 1};
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->content = column;
+    scroll->viewport = listRect;
+    scroll->horizontal = false;
+    Handle<Panel> h(panel);
+    const Vector2 top{0.5f, 1};
     for (size_t i = 0; i < actions.size(); ++i) {
-        const float y0 = 205 - kRowH * static_cast<float>(i);
-        Text* label = W::Label("Action" + std::to_string(i), page, std::string(actions[i].label), kCentre,
+        const float y0 = -kRowH * (static_cast<float>(i) + 0.5f);
+        Text* label = W::Label("Action" + std::to_string(i), column->gameObject(), std::string(actions[i].label), top,
                                {kLabelX, y0}, {250, 40}, 28);
         label->alignment = Text::Alignment::MiddleLeft;
         for (bool pad : {false, true}) {
             if (pad && actions[i].pad.empty()) continue;
             const size_t row = panel->bindings.size();
             Button* b = W::MakeButton(
-                "Rebind_BtnClick" + std::to_string(row), page, "", kCentre, {pad ? kPadX : kKeyX, y0}, {160, 38},
+                "Rebind_BtnClick" + std::to_string(row), column->gameObject(), "", top, {pad ? kPadX : kKeyX, y0},
+                {160, 38},
                 [h, row] {
                     if (Panel* p = h.get()) p->Rebind_BtnClick(row);
                 },

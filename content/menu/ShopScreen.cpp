@@ -87,14 +87,16 @@ void GunsPage(GameObject* page, ShopScript* shop, const MenuBuild& b) {
     for (int i = 0; i < n; ++i) {
         const float x = i % 2 == 0 ? -335.0f : 335.0f;
         const float y = kPageHeight / 2 - 30 - 60.0f * static_cast<float>(i / 2);
-        GameObject* row = W::Picture("Gun" + std::to_string(i), page, kCentre, {x, y}, {650, 54},
+        GameObject* row = W::Picture("Gun" + std::to_string(i), page, kCentre, {x, y}, {650, 58},
                                      {0.12f, 0.22f, 0.16f, 1})
                               ->gameObject();
-        Text* name = W::Label("Name", row, b.data.weaponNames[i], {0, 0.5f}, {150, 0}, {280, 54}, 32);
+        // The name over its prices, each the row's width: long names and prices of every language
+        // keep their size.
+        Text* name = W::Label("Name", row, b.data.weaponNames[i], {0, 0.5f}, {325, 13}, {620, 32}, 26);
         name->alignment = Text::Alignment::MiddleLeft;
-        name->localize = false;  // a weapon's name is its own
-        Text* price = W::Label("gunPriceTexts" + std::to_string(i), row, "", {1, 0.5f}, {-185, 0}, {350, 54}, 28);
-        price->alignment = Text::Alignment::MiddleRight;
+        name->wrap = false;
+        Text* price = W::Label("gunPriceTexts" + std::to_string(i), row, "", {0, 0.5f}, {325, -15}, {620, 28}, 22);
+        price->alignment = Text::Alignment::MiddleLeft;
         price->localize = false;  // put together from translated words
         price->wrap = false;
         price->color = W::kAccent;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "content/player/CallerKeys.h"
 #include "engine/core/DeferActivation.h"
@@ -28,6 +29,12 @@ TouchButton* Button(const std::string& name, const std::string& control, GameObj
     auto* b = rt->gameObject()->AddComponent<TouchButton>();
     b->buttonName = control;
     return b;
+}
+
+// The analog axis the input script reads for a trigger bound to fire or zoom; null for any other pair.
+const char* TriggerAxis(std::string_view control, std::string_view input) {
+    if (input != "Gamepad Right Trigger" && input != "Gamepad Left Trigger") return nullptr;
+    return control == "Fire" ? "Xbox R Trigger" : control == "Zoom" ? "Xbox L Trigger" : nullptr;
 }
 
 }  // namespace
@@ -81,6 +88,12 @@ InputBindings PlayerControlsLayout::DesktopBindings(const BoundInput& bound) {
         for (bool pad : {false, true}) {
             const std::string input = bound ? bound(i, pad) : std::string(pad ? actions[i].pad : actions[i].key);
             if (input.empty()) continue;
+            // A trigger on Fire or Zoom is read as the trigger it is: the input script fires from a
+            // tenth of its travel.
+            if (const char* axis = TriggerAxis(actions[i].control, input)) {
+                b.AddAxis(input, axis, 1);
+                continue;
+            }
             b.AddButton(input, std::string(actions[i].control));
             // The caller's key also holds the level controller's own landing control.
             if (actions[i].control == CallerKeys::kControl) b.AddButton(input, "Throw Grenade");
@@ -92,20 +105,12 @@ InputBindings PlayerControlsLayout::DesktopBindings(const BoundInput& bound) {
     b.AddAxis("Mouse X", "Mouse X", kMouseLookScale);
     b.AddAxis("Mouse Y", "Mouse Y", kMouseLookScale);
     b.AddAxis("Mouse Wheel", "Mouse Scroll Wheel", 1);
-    const char* const buttons[][2] = {{"Mouse Left", "Fire"},    {"Mouse Right", "Zoom"},
-                                      {"C", "Crouch"},           {"Left Ctrl", "Crouch"},
-                                      {"F", "Melee Attack"},     {"E", "Use"},
-                                      {"Gamepad B", "Use"},      {"Escape", "Pause"},
-                                      {"Gamepad B", "Crouch"},   {"Gamepad Right Shoulder", "Melee Attack"},
-                                      {"Gamepad Start", "Pause"}};
+    const char* const buttons[][2] = {{"Mouse Left", "Fire"}, {"Mouse Right", "Zoom"}, {"Escape", "Pause"}};
     for (auto& p : buttons) b.AddButton(p[0], p[1]);
-    for (int n = 0; n <= 9; ++n) b.AddButton(std::to_string(n), "Select Weapon " + std::to_string(n));
     const char* const axes[][2] = {{"Gamepad Left Stick X", "Joystick Move X"},
                                    {"Gamepad Left Stick Y", "Joystick Move Y"},
                                    {"Gamepad Right Stick X", "Joystick Look X"},
                                    {"Gamepad Right Stick Y", "Joystick Look Y"},
-                                   {"Gamepad Right Trigger", "Xbox R Trigger"},
-                                   {"Gamepad Left Trigger", "Xbox L Trigger"},
                                    {"Gamepad Dpad X", "Xbox Dpad X"},
                                    {"Gamepad Dpad Y", "Xbox Dpad Y"}};
     for (auto& a : axes) b.AddAxis(a[0], a[1], 1);

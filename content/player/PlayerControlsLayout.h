@@ -23,8 +23,9 @@ public:
     using BoundInput = std::function<std::string(size_t index, bool pad)>;
     // Look axis units per window point of mouse travel.
     static constexpr float kMouseLookScale = 0.0125f;
-    // WASD / arrows, mouse look, wheel, left button fire, right button zoom, and a gamepad; the
-    // rebindable controls on `bound`'s inputs, or on their defaults when it is empty.
+    // The rebindable controls (GameSettings::Actions) on `bound`'s inputs, or on their defaults when
+    // it is empty; beside them the fixed ones: the arrows walk, Escape pauses, the mouse looks, its
+    // wheel switches, its left button fires and its right button zooms, the pad's sticks walk and look.
     static InputBindings DesktopBindings(const BoundInput& bound = {});
 };
 

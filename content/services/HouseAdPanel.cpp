@@ -33,6 +33,7 @@ std::vector<HouseAdPanel::App> HouseAdPanel::Load(const std::string& path) {
             j["link"].fail("expected an http://, https:// or market:// address");
         apps.push_back(std::move(a));
     }
+    root.refuseUnread();
     return apps;
 }
 

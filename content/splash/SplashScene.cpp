@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "content/art/SoundArt.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
@@ -118,6 +120,10 @@ void Build(const std::string& privacyLink) {
     GameObject* root = GameObject::Create("SplashScreen");
     auto* splash = root->AddComponent<SplashScreen>();
     splash->privacyLink = privacyLink;
+    auto* click = GameObject::Create("MainAudio", root)->AddComponent<AudioSource>();
+    click->playOnAwake = false;
+    splash->MainAudioSource = click;
+    splash->BtnClickAudio = SoundArt::Get("Click");
     GameObject* canvas = GameObject::Create("SplashCanvas", root);
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/story/RoadKeeper.h"
 #include "engine/input/Input.h"
 #include "kits/vehicles/CarController.h"
 
@@ -21,8 +22,10 @@ void CarControls::Update() {
         std::max({held("Accelerate", "Forward"), stick, Input::GetAxisRaw("Xbox R Trigger")}), 0, 1);
     car->brakeInput = Mathf::Clamp(std::max({held("Brake", "Back"), -stick, Input::GetAxisRaw("Xbox L Trigger")}), 0,
                                    1);
-    car->steerInput = Mathf::Clamp(
+    const float steer = Mathf::Clamp(
         held("Steer Right", "Right") - held("Steer Left", "Left") + Input::GetAxisRaw("Joystick Move X"), -1, 1);
+    const RoadKeeper* road = keeper.get();
+    car->steerInput = road ? road->Steer(steer) : steer;
 }
 
 void CarControls::OnDisable() {
@@ -33,6 +36,9 @@ void CarControls::OnDisable() {
     }
 }
 
-void CarControls::RemapReferences(const CloneMap& map) { vehicle = map.Remap(vehicle); }
+void CarControls::RemapReferences(const CloneMap& map) {
+    vehicle = map.Remap(vehicle);
+    keeper = map.Remap(keeper);
+}
 
 }  // namespace rw

@@ -8,6 +8,7 @@
 #include "content/story/BoatRideBuilder.h"
 #include "content/story/CarControls.h"
 #include "content/story/EngineSound.h"
+#include "content/story/RoadKeeper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/TouchButton.h"
 #include "engine/physics/Physics.h"
@@ -172,7 +173,13 @@ void car(GameManager& gm, UI_MangerGamePlay& hud, const TutorialRide& ride, Tuto
                            EngineSound::Build(g, "EngineCar", ride.car.maxSpeed), end};
     doors(hud, ride, out);
     follow(gm.CarCamera, g, ride.carCameraDistance, ride.carCameraHeight, ride.carCameraAngle);
-    if (hud.RccCanvas) out.carControls = pedals(hud.RccCanvas.get(), out.carController);
+    auto* keeper = g->AddComponent<RoadKeeper>();
+    keeper->car = out.carController;
+    keeper->carWidth = ride.car.size.x;
+    if (hud.RccCanvas) {
+        out.carControls = pedals(hud.RccCanvas.get(), out.carController);
+        out.carControls->GetComponent<CarControls>()->keeper = keeper;
+    }
     out.car = g;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tutorial's ride level: the car on the river road and the jet ski on the river, with their
 // controls, follow cameras and engines.
-//   Jeep (box body, CarController, EnterExitVehical, PlayerTrigger_Script)
+//   Jeep (box body, CarController, RoadKeeper, EnterExitVehical, PlayerTrigger_Script)
 //     Model, Driver, Engine          the Driver, the Engine and the drive's end are its CarObjects
 //   CarDoorLeftSpot / CarDoorLeft, CarDoorRightSpot / CarDoorRight   a CarDoor beside each side:
 //                                    there the HUD's GetInPrompt shows, and "Use" or a tap gets in

@@ -102,6 +102,9 @@ private:
     Json parseNumber(const std::string& path) {
         size_t start = i_;
         if (s_[i_] == '-') ++i_;
+        // JSON has no leading zeros: 007 is a typing slip (or an octal number from another language).
+        if (i_ + 1 < s_.size() && s_[i_] == '0' && s_[i_ + 1] >= '0' && s_[i_ + 1] <= '9')
+            error("a number with a leading zero");
         auto digits = [&] {
             size_t b = i_;
             while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
@@ -348,8 +351,21 @@ bool Json::has(const std::string& key) const { return find(key) != nullptr; }
 const Json* Json::find(const std::string& key) const {
     if (type_ != Type::Object) return nullptr;
     for (auto& m : object_)
-        if (m.first == key) return &m.second;
+        if (m.first == key) {
+            m.second.looked_ = true;
+            return &m.second;
+        }
     return nullptr;
+}
+void Json::refuseUnread() const {
+    if (type_ == Type::Array) {
+        for (const Json& i : array_) i.refuseUnread();
+    } else if (type_ == Type::Object) {
+        for (const auto& [key, value] : object_) {
+            if (!value.looked_) value.fail("unknown field \"" + key + "\"");
+            value.refuseUnread();
+        }
+    }
 }
 const Json& Json::operator[](const std::string& key) const {
     if (type_ != Type::Object) fail("expected an object");
@@ -362,6 +378,7 @@ const Json& Json::operator[](const std::string& key) const {
 }
 const std::vector<std::pair<std::string, Json>>& Json::members() const {
     if (type_ != Type::Object) fail("expected an object");
+    for (const auto& m : object_) m.second.looked_ = true;  // a reader that walks them knows them all
     return object_;
 }
 size_t Json::size() const {

@@ -82,6 +82,10 @@ public:
 
     // Throws DataError "file:line: field PATH: message".
     [[noreturn]] void fail(const std::string& message) const;
+    // Throws DataError "file:line: field PATH: unknown field "NAME"" for the first member, here or
+    // deeper, that no read looked up (through [], find, has or members): a reader calls it on the
+    // document it has read, so that a misspelt field is named instead of silently left out.
+    void refuseUnread() const;
 
     // Serialises a string as a JSON string literal (quotes and escapes included).
     static std::string Quote(std::string_view s);
@@ -98,6 +102,7 @@ private:
     std::vector<std::pair<std::string, Json>> object_;
     std::shared_ptr<const std::string> file_;
     std::string path_;
+    mutable bool looked_ = false;  // a read asked for this member by name
 };
 
 }  // namespace rw

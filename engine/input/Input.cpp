@@ -166,7 +166,7 @@ void Input::DeviceButton(std::string_view input, bool down) {
     }
 }
 
-void Input::DeviceNavigationPress(std::string_view input) { state().lastPress = input; }
+void Input::NoteDevicePress(std::string_view input) { state().lastPress = input; }
 
 void Input::DeviceAxis(std::string_view input, float value) {
     for (const InputBinding* b : state().bindings.For(input)) {

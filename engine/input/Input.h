@@ -61,9 +61,10 @@ public:
     static void DeviceButton(std::string_view input, bool down);
     static void DeviceAxis(std::string_view input, float value);   // held until changed
     static void DeviceDelta(std::string_view input, float delta);  // this frame only
-    // A device button the interface took for itself (a menu's arrows, Enter, the pad's A): it drives
-    // no control, but a screen waiting for a key still hears it through TakeDevicePress.
-    static void DeviceNavigationPress(std::string_view input);
+    // A press that drives no control by itself but that a screen waiting for a key still hears
+    // through TakeDevicePress: a key the interface took (a menu's arrows, Enter, the pad's A), or a
+    // pad's trigger pulled past half way.
+    static void NoteDevicePress(std::string_view input);
     // The device button ("J", "Gamepad B") pressed most recently since the last call, bound or not;
     // "" when none was. Clears it. For screens that wait for the player to press a key.
     static std::string TakeDevicePress();

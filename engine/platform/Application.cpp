@@ -101,6 +101,7 @@ PlatformSettings Application::LoadSettings(const std::string& path) {
     if (s.opener.empty()) (*p)["opener"].fail("must not be empty");
     if (s.probePort < 1 || s.probePort > 65535) (*p)["probePort"].fail("must be from 1 to 65535");
     if (!(s.probeTimeoutSeconds > 0)) (*p)["probeTimeoutSeconds"].fail("must be above 0");
+    p->refuseUnread();  // the file's other sections belong to other readers
     return s;
 }
 

@@ -126,7 +126,7 @@ DateTime DateTime::operator+(Ticks d) const {
     const int64_t n = d.count();
     int64_t t;
     if (n > 0 && ticks_ > kMaxTicks - n) t = kMaxTicks;
-    else if (n < 0 && ticks_ < -n)
+    else if (n < 0 && (n == std::numeric_limits<int64_t>::min() || ticks_ < -n))
         t = 0;
     else
         t = ticks_ + n;

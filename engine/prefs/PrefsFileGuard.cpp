@@ -167,6 +167,16 @@ std::string PrefsFileGuard::CheckWal() {
 std::string PrefsFileGuard::Foreign(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0) return "";
+    // A file that never was a database (a player's notes passed as --prefs) beside nothing a store
+    // of ours leaves: not damage to repair but someone else's file. With a backup, a lock or a WAL
+    // beside it, it was ours and is recovered as damage.
+    static constexpr char kMagic[] = "SQLite format 3";  // with its NUL, the first 16 bytes
+    const std::string head = Head(path, sizeof kMagic);
+    if (head != std::string(kMagic, sizeof kMagic)) {
+        bool ours = false;
+        for (const char* s : {".bak", ".bak.1", ".lock", "-wal"}) ours = ours || fs::exists(WithSuffix(path, s), ec);
+        if (!ours) return "it is not an SQLite database and no store of ours was ever kept there";
+    }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(Uri(path, "mode=ro&immutable=1").c_str(), &db,
                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -32,8 +32,9 @@ public:
     // that a damaged index came with and that does not replay soundly, to FILE-wal.damaged.
     std::string CheckWal();
 
-    // "" for a file that is ours, new or missing; otherwise why it is another program's database.
-    // A file SQLite cannot read at all is not called foreign here: that is damage, found later.
+    // "" for a file that is ours, new or missing; otherwise why it is another program's database,
+    // or a file that is no database at all with nothing of a store beside it (a text file). A file
+    // of ours that SQLite cannot read is not called foreign here: that is damage, found later.
     static std::string Foreign(const std::filesystem::path& path);
 
     // SQLite's URI for `path` with `query` ("mode=ro"), '?', '#' and '%' in the path escaped.

@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsCheckpointer.h"
@@ -160,13 +161,25 @@ std::string WhyUnwritable(const fs::path& path) {
 constexpr int kWalFrames = 500;
 constexpr int kWalBytes = 1 << 20;
 
+// The WAL's size when a wait for the background checkpoint last ran out (another instance of the
+// game reading): the writer does not wait again before the WAL doubles. One store per thread.
+thread_local int gGaveUpAt = 0;
+
 int BoundWal(void*, sqlite3* db, const char* name, int frames) {
-    // Twice past it, a pass was missed (the background one held the checkpoint): this one waits
-    // for that reader, under the busy timeout, instead of letting the WAL grow on.
-    if (frames >= kWalFrames)
-        sqlite3_wal_checkpoint_v2(db, name,
-                                  frames >= 2 * kWalFrames ? SQLITE_CHECKPOINT_RESTART : SQLITE_CHECKPOINT_PASSIVE,
-                                  nullptr, nullptr);
+    if (frames < kWalFrames) return SQLITE_OK;
+    if (frames < std::max(2 * kWalFrames, 2 * gGaveUpAt)) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+    // Twice past it, a pass was missed: the background one held the checkpoint, which refuses a
+    // second checkpointer without waiting. Wait for it (milliseconds), then start the WAL over.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMs);
+    int rc = SQLITE_BUSY;
+    while (rc == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+        rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        if (rc == SQLITE_BUSY) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    gGaveUpAt = rc == SQLITE_BUSY ? frames : 0;
     return SQLITE_OK;
 }
 

@@ -13,13 +13,14 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFocus.h"
 
 namespace rw {
 
 namespace {
 
-enum class EventKind { Down, Move, Up, Text, Backspace, Submit };
+enum class EventKind { Down, Move, Up, Text, Backspace, Submit, Wheel };
 
 // SceneManager::singleLoads() as of the last frame drawn: a load happens after the frame is drawn,
 // so input pumped before the next frame was made on the screen the load has just replaced.
@@ -32,6 +33,7 @@ struct QueuedEvent {
     int pointerId = 0;
     Vector2 screen;
     std::string text;
+    float amount = 0;                 // wheel notches
     uint64_t scenes = shownScenes();  // what was on screen when it was made
 };
 
@@ -177,6 +179,19 @@ void handleUp(int id, Vector2 screen) {
         if (PointerHandler* h = asHandler(s.drag)) h->OnEndDrag(e);
 }
 
+constexpr float kWheelStep = 60;  // canvas units a notch
+
+void handleWheel(Vector2 screen, float steps) {
+    UiHit hit = EventSystem::Raycast(screen);
+    for (GameObject* g = hit.object; g; g = g->parent())
+        if (auto* s = g->GetComponent<ScrollRect>(); s && s->isActiveAndEnabled()) {
+            // Turned away, the wheel goes back toward the start of the list (the top, or the left).
+            const float d = steps * kWheelStep;
+            s->Scroll(s->vertical ? Vector2{0, -d} : Vector2{d, 0});
+            return;
+        }
+}
+
 void push(QueuedEvent e) {
     EventSystem::Install();
     queue().push_back(std::move(e));
@@ -187,6 +202,7 @@ void push(QueuedEvent e) {
 void EventSystem::PointerDown(int id, Vector2 p) { push({EventKind::Down, id, p, {}}); }
 void EventSystem::PointerMove(int id, Vector2 p) { push({EventKind::Move, id, p, {}}); }
 void EventSystem::PointerUp(int id, Vector2 p) { push({EventKind::Up, id, p, {}}); }
+void EventSystem::Wheel(Vector2 p, float steps) { push({EventKind::Wheel, 0, p, {}, steps}); }
 void EventSystem::TypeText(std::string_view t) { push({EventKind::Text, 0, {}, std::string(t)}); }
 void EventSystem::Backspace() { push({EventKind::Backspace, 0, {}, {}}); }
 void EventSystem::Submit() { push({EventKind::Submit, 0, {}, {}}); }
@@ -219,6 +235,7 @@ void EventSystem::Process() {
                 if (InputField* f = InputField::focused()) f->Backspace();
                 break;
             case EventKind::Submit: InputField::EndEditOfFocused(); break;
+            case EventKind::Wheel: handleWheel(e.screen, e.amount); break;
         }
     }
     UiFocus::Process();

@@ -32,6 +32,10 @@ public:
     static void PointerDown(int pointerId, Vector2 screenPixels);
     static void PointerMove(int pointerId, Vector2 screenPixels);
     static void PointerUp(int pointerId, Vector2 screenPixels);
+    // A mouse wheel turned `steps` notches (> 0 away from the player) over `screenPixels`: the scroll
+    // view under it moves its content by 60 canvas units a notch, away toward its start (the top, or
+    // the left of a sideways one).
+    static void Wheel(Vector2 screenPixels, float steps);
     // Lifts every pointer that is down, as when the window loses focus.
     static void CancelAllPointers();
     // Text for the focused text field (UTF-8), a backspace, and a submit (return key).

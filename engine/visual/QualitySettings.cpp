@@ -54,6 +54,7 @@ void QualitySettings::Load(const std::string& path) {
     const Json& table = root["presets"];
     std::array<QualityPreset, kLevels> read;
     for (size_t i = 0; i < read.size(); ++i) read[i] = Read(table[std::string(kNames[i])], kNames[i]);
+    root.refuseUnread();
     presets() = read;  // all three or none
 }
 

@@ -1,5 +1,8 @@
 #include "game/economy/Currencies.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/prefs/Prefs.h"
 #include "game/progress/Balance.h"
 #include "game/progress/PrefKey.h"
@@ -34,6 +37,32 @@ bool Currencies::Spend(Currency c, int price) {
 void Currencies::WatchVideoCounter() {
     const int n = Prefs::GetInt(PrefKey::WatchVideoCounter, 0);
     if (n <= 4) Prefs::SetInt(PrefKey::WatchVideoCounter, n + 1);
+}
+
+std::string Currencies::ShortBalance(int amount) {
+    if (amount < 0) return "0";
+    if (amount < 100'000) return std::to_string(amount);
+    struct Unit {
+        int64_t size;
+        const char* mark;
+    };
+    static constexpr Unit kUnits[] = {{1'000'000'000, "B"}, {1'000'000, "M"}, {1'000, "K"}};
+    for (const Unit& u : kUnits) {
+        if (amount < u.size) continue;
+        const int64_t whole = amount / u.size;
+        // Three figures in all: the fraction takes what the whole part leaves.
+        const int decimals = whole >= 100 ? 0 : whole >= 10 ? 1 : 2;
+        int64_t scale = 1;
+        for (int d = 0; d < decimals; ++d) scale *= 10;
+        const int64_t fraction = amount % u.size * scale / u.size;
+        std::string out = std::to_string(whole);
+        if (decimals > 0) {
+            std::string f = std::to_string(fraction);
+            out += "." + std::string(static_cast<size_t>(decimals) - f.size(), '0') + f;
+        }
+        return out + u.mark;
+    }
+    return std::to_string(amount);
 }
 
 }  // namespace rw

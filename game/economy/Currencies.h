@@ -1,6 +1,7 @@
 #pragma once
 // The three stored balances (coins, diamonds, VC) and the operations on them that every menu screen
 // shares. 32-bit, saturating. Main thread.
+#include <string>
 #include <string_view>
 
 #include "game/economy/EconomyTuning.h"
@@ -19,6 +20,10 @@ public:
     // Takes `price` (>= 0) when the balance covers it, which may leave exactly 0; otherwise changes
     // nothing and returns false.
     static bool Spend(Currency c, int price);
+    // A balance as the header shows it, in at most five characters beside its icon: in full up to
+    // 99999, then cut down (never rounded up) to three figures: "123K", "1.23M", "12.3M", "2.14B".
+    // Below 0 (a damaged store) it shows as "0".
+    static std::string ShortBalance(int amount);
     // The stored "WATCH_VIDEO_COUNTER": one more per call, up to 5.
     static void WatchVideoCounter();
 };

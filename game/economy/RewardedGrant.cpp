@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
 
@@ -14,6 +15,22 @@ RewardedGrant::Outcome RewardedGrant::Ask(AdsManagerCustom* ads, std::function<v
     if (!ads->isAdmobRewardedVideoAvailable()) return Outcome::NoVideo;
     ads->ShowRewardedAdmobPriority(Action(std::move(grant)));
     return Outcome::Asked;
+}
+
+RewardedGrant::NoVideo RewardedGrant::WhyNoVideo(const AdsManagerCustom* ads) {
+    if (Application::internetReachability() == NetworkReachability::NotReachable) return NoVideo::Offline;
+    if (!ads || !ads->isadInit) return NoVideo::NotStarted;
+    return NoVideo::NotLoaded;
+}
+
+const char* RewardedGrant::Message(NoVideo why) {
+    switch (why) {
+        case NoVideo::Offline: return "No video can come while you are offline. Connect to the internet and try again.";
+        case NoVideo::NotStarted:
+            return "Videos come once the game has reached its ad partner. Please try again in a moment.";
+        case NoVideo::NotLoaded: break;
+    }
+    return "No video is ready right now. Please try again in a moment.";
 }
 
 std::function<void()> RewardedGrant::Action(std::function<void()> grant) {

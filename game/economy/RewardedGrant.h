@@ -24,6 +24,14 @@ public:
     // Action(grant).
     static Outcome Ask(AdsManagerCustom* ads, std::function<void()> grant);
 
+    // Why no video can come now, for the no-video panel to tell the player: the device is offline,
+    // the ad network has not started (no answer to the ad choice yet, or never online), or it has no
+    // video loaded yet. Main thread.
+    enum class NoVideo { Offline, NotStarted, NotLoaded };
+    static NoVideo WhyNoVideo(const AdsManagerCustom* ads);
+    // What the panel says for each (English; the catalogues translate it).
+    static const char* Message(NoVideo why);
+
     // The reward action: any thread; adds a job that runs `grant` on the main thread, the first time
     // only. With no job queue in the run the reward is dropped with a log line.
     static std::function<void()> Action(std::function<void()> grant);

@@ -51,7 +51,7 @@ int WeaponUnlocks::VideoCount(int weapon) { return Prefs::GetInt(videoKey(weapon
 bool WeaponUnlocks::RecordUnlockVideo(int weapon, int target) {
     PrefsTransaction counted;
     const int count = VideoCount(weapon);
-    if (count < target - 1) {
+    if (static_cast<long long>(count) + 1 < target) {  // no int arithmetic at either end of the range
         Prefs::SetInt(videoKey(weapon), count + 1);
         return false;
     }

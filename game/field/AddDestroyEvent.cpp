@@ -8,7 +8,7 @@
 
 namespace rw {
 
-void AddDestroyEvent::Start() {
+void AddDestroyEvent::Awake() {
     spawnOtherObject.push_back([this] { SpwanOtherObject(); });
 
     GameObject* bottle = gameObject();

@@ -1,5 +1,6 @@
 #pragma once
-// On a bottle template. At start it wires the bottle: its event gets the listener that sends the
+// On a bottle template. As a copy is made it wires the bottle (at Awake, not Start: the pellets of the
+// shot whose kill sent it off may strike it before its first frame): its event gets the listener that sends the
 // next bottle and removes this one, the bottle's WaypointMover raises that event at its path's end
 // (an unshot bottle is replaced), and the bottle's Breakable, when it breaks, stops the mover,
 // switches the outline off and reports the kill to the level controller.
@@ -22,7 +23,7 @@ public:
     // bottle's object.
     void SpwanOtherObject();
 
-    void Start() override;
+    void Awake() override;
 
 private:
     void raise();

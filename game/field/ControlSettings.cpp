@@ -9,15 +9,15 @@ namespace rw {
 
 void ControlSettings::Start() {
     if (auto* look = gameObject()->GetComponent<SmoothMouseLook>()) baseSensitivity_ = look->sensitivity;
+    settings_.Changed();
     apply();
 }
 
 void ControlSettings::Update() {
-    if (applied_ != GameSettings::version()) apply();
+    if (settings_.Changed()) apply();
 }
 
 void ControlSettings::apply() {
-    applied_ = GameSettings::version();
     using GS = GameSettings;
     auto* control = gameObject()->GetComponent<FpsCameraControl>();
     if (auto* look = gameObject()->GetComponent<SmoothMouseLook>(); look && baseSensitivity_ >= 0) {

@@ -4,6 +4,7 @@
 // dead zone, hold or toggle zoom and the unzoomed field of view. Re-applies whenever a setting
 // changes. On the player camera, next to SmoothMouseLook and FpsCameraControl.
 #include "engine/core/GameObject.h"
+#include "game/progress/SettingsWatch.h"
 
 namespace rw {
 
@@ -17,7 +18,7 @@ public:
 private:
     void apply();
     float baseSensitivity_ = -1;  // the look's sensitivity as the scene set it; < 0 until Start
-    unsigned applied_ = 0;
+    SettingsWatch settings_;
 };
 
 }  // namespace rw

@@ -22,8 +22,8 @@ void AchievementScript::ShowRewardPanel(const std::string& text) {
 }
 
 void AchievementScript::RefreshBalances() {
-    if (CoinsText) CoinsText->text = std::to_string(Currencies::Balance(Currency::Coins));
-    if (DiamondText) DiamondText->text = std::to_string(Currencies::Balance(Currency::Diamonds));
+    if (CoinsText) CoinsText->text = Currencies::ShortBalance(Currencies::Balance(Currency::Coins));
+    if (DiamondText) DiamondText->text = Currencies::ShortBalance(Currencies::Balance(Currency::Diamonds));
 }
 
 }  // namespace rw

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsTransaction.h"
@@ -137,6 +138,10 @@ void MainMenuController::PlayOutAnim(const Handle<GameObject>& panel) {
 }
 
 void MainMenuController::BtnClickSound() {
+    // One press is one click: the handlers a press runs may each ask for it (an arrow, then the
+    // weapon it shows), and two at the same instant would only add up into one louder click.
+    if (lastClickFrame_ == Time::frameCount()) return;
+    lastClickFrame_ = Time::frameCount();
     if (MainAudioSource && BtnClickAudio) MainAudioSource->PlayOneShot(BtnClickAudio);
 }
 
@@ -224,9 +229,11 @@ void MainMenuController::WeaponsNext_BtnClick() {
 }
 
 void MainMenuController::ModeToWeaponSelection() {
+    BtnClickSound();
+    // The sniper notice comes up over the mode screen or the level screen's tabs.
+    PlayOutAnim(CurrentState == State::LevelSelecion ? LevelsPanel : ModeSelection);
     CurrentState = State::Weaponselection;
     setHeading(kWeaponHeading);
-    PlayOutAnim(ModeSelection);
     SetActive(WeaponSelection, true);
     PlayInAnim(WeaponSelection);
     if (rw::WeaponSelection* ws = WeaponSelection ? WeaponSelection->GetComponent<rw::WeaponSelection>() : nullptr)
@@ -300,7 +307,10 @@ void MainMenuController::Setting_BtnClick() {
     PlayInAnim(SettingPannel);
 }
 
-void MainMenuController::AchievementBtn_Click() { SetActive(AchievementPanel, true); }
+void MainMenuController::AchievementBtn_Click() {
+    BtnClickSound();
+    SetActive(AchievementPanel, true);
+}
 
 void MainMenuController::OnMusicSlider() {
     if (!BgMusicSlider) return;
@@ -353,7 +363,7 @@ void MainMenuController::UpdateCoinsAndText() {
                                                          {&VcText, Currency::VC},
                                                          {&VcPanel_Text, Currency::VC}};
     for (auto [label, c] : labels)
-        if (*label) (*label)->text = std::to_string(Currencies::Balance(c));
+        if (*label) (*label)->text = Currencies::ShortBalance(Currencies::Balance(c));
 }
 
 void MainMenuController::reward(Currency c, int amount) {
@@ -366,9 +376,18 @@ void MainMenuController::rewarCoins(int amount) { reward(Currency::Coins, amount
 void MainMenuController::rewarDiamonds(int amount) { reward(Currency::Diamonds, amount); }
 void MainMenuController::rewardVc(int amount) { reward(Currency::VC, amount); }
 
-void MainMenuController::ShowWatchVideoPanel_coins() { PlayInAnim(WatchVideoCoins); }
-void MainMenuController::ShowWatchVideoPanel_Diamonds() { PlayInAnim(WatchVideoDiamonds); }
-void MainMenuController::ShowWatchVideoPanel_VC() { PlayInAnim(WatchVideoVC); }
+void MainMenuController::ShowWatchVideoPanel_coins() {
+    BtnClickSound();
+    PlayInAnim(WatchVideoCoins);
+}
+void MainMenuController::ShowWatchVideoPanel_Diamonds() {
+    BtnClickSound();
+    PlayInAnim(WatchVideoDiamonds);
+}
+void MainMenuController::ShowWatchVideoPanel_VC() {
+    BtnClickSound();
+    PlayInAnim(WatchVideoVC);
+}
 
 void MainMenuController::WatchVideoToGet_Coins() { watchVideoToGet(Currency::Coins); }
 void MainMenuController::WatchVideoToGet_Diamonds() { watchVideoToGet(Currency::Diamonds); }
@@ -381,7 +400,14 @@ void MainMenuController::watchVideoToGet(Currency c) {
     PlayOutAnim(offer);
     // Without an ad manager there is no video either; the player hears why instead of nothing.
     if (RewardedGrant::Ask(AdsManagerCustom::instance.get(), topUpGrant(c)) != RewardedGrant::Outcome::Asked)
-        PlayInAnim(VideoNotAvailable);
+        ShowVideoNotAvailable();
+}
+
+void MainMenuController::ShowVideoNotAvailable() {
+    if (VideoNotAvailableText)
+        VideoNotAvailableText->text = RewardedGrant::Message(
+            RewardedGrant::WhyNoVideo(AdsManagerCustom::instance.get()));
+    PlayInAnim(VideoNotAvailable);
 }
 
 std::function<void()> MainMenuController::topUpGrant(Currency c) {
@@ -480,29 +506,60 @@ void MainMenuController::Mode_BtnClick(int m) {
         ModeBtns[m]->children()[0]->SetActive(true);
 }
 
-void MainMenuController::modeNextBtn() {
-    if (SelectedMode == GameMode::DeerHunting && selectWeapon < kFirstSniperWeapon) {
-        for (int k = kFirstSniperWeapon - 1; k < weaponCount(); ++k) {
-            if (Prefs::GetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, k), 0) == 1) {
-                Log::Trace("Yes Unlocked");
-                selectWeapon = k + 1;
-                break;
-            }
-        }
-        if (selectWeapon < kFirstSniperWeapon) {
-            Log::Trace("NotificationShow");
-            SetActive(SniperNotification, true);
-            return;
+bool MainMenuController::sniperReady() {
+    if (SelectedMode != GameMode::DeerHunting || selectWeapon >= kFirstSniperWeapon) return true;
+    for (int k = kFirstSniperWeapon - 1; k < weaponCount(); ++k) {
+        if (Prefs::GetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, k), 0) == 1) {
+            Log::Trace("Yes Unlocked");
+            selectWeapon = k + 1;
+            break;
         }
     }
+    if (selectWeapon >= kFirstSniperWeapon) return true;
+    Log::Trace("NotificationShow");
+    SetActive(SniperNotification, true);
+    return false;
+}
+
+void MainMenuController::sendModeEvent() {
+    static const char* const kModeEvents[] = {"Tutorial_mode_Selected", "Duck_Hunting_mode_Selected",
+                                              "Birds_Hunting_mode_Selected", "Deer_Hunting_mode_Selected"};
+    if (SelectedMode >= 0 && SelectedMode < GameMode::Count) SendEvent(kModeEvents[SelectedMode]);
+}
+
+void MainMenuController::modeNextBtn() {
+    BtnClickSound();
+    if (!sniperReady()) return;
     CurrentState = State::LevelSelecion;
     setHeading(kLevelHeading);
     PlayOutAnim(ModeSelection);
     SetActive(LevelsPanel, true);
     PlayInAnim(LevelsPanel);
-    static const char* const kModeEvents[] = {"Tutorial_mode_Selected", "Duck_Hunting_mode_Selected",
-                                              "Birds_Hunting_mode_Selected", "Deer_Hunting_mode_Selected"};
-    if (SelectedMode >= 0 && SelectedMode < GameMode::Count) SendEvent(kModeEvents[SelectedMode]);
+    sendModeEvent();
+}
+
+void MainMenuController::ModeTab_BtnClick(int m) {
+    if (m < 0 || m >= GameMode::Count) return;
+    if (m == SelectedMode) {
+        BtnClickSound();
+        return;
+    }
+    const int before = SelectedMode;
+    Mode_BtnClick(m);  // the click, the choice, and the mode screen's highlight with it
+    if (!sniperReady()) {
+        SelectedMode = before;
+        for (const Handle<GameObject>& b : ModeBtns)
+            if (b && !b->children().empty()) b->children()[0]->SetActive(false);
+        if (before >= 0 && before < static_cast<int>(ModeBtns.size()) && ModeBtns[before] &&
+            !ModeBtns[before]->children().empty())
+            ModeBtns[before]->children()[0]->SetActive(true);
+        return;
+    }
+    if (LevelSelectionScript) {
+        LevelSelectionScript->CheckModeSelected();
+        LevelSelectionScript->checkLevelUnlocked();
+    }
+    sendModeEvent();
 }
 
 void MainMenuController::LevelBtn_Click(int L) {
@@ -513,6 +570,7 @@ void MainMenuController::LevelBtn_Click(int L) {
 }
 
 void MainMenuController::LevelNext_BtnClick() {
+    BtnClickSound();
     interstitial();
     SetActive(LoadingScreen, true);
     Loading* loading = LoadingScreen ? LoadingScreen->GetComponent<Loading>() : nullptr;

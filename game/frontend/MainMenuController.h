@@ -108,7 +108,8 @@ public:
     Handle<GameObject> Add_diamondsPanel;
     Handle<GameObject> AddVCPanel;
     Handle<GameObject> VideoNotAvailable;
-    TopUps topUps;  // what one top-up video pays
+    Handle<Text> VideoNotAvailableText;  // its message: why no video can come
+    TopUps topUps;                       // what one top-up video pays
 
     // ---- weapons (the menu's own weapon row and the sniper offer) --------------------------------
     std::vector<Handle<GameObject>> WeaponButton;  // index = weapon; child 0 the highlight
@@ -173,6 +174,8 @@ public:
     void VCRewarded();
     // The stored "WATCH_VIDEO_COUNTER", up to 5.
     void WatchVideoCounter();
+    // The no-video panel, saying why no video can come now (offline, ads not started, none loaded).
+    void ShowVideoNotAvailable();
     // Closes a confirmation or offer panel (their OK and close buttons).
     void ClosePanel(const Handle<GameObject>& panel);
 
@@ -185,6 +188,9 @@ public:
     // ---- mode and level selection -----------------------------------------------------------------
     void Mode_BtnClick(int m);
     void modeNextBtn();
+    // A mode tab of the level screen: the list shows that mode's levels; Deer Hunting without a
+    // sniper rifle is refused with the sniper notice, as on the mode screen.
+    void ModeTab_BtnClick(int m);
     void LevelBtn_Click(int L);
     void LevelNext_BtnClick();
 
@@ -202,12 +208,17 @@ private:
     void setHeading(const char* text);
     void interstitial();
     int weaponCount() const;
+    // The sniper requirement of Deer Hunting: picks an unlocked rifle when the chosen weapon is none;
+    // false (the notice shown) when there is no rifle to pick.
+    bool sniperReady();
+    void sendModeEvent();
     void reward(Currency c, int amount);
     void watchVideoToGet(Currency c);
     std::function<void()> topUpGrant(Currency c);
     void payTopUp(Currency c);
     void unlockSniperWith(Currency c, int price, const Handle<GameObject>& notEnough);
     void refreshWeaponButtons();
+    int64_t lastClickFrame_ = -1;  // the frame of the last click sound
 };
 
 }  // namespace rw

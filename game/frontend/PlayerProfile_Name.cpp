@@ -17,14 +17,18 @@ void PlayerProfile_Name::Start() {
 }
 
 void PlayerProfile_Name::OnPlayerClick() {
-    if (MainMenuController* menu = MainMenuController::Instance.get()) menu->PlayInAnim(playerNamePanel);
-    else if (playerNamePanel)
+    if (MainMenuController* menu = MainMenuController::Instance.get()) {
+        menu->BtnClickSound();
+        menu->PlayInAnim(playerNamePanel);
+    } else if (playerNamePanel)
         playerNamePanel->SetActive(true);
 }
 
 void PlayerProfile_Name::okBtn() {
-    if (MainMenuController* menu = MainMenuController::Instance.get()) menu->PlayOutAnim(playerNamePanel);
-    else if (playerNamePanel)
+    if (MainMenuController* menu = MainMenuController::Instance.get()) {
+        menu->BtnClickSound();
+        menu->PlayOutAnim(playerNamePanel);
+    } else if (playerNamePanel)
         playerNamePanel->SetActive(false);
     const std::string entered = playerNameInput ? playerNameInput->text() : std::string();
     if (entered.empty()) return;

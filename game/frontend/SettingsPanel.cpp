@@ -27,8 +27,19 @@ std::string SettingsPanel::ValueText(float v) {
 }
 
 std::string SettingsPanel::InputText(const std::string& input) {
+    // The names printed on common pads.
+    static const std::pair<std::string_view, std::string_view> kGlyphs[] = {
+        {"Gamepad Left Shoulder", "LB"},      {"Gamepad Right Shoulder", "RB"},    {"Gamepad Left Trigger", "LT"},
+        {"Gamepad Right Trigger", "RT"},      {"Gamepad Left Stick", "L3"},        {"Gamepad Right Stick", "R3"},
+        {"Gamepad Dpad Up", "D-pad up"},      {"Gamepad Dpad Down", "D-pad down"}, {"Gamepad Dpad Left", "D-pad left"},
+        {"Gamepad Dpad Right", "D-pad right"}};
+    for (auto [name, glyph] : kGlyphs)
+        if (input == name) return std::string(glyph);
     constexpr std::string_view kPad = "Gamepad ";
-    return input.rfind(kPad, 0) == 0 ? input.substr(kPad.size()) : input;
+    if (input.rfind(kPad, 0) == 0) return input.substr(kPad.size());
+    // A key's name in the language shown ("Space", "Left Shift"); a letter or a name no catalogue
+    // holds stays as the keyboard prints it.
+    return Text::Translate(input);
 }
 
 bool SettingsPanel::capturing() { return Time::frameCount() <= captureUntilFrame_; }

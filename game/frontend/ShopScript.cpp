@@ -11,7 +11,7 @@ namespace rw {
 namespace {
 
 void setText(const Handle<Text>& label, int value) {
-    if (label) label->text = std::to_string(value);
+    if (label) label->text = Currencies::ShortBalance(value);
 }
 
 }  // namespace

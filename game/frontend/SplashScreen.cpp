@@ -24,7 +24,12 @@ Routine SplashScreen::SplashScreenDelay(float waitTime) {
     SceneManager::LoadScene(std::string(PrefKey::MainMenuSceneName));
 }
 
+void SplashScreen::BtnClickSound() {
+    if (MainAudioSource && BtnClickAudio) MainAudioSource->PlayOneShot(BtnClickAudio);
+}
+
 void SplashScreen::ConsentPanelOkBTn() {
+    BtnClickSound();
     Prefs::SetInt(StoredKeys::CosentPanel, 1);
     if (LoadingPanel) LoadingPanel->SetActive(true);
     // The routine begun at the start keeps running, so this one never delays the menu.
@@ -32,6 +37,7 @@ void SplashScreen::ConsentPanelOkBTn() {
 }
 
 void SplashScreen::PrivacyPolicy() {
+    BtnClickSound();
     if (!Application::OpenURL(privacyLink)) Log::Warning("SplashScreen: the privacy page could not be opened");
 }
 

@@ -4,6 +4,8 @@
 // 12 game seconds after the splash started, whenever the player accepts. Main thread.
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -23,10 +25,13 @@ public:
     // Optional: the splash's own consent panel. It steps aside for the ad consent form, which asks
     // the same and more: a start shows one privacy question at a time.
     Handle<GameObject> ConsentPanel;
+    Handle<AudioSource> MainAudioSource;  // optional: the buttons' click
+    AudioClipPtr BtnClickAudio;
 
     // Waits `waitTime` game seconds, then loads "MainMenu" directly, replacing the splash.
     Routine SplashScreenDelay(float waitTime);
     void ConsentPanelOkBTn();
+    void BtnClickSound();
     // Opens `privacyLink` through the platform's opener, which refuses anything but web addresses.
     void PrivacyPolicy();
 

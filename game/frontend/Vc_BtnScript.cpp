@@ -62,8 +62,9 @@ void Vc_BtnScript::UpdateVideoText() {
 
 void Vc_BtnScript::WatchVideo() {
     if (ShopVideoTargets::IsComplete(targetOf(*this))) return;
-    // No video ready: nothing happens, the entry promises nothing until a video is earned.
-    RewardedGrant::Ask(AdsManagerCustom::instance.get(), grant());
+    // No video can come: the player hears why rather than nothing.
+    if (RewardedGrant::Ask(AdsManagerCustom::instance.get(), grant()) != RewardedGrant::Outcome::Asked)
+        if (MainMenuController* m = MainMenuController::Instance.get()) m->ShowVideoNotAvailable();
 }
 
 std::function<void()> Vc_BtnScript::reward() { return RewardedGrant::Action(grant()); }

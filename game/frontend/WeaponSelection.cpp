@@ -186,14 +186,20 @@ void WeaponSelection::hideSuccessLater() {
 
 void WeaponSelection::watchVideoToUnlock() {
     ClickSound();
+    // The no-video panel is the menu's, which says why no video can come.
+    auto noVideo = [this] {
+        if (Sel* m = Sel::Instance.get()) m->ShowVideoNotAvailable();
+        else
+            PlayIn(VideoNotAvailable);
+    };
     if (Application::internetReachability() == NetworkReachability::NotReachable) {
-        PlayIn(VideoNotAvailable);
+        noVideo();
         return;
     }
     AdsManagerCustom* ads = AdsManagerCustom::instance.get();
     if (!ads) return;
     if (!ads->isAdmobRewardedVideoAvailable()) {
-        PlayIn(VideoNotAvailable);
+        noVideo();
         return;
     }
     if (RewardedVideoDelay) return;

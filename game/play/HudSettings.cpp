@@ -9,16 +9,16 @@ namespace rw {
 void HudSettings::Start() {
     baseFont_.clear();
     for (auto& t : texts) baseFont_.push_back(t ? t->fontSize : 0);
+    settings_.Changed();
     apply();
 }
 
 void HudSettings::Update() {
-    if (applied_ != GameSettings::version()) apply();
+    if (settings_.Changed()) apply();
 }
 
 void HudSettings::apply() {
     using GS = GameSettings;
-    applied_ = GS::version();
     const Color color = Crosshair::PaletteColor(GS::Int(GS::ReticleColor));
     const auto shape = static_cast<Crosshair::Shape>(GS::Int(GS::ReticleShape));
     if (Crosshair* c = crosshair.get()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/play/Crosshair.h"
+#include "game/progress/SettingsWatch.h"
 
 namespace rw {
 
@@ -29,7 +30,7 @@ public:
 private:
     void apply();
     std::vector<float> baseFont_;
-    unsigned applied_ = 0;
+    SettingsWatch settings_;
 };
 
 }  // namespace rw

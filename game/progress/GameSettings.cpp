@@ -44,7 +44,8 @@ constexpr std::array<std::string_view, 24> kKeys = {
 };
 
 // "Bird Caller" is the key's hold on the on-screen caller; the bindings add "Throw Grenade" beside it.
-constexpr std::array<GameSettings::Action, 10> kActions = {{
+// A trigger bound to Fire or Zoom keeps its analog reading (a light pull fires), see DesktopBindings.
+constexpr std::array<GameSettings::Action, 26> kActions = {{
     {"Forward", "Forward", "W", ""},
     {"Back", "Back", "S", ""},
     {"Left", "Left", "A", ""},
@@ -52,37 +53,31 @@ constexpr std::array<GameSettings::Action, 10> kActions = {{
     {"Jump", "Jump", "Space", "Gamepad A"},
     {"Sprint", "Sprint", "Left Shift", "Gamepad Left Stick"},
     {"Reload", "Reload", "R", "Gamepad X"},
-    {"Zoom", "Zoom", "Z", ""},
+    {"Zoom", "Zoom", "Z", "Gamepad Left Trigger"},
     {"Select Next Weapon", "Switch weapon", "Tab", "Gamepad Y"},
     {"Bird Caller", "Bird caller", "Q", "Gamepad Left Shoulder"},
+    {"Fire", "Fire", "Left Ctrl", "Gamepad Right Trigger"},
+    {"Pause", "Pause", "P", "Gamepad Start"},
+    {"Crouch", "Crouch", "C", "Gamepad Dpad Down"},
+    {"Melee Attack", "Melee", "F", "Gamepad Right Shoulder"},
+    {"Use", "Use", "E", "Gamepad B"},
+    {"Select Previous Weapon", "Previous weapon", "X", "Gamepad Dpad Left"},
+    {"Select Weapon 1", "Weapon 1", "1", ""},
+    {"Select Weapon 2", "Weapon 2", "2", ""},
+    {"Select Weapon 3", "Weapon 3", "3", ""},
+    {"Select Weapon 4", "Weapon 4", "4", ""},
+    {"Select Weapon 5", "Weapon 5", "5", ""},
+    {"Select Weapon 6", "Weapon 6", "6", ""},
+    {"Select Weapon 7", "Weapon 7", "7", ""},
+    {"Select Weapon 8", "Weapon 8", "8", ""},
+    {"Select Weapon 9", "Weapon 9", "9", ""},
+    {"Select Weapon 0", "Weapon 10", "0", ""},
 }};
 
-constexpr std::array<std::string_view, 25> kFixed = {
-    "Up",
-    "Down",
-    "Left",
-    "Right",
-    "Escape",
-    "0",
-    "1",
-    "2",
-    "3",
-    "4",
-    "5",
-    "6",
-    "7",
-    "8",
-    "9",
-    "C",
-    "Left Ctrl",
-    "F",
-    "E",
-    "Gamepad B",
-    "Gamepad Start",
-    "Gamepad Right Shoulder",
-    "Mouse Left",
-    "Mouse Right",
-    "Mouse Middle",
+// The arrows walk and move the menus' focus, Escape pauses and goes back, Enter presses; the mouse's
+// buttons fire and zoom in a level and point everywhere else.
+constexpr std::array<std::string_view, 10> kFixed = {
+    "Up", "Down", "Left", "Right", "Escape", "Return", "Keypad Enter", "Mouse Left", "Mouse Right", "Mouse Middle",
 };
 
 constexpr size_t kMaxInputName = 32;

@@ -64,6 +64,7 @@ AdFill FromJson(const Json& root) {
         fill.consent.formError = c->getString("formError", "");
         fill.consent.delaySeconds = NonNegative(*c, "delaySeconds", 0.0);
     }
+    root.refuseUnread();
     return fill;
 }
 

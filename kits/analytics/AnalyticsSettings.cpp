@@ -18,6 +18,7 @@ AnalyticsSettings AnalyticsSettings::Load(const std::string& path) {
     if (!s.collector.empty() && s.collector.rfind("http://", 0) != 0 && s.collector.rfind("https://", 0) != 0)
         (*a)["collector"].fail("expected an http:// or https:// address");
     if (!(s.postTimeoutSeconds > 0)) (*a)["postTimeoutSeconds"].fail("must be above 0");
+    a->refuseUnread();  // the file's other sections belong to other readers
     return s;
 }
 

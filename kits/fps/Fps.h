@@ -6,7 +6,8 @@
 //   FpsWalker        the capsule that walks, sprints, crouches and jumps on the level's colliders
 //   FpsCameraControl zoom field of view, zoomed sensitivity and recoil settling on the camera
 //   PlayerWeapons    slots 0..10 with owned flags, switching, stored set-up, the game's hooks
-//   FpsWeapon        damage, melee, fire rate, projectiles, spread, range, ammunition, zoom, recoil
+//   FpsWeapon        damage falling with distance, melee, fire rate, projectiles in a cone or a choked
+//                    pattern, range, ammunition, zoom, recoil
 //   Breakable        hit points, break effect and sound, break listeners
 //   WeaponCatalogue  the weapon records of the data file
 // Units: metres, degrees, seconds of game time. Main thread only.

@@ -100,6 +100,7 @@ FpsWeapon::FireResult FpsWeapon::Fire() {
             strike(hit);
         }
     }
+    if (set && set->onShotEnd) set->onShotEnd(*this);
     if (FpsLook* look = viewObject ? viewObject->GetComponent<FpsLook>() : nullptr) {
         look->recoilY += recoil;
         look->recoilX += Random::Range(-recoil * 0.25f, recoil * 0.25f);
@@ -117,6 +118,7 @@ bool FpsWeapon::Melee() {
     if (set && set->onScare) set->onScare();
     RaycastHit hit;
     if (castRay(view.position(), view.forward(), meleeRange, hit)) strike(hit);
+    if (set && set->onShotEnd) set->onShotEnd(*this);
     return true;
 }
 

@@ -4,7 +4,8 @@
 // choke throws, densest at its centre; before each ray (and before each melee attack) the set's scare
 // hook runs, and each ray that strikes a collider runs the set's hit hook with the hit and this
 // weapon, before the kit's own damage to breakable objects and its impact effect. A ray that
-// strikes nothing runs no hook. Zooming narrows the camera to `zoomFov`; a sniper weapon also hides
+// strikes nothing runs no hook. After the last ray of a shot (or a melee attack's ray) the set's
+// shot-end hook runs. Zooming narrows the camera to `zoomFov`; a sniper weapon also hides
 // its model and calls the scope hooks (the scope-out hook once per zoom-out).
 // Lives on a child of the PlayerWeapons object; only the weapon in hand is active.
 // A projectile's damage halves every `halfDamageRange` metres it flies; melee damage does not fall.

@@ -3,7 +3,7 @@
 // flag; a weapon's number is its slot. Slot s holds catalogue weapon s - 1; slot 0 is the fallback.
 // Switching puts the weapon in hand away (holsterTime) and draws the new one (drawTime); only the
 // weapon in hand is active. The game fills the hooks: scare before every ray, hit handling for every
-// ray that strikes, and the sniper scope in/out.
+// ray that strikes, the end of each shot, and the sniper scope in/out.
 //
 // Set-up at start, when `ownedKeyPrefix` is set: slots from `firstStoredSlot` up are owned exactly
 // when the stored integer ownedKeyPrefix + (slot - 1) is 1; lower slots keep what the builder set.
@@ -44,6 +44,8 @@ public:
     std::function<void()> onScare;
     std::function<void(const RaycastHit&, FpsWeapon&)> onHit;
     std::function<void(FpsWeapon&)> onScopeIn, onScopeOut;
+    // After the last ray of a shot, or the ray of a melee attack, whatever it struck.
+    std::function<void(FpsWeapon&)> onShotEnd;
 
     // The enabled weapon set that was enabled last, or null.
     static PlayerWeapons* Active();

@@ -90,6 +90,7 @@ std::vector<WeaponStats> ReadAll(const Json& root) {
     if (list.size() == 0) list.fail("must list at least one weapon");
     std::vector<WeaponStats> out;
     for (size_t i = 0; i < list.size(); ++i) out.push_back(Read(list[i], static_cast<int>(i)));
+    root.refuseUnread();
     return out;
 }
 

@@ -27,6 +27,10 @@ std::vector<Language> ReadLanguages(const std::string& path) {
     Json root = Json::ParseFile(path);
     const Json& list = root["languages"];
     if (!list.isArray() || list.size() == 0) list.fail("expected a list of languages");
+    // Before any catalogue is read: each listed language costs the reading of its file.
+    if (list.size() > Localization::kMaxLanguages)
+        list.fail("lists " + std::to_string(list.size()) + " languages; at most " +
+                  std::to_string(Localization::kMaxLanguages));
     std::vector<Language> out;
     for (const Json& item : list.items()) {
         Language l{item["code"].asString(), item["name"].asString()};
@@ -35,8 +39,11 @@ std::vector<Language> ReadLanguages(const std::string& path) {
                                   std::string::npos;
         if (!fileSafe) item["code"].fail("a language code is letters and '_' only");
         if (l.name.empty()) item["name"].fail("a language needs a name");
+        for (const Language& seen : out)
+            if (seen.code == l.code) item["code"].fail("\"" + l.code + "\" is listed twice");
         out.push_back(std::move(l));
     }
+    root.refuseUnread();
     return out;
 }
 

@@ -21,6 +21,9 @@ struct Language {
 
 class Localization {
 public:
+    // A language list longer than this is refused before any catalogue is read.
+    static constexpr size_t kMaxLanguages = 64;
+
     // Reads the language list (e.g. data/languages.json) and `localeDir`/<code>.po for every
     // language. Throws DataError naming the file, the line and the field on a bad or missing file;
     // what was loaded before stays. Keeps the current language index when it still exists.

@@ -1,6 +1,7 @@
 #include "kits/localization/PluralRule.h"
 
 #include <cctype>
+#include <string>
 #include <utility>
 
 namespace rw::loc {
@@ -24,6 +25,7 @@ public:
         return v;
     }
     bool ok = true;
+    bool tooDeep = false;
 
 private:
     bool Is(const char* op) const { return t_[i_].kind == 2 && *t_[i_].op == op; }
@@ -32,7 +34,18 @@ private:
         ++i_;
         return true;
     }
+    // Each nested group, '!' and '?' goes one level down; past kMaxNesting the rule is refused, so
+    // that the recursion stays a few frames deep.
+    struct Down {
+        Evaluator& e;
+        explicit Down(Evaluator& ev) : e(ev) {
+            if (++e.depth_ > PluralRule::kMaxNesting) e.ok = false, e.tooDeep = true;
+        }
+        ~Down() { --e.depth_; }
+    };
     Value Ternary() {
+        Down down(*this);
+        if (!ok) return 0;
         Value c = Or();
         if (!Take("?")) return c;
         Value a = Ternary();
@@ -100,7 +113,11 @@ private:
         }
     }
     Value Unary() {
-        if (Take("!")) return Unary() ? 0 : 1;
+        if (Take("!")) {
+            Down down(*this);
+            if (!ok) return 0;
+            return Unary() ? 0 : 1;
+        }
         return Primary();
     }
     Value Primary() {
@@ -121,6 +138,7 @@ private:
     std::vector<Tok> t_;
     Value n_;
     size_t i_ = 0;
+    int depth_ = 0;
 };
 
 std::vector<Evaluator::Tok> View(const auto& tokens) {
@@ -162,6 +180,8 @@ std::optional<PluralRule> PluralRule::Parse(std::string_view value, std::string*
     };
     std::optional<std::string_view> count = Field(value, "nplurals"), expr = Field(value, "plural");
     if (!count || !expr) return fail("expected \"nplurals=N; plural=EXPRESSION;\"");
+    if (expr->size() > kMaxExpression)
+        return fail("the plural expression is longer than " + std::to_string(kMaxExpression) + " characters");
     PluralRule r;
     r.forms_ = 0;
     for (char c : *count) {
@@ -169,6 +189,7 @@ std::optional<PluralRule> PluralRule::Parse(std::string_view value, std::string*
             return fail("nplurals is not a small whole number");
         r.forms_ = r.forms_ * 10 + (c - '0');
     }
+    if (r.forms_ > 100) return fail("nplurals is not a small whole number");
     if (r.forms_ < 1) return fail("nplurals must be at least 1");
     r.tokens_.clear();
     static const char* kOps[] = {"||", "&&", "==", "!=", "<=", ">=", "<", ">", "+",
@@ -200,6 +221,7 @@ std::optional<PluralRule> PluralRule::Parse(std::string_view value, std::string*
     r.tokens_.push_back({Token::End, 0, ""});
     Evaluator check(View(r.tokens_), 1);
     check.Run();
+    if (check.tooDeep) return fail("the plural expression nests deeper than " + std::to_string(kMaxNesting));
     if (!check.ok) return fail("the plural expression does not parse");
     return r;
 }

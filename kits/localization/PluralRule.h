@@ -11,6 +11,10 @@ namespace rw::loc {
 
 class PluralRule {
 public:
+    // Real rules are under 150 characters and nest 4 deep; these bound a hostile header.
+    static constexpr size_t kMaxExpression = 512;
+    static constexpr int kMaxNesting = 32;
+
     // English's rule: two forms, the first for n == 1.
     PluralRule();
     // The rule of a Plural-Forms value; nullopt, with `error` set, when it does not parse.

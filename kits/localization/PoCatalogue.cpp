@@ -1,10 +1,9 @@
 #include "kits/localization/PoCatalogue.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "engine/core/BoundedFile.h"
 #include "engine/core/Json.h"
 
 namespace rw::loc {
@@ -62,9 +61,13 @@ std::string Unquote(std::string_view s, const std::string& file, int line) {
             case '\'':
             case '?': out += e; break;
             case 'x': {
+                // C takes every hex digit that follows; past two the value no longer fits a byte.
                 int v = 0, digits = 0;
-                while (i + 2 < s.size() && HexValue(s[i + 1]) >= 0) v = v * 16 + HexValue(s[++i]), ++digits;
-                if (digits == 0 || v > 0xFF) Fail(file, line, "bad \\x escape");
+                while (i + 2 < s.size() && HexValue(s[i + 1]) >= 0) {
+                    v = v * 16 + HexValue(s[++i]);
+                    if (++digits > 2 && v > 0xFF) Fail(file, line, "a \\x escape past 0xFF");
+                }
+                if (digits == 0) Fail(file, line, "bad \\x escape");
                 out += static_cast<char>(v);
                 break;
             }
@@ -150,7 +153,7 @@ private:
         }
         if (s.front() == '"') {
             if (field_ == Field::None) Fail(file_, lineNo, "a string with no keyword before it");
-            Append(Unquote(s, file_, lineNo));
+            Append(Unquote(s, file_, lineNo), lineNo);
             return;
         }
         size_t space = s.find_first_of(" \t");
@@ -193,7 +196,7 @@ private:
         } else {
             Fail(file_, lineNo, "unknown keyword " + std::string(keyword));
         }
-        Append(std::move(value));
+        Append(value, lineNo);
     }
 
     void Begin(int lineNo, bool obsolete) {
@@ -205,14 +208,18 @@ private:
         form_ = 0;
     }
 
-    void Append(const std::string& s) {
+    void Append(const std::string& s, int lineNo) {
+        std::string* to = nullptr;
         switch (field_) {
-            case Field::Context: entry_.context += s; break;
-            case Field::Id: entry_.msgid += s; break;
-            case Field::IdPlural: entry_.msgidPlural += s; break;
-            case Field::Str: entry_.forms[form_] += s; break;
-            default: break;
+            case Field::Context: to = &entry_.context; break;
+            case Field::Id: to = &entry_.msgid; break;
+            case Field::IdPlural: to = &entry_.msgidPlural; break;
+            case Field::Str: to = &entry_.forms[form_]; break;
+            default: return;
         }
+        if (to->size() + s.size() > PoCatalogue::kMaxTextBytes)
+            Fail(file_, lineNo, "a text longer than " + std::to_string(PoCatalogue::kMaxTextBytes) + " bytes");
+        *to += s;
     }
 
     void Finish() {
@@ -269,9 +276,12 @@ PoCatalogue PoCatalogue::Parse(std::string_view text, const std::string& fileNam
 }
 
 PoCatalogue PoCatalogue::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path + ": cannot open the catalogue");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text, why;
+    switch (BoundedFile::Read(path, kMaxFileBytes, &text, &why)) {
+        case BoundedFile::Status::Read: break;
+        case BoundedFile::Status::Unreadable: throw DataError(path + ": cannot open the catalogue: " + why);
+        default: throw DataError(path + ": the catalogue " + why);
+    }
     return Parse(text, path);
 }
 

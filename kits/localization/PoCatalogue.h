@@ -15,10 +15,17 @@ namespace rw::loc {
 
 class PoCatalogue {
 public:
-    // Throws DataError "file:line: what is wrong" on text that is not a catalogue, or one whose
-    // header names a charset other than UTF-8. `fileName` only names the file in messages.
+    // Far above what a translation needs (the shipped files are under 64 kB, their longest text
+    // under 500 bytes), and low enough that a hostile file cannot stall the start or a label.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+    static constexpr size_t kMaxTextBytes = 4096;
+
+    // Throws DataError "file:line: what is wrong" on text that is not a catalogue, one whose header
+    // names a charset other than UTF-8, or a text over kMaxTextBytes. `fileName` only names the file.
     static PoCatalogue Parse(std::string_view text, const std::string& fileName);
-    static PoCatalogue ParseFile(const std::string& path);  // a missing file is a DataError too
+    // A missing or unreadable file, one that is not a regular file (a folder, a FIFO, a device) or
+    // one over kMaxFileBytes is a DataError "file: ..." too.
+    static PoCatalogue ParseFile(const std::string& path);
 
     // The translation of `msgid` (of a plural entry, its first form), or null when there is none.
     const std::string* Find(const std::string& msgid) const;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDevice.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiFocus.h"
 
 namespace rw {
@@ -179,6 +180,8 @@ bool DesktopInput::navigate(const std::string& name, bool down, bool repeat, boo
     };
     auto it = kNav.find(name);
     if (it == kNav.end()) return false;
+    // Typing into a field, Enter ends the edit (EventSystem::Submit), nothing more.
+    if (it->second == Nav::Submit && InputField::focused()) return false;
     Nav a = it->second;
     if (a == Nav::Next && shift) a = Nav::Previous;
     queue(a);
@@ -187,7 +190,7 @@ bool DesktopInput::navigate(const std::string& name, bool down, bool repeat, boo
         repeatDirection_ = static_cast<int>(a);
         repeatAt_ = lastTick_ + kRepeatDelay;
     }
-    if (!repeat) Input::DeviceNavigationPress(name);
+    if (!repeat) Input::NoteDevicePress(name);
     navHeld_.insert(name);
     return true;
 }
@@ -331,6 +334,9 @@ void DesktopInput::Handle(const SDL_Event& e) {
             float y = e.wheel.preciseY;
             if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
             if (y != 0) Input::DeviceDelta("Mouse Wheel", y);
+            // Pointing, the wheel scrolls the list under the pointer.
+            if (y != 0 && !looking())
+                EventSystem::Wheel(pixels(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)), y);
             break;
         }
         case SDL_FINGERDOWN:
@@ -375,9 +381,15 @@ void DesktopInput::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERAXISMOTION: {
             const auto a = static_cast<SDL_GameControllerAxis>(e.caxis.axis);
             const float v = PadAxisValue(a, e.caxis.value);
+            const std::string name(PadAxisName(a));
+            if (a == SDL_CONTROLLER_AXIS_TRIGGERLEFT || a == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                // A trigger is a button to a screen waiting for one (a rebind).
+                auto was = axes_.find(name);
+                if (v >= 0.5f && (was == axes_.end() || was->second < 0.5f)) Input::NoteDevicePress(name);
+            }
             // A resting stick drifts; only a push that means something hands the screen to the pad.
             if (std::fabs(v) > kPadNoticed) InputDevice::Note(InputDevice::Kind::Gamepad);
-            axis(std::string(PadAxisName(a)), v);
+            axis(name, v);
             break;
         }
         case SDL_CONTROLLERDEVICEREMOVED: {

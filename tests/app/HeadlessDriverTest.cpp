@@ -20,21 +20,22 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/prefs/Prefs.h"
 #include "game/economy/DailyRewards.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class HeadlessDriverTest : public testing::Test {
+class HeadlessDriverTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Prefs::OpenInMemory();
         Log::SetEcho(false);
         Log::Clear();
     }
     void TearDown() override {
         Time::SetTimeScale(1);
-        Runtime::Reset();
+        EngineTest::TearDown();
         Prefs::Close();
         Log::Clear();
         Log::SetEcho(true);
@@ -136,6 +137,13 @@ TEST_F(HeadlessDriverTest, ClockSetsOrShiftsTheDeviceTimeTheGameSees) {
     for (const char* bad :
          {"clock tomorrow", "clock +25", "clock 25h", "clock +h", "clock +25y", "clock a b", "clock +99999999999d"})
         EXPECT_EQ(Reply(bad).substr(0, 5), "error") << bad;
+    // Shifts past the calendar stop at its ends, in either direction, and the clock comes back.
+    DeviceClock::Freeze(*DateTime::Parse("2027-02-01T12:00:00+00:00"));
+    EXPECT_EQ(Reply("clock +20000000d"), "ok 9999-12-31T23:59:59.9999999+00:00");
+    EXPECT_EQ(Reply("clock +3000000000s"), "ok 9999-12-31T23:59:59.9999999+00:00");
+    EXPECT_EQ(Reply("clock -20000000d"), "ok 0001-01-01T00:00:00.0000000+00:00");
+    EXPECT_EQ(Reply("clock -3000000000d"), "ok 0001-01-01T00:00:00.0000000+00:00");
+    EXPECT_EQ(Reply("clock +1d"), "ok 0001-01-02T00:00:00.0000000+00:00");
     DeviceClock::UseDeviceTime();
 }
 

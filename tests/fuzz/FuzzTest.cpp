@@ -1,7 +1,7 @@
 // A mutation fuzzer of our own for the data readers and the settings store, with a fixed seed so
 // that every run is the same run. The corpus (tests/fuzz/corpus, plus the shipped data files) holds
 // one file for each hostile input the readers were found to mishandle; each file's name starts with
-// the reader it is for. Bounded in the test command; longer on demand:
+// the reader it is for (the catalogue reader's are .po files). Bounded in the test command; longer on demand:
 //   RW_FUZZ_CASES=200000 RW_FUZZ_STORE_CASES=5000 build/tests/fuzz/test_fuzz
 // RW_FUZZ_TRACE=1 prints each case before it runs, to find the one that crashed.
 #include <gtest/gtest.h>
@@ -30,6 +30,8 @@
 #include "kits/ads/AdFill.h"
 #include "kits/analytics/AnalyticsSettings.h"
 #include "kits/fps/WeaponCatalogue.h"
+#include "kits/localization/Localization.h"
+#include "kits/localization/PoCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +113,17 @@ std::vector<Reader> Readers(const fs::path& scratch) {
         {"analytics",
          {"services.json"},
          viaFile("services.json", [](const std::string& p) { analytics::AnalyticsSettings::Load(p); })},
+        {"po",
+         {"locale/de.po", "locale/ru.po", "locale/pl.po"},
+         [](const std::string& t) {
+             const loc::PoCatalogue c = loc::PoCatalogue::Parse(t, "de.po");
+             for (unsigned long n : {0ul, 1ul, 2ul, 5ul, 21ul, 112ul, 1000000ul}) (void)c.pluralRule().Index(n);
+         }},
+        // The list with the shipped catalogues behind it, as the game reads them at start.
+        {"languages",
+         {"languages.json"},
+         viaFile("languages.json",
+                 [](const std::string& p) { loc::Localization::Load(p, (DataDir() / "locale").string()); })},
     };
 }
 
@@ -208,7 +221,8 @@ TEST(Fuzz, DataReadersRefuseMutatedInputWithADataErrorAndNothingElse) {
             try {
                 r->read(text);
             } catch (const DataError& err) {
-                refused = std::string(err.what()).find(".json:") != std::string::npos;
+                const std::string what = err.what();
+                refused = what.find(".json:") != std::string::npos || what.find(".po:") != std::string::npos;
             }
         });
         EXPECT_TRUE(refused) << "accepted, or refused without naming the file";
@@ -243,6 +257,7 @@ TEST(Fuzz, DataReadersRefuseMutatedInputWithADataErrorAndNothingElse) {
             }
         });
     }
+    loc::Localization::Unload();
     Log::Clear();
     fs::remove_all(scratch);
     std::printf(

@@ -105,6 +105,20 @@ TEST_F(DuckHunt, AMissWithinASecondOfAPraisedKillIsSilentButALaterOneIsHeard) {
     EXPECT_EQ(missSounds(), 1);
 }
 
+TEST_F(DuckHunt, AShotgunsKillIsNoMissThoughItsStrayPelletsStrikeTheWater) {
+    Start(1, 0, 3, [] { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 2), 1); });
+    Run("click ObjectiveOk");
+    ASSERT_EQ(Weapons()->currentSlot(), 3);
+    auto missSounds = [] { return Played("Missed") + Played("TryAgain"); };
+    // Flying or landed, the duck nearest the player: a pattern of 48 pellets, most of them past it.
+    ShootABird();
+    ASSERT_EQ(gm->EnemiesKilledCounter, 1);
+    ASSERT_FALSE(gm->ishitTarget);  // the first kill is not praised, so a miss would be heard
+    Seconds(2);
+    EXPECT_EQ(missSounds(), 0);
+    EXPECT_FALSE(gm->misshotdelay);
+}
+
 TEST_F(DuckHunt, TheCallerLandsTheBirdsOncePerPressAndWalksThroughItsHints) {
     StartDuckLevel();
     GameObject* caller = hud->BeepButton.get();

@@ -1,6 +1,7 @@
 // The player changes the consent answer from the menu's settings: the form comes up over it, and the new answer
 // is stored and carried by the ad requests that follow.
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "content/splash/SplashScene.h"
@@ -77,6 +78,55 @@ TEST_F(MenuConsent, AFirstStartAsksOnePrivacyQuestionWithTheOnePrivacyPage) {
     Runtime::Frames(60);
     EXPECT_NE(Status("active " + splashPanel), "ok true");
     EXPECT_NE(Status("active " + formPanel), "ok true");
+}
+
+// A first start speaks the system's language from its first question on: the consent form, its text
+// and buttons read in German on a German system. A stored choice wins over the system's, and a
+// system language the game does not speak leaves it in English.
+TEST_F(MenuConsent, AFirstStartAsksInTheSystemsLanguage) {
+    struct Case {
+        const char* locale;
+        std::optional<int> stored;
+        const char* title;
+        const char* decline;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", std::nullopt, "Deine Privatsphäre", "Nur nicht ausgewählte Werbung", "1 de"},
+        {"ru_RU.UTF-8", std::nullopt, "Твоя конфиденциальность", "Только неперсональная реклама", "7 ru"},
+        {"de_DE.UTF-8", 0, "Your privacy", "Only ads not chosen for me", "0 en"},
+        {"ja_JP.UTF-8", std::nullopt, "Your privacy", "Only ads not chosen for me", "0 en"},
+        {"C", std::nullopt, "Your privacy", "Only ads not chosen for me", "0 en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        NewProfile();
+        BootOptions o = Options();
+        o.adsPath = (dir_ / "fill.json").string();
+        o.firstScene = "Splash";
+        o.systemLocale = c.locale;
+        if (c.stored) {
+            Prefs::Open(*o.prefsPath);
+            Prefs::SetInt("SelectedLang", *c.stored);
+            Prefs::Close();
+        }
+        std::ostringstream err;
+        ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+        driver = std::make_unique<HeadlessDriver>();
+        const std::string card = "Services/ConsentForm/ConsentPanel/ConsentCard/";
+        for (int f = 0; f < 60 * 20 && Status("active " + card + "ConsentTitle") != "ok true"; ++f) {
+            Runtime::Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_EQ(Run("language"), c.language);
+        EXPECT_EQ(Run("text " + card + "ConsentTitle"), c.title);
+        EXPECT_EQ(Run("text " + card + "ConsentDecline_BtnClick"), c.decline);
+        if (!c.stored && std::string(c.title) != "Your privacy") {
+            EXPECT_NE(Run("text " + card + "ConsentText").rfind("Reedwater", 0), std::string::npos);
+            EXPECT_EQ(Run("text " + card + "ConsentText").find("May our ad partner"), std::string::npos);
+        }
+        GameBoot::Shutdown();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The balances in the menu's header and the rewarded top-ups, through the menu's buttons.
 #include "MenuEconomyTest.h"
 
+#include "engine/platform/ReachabilityChecker.h"
+
 namespace rw::test {
 namespace {
 
@@ -147,6 +149,54 @@ TEST_F(MenuCurrency, AQuitAsTheRewardedVideoClosesEndsTheRunCleanly) {
         const int coins = Balance(PrefKey::TotalCoins);
         EXPECT_TRUE(coins == 500 || coins == 1000) << coins;
         Prefs::Close();
+    }
+}
+
+// Every Watch with no video to come says why: the "+" offers of the header and the shop's video
+// targets, offline, before the ad network has started, and online with nothing loaded yet.
+TEST_F(MenuCurrency, EveryWatchWithoutAVideoSaysWhy) {
+    struct Case {
+        const char* name;
+        bool consent;  // the ad choice was answered: the network starts
+        bool online;
+        bool waitForVideo;  // the network has had the time to load one (the fill has none below)
+        const char* message;
+    };
+    const Case cases[] = {
+        {"offline", true, false, false,
+         "No video can come while you are offline. Connect to the internet and try again."},
+        {"ads not started", false, true, false,
+         "Videos come once the game has reached its ad partner. Please try again in a moment."},
+        {"none loaded", true, true, true, "No video is ready right now. Please try again in a moment."},
+    };
+    SetFill(R"("rewarded": {"fill": false)", R"("rewarded": {"fill": true)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewProfile();
+        if (c.consent) StartOnline();
+        else
+            Start([] {
+                Prefs::SetInt("LanguageSelected", 1);
+                Prefs::DeleteKey(ads::ConsentService::kStoredKey);
+            });
+        if (c.waitForVideo) Seconds(15);
+        ReachabilityChecker::Shared().SetForced(c.online ? ReachabilityForce::Online : ReachabilityForce::Offline);
+        for (const char* watch : {"header", "shop"}) {
+            SCOPED_TRACE(watch);
+            if (std::string(watch) == "header") {
+                Click("ShowWatchVideoPanel_coins");
+                Click("WatchVideoToGet_Coins");
+            } else {
+                Click("Shop_btnClick");
+                Click("WatchVideo0");
+            }
+            ASSERT_TRUE(Active("VideoNotAvailable"));
+            EXPECT_EQ(Run("text VideoNotAvailableMessage"), c.message);
+            Click("ClosePanel_VideoNotAvailable");
+            EXPECT_FALSE(Active("VideoNotAvailable"));
+            if (std::string(watch) == "shop") Click("Back_BtnClick");
+        }
+        GameBoot::Shutdown();
     }
 }
 

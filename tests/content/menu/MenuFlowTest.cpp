@@ -28,6 +28,14 @@ TEST_F(MenuFlow, NothingOnTheModeScreenLiesOnAnythingElseOnAnyAspect) {
         if (Transform* t = panel->transform().Find(name)) parts.push_back(t->gameObject());
     ASSERT_GE(parts.size(), 3u) << "the mode screen's row, house banner or button moved";
     for (const auto& card : menu->ModeBtns) parts.push_back(card.get());
+    // Inside each card too: the name stays off the description, the description off the bar.
+    std::vector<std::vector<GameObject*>> inside;
+    for (const auto& card : menu->ModeBtns) {
+        inside.emplace_back();
+        for (const char* name : {"ModeName", "ModeAbout", "ProgressTrack", "PercText"})
+            if (Transform* t = card->transform().Find(name)) inside.back().push_back(t->gameObject());
+        ASSERT_EQ(inside.back().size(), 4u) << "a mode card's parts moved";
+    }
     for (Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
         SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
         Canvas::SetScreenSize(screen);
@@ -39,6 +47,12 @@ TEST_F(MenuFlow, NothingOnTheModeScreenLiesOnAnythingElseOnAnyAspect) {
                 const bool overlap = p.xMin() < q.xMax() && q.xMin() < p.xMax() && p.yMin() < q.yMax() &&
                                      q.yMin() < p.yMax();
                 EXPECT_FALSE(overlap) << parts[a]->name() << " on " << parts[b]->name();
+            }
+        for (const auto& card : inside)
+            for (size_t a = 0; a + 1 < card.size(); ++a) {
+                const UiRect p = card[a]->GetComponent<RectTransform>()->canvasRect();
+                const UiRect q = card[a + 1]->GetComponent<RectTransform>()->canvasRect();
+                EXPECT_LE(q.yMax(), p.yMin() + 0.5f) << card[a]->name() << " runs into " << card[a + 1]->name();
             }
     }
 }

@@ -74,7 +74,7 @@ TEST_F(MenuSelection, DeerHuntingNeedsAnUnlockedSniperRifle) {
         Log::Clear();
         const int clicks = Played("Click");
         Click("modeNextBtn");
-        EXPECT_EQ(Played("Click"), clicks);  // next plays no click of its own
+        EXPECT_EQ(Played("Click"), clicks + 1);  // one click for the press, the refusal too
         EXPECT_EQ(Active("LevelsPanel"), c.levelScreen);
         EXPECT_EQ(Active("SniperNotification"), !c.levelScreen);
         EXPECT_EQ(Active("ModeSelection"), !c.levelScreen);
@@ -208,6 +208,37 @@ TEST_F(MenuSelection, TheWeaponStripKeepsTheWeaponOnShowInViewWithinItsEnds) {
             SCOPED_TRACE(std::string(arrow) + " " + Run("get WeaponSelection.CurrentIndex"));
             ExpectInViewWithinEnds(*ws->scrollRect, Rect(ws->WeaponsBtn[ws->CurrentIndex]));
         }
+}
+
+// The level screen's mode tabs switch its list to that mode; Deer Hunting without a sniper rifle is
+// refused with the sniper notice, the list staying on the mode it showed.
+TEST_F(MenuSelection, TheLevelScreensModeTabsSwitchTheList) {
+    OpenLevels(1, [] {
+        Prefs::SetInt("LEVELS_COMPLETED_DUCK1", 3);
+        Prefs::SetInt("LEVELS_COMPLETED_DUCK2", 6);
+    });
+    auto& tabs = menu->LevelSelectionScript->ModesBtn;
+    auto selectedTab = [&tabs] {
+        int shown = -1;
+        for (int m = 0; m < 4; ++m)
+            if (tabs[m]->children()[1]->activeSelf()) shown = m;
+        return shown;
+    };
+    Click("ModeTab_BtnClick2");
+    EXPECT_EQ(Run("get SelectedMode"), "2");
+    EXPECT_EQ(selectedTab(), 2);
+    EXPECT_EQ(Run("get SelectedLevel"), "6");
+    EXPECT_FALSE(Child(6, 2));
+    EXPECT_TRUE(Child(7, 2));
+    EXPECT_EQ(Run("text DescriptionText").rfind("Level 7: ", 0), 0u);
+    Click("ModeTab_BtnClick0");
+    EXPECT_EQ(selectedTab(), 0);
+    EXPECT_FALSE(Active("LevelBtn_Click6"));  // the tutorial's six
+    Click("ModeTab_BtnClick3");               // no rifle unlocked
+    EXPECT_TRUE(Active("SniperNotification"));
+    EXPECT_EQ(Run("get SelectedMode"), "0");
+    EXPECT_EQ(selectedTab(), 0);
+    EXPECT_EQ(Run("get MainMenuController.CurrentState"), "LevelSelecion");
 }
 
 }  // namespace

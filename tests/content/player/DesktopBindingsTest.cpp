@@ -1,9 +1,13 @@
 // The desktop's keys, mouse buttons and pad buttons land on the named controls the game reads.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "game/progress/GameSettings.h"
 
 namespace rw {
 namespace {
@@ -14,8 +18,8 @@ struct Case {
 };
 
 TEST(DesktopBindings, EachDeviceInputHoldsItsControlUntilReleased) {
-    const Case cases[] = {{"Z", "Zoom"}, {"Mouse Right", "Zoom"}, {"Mouse Left", "Fire"}, {"Q", "Throw Grenade"},
-                          {"Escape", "Pause"}};
+    const Case cases[] = {
+        {"Z", "Zoom"}, {"Mouse Right", "Zoom"}, {"Mouse Left", "Fire"}, {"Q", "Throw Grenade"}, {"Escape", "Pause"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         Input::Reset();
@@ -28,6 +32,59 @@ TEST(DesktopBindings, EachDeviceInputHoldsItsControlUntilReleased) {
         Input::DeviceButton(c.device, false);
         Runtime::Frame();
         EXPECT_FALSE(Input::GetButton(c.control));
+    }
+    Input::Reset();
+    Runtime::Reset();
+}
+
+TEST(DesktopBindings, FirePauseAndTheWeaponKeysAreRebindableAndATriggerKeepsItsAnalogReading) {
+    const auto actions = GameSettings::Actions();
+    auto index = [&](std::string_view control) {
+        for (size_t i = 0; i < actions.size(); ++i)
+            if (actions[i].control == control) return i;
+        ADD_FAILURE() << control << " is not rebindable";
+        return size_t{0};
+    };
+    // Fire on K and the pad's A, Pause on the pad's Back, weapon 3 on J; everything else as it was.
+    const std::map<std::pair<size_t, bool>, std::string> chosen = {{{index("Fire"), false}, "K"},
+                                                                   {{index("Fire"), true}, "Gamepad A"},
+                                                                   {{index("Pause"), true}, "Gamepad Back"},
+                                                                   {{index("Select Weapon 3"), false}, "J"}};
+    auto bound = [&](size_t i, bool pad) {
+        auto it = chosen.find({i, pad});
+        return it != chosen.end() ? it->second : std::string(pad ? actions[i].pad : actions[i].key);
+    };
+    struct Press {
+        const char* device;
+        const char* control;
+        bool held;
+    };
+    const Press cases[] = {{"K", "Fire", true},
+                           {"Left Ctrl", "Fire", false},
+                           {"Gamepad A", "Fire", true},
+                           {"Gamepad Back", "Pause", true},
+                           {"Gamepad Start", "Pause", false},
+                           {"J", "Select Weapon 3", true},
+                           {"3", "Select Weapon 3", false},
+                           {"Mouse Left", "Fire", true},
+                           {"Escape", "Pause", true}};
+    for (const Press& c : cases) {
+        SCOPED_TRACE(c.device);
+        Input::Reset();
+        Input::SetBindings(PlayerControlsLayout::DesktopBindings(bound));
+        Input::DeviceButton(c.device, true);
+        Runtime::Frame();
+        EXPECT_EQ(Input::GetButton(c.control), c.held);
+        Input::DeviceButton(c.device, false);
+    }
+    // On its default pad input Fire is the trigger's analog reading; moved to A it no longer is.
+    for (bool moved : {false, true}) {
+        Input::Reset();
+        Input::SetBindings(moved ? PlayerControlsLayout::DesktopBindings(bound)
+                                 : PlayerControlsLayout::DesktopBindings());
+        Input::DeviceAxis("Gamepad Right Trigger", 0.3f);
+        Runtime::Frame();
+        EXPECT_FLOAT_EQ(Input::GetAxisRaw("Xbox R Trigger"), moved ? 0 : 0.3f) << moved;
     }
     Input::Reset();
     Runtime::Reset();

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/driver/CommandRegistry.h"
 #include "app/driver/PlayerCommands.h"
@@ -21,14 +22,15 @@
 #include "game/field/InputControl.h"
 #include "game/frontend/MainMenuController.h"
 #include "kits/fps/Fps.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class Rig : public ::testing::Test {
+class Rig : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Input::Reset();
         Log::SetEcho(false);
         Prefs::OpenInMemory();
@@ -40,7 +42,7 @@ protected:
         AddPlayerCommands(commands_);
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
         world_.reset();
         Prefs::Close();
@@ -83,6 +85,30 @@ TEST_F(Rig, TheChosenWeaponIsInHandWhenOwned) {
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->currentSlot(), c.expectedSlot);
         EXPECT_EQ(set->currentWeapon()->catalogueIndex, c.expectedSlot == 0 ? 0 : c.expectedSlot - 1);
+    }
+}
+
+TEST_F(Rig, TheWeaponCycleShowsEachOwnedGunOnce) {
+    struct Case {
+        int selectWeapon;  // 8 is locked: the level starts with slot 0's copy of the pistol
+        std::vector<int> nextSlots;
+    };
+    for (const Case& c : {Case{1, {2, 1, 2}}, Case{8, {2, 1, 2}}}) {
+        SCOPED_TRACE(c.selectWeapon);
+        TearDown();
+        SetUp();
+        MainMenuController::selectWeapon = c.selectWeapon;
+        BuildLevel();
+        Runtime::Frame();
+        PlayerWeapons* set = PlayerWeapons::Active();
+        ASSERT_NE(set, nullptr);
+        std::vector<int> seen;
+        for (size_t i = 0; i < c.nextSlots.size(); ++i) {
+            EXPECT_TRUE(set->SelectNext());
+            Runtime::Frames(40);
+            seen.push_back(set->currentSlot());
+        }
+        EXPECT_EQ(seen, c.nextSlots);
     }
 }
 

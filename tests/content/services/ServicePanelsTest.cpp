@@ -8,19 +8,23 @@
 #include "content/services/ConsentPanel.h"
 #include "content/services/HouseAdPanel.h"
 #include "engine/core/Json.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class ServicePanels : public ::testing::Test {
+class ServicePanels : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
+        Prefs::OpenInMemory();  // the consent form stores that it was answered
         SceneManager::CreateScene("Test");
         Log::SetEcho(false);
         CustomBannerScript::index = 0;
@@ -34,7 +38,8 @@ protected:
     }
     void TearDown() override {
         Application::SetUrlHandler(nullptr);
-        Runtime::Reset();
+        Prefs::Close();
+        EngineTest::TearDown();
         Log::SetEcho(true);
     }
     static Button* ButtonNamed(GameObject* root, const std::string& name) {
@@ -96,13 +101,18 @@ TEST_F(ServicePanels, ThePanelsComeHiddenWithTheirControlsNamedAfterTheirOperati
     EXPECT_EQ(gate->Connection_btn->gameObject()->name(), "continueBtnClick");
     EXPECT_EQ(gate->SkipBTn->gameObject()->name(), "SkipBtnClick");
     EXPECT_EQ(gate->ButtonText->gameObject()->name(), "ButtonText");
-    // The form's buttons answer the consent service once, then hide the form.
+    // The form's buttons answer the consent service once, then hide the form; the answer also
+    // accepts the splash's consent panel.
+    Prefs::OpenInMemory();
     std::vector<bool> answers;
     form->Show([&](bool personalised) { answers.push_back(personalised); });
     EXPECT_TRUE(form->isShowing());
     ButtonNamed(form->ConsentPanel.get(), "ConsentCard/ConsentDecline_BtnClick")->Click();
     EXPECT_FALSE(form->isShowing());
     EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(Prefs::GetInt("CosentPanel", 0), 1);
+    EXPECT_TRUE(ButtonNamed(form->ConsentPanel.get(), "ConsentCard/ConsentPrivacy_BtnClick"));
+    Prefs::Close();
 }
 
 }  // namespace

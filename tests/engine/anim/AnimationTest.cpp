@@ -4,21 +4,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         Log::Clear();
         bird = GameObject::Create("bird");
         anim = GameObject::Create("body", bird)->AddComponent<Animation>();
         anim->clips = {{"falling", 0.5f, WrapMode::Loop}, {"FallingToHitTheFloor", 1.0f, WrapMode::Once}};
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
     GameObject* bird = nullptr;
     Animation* anim = nullptr;
 };

@@ -8,18 +8,19 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         Log::Clear();
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
 };
 
 // Writes "enter X" / "exit X" into a shared list; counts its own calls to show each animator has a copy.

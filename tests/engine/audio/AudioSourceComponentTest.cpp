@@ -6,21 +6,22 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "tests/engine/audio/AudioTestClips.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
 // Sources on scene objects, with the silent device driven by the frame loop.
-class AudioSourceComponentTest : public ::testing::Test {
+class AudioSourceComponentTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         AudioListener::SetVolume(1.0f);
         device.StartCapture();
         device.AttachToFrames();
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
 
     // A new object with a source playing `bed` on enable, fields set before activation.
     AudioSource* MakeSource(const std::string& name, bool playOnAwake = true, GameObject* parent = nullptr) {

@@ -8,17 +8,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 
 // Every test starts from an empty world with one empty scene.
-class CoreTest : public ::testing::Test {
+class CoreTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
     std::vector<std::string> log;  // outlives the objects, whose OnDestroy runs in TearDown
 };
 
@@ -32,7 +33,10 @@ public:
     void Awake() override { add("Awake"); }
     void OnEnable() override { add("OnEnable"); }
     void Start() override { add("Start"); }
-    void Update() override { ++updates; add("Update"); }
+    void Update() override {
+        ++updates;
+        add("Update");
+    }
     void OnDisable() override { add("OnDisable"); }
     void OnDestroy() override { add("OnDestroy"); }
 

@@ -50,6 +50,8 @@ TEST(Json, HostileDocumentsAreRefusedWithFileLineAndField) {
         {"beyond U+10FFFF", "{\"t\": \"\xF4\x90\x80\x80\"}", "invalid UTF-8"},
         {"cut short", "{\"t\": \"\xE2\x82\"}", "invalid UTF-8"},
         {"invalid UTF-8 in a field name", "{\"\xFF\": 1}", "invalid UTF-8"},
+        {"leading zero", "{\"x\":\n 007}", "data.json:2: a number with a leading zero"},
+        {"negative leading zero", "{\"x\": [-01.5]}", "data.json:1: a number with a leading zero"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,6 +59,29 @@ TEST(Json, HostileDocumentsAreRefusedWithFileLineAndField) {
         EXPECT_NE(what.find(c.message), std::string::npos) << what;
         EXPECT_EQ(what.rfind("data.json:", 0), 0u) << what;
     }
+}
+
+TEST(Json, ZeroItselfAndNumbersAfterItStillRead) {
+    const Json j = Json::Parse(R"({"a": [0, -0, 0.5, -0.25, 0e3, 10, 100]})", "data.json");
+    const double expect[] = {0, 0, 0.5, -0.25, 0, 10, 100};
+    ASSERT_EQ(j["a"].size(), std::size(expect));
+    for (size_t i = 0; i < std::size(expect); ++i) EXPECT_EQ(j["a"][i].asNumber(), expect[i]);
+}
+
+TEST(Json, AFieldNoReadAskedForIsNamedAsUnknown) {
+    const Json j = Json::Parse("{\"a\": 1, \"list\": [{\"b\": 2},\n {\"b\": 3, \"bee\": 4}], \"walked\": {\"x\": 1}}",
+                               "data.json");
+    (void)j["a"].asInt();
+    for (const Json& item : j["list"].items()) (void)item.find("b");
+    (void)j["walked"].members();  // a reader that walks a map knows every name in it
+    try {
+        j.refuseUnread();
+        ADD_FAILURE() << "the unknown field passed";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), "data.json:2: field list[1].bee: unknown field \"bee\"");
+    }
+    (void)j["list"][1].has("bee");
+    EXPECT_NO_THROW(j.refuseUnread());
 }
 
 TEST(Json, DeepNestingIsNamedAtTheLimit) {

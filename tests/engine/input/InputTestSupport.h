@@ -8,14 +8,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputBindings.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 
 // An empty world, a 1920x1080 screen and no controls.
-class InputTest : public ::testing::Test {
+class InputTest : public EngineTest {
 public:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         EventSystem::Reset();
         Input::Reset();
         Canvas::SetScreenSize({1920, 1080});
@@ -23,7 +24,7 @@ public:
     }
     void TearDown() override {
         EventSystem::Reset();
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
     }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -37,15 +38,15 @@ private:
     }
 };
 
-class PhysicsScene : public ::testing::Test {
+class PhysicsScene : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("PhysicsTest");
         world_ = std::make_unique<PhysicsWorld>();
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         world_.reset();
     }
 

@@ -108,6 +108,12 @@ const Fault kFaults[] = {
      },
      "not a settings file: it is another program's database (it holds table players)", false, false, false, 0, kNoTmpfs,
      1, true},
+    {"a player's text file",
+     [](const Paths& p) {
+         for (const char* s : {"", ".bak", ".bak.1", ".lock"}) fs::remove(Beside(p.db, s));
+         WriteAll(p.db, "Shopping: bread, milk\nCall Ola at six\n");
+     },
+     "not a settings file: it is not an SQLite database", false, false, false, 0, kNoTmpfs, 1, true},
     {"deleted WAL",
      [](const Paths& p) {
          KilledWriter(p.db, "lost_");

@@ -19,7 +19,8 @@ protected:
         group->paddingTop = 5;
         group->fitContent = true;
         for (int i = 0; i < 10; ++i) {
-            RectTransform* item = Element("Item" + std::to_string(i), content->gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 100});
+            RectTransform* item = Element("Item" + std::to_string(i), content->gameObject(), {0.5f, 0.5f}, {0, 0},
+                                          {200, 100});
             item->pivot = {0.5f, 0.5f};
             Button* b = item->gameObject()->AddComponent<Button>();
             b->onClick.AddListener([this, i] { clicked.push_back(i); });
@@ -65,10 +66,26 @@ TEST_F(ScrollLayoutTest, DraggingScrollsWithinBoundsAndTheNormalizedPositionFoll
     EXPECT_FLOAT_EQ(content->canvasRect().yMax(), 600);
 }
 
+TEST_F(ScrollLayoutTest, TheWheelOverTheListScrollsItANotchAtATimeAndNothingElse) {
+    EventSystem::Wheel(Screen({300, 300}), 1);  // turned away at the top: nothing further up
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(content->canvasRect().yMax(), 600);
+    EventSystem::Wheel(Screen({300, 300}), -2);  // turned toward the player: further down
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(content->canvasRect().yMax(), 600 + 120);
+    EventSystem::Wheel(Screen({300, 300}), 1);
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(content->canvasRect().yMax(), 600 + 60);
+    EventSystem::Wheel(Screen({1500, 300}), 3);  // beside the list
+    Runtime::Frame();
+    EXPECT_FLOAT_EQ(content->canvasRect().yMax(), 600 + 60);
+    EXPECT_TRUE(clicked.empty());
+}
+
 TEST_F(ScrollLayoutTest, ATapOnAnItemIsAClickAndItemsScrolledOutOfViewAreNot) {
     Click({300, 545});  // item 0 spans 595 down to 495
     EXPECT_EQ(clicked, (std::vector<int>{0}));
-    Click({300, 50});   // item 5 lies below the viewport, clipped
+    Click({300, 50});  // item 5 lies below the viewport, clipped
     EXPECT_EQ(clicked, (std::vector<int>{0}));
 }
 

@@ -6,14 +6,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 
 // An empty world with one 1920x1080 screen and one canvas.
-class UiTest : public ::testing::Test {
+class UiTest : public EngineTest {
 public:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         EventSystem::Reset();
         Canvas::SetScreenSize({1920, 1080});
         SceneManager::CreateScene("Test");
@@ -21,7 +22,7 @@ public:
     }
     void TearDown() override {
         EventSystem::Reset();
-        Runtime::Reset();
+        EngineTest::TearDown();
         Canvas::SetScreenSize({1920, 1080});
     }
 

@@ -3,17 +3,18 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/visual/Visual.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class VisualTest : public ::testing::Test {
+class VisualTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
 };
 
 TEST_F(VisualTest, MainCameraPrefersTheTaggedOneAndForgetsDisabledCameras) {

@@ -14,16 +14,17 @@
 #include "game/economy/DailyRewardUI.h"
 #include "game/economy/DailyRewards.h"
 #include "game/progress/PrefKey.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
 GameObject* Child(GameObject* parent, const std::string& name) { return GameObject::Create(name, parent); }
 
-class DailyRewardsInterfaceTest : public testing::Test {
+class DailyRewardsInterfaceTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Prefs::OpenInMemory();
         SceneManager::CreateScene("Menu");
         Log::SetEcho(false);
@@ -55,7 +56,7 @@ protected:
         Runtime::Frame();
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Prefs::Close();
         DeviceClock::UseDeviceTime();
         Log::SetEcho(true);

@@ -13,16 +13,17 @@
 #include "engine/prefs/Prefs.h"
 #include "game/progress/Achievements.h"
 #include "game/progress/PrefKey.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
 const DateTime T = *DateTime::Parse("2026-12-25T09:00:00+01:00");
 
-class DailyRewardsTest : public testing::Test {
+class DailyRewardsTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Prefs::OpenInMemory();
         SceneManager::CreateScene("Menu");
         Log::SetEcho(false);
@@ -34,7 +35,7 @@ protected:
         daily->CheckRewards();  // as the calendar panel does when it starts
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Prefs::Close();
         DeviceClock::UseDeviceTime();
         Log::Clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/economy/Currencies.h"
@@ -82,6 +84,73 @@ TEST_F(WeaponsAndCurrenciesTest, StarterWeaponsAndSnipers) {
     WeaponUnlocks::Unlock(9);
     EXPECT_TRUE(WeaponUnlocks::AnySniperUnlocked(10));
     EXPECT_FALSE(WeaponUnlocks::AnySniperUnlocked(9));  // a catalogue of nine has no weapon 9
+}
+
+// The header's balances keep to five characters beside their icons, and never show more than the
+// player has.
+TEST(ShortBalanceTest, InFullUpToFiveDigitsThenCutToThreeFigures) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"},
+        {-5, "0"},
+        {1234, "1234"},
+        {99999, "99999"},
+        {100000, "100K"},
+        {123456, "123K"},
+        {999999, "999K"},
+        {1000000, "1.00M"},
+        {1234567, "1.23M"},
+        {1999999, "1.99M"},
+        {12345678, "12.3M"},
+        {123456789, "123M"},
+        {1000000000, "1.00B"},
+        {2147483647, "2.14B"},
+    };
+    for (auto [amount, shown] : cases) {
+        EXPECT_EQ(Currencies::ShortBalance(amount), shown) << amount;
+        EXPECT_LE(Currencies::ShortBalance(amount).size(), 5u) << amount;
+    }
+}
+
+}  // namespace
+}  // namespace rw
+
+namespace rw {
+namespace {
+
+// Balances at the ends of the int range (a hand-edited or damaged file) move without wrapping.
+TEST_F(WeaponsAndCurrenciesTest, BalancesAtTheEndsOfTheIntRangeSaturateOrRefuse) {
+    using P = WeaponUnlocks::Purchase;
+    struct Case {
+        int balance, add, after;
+    };
+    const Case cases[] = {{INT_MIN, -1, INT_MIN},
+                          {INT_MIN, INT_MIN, INT_MIN},
+                          {INT_MAX, 1, INT_MAX},
+                          {INT_MAX, INT_MAX, INT_MAX},
+                          {INT_MIN, INT_MAX, -1}};
+    for (const Case& c : cases) {
+        Prefs::SetInt("TOTAL_COINS_DUCK", c.balance);
+        Currencies::Add(Currency::Coins, c.add);
+        EXPECT_EQ(Currencies::Balance(Currency::Coins), c.after) << c.balance << " + " << c.add;
+    }
+    for (int balance : {INT_MIN, INT_MIN + 1, -1}) {
+        Prefs::SetInt("TOTAL_COINS_DUCK", balance);
+        Prefs::DeleteKey("WEAPONS_LOCK3");
+        EXPECT_EQ(WeaponUnlocks::Buy(3, Currency::Coins, {.coins = 5}), P::NotEnough);
+        EXPECT_FALSE(Currencies::Spend(Currency::Coins, INT_MIN));
+        EXPECT_FALSE(Currencies::Spend(Currency::Coins, INT_MAX));
+        EXPECT_EQ(Currencies::Balance(Currency::Coins), balance);
+    }
+    Prefs::SetInt("TOTAL_COINS_DUCK", INT_MAX);
+    EXPECT_TRUE(Currencies::Spend(Currency::Coins, INT_MAX));
+    EXPECT_EQ(Currencies::Balance(Currency::Coins), 0);
+    Prefs::SetInt("WatchVideoCounter5", INT_MAX);
+    EXPECT_TRUE(WeaponUnlocks::RecordUnlockVideo(5, 3));
+    Prefs::SetInt("WatchVideoCounter6", INT_MIN);
+    EXPECT_FALSE(WeaponUnlocks::RecordUnlockVideo(6, 3));  // counts on from the stored value
+    EXPECT_EQ(WeaponUnlocks::VideoCount(6), INT_MIN + 1);
+    EXPECT_TRUE(WeaponUnlocks::RecordUnlockVideo(6, INT_MIN));  // a target of no videos: the next one unlocks
+    EXPECT_TRUE(WeaponUnlocks::IsUnlocked(6));
 }
 
 }  // namespace

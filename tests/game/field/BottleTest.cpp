@@ -125,6 +125,26 @@ TEST_F(Bottles, TwoShotsBreakABottleOfOneHundredFiftyAndTheKillSendsTheNext) {
     EXPECT_EQ(LiveBottles().size(), 1u);
 }
 
+// One shot's pellets break a bottle, and the bottle the kill sends off in that same instant is struck
+// by the pellets still on their way: it counts too, and sends the next, so the practice goes on.
+TEST_F(Bottles, ABottleBrokenInTheFrameItAppearsCountsAndSendsTheNext) {
+    Build(5);
+    Seconds(6);
+    GameObject* bottle = LiveBottles().front();
+    gun.weapon->damage = 150;
+    ShootBottle(bottle);
+    ASSERT_EQ(gm->EnemiesKilledCounter, 1);
+    GameObject* fresh = spawner->lastSpawned();
+    ASSERT_NE(fresh, bottle);
+    auto* breakable = fresh->GetComponent<Breakable>();
+    ASSERT_FALSE(breakable->isBroken());
+    breakable->ApplyDamage(150);  // before the frame it would start in
+    EXPECT_EQ(gm->EnemiesKilledCounter, 2);
+    EXPECT_NE(spawner->lastSpawned(), fresh) << "the practice stalls: nothing was sent after it";
+    Seconds(1.5f);
+    EXPECT_EQ(LiveBottles().size(), 1u);
+}
+
 TEST_F(Bottles, TheTargetsLastBottleSpawnsNoOther) {
     Build(1);
     Seconds(6);

@@ -54,6 +54,31 @@ INSTANTIATE_TEST_SUITE_P(Tags, StruckThings,
                                            StruckCase{"Quarry", FieldHooks::kQuarryLayer, "Untagged", false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(HitHandling, StrayPelletsOfAShotThatStruckTheQuarryAreNoMiss) {
+    struct Case {
+        const char* what;
+        bool withTarget;
+        const char* tag;
+        int layer;
+        bool miss;
+    };
+    const Case cases[] = {{"the duck and the water", true, "Untagged", FieldHooks::kQuarryLayer, false},
+                          {"a bottle and the water", true, "Glass", 0, false},
+                          {"the water alone", false, "", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        gun.weapon->projectileCount = 12;
+        gun.weapon->spread = 4;  // wider than the target: pellets either side of it
+        Block("Water", {0, 1.6f, 12}, 4, "Water")->transform().SetLocalScale({30, 30, 1});
+        if (c.withTarget) Block("Target", {0, 1.6f, 6}, c.layer, c.tag)->transform().SetLocalScale({0.3f, 0.3f, 1});
+        FpsWeapon::FireResult r = Shoot({0, 1.6f, 6});
+        ASSERT_EQ(r.hits, 12);
+        EXPECT_EQ(gm->misshotdelay, c.miss);
+    }
+}
+
 TEST_F(HitHandling, AShotIntoTheSkyIsNoMissAndNoHit) {
     FpsWeapon::FireResult r = Shoot({0, 50, 100});
     EXPECT_EQ(r.rays, 1);

@@ -13,14 +13,15 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/field/InputControl.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class Controls : public ::testing::Test {
+class Controls : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Input::Reset();
         Log::SetEcho(false);
         Time::SetTimeScale(1);
@@ -34,7 +35,7 @@ protected:
             Input::SetAxisRate(axis, std::numeric_limits<float>::infinity());
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
         Prefs::Close();
         Log::SetEcho(true);

@@ -17,20 +17,21 @@
 #include "game/field/SmoothMouseLook.h"
 #include "game/field/ZoomInOut.h"
 #include "kits/fps/Fps.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class Look : public ::testing::Test {
+class Look : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Log::SetEcho(false);
         Time::SetTimeScale(1);
         SceneManager::CreateScene("LookTest");
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Time::SetTimeScale(1);
         Log::SetEcho(true);
     }

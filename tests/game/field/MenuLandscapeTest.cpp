@@ -10,14 +10,15 @@
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/MenuLandscape.h"
 #include "kits/flock/Flock.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
 
-class MenuLandscapeTest : public ::testing::Test {
+class MenuLandscapeTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Log::Clear();
         Time::SetTimeScale(1);
         SceneManager::CreateScene("MenuLandscape");
@@ -50,7 +51,7 @@ protected:
         life->deerAi = {deer};
         life->Deer_Destination = {water};
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
     static void Until(double t) {
         while (Time::timeAsDouble() < t - 1e-6) Runtime::Frame();
     }

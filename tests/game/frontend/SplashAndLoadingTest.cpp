@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/SplashScreen.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
@@ -121,10 +122,10 @@ TEST(SplashWait, ShareOfTheWaitGoneByIsClamped) {
 
 // ---- the loading screen and a scene nobody registered ------------------------------------------
 
-class LoadingTest : public ::testing::Test {
+class LoadingTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Log::Clear();
         Time::SetTimeScale(1);
         SceneManager::CreateScene("GamePlay");
@@ -135,7 +136,7 @@ protected:
         loader->LoadingText = GameObject::Create("LoadingText", screen)->AddComponent<Text>();
         loader->LoadingText->text = "0%";
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
     GameObject* pausePanel = nullptr;
     GameObject* screen = nullptr;
     Loading* loader = nullptr;

@@ -31,7 +31,7 @@ TEST(LevelTables, TheShippedTablesHoldEveryRequiredLevel) {
 std::string File(const std::string& duck, const std::string& deer) {
     return std::string(R"({"modes": {
   "duckHunting": [
-    {"level": 0, "target": 5, "objective": "Ducks", "player": {"position": [0, 0, 0]},
+    {"level": 0, "target": 4, "objective": "Ducks", "player": {"position": [0, 0, 0]},
      )") + duck +
            R"(}
   ],
@@ -98,6 +98,28 @@ TEST(LevelTables, BadDataIsNamedByFileLineAndField) {
         {"position beyond a float",
          R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x", "player": {"position": [1e308,0,0]}}]}})",
          "field modes.duckHunting[0].player.position[0]: out of range"},
+        {"fewer birds than the target",
+         File(R"("birds": {"flocks": [{"position": [0, 10, 0], "count": 1, "area": [5, 2, 5]},
+              {"position": [0, 10, 0], "count": 2, "area": [5, 2, 5]}]})",
+              kDeer),
+         "levels.json:3: field modes.duckHunting[0].target: is 4 but the level's flocks hold 3 birds"},
+        {"birds hunting with nowhere to land",
+         R"({"modes": {"birdsHunting": [{"level": 0, "target": 2, "objective": "x", "player": {"position": [0,0,0]},
+            "boat": {"position": [0, 0, 0]},
+            "birds": {"flocks": [{"position": [0, 10, 0], "count": 4, "area": [5, 2, 5]}], "landingSpots": []}}]}})",
+         "levels.json:3: field modes.birdsHunting[0].birds.landingSpots: a Birds Hunting level needs at least one "
+         "landing spot"},
+        {"birds hunting with its landing spots deleted",
+         R"({"modes": {"birdsHunting": [{"level": 0, "target": 2, "objective": "x", "player": {"position": [0,0,0]},
+            "boat": {"position": [0, 0, 0]},
+            "birds": {"flocks": [{"position": [0, 10, 0], "count": 4, "area": [5, 2, 5]}]}}]}})",
+         "field modes.birdsHunting[0].birds: a Birds Hunting level needs at least one landing spot"},
+        {"a misspelt field", File(kBirds + R"(, "dgo": {"position": [0, 0, 0]})", kDeer),
+         "levels.json:4: field modes.duckHunting[0].dgo: unknown field \"dgo\""},
+        {"a misspelt field deep inside",
+         File(R"("birds": {"flocks": [{"position": [0, 10, 0], "count": 4, "area": [5, 2, 5], "sped": [1, 2]}]})",
+              kDeer),
+         "field modes.duckHunting[0].birds.flocks[0].sped: unknown field \"sped\""},
         {"position beyond a double",
          R"({"modes": {"duckHunting": [{"level": 0, "target": 2, "objective": "x", "player": {"position": [1e999,0,0]}}]}})",
          "field modes.duckHunting[0].player.position[0]: number out of range"},

@@ -1,4 +1,5 @@
 #include "game/progress/GameSettings.h"
+#include "game/progress/SettingsWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,22 @@ TEST_F(GameSettingsTest, EverySettingAndBindingComesBackAfterARestart) {
     EXPECT_EQ(GS::Binding(4, false), "Space");
     Prefs::Close();
     for (const char* ext : {"", "-wal", "-shm", ".bak"}) std::filesystem::remove(file.string() + ext);
+}
+
+TEST_F(GameSettingsTest, AWatcherSeesEachRunOfWritesOnce) {
+    SettingsWatch watch;
+    EXPECT_TRUE(watch.Changed());  // the first look applies what is stored
+    EXPECT_FALSE(watch.Changed());
+    GameSettings::Float(GameSettings::LookSensitivity);  // a read is no change
+    EXPECT_FALSE(watch.Changed());
+    GameSettings::SetFloat(GameSettings::LookSensitivity, 2);
+    GameSettings::SetInt(GameSettings::InvertLook, 1);
+    EXPECT_TRUE(watch.Changed());
+    EXPECT_FALSE(watch.Changed());
+    GameSettings::ResetToDefaults();
+    EXPECT_TRUE(watch.Changed());
+    SettingsWatch another;  // each applier looks for itself
+    EXPECT_TRUE(another.Changed());
 }
 
 TEST_F(GameSettingsTest, ABadStoredValueIsRepairedWithOneLogLineBeforeItIsRead) {

@@ -12,14 +12,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class MainThreadQueueTest : public testing::Test {
+class MainThreadQueueTest : public test::EngineTest {
 protected:
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Log::Clear();
     }
     // A queue on a scene object, run by the frame loop.

@@ -5,18 +5,19 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 
 // An empty scene, frames of 1/60 s, normal time.
-class UtilTest : public ::testing::Test {
+class UtilTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         Log::Clear();
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
     static int framesFor(float seconds) { return static_cast<int>(seconds * 60 + 0.5f); }
 };
 

@@ -3,14 +3,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "kits/flock/Flock.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class FlockTest : public ::testing::Test {
+class FlockTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         bird = GameObject::CreateTemplate("Duck");
         GameObject* fo = GameObject::Create("Flock");
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         LandingSpotController::onScare = nullptr;
-        Runtime::Reset();
+        EngineTest::TearDown();
     }
     int countState(FlockMember::State s) const {
         int n = 0;

@@ -17,6 +17,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/visual/Camera.h"
 #include "kits/fps/Fps.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 
@@ -51,10 +52,10 @@ struct TestRig {
     }
 };
 
-class FpsScene : public ::testing::Test {
+class FpsScene : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Log::SetEcho(false);
         Log::Clear();
         Time::SetTimeScale(1);
@@ -64,7 +65,7 @@ protected:
         Random::InitState(7);
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         world_.reset();
         Prefs::Close();
         Time::SetTimeScale(1);

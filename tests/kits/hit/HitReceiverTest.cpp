@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -35,10 +36,10 @@ public:
     }
 };
 
-class HitKit : public ::testing::Test {
+class HitKit : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Log::SetEcho(false);
         Random::InitState(3);
         SceneManager::CreateScene("HitTest");
@@ -46,7 +47,7 @@ protected:
         AudioMixer::Current().ClearPlayLog();
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         world_.reset();
         Log::SetEcho(true);
     }

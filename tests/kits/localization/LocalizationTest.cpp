@@ -133,13 +133,20 @@ TEST_F(LocalizationTest, BadLanguageListsAreNamedAndKeepWhatWasLoaded) {
         {"{\"languages\": []}", ":1: field languages: expected a list of languages"},
         {"{\"languages\": [{\"code\": \"../x\", \"name\": \"X\"}]}", ":1: field languages[0].code: a language code"},
         {"{\"languages\": [{\"code\": \"xx\", \"name\": \"X\"}]}", "/locale/xx.po: cannot open the catalogue"},
+        // Refused before a catalogue is looked for: there are none in this folder.
+        {"{\"languages\": [{\"code\": \"xx\", \"name\": \"X\"},\n{\"code\": \"xx\", \"name\": \"Y\"}]}",
+         ":2: field languages[1].code: \"xx\" is listed twice"},
+        {nullptr, ":1: field languages: lists 10000 languages; at most 64"},
     };
+    std::string many = "{\"languages\": [";
+    for (int i = 0; i < 10000; ++i) many += std::string(i ? "," : "") + "{\"code\": \"xx\", \"name\": \"X\"}";
+    many += "]}";
     const size_t before = Localization::Languages().size();
     for (const Case& c : cases) {
-        std::ofstream(dir / "languages.json") << c.list;
+        std::ofstream(dir / "languages.json", std::ios::trunc) << (c.list ? c.list : many.c_str());
         try {
             Localization::Load((dir / "languages.json").string(), (dir / "locale").string());
-            ADD_FAILURE() << "accepted " << c.list;
+            ADD_FAILURE() << "accepted " << (c.list ? c.list : "the long list");
         } catch (const DataError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }

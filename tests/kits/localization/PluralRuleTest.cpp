@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+
+#include <string>
 
 #include "kits/localization/PluralRule.h"
 
@@ -56,7 +59,29 @@ TEST(PluralRule, BadRulesAreRefusedWithAReason) {
         {"nplurals=2; plural=(n != 1;", "the plural expression does not parse"},
         {"nplurals=2; plural=n ? 1;", "the plural expression does not parse"},
         {"nplurals=2; plural=x != 1;", "unexpected 'x' in the plural expression"},
+        {"nplurals=1000; plural=0;", "nplurals is not a small whole number"},
     };
+    const std::string deep = std::string(50000, '(') + "n" + std::string(50000, ')');
+    const std::string bang = std::string(300, '!') + "n";
+    const std::string ternaries = [] {
+        std::string t;
+        for (int i = 0; i < 40; ++i) t += "n==" + std::to_string(i) + "?" + std::to_string(i % 2) + ":";
+        return t + "0";
+    }();
+    const std::pair<std::string, std::string> built[] = {
+        {"nplurals=2; plural=" + deep + ";", "the plural expression is longer than 512 characters"},
+        {"nplurals=2; plural=" + std::string(33, '(') + "n" + std::string(33, ')') + ";",
+         "the plural expression nests deeper than 32"},
+        {"nplurals=2; plural=" + bang + ";", "the plural expression nests deeper than 32"},
+        {"nplurals=2; plural=" + ternaries + ";", "the plural expression nests deeper than 32"},
+    };
+    for (const auto& [rule, message] : built) {
+        std::string error;
+        EXPECT_FALSE(PluralRule::Parse(rule, &error)) << rule.substr(0, 60);
+        EXPECT_EQ(error, message) << rule.substr(0, 60);
+    }
+    // At the bound it still reads.
+    EXPECT_TRUE(PluralRule::Parse("nplurals=2; plural=" + std::string(31, '(') + "n" + std::string(31, ')') + ";"));
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(PluralRule::Parse(c.rule, &error)) << c.rule;

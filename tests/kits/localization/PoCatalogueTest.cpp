@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,73 @@ TEST(PoCatalogue, BadTextIsNamedByFileAndLine) {
 }
 
 TEST(PoCatalogue, AMissingFileIsADataError) { EXPECT_THROW(PoCatalogue::ParseFile("/nonexistent/xx.po"), DataError); }
+
+TEST(PoCatalogue, HostileTextIsRefusedNamingFileAndLine) {
+    const std::string big(PoCatalogue::kMaxTextBytes + 1, 'a');
+    const std::string deep = std::string(50000, '(') + "n" + std::string(50000, ')');
+    struct Case {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"msgid \"a\"\nmsgstr \"\\x4142\"\n", "de.po:2: a \\x escape past 0xFF"},
+        {"msgid \"a\"\nmsgstr \"\\x" + std::string(5000, 'f') + "\"\n", "de.po:2: a \\x escape past 0xFF"},
+        {"msgid \"a\"\nmsgstr \"" + big + "\"\n", "de.po:2: a text longer than 4096 bytes"},
+        {"msgid \"a\"\nmsgstr \"\"\n\"" + big.substr(0, 3000) + "\"\n\"" + big.substr(0, 3000) + "\"\n",
+         "de.po:4: a text longer than 4096 bytes"},
+        {"msgid \"" + big + "\"\nmsgstr \"b\"\n", "de.po:1: a text longer than 4096 bytes"},
+        {"msgid \"\"\nmsgstr \"Plural-Forms: nplurals=2; plural=" + deep + ";\\n\"\n",
+         "de.po:2: a text longer than 4096 bytes"},
+        {"msgid \"\"\nmsgstr \"Plural-Forms: nplurals=2; plural=" + std::string(40, '(') + "n" + std::string(40, ')') +
+             ";\\n\"\n",
+         "de.po:1: Plural-Forms: the plural expression nests deeper than 32"},
+        {"msgid \"\"\nmsgstr \"Plural-Forms: nplurals=2; plural=" + std::string(200, '!') + "n;\\n\"\n",
+         "de.po:1: Plural-Forms: the plural expression nests deeper than 32"},
+    };
+    for (const Case& k : cases) {
+        try {
+            PoCatalogue::Parse(k.text, "de.po");
+            ADD_FAILURE() << "accepted: " << k.text.substr(0, 80);
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()), k.message);
+        }
+    }
+    // Inside the bounds, the same shapes read.
+    const std::string fine = "msgid \"a\"\nmsgstr \"\\x41\\x00042" + std::string(4000, 'z') + "\"\n";
+    EXPECT_EQ(PoCatalogue::Parse(fine, "de.po").Find("a")->substr(0, 3), "ABz");
+}
+
+// What stands where a catalogue should be: each is refused at once, naming the path, and read no
+// further than the size bound.
+TEST(PoCatalogue, OnlyARegularFileOfBoundedSizeIsRead) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("rw-po-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.po");
+    ASSERT_EQ(mkfifo((dir / "fifo.po").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.po");
+    std::ofstream(dir / "huge.po") << std::string(PoCatalogue::kMaxFileBytes + 1, '#');
+    struct Case {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"folder.po", "is not a regular file"},
+        {"fifo.po", "is not a regular file"},
+        {"zero.po", "is not a regular file"},
+        {"huge.po", "is larger than"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (dir / c.name).string();
+        try {
+            PoCatalogue::ParseFile(path);
+            ADD_FAILURE() << "accepted " << c.name;
+        } catch (const DataError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(path + ": ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+    fs::remove_all(dir);
+}
 
 }  // namespace
 }  // namespace rw::loc

@@ -4,21 +4,22 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "kits/tween/Tween.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         parent = GameObject::Create("timeline");
         parent->transform().SetPosition({100, 0, 0});
         bullet = GameObject::Create("EffectBullet", parent);
         bullet->transform().SetLocalPosition({0, 1, 0});
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
     GameObject* parent = nullptr;
     GameObject* bullet = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "kits/vehicles/FollowCamera.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -19,10 +20,10 @@ public:
     void Update() override { transform().Translate(Vector3::forward() * speed * Time::deltaTime()); }
 };
 
-class FollowCameraTest : public ::testing::Test {
+class FollowCameraTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Time::SetTimeScale(1);
         SceneManager::CreateScene("Test");
         vehicle = GameObject::Create("JetSki");
@@ -35,7 +36,7 @@ protected:
         follow->height = 3;
         follow->angle = 12;
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
 
     // Metres behind the vehicle along its heading, metres to the side, metres above it.
     void Offsets(float& behind, float& side, float& above) const {

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "kits/vehicles/Vehicles.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -30,17 +31,17 @@ float Yaw(const GameObject* g) {
     return std::atan2(f.x, f.z) * kRad2Deg;
 }
 
-class VehicleTest : public ::testing::Test {
+class VehicleTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Time::SetTimeScale(1);
         SceneManager::CreateScene("Test");
         world.reset();  // one world at a time
         world = std::make_unique<PhysicsWorld>();
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         world.reset();
     }
 

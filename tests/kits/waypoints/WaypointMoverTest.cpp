@@ -4,14 +4,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "kits/waypoints/WaypointMover.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
 
-class WaypointMoverTest : public ::testing::Test {
+class WaypointMoverTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         SceneManager::CreateScene("Test");
         GameObject* pathObject = GameObject::Create("path");
         pathObject->transform().SetPosition({0, 2, 0});
@@ -23,7 +24,7 @@ protected:
         mover->speed = 6;
         mover->AddPathEndListener([this] { ++ends; });
     }
-    void TearDown() override { Runtime::Reset(); }
+    void TearDown() override { EngineTest::TearDown(); }
     WaypointPath* path = nullptr;
     GameObject* bottle = nullptr;
     WaypointMover* mover = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/ui/UiFocus.h"
 #include "render/gles/UiDrawList.h"
 #include "render/input/DesktopInput.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
@@ -68,10 +69,10 @@ SDL_Event PadAxis(SDL_GameControllerAxis a, int value) {
 }
 
 // The player's on-screen controls and desktop bindings on a 1280x720 window.
-class DesktopInputTest : public ::testing::Test {
+class DesktopInputTest : public EngineTest {
 public:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         EventSystem::Reset();
         Input::Reset();
         SceneManager::CreateScene("Test");
@@ -83,7 +84,7 @@ public:
     }
     void TearDown() override {
         EventSystem::Reset();
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
     }
     // Centre of the drawn element, in window pixels from the top-left.

@@ -27,6 +27,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
+#include "game/economy/Currencies.h"
+#include "game/frontend/SettingsPanel.h"
+#include "game/frontend/ShopScript.h"
+#include "game/progress/GameSettings.h"
 #include "game/play/GameManager.h"
 #include "kits/localization/Localization.h"
 #include "render/gles/Font.h"
@@ -62,6 +66,11 @@ std::vector<GameObject*> AllObjects() {
     std::vector<GameObject*> out;
     for (Scene* s : SceneManager::loadedScenes())
         for (GameObject* r : s->rootObjects()) ForEachObject(r, [&](GameObject* g) { out.push_back(g); });
+    // The consent form lives across scenes, on the run's own root.
+    if (Scene* p = SceneManager::persistentScene())
+        for (GameObject* r : p->rootObjects())
+            if (Transform* form = r->transform().Find("ConsentForm"))
+                ForEachObject(form->gameObject(), [&](GameObject* g) { out.push_back(g); });
     return out;
 }
 
@@ -275,7 +284,7 @@ TEST_F(TextFitTest, TheFontDrawsEveryLetterOfEveryCatalogue) {
         for (const auto& [id, text] : Localization::Catalogue(static_cast<int>(i))->entries())
             for (size_t at = 0; at < text.size();) {
                 uint32_t cp = Font::NextCodepoint(text, at);
-                if (!font_.covers(cp))
+                if (cp != '\n' && !font_.covers(cp))  // a line break is laid out, not drawn
                     uncovered.push_back(Localization::Languages()[i].code + ": U+" + std::to_string(cp) + " in \"" +
                                         text + "\"");
             }
@@ -283,6 +292,82 @@ TEST_F(TextFitTest, TheFontDrawsEveryLetterOfEveryCatalogue) {
     for (const std::string& u : uncovered) all << "\n  " << u;
     EXPECT_TRUE(uncovered.empty()) << all.str();
     Localization::Unload();
+}
+
+// The labels the game writes numbers and prices into, not translated as a whole, with the longest
+// each shows, in every language: the balances beside their icons (header, shop, trophies, the VC
+// offer), each gun's prices and "Unlocked" in the shop, put together from translated words, and the
+// key names on the rebind buttons.
+TEST_F(TextFitTest, BalancesAndShopPricesFitInEveryLanguage) {
+    BootOptions o;
+    o.remoteConfig = "";
+    o.prefsPath = (dir_ / "prefs-prices.db").string();
+    o.seed = 7;
+    o.firstScene = "MainMenu";
+    std::ostringstream err;
+    ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+    Runtime::Frames(30);
+    Collect();                                              // lays out every canvas, hidden panels too
+    const std::vector<GameObject*> objects = AllObjects();  // hidden panels too
+    auto named = [&objects](const std::string& name) -> GameObject* {
+        for (GameObject* g : objects)
+            if (g->name() == name) return g;
+        return nullptr;
+    };
+    auto label = [&named](const std::string& name) -> Text* {
+        GameObject* g = named(name);
+        return g ? g->GetComponent<Text>() : nullptr;
+    };
+    std::vector<std::string> overflows;
+    auto measure = [&](const Text& t, const std::string& text, const std::string& language) {
+        const UiRect& box = t.gameObject()->GetComponent<RectTransform>()->rect();
+        TextLayout lay = TextLayout::Lay(font_, text, t.fontSize / Font::kBakedHeight, box.width, t.wrap);
+        if (!lay.FitsIn(box.width, box.height))
+            overflows.push_back(language + ": " + t.gameObject()->path() + ": \"" + text + "\" needs " +
+                                std::to_string(lay.width) + " x " + std::to_string(lay.height) + " in " +
+                                std::to_string(box.width) + " x " + std::to_string(box.height));
+    };
+    int balances = 0;
+    for (const char* name : {"CoinsText", "DiamondText", "VcText", "VcPanel_Text", "ShopCoinsText", "ShopDiamondText",
+                             "ShopVcText", "AchievementCoinsText", "AchievementDiamondText"}) {
+        Text* t = label(name);
+        if (!t) {
+            ADD_FAILURE() << "no balance label " << name;
+            continue;
+        }
+        ++balances;
+        for (int amount : {99999, 100000, 999999, 9999999, 99999999, 999999999, 2147483647})
+            measure(*t, Currencies::ShortBalance(amount), "any");
+    }
+    EXPECT_EQ(balances, 9);
+    GameObject* shopPanel = named("ShopPenel");
+    ASSERT_NE(shopPanel, nullptr);
+    const ShopScript* shop = shopPanel->GetComponent<ShopScript>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FALSE(shop->gunPriceTexts.empty());
+    const auto& languages = Localization::Languages();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        Localization::SetLanguage(static_cast<int>(i));
+        for (size_t g = 0; g < shop->gunPriceTexts.size() && g < shop->gunPrices.size(); ++g) {
+            measure(*shop->gunPriceTexts[g], ShopScript::PriceLine(shop->gunPrices[g]), languages[i].code);
+            measure(*shop->gunPriceTexts[g], Text::Translate("Unlocked"), languages[i].code);
+        }
+    }
+    // The key names on the rebind buttons, each of the controls' default keys and pad buttons.
+    GameObject* rebind = named("Rebind_BtnClick0");
+    ASSERT_NE(rebind, nullptr);
+    const Text* key = rebind->transform().Find("Label")->gameObject()->GetComponent<Text>();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        Localization::SetLanguage(static_cast<int>(i));
+        for (const GameSettings::Action& a : GameSettings::Actions())
+            for (std::string_view input : {a.key, a.pad})
+                if (!input.empty()) measure(*key, SettingsPanel::InputText(std::string(input)), languages[i].code);
+    }
+    Localization::SetLanguage(0);
+    std::ostringstream all;
+    for (const std::string& m : overflows) all << "\n  " << m;
+    EXPECT_TRUE(overflows.empty()) << overflows.size()
+                                   << " numbers, prices or key names overflow their boxes:" << all.str();
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// A hint's key cap reads what the player's settings bind, for the device in hand.
+#include <gtest/gtest.h>
+
+#include "content/player/KeyHint.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Ui.h"
+#include "game/progress/GameSettings.h"
+
+namespace rw {
+namespace {
+
+class KeyHintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Runtime::Reset();
+        Input::Reset();
+        Prefs::OpenInMemory();
+        Log::SetEcho(false);
+    }
+    void TearDown() override {
+        Runtime::Reset();
+        Input::Reset();
+        Prefs::Close();
+        Log::SetEcho(true);
+    }
+};
+
+TEST_F(KeyHintTest, TheCallerHintReadsItsKeyOrPadButtonAndNothingForAFinger) {
+    using K = InputDevice::Kind;
+    struct Case {
+        K device;
+        const char* shown;
+    };
+    for (Case c : {Case{K::Keyboard, "Q"}, Case{K::Gamepad, "LB"}, Case{K::Touch, ""}})
+        EXPECT_EQ(KeyHint::Shown("Bird Caller", c.device), c.shown);
+    EXPECT_EQ(KeyHint::Shown("Select Weapon 1", K::Gamepad), "") << "no pad button of its own";
+    EXPECT_EQ(KeyHint::Shown("No Such Control", K::Keyboard), "");
+}
+
+TEST_F(KeyHintTest, TheCapFollowsARebindAndTheDeviceInUse) {
+    SceneManager::CreateScene("Hint");
+    RectTransform* rt = RectTransform::CreateElement("CallerKey", nullptr);
+    auto* cap = rt->gameObject()->AddComponent<Image>();
+    auto* hint = rt->gameObject()->AddComponent<KeyHint>();
+    hint->control = "Bird Caller";
+    hint->label = RectTransform::CreateElement("Key", rt->gameObject())->gameObject()->AddComponent<Text>();
+    InputDevice::Note(InputDevice::Kind::Keyboard);
+    Runtime::Frame();
+    EXPECT_EQ(hint->label->text, "Q");
+    EXPECT_TRUE(cap->enabled());
+    const auto actions = GameSettings::Actions();
+    size_t caller = 0;
+    while (actions[caller].control != "Bird Caller") ++caller;
+    ASSERT_FALSE(GameSettings::Bind(caller, false, "T"));
+    Runtime::Frame();
+    EXPECT_EQ(hint->label->text, "T");
+    InputDevice::Note(InputDevice::Kind::Touch);
+    Runtime::Frame();
+    EXPECT_EQ(hint->label->text, "");
+    EXPECT_FALSE(cap->enabled()) << "a finger has the button itself";
+}
+
+}  // namespace
+}  // namespace rw

@@ -63,7 +63,7 @@ bool GameWindow::Open(const Options& o) {
         return false;
     }
     if (o.vsync && SDL_GL_SetSwapInterval(1) != 0)
-        Log::Info("window: vsync is not available; the frame cap paces frames");
+        Log::Trace("window: vsync is not available; the frame cap paces frames");
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     // Pads are extras: without the subsystem the game still plays with mouse and keys.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -108,8 +108,8 @@ void GameWindow::SetMode(int mode) {
 
 bool GameWindow::SetVsync(bool on) {
     if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
-    Log::Info(std::string("window: the swap interval cannot be set (") + SDL_GetError() +
-              "); the frame cap paces frames");
+    Log::Trace(std::string("window: the swap interval cannot be set (") + SDL_GetError() +
+               "); the frame cap paces frames");
     return false;
 }
 

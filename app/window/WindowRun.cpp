@@ -304,7 +304,7 @@ void WindowRun::SwapAndCap() {
     frameTimes_.Add(MillisecondsSince(frameStart_));
     if (firstFrame_) {
         firstFrame_ = false;
-        Log::Info("window: first frame drawn " + std::to_string(MillisecondsSince(startClock_)) + " ms after start");
+        Log::Trace("window: first frame drawn " + std::to_string(MillisecondsSince(startClock_)) + " ms after start");
     }
     if (previewAdded_)
         runner_->FrameDone(Time::timeAsDouble() - gameBefore_, Time::unscaledTimeAsDouble() - realBefore_);

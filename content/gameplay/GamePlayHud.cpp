@@ -356,7 +356,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         GameObject* card = Picture("weaponsImages" + std::to_string(i), weapons, {0.5f, 0.5f}, {0, 100}, {700, 300}, "",
                                    false);
         card->GetComponent<Image>()->color = {0.93f, 0.91f, 0.82f, 1};
-        // Dark ink on the cream card (about 14:1); the interface's white would be lost on it.
+        // Dark ink on the cream card (about 13:1); the interface's white (1.2:1) would be lost on it.
         Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60)->color = {0.1f, 0.13f, 0.08f, 1};
         hud->weaponsImages.push_back(card);
     }

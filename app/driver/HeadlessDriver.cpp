@@ -5,6 +5,7 @@
 #include "app/driver/SceneCommands.h"
 #include "app/driver/ServiceCommands.h"
 #include "content/boot/GameBoot.h"
+#include "game/progress/GameSettings.h"
 
 #include <bit>
 #include <iostream>
@@ -20,7 +21,6 @@
 #include "engine/platform/Application.h"
 #include "engine/visual/QualitySettings.h"
 #include "engine/prefs/Prefs.h"
-#include "game/progress/GameSettings.h"
 
 namespace rw {
 
@@ -118,7 +118,7 @@ void HeadlessDriver::AddBuiltInCommands() {
             return c.UsageError("setpref");
         }
         if (!stored) return DriverReply::Error("setpref: the settings store refused to write " + key);
-        GameSettings::Touched();  // a setting written here is in force as one chosen in the overlay
+        GameSettings::StoreChanged();
         return DriverReply::Ok();
     });
 
@@ -126,7 +126,7 @@ void HeadlessDriver::AddBuiltInCommands() {
         if (cmd.argCount() != 1) return c.UsageError("delpref");
         if (!Prefs::Store().DeleteKey(cmd.arg(0)))
             return DriverReply::Error("delpref: the settings store refused to delete " + cmd.arg(0));
-        GameSettings::Touched();
+        GameSettings::StoreChanged();
         return DriverReply::Ok();
     });
 

@@ -10,7 +10,6 @@
 #include "game/progress/Selection.h"
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
-#include "engine/platform/Haptics.h"
 #include "game/play/GameManager.h"
 #include "game/progress/GameSettings.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -41,20 +40,9 @@ void GamePlayWiring::Awake() {
     FieldHooks::InstallLevelHooks();
     if (PlayerWeapons* set = weapons.get()) {
         FieldHooks::Install(*set);
-        // The hit marker: an animal or a bottle struck, told before the damage moves a fallen one off
-        // the quarry layer.
-        set->onHit = [field = set->onHit](const RaycastHit& hit, FpsWeapon& weapon) {
-            GameObject* struck = hit.gameObject.get();
-            const bool target = struck && (struck->layer() == FieldHooks::kQuarryLayer || struck->CompareTag("Glass"));
-            if (field) field(hit, weapon);
-            if (Crosshair* aim = Crosshair::Instance.get(); aim && target) aim->ShowHit();
-        };
         set->onScopeIn = [](FpsWeapon&) { Scopes(true); };
         set->onScopeOut = [](FpsWeapon&) { Scopes(false); };
     }
-    GameManager::hooks.vibrate = [] {
-        if (GameSettings::Flag(GameSettings::PadVibration)) Haptics::Vibrate();
-    };
     Handle<PlayerWeapons> set = weapons;
     GameManager::hooks.giveWeapon = [set](int slot) {
         if (PlayerWeapons* w = set.get()) w->GiveWeapon(slot);

@@ -5,6 +5,8 @@
 //  - LoadSceneAsync(name, mode): a background load whose progress rises to 0.9 over the following
 //    frames while it loads; with allowSceneActivation it is put in at the end of a frame, after which
 //    isDone is true and progress 1.
+//  - A single load drops every additive load still on its way (it reads as done, and nothing is put
+//    in): the scenes that asked for them are gone.
 #include <cstdint>
 #include <functional>
 #include <memory>

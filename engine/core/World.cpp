@@ -384,11 +384,17 @@ void World::processSceneRequests() {
     }
     pendingUnloads.clear();
 
-    auto loadNow = [this](const std::string& name, LoadSceneMode mode) {
+    std::vector<std::shared_ptr<AsyncOperation>> ops;
+    auto loadNow = [this, &ops](const std::string& name, LoadSceneMode mode) {
         if (mode == LoadSceneMode::Single) {
             while (!scenes.empty()) unloadScene(scenes.front().get());
             activeScene = nullptr;
             ++singleLoads;
+            // The scenes that asked for the additive loads still on their way are gone: a load that
+            // finished now would add a stale scene to the new one.
+            for (auto* list : {&ops, &asyncOps})
+                for (auto& op : *list)
+                    if (op->mode_ == LoadSceneMode::Additive) op->done_ = true;
         }
         Scene* s = createScene(name);
         if (mode == LoadSceneMode::Single) activeScene = s;
@@ -401,7 +407,6 @@ void World::processSceneRequests() {
 #endif
     };
 
-    std::vector<std::shared_ptr<AsyncOperation>> ops;
     ops.swap(asyncOps);
     for (auto& op : ops) {
         if (!op->done_ && op->progress_ >= 0.9f && op->allowSceneActivation) {

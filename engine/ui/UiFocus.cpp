@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -88,23 +89,37 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// `word` (lower case) stands in `name` as a word of its own: what follows it is the end, a mark, a
+// capital letter or "btn" ("SettingBack_BtnClick", "daily_rewardBackbtn"), not more of a longer word
+// ("QuietInBackground").
+bool namesWord(const std::string& name, std::string_view word) {
+    const std::string low = lower(name);
+    for (size_t at = low.find(word); at != std::string::npos; at = low.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        const bool starts = at == 0 || std::isupper(static_cast<unsigned char>(name[at])) ||
+                            !std::isalpha(static_cast<unsigned char>(name[at - 1]));
+        if (!starts) continue;
+        if (end == name.size() || !std::islower(static_cast<unsigned char>(name[end])) ||
+            low.compare(end, 3, "btn") == 0)
+            return true;
+    }
+    return false;
+}
+
 Button* backButton(const std::vector<Selectable*>& all) {
-    static constexpr std::array<std::string_view, 7> kWords = {"back",   "close", "cross", "resume",
-                                                               "cancel", "exit",  "skip"};
+    static constexpr std::array<std::string_view, 8> kWords = {"back",   "close", "cross", "resume",
+                                                               "cancel", "exit",  "skip",  "ok"};
     std::vector<Button*> buttons;
     for (Selectable* s : all)
         if (auto* b = dynamic_cast<Button*>(s)) buttons.push_back(b);
-    auto named = [&](auto matches) -> Button* {
-        for (Button* b : buttons)
-            if (matches(lower(b->gameObject()->name()))) return b;
-        return nullptr;
-    };
     for (size_t i = 0; i < kWords.size(); ++i) {
-        // A dialog's "no" ranks just before "skip": after every plain way back.
-        if (i + 1 == kWords.size())
-            if (Button* b = named([](const std::string& n) { return n.size() >= 2 && n.ends_with("no"); })) return b;
-        std::string_view word = kWords[i];
-        if (Button* b = named([word](const std::string& n) { return n.find(word) != std::string::npos; })) return b;
+        // A dialog's "no" ranks just before "skip": after every plain way back. A panel whose one way
+        // out is its OK closes with that, last of all.
+        if (kWords[i] == "skip")
+            for (Button* b : buttons)
+                if (lower(b->gameObject()->name()).ends_with("no")) return b;
+        for (Button* b : buttons)
+            if (namesWord(b->gameObject()->name(), kWords[i])) return b;
     }
     return nullptr;
 }
@@ -238,9 +253,12 @@ void UiFocus::act(Action a) {
         return;
     }
     auto* slider = dynamic_cast<Slider*>(now);
+    // Moving on from a text field ends its edit, as a press elsewhere does.
+    if (a != Action::Submit) InputField::EndEditOfFocused();
     switch (a) {
         case Action::Submit:
             if (auto* b = dynamic_cast<Button*>(now)) b->Click();
+            if (auto* field = dynamic_cast<InputField*>(now)) field->Focus();  // typing goes to it
             return;
         case Action::Left:
         case Action::Right:

@@ -9,9 +9,11 @@
 // Moves go to the nearest reachable control in that direction (within 45 degrees of it; distance along
 // the move plus twice the distance across); Next and Previous go in reading order, wrapping. A focused slider takes Left and
 // Right as a step of a twentieth of its range.
-// Back presses the reachable button whose name says it goes back, by the first that matches of:
-// "back", "close", "cross", "resume", "cancel", "exit", a name ending in "No", "skip" (any letter
-// case); with none matching, nothing happens.
+// Back presses the reachable button whose name says it goes back, by the first that matches of the
+// words "back", "close", "cross", "resume", "cancel", "exit", a name ending in "No", "skip" (any letter
+// case; a word starts a name or at a capital or after a mark, and ends at the name's end, a mark, a
+// capital or "btn", so "QuietInBackground" is no "back"), and last "ok" (a panel whose one way out is
+// its OK); with none matching, nothing happens. Enter on a text field starts typing into it.
 // Tabs: a component implementing UiTabs on a reachable control's object or above it is the tab strip
 // the shoulder buttons switch, wrapping.
 // The focus is drawn (visible) from the first key or pad action until a pointer goes down.

@@ -5,6 +5,7 @@
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
 #include "game/field/Hit_Body.h"
+#include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "kits/fps/FpsWeapon.h"
@@ -57,23 +58,29 @@ void FieldHooks::ClearLevelHooks() {
 void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
     GameObject* struck = hit.gameObject.get();
     if (!struck) return;
+    const bool quarry = struck->layer() == kQuarryLayer;
+    const bool target = quarry || struck->CompareTag("Glass");
+    // Whether the shot was a miss is told when it is over, from all its rays.
+    (target ? tally.target : tally.other) = true;
+    if (quarry) damageQuarry(hit, weapon, *struck);
+    // The hit marker, for an animal or a bottle as it was struck: the damage may have moved a fallen
+    // one off the quarry layer.
+    if (Crosshair* aim = Crosshair::Instance.get(); aim && target) aim->ShowHit();
+}
+
+void FieldHooks::damageQuarry(const RaycastHit& hit, FpsWeapon& weapon, GameObject& struck) {
     const float damage = weapon.HitDamage(hit.distance);
     GameManager* gm = GameManager::Instance.get();
-    const bool quarry = struck->layer() == kQuarryLayer;
-
-    // Whether the shot was a miss is told when it is over, from all its rays.
-    (quarry || struck->CompareTag("Glass") ? tally.target : tally.other) = true;
-    if (!quarry) return;
-    if (auto* body = struck->GetComponent<Hit_Body>()) {
+    if (auto* body = struck.GetComponent<Hit_Body>()) {
         if (gm) {
             gm->Enemy = body->rootObject();
             gm->enemytemp = hit.point;
-            gm->hitPoint = struck;
+            gm->hitPoint = &struck;
         }
         body->AnimalDamage(hit, weapon);
         Log::Trace("BULLET HIT WITH ANIMAL BODY");
     }
-    if (auto* health = struck->GetComponent<DuckHealthDamge>()) health->getHit(damage);
+    if (auto* health = struck.GetComponent<DuckHealthDamge>()) health->getHit(damage);
 }
 
 void FieldHooks::OnShotEnd(FpsWeapon&) {

@@ -8,6 +8,7 @@
 namespace rw {
 
 class FpsWeapon;
+class GameObject;
 class PlayerWeapons;
 
 class FieldHooks {
@@ -27,12 +28,15 @@ public:
 
     // One struck ray of a shot, before the kit's own damage and impact effect: a miss unless the
     // quarry layer or a "Glass" tag was struck; on the quarry, the body hit and the damage at the
-    // ray's distance.
+    // ray's distance. The hit marker shows for the quarry and bottles.
     static void OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon);
     // The shot is over: it was a miss (the level controller's MissTarget) when one of its rays
     // struck something other than the quarry or glass and none struck the quarry or glass. A
     // shotgun's stray pellets in the water are no miss when the rest of the shot dropped the duck.
     static void OnShotEnd(FpsWeapon& weapon);
+
+private:
+    static void damageQuarry(const RaycastHit& hit, FpsWeapon& weapon, GameObject& struck);
 };
 
 }  // namespace rw

@@ -36,7 +36,10 @@ std::string SettingsPanel::InputText(const std::string& input) {
     for (auto [name, glyph] : kGlyphs)
         if (input == name) return std::string(glyph);
     constexpr std::string_view kPad = "Gamepad ";
-    return input.rfind(kPad, 0) == 0 ? input.substr(kPad.size()) : input;
+    if (input.rfind(kPad, 0) == 0) return input.substr(kPad.size());
+    // A key's name in the language shown ("Space", "Left Shift"); a letter or a name no catalogue
+    // holds stays as the keyboard prints it.
+    return Text::Translate(input);
 }
 
 bool SettingsPanel::capturing() { return Time::frameCount() <= captureUntilFrame_; }

@@ -74,7 +74,7 @@ public:
     // How a value shows beside its slider: at most two decimals, no trailing zeros.
     static std::string ValueText(float v);
     // How an input shows on its binding button and in hints: "Gamepad A" as "A", the shoulders and
-    // triggers as "LB", "RT", the sticks' clicks as "L3", "R3".
+    // triggers as "LB", "RT", the sticks' clicks as "L3", "R3"; a named key in the language shown.
     static std::string InputText(const std::string& input);
 
 private:

@@ -19,7 +19,6 @@ void trigger(const Handle<Animator>& animator, std::string_view name) {
 }  // namespace
 
 void CutSceneScript::Awake() {
-    GameManager::hooks.skipCutScene = [](CutSceneScript& cutScene) { cutScene.skip(); };
     TimelinePlayer* track = gameObject()->GetComponent<TimelinePlayer>();
     if (!track) return;
     track->BindStep("ShowPlayerText", [this] { ShowPlayerText(); });

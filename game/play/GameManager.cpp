@@ -8,11 +8,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Haptics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/visual/RenderSettings.h"
 #include "game/progress/Selection.h"
 #include "game/play/CutScene_Manager.h"
+#include "game/play/CutSceneScript.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/Balance.h"
@@ -311,7 +313,7 @@ std::optional<Achievements> GameManager::KillAchievement(int mode) {
 }
 
 void GameManager::EnemyKilled() {
-    if (hooks.vibrate) hooks.vibrate();
+    if (GameSettings::Flag(GameSettings::PadVibration)) Haptics::Vibrate();
 
     badegeTemp += 1;
     if (badegeTemp > 1) {
@@ -483,7 +485,7 @@ void GameManager::CompleteCutscen() {
 }
 
 void GameManager::SkipCutsceneBtn() {
-    if (CurrentCutSceneScript && hooks.skipCutScene) hooks.skipCutScene(*CurrentCutSceneScript);
+    if (CurrentCutSceneScript) CurrentCutSceneScript->skip();
 }
 
 // ---- level end ----------------------------------------------------------------------------------

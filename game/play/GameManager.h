@@ -88,16 +88,14 @@ public:
     // True for a level that is played without the bird caller.
     bool HasNoCaller(int mode, int level) const;
 
-    // Calls into parts wired in by the scene builder (player kit, deer, bottles,
-    // cut-scenes, vehicles, the device). Each may be empty; an empty one is skipped.
+    // Calls into parts wired in by the scene builder (the player kit, deer, bottles, vehicles). Each
+    // may be empty; an empty one is skipped.
     enum class VehicleCall { EnterCar, ExitCar, EnterJetSki, ExitJetSki };
     struct Hooks {
-        std::function<void()> vibrate;
         std::function<void(int slot)> giveWeapon;         // own the slot's weapon, switch to it
         std::function<void(GameObject& deer)> scareDeer;  // the deer's Scare
         std::function<bool()> spawnNextBottle;            // false when the scene has no spawner
-        std::function<void(CutSceneScript&)> skipCutScene;
-        std::function<void(VehicleCall)> vehicle;  // the car's / jet ski's enter and exit
+        std::function<void(VehicleCall)> vehicle;         // the car's / jet ski's enter and exit
     };
     static inline Hooks hooks;
 

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputDevice.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiFocus.h"
 
 namespace rw {
@@ -179,6 +180,8 @@ bool DesktopInput::navigate(const std::string& name, bool down, bool repeat, boo
     };
     auto it = kNav.find(name);
     if (it == kNav.end()) return false;
+    // Typing into a field, Enter ends the edit (EventSystem::Submit), nothing more.
+    if (it->second == Nav::Submit && InputField::focused()) return false;
     Nav a = it->second;
     if (a == Nav::Next && shift) a = Nav::Previous;
     queue(a);

@@ -23,6 +23,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/play/GameManager.h"
 #include "game/play/LevelInPlay.h"
 #include "game/play/UI_MangerGamePlay.h"
@@ -175,7 +176,9 @@ protected:
             ASSERT_TRUE(Centre(Focused(), from)) << "the focus is on " << Focused() << ", not reachable";
             ASSERT_TRUE(Centre(name, target));
             const Vector2 d = target - from;
-            if (std::fabs(d.y) > std::fabs(d.x)) Do(d.y > 0 ? Act::Down : Act::Up);
+            // A focused slider takes Left and Right for itself: leave it upward or downward first.
+            const bool slider = dynamic_cast<Slider*>(UiFocus::focused()) && std::fabs(d.y) > 1;
+            if (slider || std::fabs(d.y) > std::fabs(d.x)) Do(d.y > 0 ? Act::Down : Act::Up);
             else
                 Do(d.x > 0 ? Act::Right : Act::Left);
         }
@@ -306,6 +309,62 @@ TEST_F(DesktopRun, EveryWeaponFiresOnePullOfTheRightTrigger) {
         Wait(1.5f);
     }
     EXPECT_EQ(fired.size(), 10u) << "Y did not reach every weapon";
+}
+
+TEST_P(DesktopPlay, EveryButtonOfTheMainMenuOpensAScreenThatBackLeavesAgain) {
+    Start("Splash");
+    Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
+    Prefs::SetInt("LanguageSelected", 1);
+    Prefs::SetInt("CosentPanel", 1);
+    driver_->ExecuteLine("load MainMenu");
+    for (int f = 0; f < 60 * 5 && !MainMenuController::Instance; ++f) Frame();
+    ASSERT_TRUE(MainMenuController::Instance);
+    Wait(2);
+    const std::string menu = ReachableNames();
+    for (const char* name : {"Shop_btnClick", "DailyRewardBTn_click", "AchievementBtn_Click", "Setting_BtnClick",
+                             "ShowWatchVideoPanel_coins", "OnPlayerClick", "SelecteLanguage", "rateButton",
+                             "moreButton", "privacyButton", "ExitBtn", "MainMenuNext_BtnClick"}) {
+        SCOPED_TRACE(name);
+        PressOn(name);
+        if (HasFatalFailure()) return;
+        PastTheAds();
+        EXPECT_NE(ReachableNames(), menu) << "nothing opened";
+        for (int i = 0; i < 4 && ReachableNames() != menu; ++i) {
+            Do(Act::Back);
+            Wait(0.8f);
+            PastTheAds();
+        }
+        EXPECT_EQ(ReachableNames(), menu) << "back did not lead to the main menu";
+        EXPECT_EQ(Run("text HeadingText"), "MAIN MENU");
+    }
+}
+
+TEST_P(DesktopPlay, TheShouldersSwitchTheSettingsTabs) {
+    Start("Splash");
+    Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
+    Prefs::SetInt("LanguageSelected", 1);
+    driver_->ExecuteLine("load MainMenu");
+    for (int f = 0; f < 60 * 5 && !MainMenuController::Instance; ++f) Frame();
+    Wait(2);
+    PressOn("Setting_BtnClick");
+    ASSERT_TRUE(Shown("SoundTab"));
+    const SDL_GameControllerButton right = SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    const SDL_Scancode tab = SDL_SCANCODE_TAB;
+    if (device_ == Device::Pad) {
+        Button(right);
+        EXPECT_TRUE(Shown("AccessibilityTab"));
+        for (int i = 0; i < SettingsPanel::kTabs - 3; ++i) Button(right);
+        EXPECT_TRUE(Shown("ControlsTab")) << "round to the first";
+        Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+        EXPECT_FALSE(Shown("ControlsTab"));
+        EXPECT_TRUE(Shown(std::string(SettingsPanel::kTabs == 5 ? "DisplayTab" : "AccessibilityTab")));
+    } else {
+        // The keyboard reaches a tab with the focus and presses it.
+        PressOn("SettingsTab_BtnClick0");
+        EXPECT_TRUE(Shown("ControlsTab"));
+        Key(tab);
+        EXPECT_NE(Focused(), "SettingsTab_BtnClick0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDevice, DesktopPlay, ::testing::Values(Device::Keyboard, Device::Pad),

@@ -1,5 +1,7 @@
 // The language panel drives the translations: a choice changes every text of the menu at once, is
 // stored, and the next start shows the menu in it from the first frame.
+#include <set>
+
 #include "engine/ui/InputField.h"
 #include "tests/content/menu/MenuTest.h"
 
@@ -46,6 +48,25 @@ TEST_F(MenuTest, ThePlayersNameIsNeverTranslated) {
     Start();
     EXPECT_EQ(Run("text playernameHeader"), "Settings");
     EXPECT_EQ(Run("text playerNameInput"), "Settings");
+}
+
+// The controls' key names read in the language shown; letters stay as the keyboard prints them.
+TEST_F(MenuTest, KeyNamesAreTranslated) {
+    Start([] {
+        Prefs::SetInt("LanguageSelected", 1);
+        Prefs::SetInt("SelectedLang", 1);
+    });
+    Click("Setting_BtnClick");
+    std::set<std::string> shown;
+    for (int row = 0; row < 60; ++row) {
+        const std::string r = Status("text Rebind_BtnClick" + std::to_string(row));
+        if (r.rfind("ok ", 0) == 0) shown.insert(r.substr(3));
+    }
+    EXPECT_TRUE(shown.count("Leertaste"));
+    EXPECT_TRUE(shown.count("Umschalt L"));
+    EXPECT_TRUE(shown.count("W"));
+    EXPECT_FALSE(shown.count("Space"));
+    EXPECT_FALSE(shown.count("Left Shift"));
 }
 
 }  // namespace

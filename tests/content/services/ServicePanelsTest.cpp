@@ -8,6 +8,7 @@
 #include "content/services/ConsentPanel.h"
 #include "content/services/HouseAdPanel.h"
 #include "engine/core/Json.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -100,13 +101,18 @@ TEST_F(ServicePanels, ThePanelsComeHiddenWithTheirControlsNamedAfterTheirOperati
     EXPECT_EQ(gate->Connection_btn->gameObject()->name(), "continueBtnClick");
     EXPECT_EQ(gate->SkipBTn->gameObject()->name(), "SkipBtnClick");
     EXPECT_EQ(gate->ButtonText->gameObject()->name(), "ButtonText");
-    // The form's buttons answer the consent service once, then hide the form.
+    // The form's buttons answer the consent service once, then hide the form; the answer also
+    // accepts the splash's consent panel.
+    Prefs::OpenInMemory();
     std::vector<bool> answers;
     form->Show([&](bool personalised) { answers.push_back(personalised); });
     EXPECT_TRUE(form->isShowing());
     ButtonNamed(form->ConsentPanel.get(), "ConsentCard/ConsentDecline_BtnClick")->Click();
     EXPECT_FALSE(form->isShowing());
     EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(Prefs::GetInt("CosentPanel", 0), 1);
+    EXPECT_TRUE(ButtonNamed(form->ConsentPanel.get(), "ConsentCard/ConsentPrivacy_BtnClick"));
+    Prefs::Close();
 }
 
 }  // namespace

@@ -52,6 +52,30 @@ TEST_F(SceneLoadTest, AdditiveBackgroundLoadReportsPointNineBeforeItIsDone) {
     EXPECT_NE(SceneManager::GetSceneByName("Env"), nullptr);
 }
 
+TEST_F(SceneLoadTest, ASingleLoadDropsTheAdditiveLoadsTheOldScenesAskedFor) {
+    struct Case {
+        bool singleAsync;  // the single load in the background too, or at the frame's end
+        int framesBetween;
+    };
+    for (Case c : {Case{true, 0}, Case{true, 2}, Case{false, 0}, Case{false, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.singleAsync << " " << c.framesBetween);
+        TearDown();
+        SetUp();
+        SceneManager::LoadScene("Menu");
+        Runtime::Frame();
+        auto env = SceneManager::LoadSceneAsync("Env", LoadSceneMode::Additive);
+        Runtime::Frames(c.framesBetween);
+        if (c.singleAsync) SceneManager::LoadSceneAsync("Menu", LoadSceneMode::Single);
+        else
+            SceneManager::LoadScene("Menu");
+        Runtime::Frames(10);
+        EXPECT_TRUE(env->isDone());
+        EXPECT_EQ(GameObject::Find("Lake"), nullptr);
+        ASSERT_EQ(SceneManager::loadedScenes().size(), 1u);
+        EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Menu");
+    }
+}
+
 TEST_F(SceneLoadTest, UnknownSceneLogsAndLoadsNothing) {
     SceneManager::LoadScene("Nowhere");
     Runtime::Frame();

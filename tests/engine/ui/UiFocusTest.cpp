@@ -86,10 +86,14 @@ TEST_F(UiFocusTest, ADialogOverTheScreenTakesTheFocusAndBackPressesItsWayOut) {
         std::string pressed;
     };
     const Case cases[] = {{{"Play", "SkipBtn", "ExitNo", "Back_BtnClick"}, "Back_BtnClick"},
+                          {{"QuietInBackground", "daily_rewardBackbtn"}, "daily_rewardBackbtn"},
+                          {{"QuietInBackground", "Play"}, ""},
                           {{"Play", "SkipBtn", "ExitNo", "CrossBtn"}, "CrossBtn"},
                           {{"SkipBtn", "Resume"}, "Resume"},
                           {{"SkipBtn", "ExitNo"}, "ExitNo"},
                           {{"SkipBtn"}, "SkipBtn"},
+                          {{"okBtn", "lookBtn"}, "okBtn"},
+                          {{"lookBtn"}, ""},
                           {{"Play", "Nothing"}, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pressed);
@@ -146,6 +150,22 @@ TEST_F(UiFocusTest, AControlOfAScrolledListIsReachedAndScrolledIntoView) {
     const UiRect r = last->gameObject()->GetComponent<RectTransform>()->canvasRect(), v = view->canvasRect();
     EXPECT_GE(r.yMin(), v.yMin() - 0.01f);
     EXPECT_LE(r.yMax(), v.yMax() + 0.01f);
+}
+
+TEST_F(UiFocusTest, EnterOnATextFieldStartsTypingAndAMoveEndsIt) {
+    RectTransform* rt = Element("playerNameInput", root(), {0, 0}, {960, 240}, {400, 60});
+    rt->pivot = {0.5f, 0.5f};
+    auto* field = rt->gameObject()->AddComponent<InputField>();
+    Runtime::Frame();
+    UiFocus::Focus(field);
+    Act(A::Submit);
+    EXPECT_TRUE(field->isFocused());
+    EventSystem::TypeText("Ann");
+    Runtime::Frame();
+    EXPECT_EQ(field->text(), "Ann");
+    Act(A::Up);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(Focused(), "E");
 }
 
 // Three tabs the shoulders step through.

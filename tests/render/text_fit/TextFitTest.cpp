@@ -28,7 +28,9 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Currencies.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/frontend/ShopScript.h"
+#include "game/progress/GameSettings.h"
 #include "game/play/GameManager.h"
 #include "kits/localization/Localization.h"
 #include "render/gles/Font.h"
@@ -294,7 +296,8 @@ TEST_F(TextFitTest, TheFontDrawsEveryLetterOfEveryCatalogue) {
 
 // The labels the game writes numbers and prices into, not translated as a whole, with the longest
 // each shows, in every language: the balances beside their icons (header, shop, trophies, the VC
-// offer) and each gun's prices and "Unlocked" in the shop, put together from translated words.
+// offer), each gun's prices and "Unlocked" in the shop, put together from translated words, and the
+// key names on the rebind buttons.
 TEST_F(TextFitTest, BalancesAndShopPricesFitInEveryLanguage) {
     BootOptions o;
     o.remoteConfig = "";
@@ -350,10 +353,21 @@ TEST_F(TextFitTest, BalancesAndShopPricesFitInEveryLanguage) {
             measure(*shop->gunPriceTexts[g], Text::Translate("Unlocked"), languages[i].code);
         }
     }
+    // The key names on the rebind buttons, each of the controls' default keys and pad buttons.
+    GameObject* rebind = named("Rebind_BtnClick0");
+    ASSERT_NE(rebind, nullptr);
+    const Text* key = rebind->transform().Find("Label")->gameObject()->GetComponent<Text>();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        Localization::SetLanguage(static_cast<int>(i));
+        for (const GameSettings::Action& a : GameSettings::Actions())
+            for (std::string_view input : {a.key, a.pad})
+                if (!input.empty()) measure(*key, SettingsPanel::InputText(std::string(input)), languages[i].code);
+    }
     Localization::SetLanguage(0);
     std::ostringstream all;
     for (const std::string& m : overflows) all << "\n  " << m;
-    EXPECT_TRUE(overflows.empty()) << overflows.size() << " numbers or prices overflow their boxes:" << all.str();
+    EXPECT_TRUE(overflows.empty()) << overflows.size()
+                                   << " numbers, prices or key names overflow their boxes:" << all.str();
 }
 
 }  // namespace

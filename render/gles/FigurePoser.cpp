@@ -13,8 +13,8 @@ namespace rw {
 
 std::string_view FigurePoser::ForState(std::string_view state) {
     static constexpr std::pair<std::string_view, std::string_view> kStates[] = {
-        {"Walk", "walk"},     {"Walking", "walk"}, {"Run", "run"},        {"Runing", "run"}, {"CircleRun", "run"},
-        {"Dispersed", "run"}, {"Swim", "run"},     {"Drinking", "drink"}, {"Dead", "dead"},  {"Sit", "sit"}};
+        {"Walk", "walk"},     {"Walking", "walk"}, {"Run", "run"},      {"Runing", "run"},   {"CircleRun", "run"},
+        {"Dispersed", "run"}, {"Swim", "run"},     {"Drinking", "drink"}, {"Dead", "dead"}, {"Sit", "sit"}};
     for (const auto& [name, pose] : kStates)
         if (name == state) return pose;
     return {};
@@ -38,8 +38,7 @@ FigurePoser::Pose FigurePoser::Of(const MeshRenderer& r, const GameObject& g) {
         }
         auto* animator = o->GetComponent<Animator>();
         if (animator && animator->enabled())
-            if (std::string_view pose = ForState(animator->GetCurrentAnimatorStateInfo().name); !pose.empty())
-                return {pose, t};
+            if (std::string_view pose = ForState(animator->GetCurrentAnimatorStateInfo().name); !pose.empty()) return {pose, t};
         if (auto* agent = o->GetComponent<NavMeshAgent>()) {
             const float speed = agent->velocity().magnitude();
             if (speed > kRunSpeed) return {"run", t};

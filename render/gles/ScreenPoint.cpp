@@ -18,8 +18,7 @@ std::optional<Vector2> ScreenPoint::Of(const Camera& camera, Vector3 world, int 
     const Vector3 ndc =
         Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane).TransformPoint(eye);
     if (std::abs(ndc.x) > 1 || std::abs(ndc.y) > 1) return std::nullopt;
-    return Vector2{(ndc.x + 1) * 0.5f * static_cast<float>(pixelWidth),
-                   (1 - ndc.y) * 0.5f * static_cast<float>(pixelHeight)};
+    return Vector2{(ndc.x + 1) * 0.5f * static_cast<float>(pixelWidth), (1 - ndc.y) * 0.5f * static_cast<float>(pixelHeight)};
 }
 
 Vector2 ScreenPoint::TurnTo(const Camera& camera, Vector3 world) {

@@ -31,6 +31,8 @@ SCRIPT
 
 trace() { # name [game flags]
   local name=$1; shift
+  # LeakSanitizer cannot run under ptrace; the other tests of a sanitizer build look for leaks.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   HOME=$scratch/home-$name XDG_DATA_HOME=$scratch/home-$name/data RW_DATA_DIR=$scratch/data SDL_AUDIODRIVER=dummy \
     xvfb-run -a -s "-screen 0 1280x720x24" \
     strace -f --seccomp-bpf -qq -e trace=connect,sendto,sendmsg,sendmmsg,openat -o "$scratch/$name.trace" \

@@ -166,7 +166,7 @@ void ReachabilityChecker::SetProbe(Probe probe) {
 void ReachabilityChecker::SetForced(ReachabilityForce force) {
     forced_.store(force);
     if (force != ReachabilityForce::None)
-        Log::Info(std::string("Reachability: forced ") + (force == ReachabilityForce::Offline ? "offline" : "online"));
+        Log::Trace(std::string("Reachability: forced ") + (force == ReachabilityForce::Offline ? "offline" : "online"));
 }
 
 }  // namespace rw

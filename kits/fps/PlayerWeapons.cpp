@@ -56,7 +56,7 @@ void PlayerWeapons::SetUpWeapons() {
         if (FpsWeapon* w = slots[s].weapon.get()) w->weaponNumber = s;
 
     bool chosen = startSlot >= 0 && startSlot < kSlotCount && slots[startSlot].owned && slots[startSlot].weapon;
-    Log::Info(chosen ? "WeaponSelected" : "WeaponZero");
+    Log::Trace(chosen ? "WeaponSelected" : "WeaponZero");
     if (switchId_) StopRoutine(switchId_);
     switching_ = false;
     current_ = chosen ? startSlot : 0;

@@ -275,10 +275,15 @@ void WindowRun::Wire() {
     lastFrame_ = std::chrono::steady_clock::now();
 }
 
-bool WindowRun::lookWanted() const {
+bool WindowRun::lookWanted() {
     // An ad over the game takes the pointer for its close button.
     if (ads::AdNetwork::Shared()->layer().visible) return false;
-    return LevelInPlay::Now() || (!env_.empty() && GameObject::Find("PreviewCamera"));
+    if (env_.empty() || !GameObject::Find("PreviewCamera")) return LevelInPlay::Now();
+    // The --env view has no pause: Escape lets the mouse go, a click takes it back.
+    if (envLooking_ && Input::GetButtonDown("Pause")) envLooking_ = false;
+    else if (!envLooking_ && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+        envLooking_ = true;
+    return envLooking_;
 }
 
 bool WindowRun::Pump() {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/driver/HeadlessDriver.h"
 #include "tests/support/boot/ScratchBoot.h"
@@ -75,6 +76,44 @@ void BM_MenuLevelHomeCycles(benchmark::State& state) {
     state.counters["cycles_failed"] = failed;
 }
 BENCHMARK(BM_MenuLevelHomeCycles)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The two levels that once stalled in the soak, each entered through the menu again and again and
+// played by `autoplay` to its end: Birds Hunting's last level (once stuck at 14 of 15 kills) and
+// the tutorial's last, whose car autoplay failed to reach. Every run should be won.
+void BM_StalledLevelsThroughTheMenu(benchmark::State& state) {
+    static test::ScratchBoot run("rw-bench-soak-levels");
+    BootOptions o = run.Options();
+    o.firstScene = "MainMenu";
+    if (!run.Start(o)) {
+        state.SkipWithError("the start-up refused");
+        return;
+    }
+    HeadlessDriver driver;
+    const auto reply = [&](const std::string& line) {
+        const std::optional<DriverReply> r = driver.ExecuteLine(line);
+        return r ? r->StatusLine() : std::string("none");
+    };
+    for (const char* line : {"setpref ADS_CONSENT int 1", "setpref WEAPONS_LOCK7 int 1", "seconds 2"}) reply(line);
+    constexpr int kRuns = 10;
+    int birdsWon = 0, tutorialWon = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRuns; ++i)
+            for (const auto& [mode, level] : {std::pair{2, 9}, std::pair{0, 5}}) {
+                reply("load MainMenu");
+                reply("seconds 2");
+                reply("set SelectedMode " + std::to_string(mode));
+                reply("set SelectedLevel " + std::to_string(level));
+                reply("set selectWeapon 7");
+                reply("load GamePlay");
+                const bool won = reply("autoplay 600").rfind("ok completed", 0) == 0;
+                (mode == 2 ? birdsWon : tutorialWon) += won;
+            }
+    }
+    run.Stop();
+    state.counters["birds_level_9_won_of_10"] = birdsWon;
+    state.counters["tutorial_level_5_won_of_10"] = tutorialWon;
+}
+BENCHMARK(BM_StalledLevelsThroughTheMenu)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace rw

@@ -208,7 +208,9 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     try {
         std::string services = Application::DataPath("services.json");
         Application::Configure(Application::LoadSettings(services));
-        analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
+        analytics::AnalyticsSettings events = analytics::AnalyticsSettings::Load(services);
+        if (o.offline) events.collector.clear();  // an offline start opens no connection; the log keeps them
+        analytics::ProgressionAnalytics::Configure(events);
         gAds = LoadAdsSettings(services);
         gPrivacyLink = SplashScene::LoadPrivacyLink(services);
         appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
@@ -218,6 +220,16 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         else if (o.headless)
             remote.address.clear();
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
+        // Online means the configuration's service answers, or failing that that the machine's
+        // network is up: the shipped service is a development server a player does not run.
+        const PlatformSettings& platform = Application::settings();
+        ReachabilityChecker::Probe probe = platform.probeHost.empty()
+                                               ? ReachabilityChecker::ProbeFor(remote.address,
+                                                                               platform.probeTimeoutSeconds)
+                                               : ReachabilityChecker::Probe{platform.probeHost, platform.probePort,
+                                                                            platform.probeTimeoutSeconds};
+        probe.orNetworkUp = true;
+        ReachabilityChecker::Shared().SetProbe(probe);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
         StartTranslations(o);

@@ -3,7 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 #include <vector>
 
 #include "app/window/AppFocus.h"
@@ -14,6 +20,24 @@
 
 namespace rw {
 
+namespace {
+// A software rasteriser starts one thread per core unless told otherwise; past eight, the threads
+// cost more in hand-over than they draw. Only the cores this process may run on count. The user's
+// own LP_NUM_THREADS stands.
+void ChooseRasteriserThreads() {
+    if (std::getenv("LP_NUM_THREADS")) return;
+    int cores = 0;
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) cores = CPU_COUNT(&set);
+#endif
+    if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+    if (cores <= 0) return;
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, 8)).c_str(), 0);
+}
+}  // namespace
+
 GameWindow::~GameWindow() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
@@ -22,6 +46,7 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::DisplayAvailable(std::string& why) {
+    ChooseRasteriserThreads();  // before the driver is loaded
     // Ask the environment first: probing for a display makes SDL print its own complaints.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
         why = "no DISPLAY or WAYLAND_DISPLAY to show a window on";
@@ -43,6 +68,7 @@ bool GameWindow::DisplayAvailable(std::string& why) {
 }
 
 bool GameWindow::Open(const Options& o) {
+    ChooseRasteriserThreads();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

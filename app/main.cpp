@@ -4,9 +4,11 @@
 #include "app/driver/CommandLine.h"
 #include "app/driver/HeadlessDriver.h"
 #include "app/window/WindowApp.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     rw::CommandLine options = rw::CommandLine::Parse(argc, argv);
+    rw::Log::SetTraceEcho(options.trace);
     if (options.help && options.error().empty()) {
         rw::WindowApp::PrintHelp(std::cout);
         return 0;

@@ -94,6 +94,11 @@ const Flag kFlags[] = {
          cl.env = v;
          return std::string();
      }},
+    {"--trace", T::Nothing, 0, 0,
+     [](CommandLine& cl, const std::string&, int) {
+         cl.trace = true;
+         return std::string();
+     }},
     {"--fullscreen", T::Nothing, 0, 0,
      [](CommandLine& cl, const std::string&, int) {
          cl.fullscreen = true;
@@ -240,6 +245,7 @@ std::string CommandLine::Usage() {
            "  --fps N        frame-rate cap (default: the settings' choice, 60 at first)\n"
            "  --quality Q    graphics quality low, medium or high for this run (default: the\n"
            "                 stored choice, else high)\n"
+           "  --trace        also print the developers' trace lines on standard error\n"
            "  --help         show this text\n";
 }
 

@@ -10,6 +10,7 @@
 //   --env NAME        window only: show one environment scene with a free camera
 //   --width W --height H --fullscreen --fps N   window size, full screen, frame-rate cap
 //   --quality low|medium|high   graphics quality for this run (default: the stored choice)
+//   --trace           the developers' trace lines on standard error too
 //   --help            print the flags and the commands, then exit
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,7 @@ public:
     bool fpsGiven = false;   // --fps overrides the player's frame-rate setting
     bool sizeGiven = false;  // --width or --height: this run's window size, not the one last left
     bool fullscreen = false;
+    bool trace = false;  // the developers' trace lines on standard error too
 
     // The start-up settings these flags ask for (`headless`: the run has no window).
     BootOptions bootOptions(bool headlessRun) const;

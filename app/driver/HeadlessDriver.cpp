@@ -5,6 +5,7 @@
 #include "app/driver/SceneCommands.h"
 #include "app/driver/ServiceCommands.h"
 #include "content/boot/GameBoot.h"
+#include "game/progress/GameSettings.h"
 
 #include <bit>
 #include <iostream>
@@ -117,6 +118,7 @@ void HeadlessDriver::AddBuiltInCommands() {
             return c.UsageError("setpref");
         }
         if (!stored) return DriverReply::Error("setpref: the settings store refused to write " + key);
+        GameSettings::StoreChanged();
         return DriverReply::Ok();
     });
 
@@ -124,6 +126,7 @@ void HeadlessDriver::AddBuiltInCommands() {
         if (cmd.argCount() != 1) return c.UsageError("delpref");
         if (!Prefs::Store().DeleteKey(cmd.arg(0)))
             return DriverReply::Error("delpref: the settings store refused to delete " + cmd.arg(0));
+        GameSettings::StoreChanged();
         return DriverReply::Ok();
     });
 

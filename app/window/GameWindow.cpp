@@ -3,14 +3,40 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+#include <vector>
 
 #include "app/window/AppFocus.h"
+#include "render/icon/IconPainter.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace rw {
+
+namespace {
+// A software rasteriser starts one thread per core unless told otherwise; past eight, the threads
+// cost more in hand-over than they draw. Only the cores this process may run on count. The user's
+// own LP_NUM_THREADS stands.
+void ChooseRasteriserThreads() {
+    if (std::getenv("LP_NUM_THREADS")) return;
+    int cores = 0;
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) cores = CPU_COUNT(&set);
+#endif
+    if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
+    if (cores <= 0) return;
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, 8)).c_str(), 0);
+}
+}  // namespace
 
 GameWindow::~GameWindow() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -20,6 +46,7 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::DisplayAvailable(std::string& why) {
+    ChooseRasteriserThreads();  // before the driver is loaded
     // Ask the environment first: probing for a display makes SDL print its own complaints.
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
         why = "no DISPLAY or WAYLAND_DISPLAY to show a window on";
@@ -41,6 +68,7 @@ bool GameWindow::DisplayAvailable(std::string& why) {
 }
 
 bool GameWindow::Open(const Options& o) {
+    ChooseRasteriserThreads();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -51,25 +79,47 @@ bool GameWindow::Open(const Options& o) {
     int w = std::max(o.width, o.height), h = std::min(o.width, o.height);
     window_ = SDL_CreateWindow("Reedwater", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
-        Log::Error(std::string("window: cannot create the window: ") + SDL_GetError());
+        failure_ = SDL_GetError();
+        Log::Error("window: cannot create the window: " + failure_);
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 480, 270);
+    setIcon();
     windowed_.width = w;
     windowed_.height = h;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::Error(std::string("window: no OpenGL ES 3.0 context: ") + SDL_GetError());
+        noGles3_ = true;
+        failure_ = SDL_GetError();
+        Log::Error("window: no OpenGL ES 3.0 context: " + failure_);
         return false;
     }
     if (o.vsync && SDL_GL_SetSwapInterval(1) != 0)
-        Log::Info("window: vsync is not available; the frame cap paces frames");
+        Log::Trace("window: vsync is not available; the frame cap paces frames");
     if (!o.vsync) SDL_GL_SetSwapInterval(0);
     // Pads are extras: without the subsystem the game still plays with mouse and keys.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Info(std::string("window: no gamepad support: ") + SDL_GetError());
     refreshSize();
     return true;
+}
+
+void GameWindow::setIcon() {
+    // The desktop icon's own painting, at a size every window manager scales well from.
+    constexpr int kSize = 64;
+    std::vector<uint8_t> pixels = IconPainter::Paint(kSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSize, kSize, 32, 4 * kSize,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
+}
+
+bool GameWindow::TellThePlayer(const std::string& title, const std::string& text) {
+    // With the window as its parent SDL asks the window's own video driver for the box.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_) == 0) return true;
+    Log::Warning(std::string("window: no message box either: ") + SDL_GetError());
+    return false;
 }
 
 void GameWindow::refreshSize() {
@@ -108,8 +158,8 @@ void GameWindow::SetMode(int mode) {
 
 bool GameWindow::SetVsync(bool on) {
     if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return true;
-    Log::Info(std::string("window: the swap interval cannot be set (") + SDL_GetError() +
-              "); the frame cap paces frames");
+    Log::Trace(std::string("window: the swap interval cannot be set (") + SDL_GetError() +
+               "); the frame cap paces frames");
     return false;
 }
 

@@ -36,8 +36,14 @@ public:
 
     // True when a display can be opened at all (checked before anything else starts).
     static bool DisplayAvailable(std::string& why);
-    // False, with a log line, when the window or the GL ES 3.0 context cannot be made.
+    // False, with a log line, when the window or the GL ES 3.0 context cannot be made; then failure()
+    // says why and noGles3() whether it was the context.
     bool Open(const Options& options);
+    const std::string& failure() const { return failure_; }
+    bool noGles3() const { return noGles3_; }
+    // A message box for a player who started the game from a menu and sees no terminal; false when
+    // none could be shown. It waits until the player closes it.
+    bool TellThePlayer(const std::string& title, const std::string& text);
 
     // Handles pending events. False once the window was asked to close.
     bool Pump();
@@ -77,6 +83,9 @@ public:
 private:
     void refreshSize();
     void notePlacement();
+    void setIcon();
+    std::string failure_;
+    bool noGles3_ = false;
     void placeWindowed();
     SDL_Window* window_ = nullptr;
     int mode_ = Windowed;

@@ -127,6 +127,14 @@ int WindowRun::Open() {
 #endif
     if (!window_.Open({options_.width, options_.height, true})) {
         err_ << "reedwater: the window could not be opened (see the log above)\n";
+        // A script's run has someone at a terminal; a player's has not, and must not be left guessing.
+        if (!options_.scriptPath && window_.noGles3())
+            window_.TellThePlayer(
+                "Reedwater cannot start",
+                "Reedwater needs OpenGL ES 3.0 graphics, and this computer's graphics driver does not offer "
+                "it.\n\nA newer graphics driver (on Debian and Ubuntu, the libgl1-mesa-dri package) may "
+                "help.\n\nThe driver said: " +
+                    window_.failure());
         return 2;
     }
     if (!renderer_.Init(InterfaceFontPath())) {
@@ -267,10 +275,15 @@ void WindowRun::Wire() {
     lastFrame_ = std::chrono::steady_clock::now();
 }
 
-bool WindowRun::lookWanted() const {
+bool WindowRun::lookWanted() {
     // An ad over the game takes the pointer for its close button.
     if (ads::AdNetwork::Shared()->layer().visible) return false;
-    return LevelInPlay::Now() || (!env_.empty() && GameObject::Find("PreviewCamera"));
+    if (env_.empty() || !GameObject::Find("PreviewCamera")) return LevelInPlay::Now();
+    // The --env view has no pause: Escape lets the mouse go, a click takes it back.
+    if (envLooking_ && Input::GetButtonDown("Pause")) envLooking_ = false;
+    else if (!envLooking_ && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+        envLooking_ = true;
+    return envLooking_;
 }
 
 bool WindowRun::Pump() {
@@ -304,7 +317,7 @@ void WindowRun::SwapAndCap() {
     frameTimes_.Add(MillisecondsSince(frameStart_));
     if (firstFrame_) {
         firstFrame_ = false;
-        Log::Info("window: first frame drawn " + std::to_string(MillisecondsSince(startClock_)) + " ms after start");
+        Log::Trace("window: first frame drawn " + std::to_string(MillisecondsSince(startClock_)) + " ms after start");
     }
     if (previewAdded_)
         runner_->FrameDone(Time::timeAsDouble() - gameBefore_, Time::unscaledTimeAsDouble() - realBefore_);

@@ -46,7 +46,7 @@ private:
     // The window where and as the player left it (or as the flags ask), and its place kept for the next start.
     void showWindow();
     void rememberWindow();
-    bool lookWanted() const;
+    bool lookWanted();
     std::string capture(const std::string& path);
     std::string drawStats() const;
 
@@ -74,6 +74,7 @@ private:
     SettingsWatch settings_;
     int settingsCap_ = 60;  // frames a second the settings or --fps allow
     bool previewAdded_ = true;
+    bool envLooking_ = true;  // the --env view holds the mouse
     bool firstFrame_ = true;
     std::chrono::steady_clock::time_point frameStart_, lastFrame_;
     double gameBefore_ = 0, realBefore_ = 0;  // the clocks as the frame began

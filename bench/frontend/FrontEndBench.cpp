@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/MainMenuController.h"
 
@@ -46,7 +47,8 @@ double ResidentMegabytes() {
 }
 
 // Loads `scene` single and steps frames until `ready` names a scene that is in (an additive one the
-// first brings in, or itself).
+// first brings in, or itself). Argument 0: cold, the kept walkable meshes forgotten before each
+// load, as at a first start; 1: warm, the landscape's mesh kept from the load before.
 void LoadUntil(benchmark::State& state, const std::string& scene, const std::string& ready) {
     if (!Boot()) {
         state.SkipWithError("start-up failed");
@@ -58,8 +60,14 @@ void LoadUntil(benchmark::State& state, const std::string& scene, const std::str
         return;
     }
     Runtime::Frames(2);  // the splash in
+    const bool cold = state.range(0) == 0;
     int frames = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            NavMesh::ForgetBakes();
+            state.ResumeTiming();
+        }
         SceneManager::LoadScene(scene);
         frames = 0;
         do {
@@ -74,11 +82,11 @@ void LoadUntil(benchmark::State& state, const std::string& scene, const std::str
 }
 
 void BM_LoadMenuLandscape(benchmark::State& state) { LoadUntil(state, "MenuLandscape", "MenuLandscape"); }
-BENCHMARK(BM_LoadMenuLandscape)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LoadMenuLandscape)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The menu with the landscape it adds at a plain start.
 void BM_LoadMainMenu(benchmark::State& state) { LoadUntil(state, "MainMenu", "MenuLandscape"); }
-BENCHMARK(BM_LoadMainMenu)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LoadMainMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One menu frame with the shop open over the main menu and its landscape (birds and deer about).
 void BM_MenuFrameWithTheShopOpen(benchmark::State& state) {

@@ -83,13 +83,21 @@ void BM_DuckLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DuckLevelFrame)->Unit(benchmark::kMillisecond);
 
+// Argument 0: cold, the kept walkable meshes forgotten before each load, as at a first start;
+// 1: warm, the lake's mesh kept from the load before.
 void BM_LoadGamePlayWithDuckEnv(benchmark::State& state) {
     if (!Boot(1, 0)) {
         state.SkipWithError("start-up failed");
         return;
     }
+    const bool cold = state.range(0) == 0;
     int frames = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            NavMesh::ForgetBakes();
+            state.ResumeTiming();
+        }
         SceneManager::LoadScene("GamePlay");
         frames = 0;
         do {
@@ -101,7 +109,7 @@ void BM_LoadGamePlayWithDuckEnv(benchmark::State& state) {
     state.counters["walkableMesh"] = NavMesh::Active() != nullptr;
     Stop();
 }
-BENCHMARK(BM_LoadGamePlayWithDuckEnv)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LoadGamePlayWithDuckEnv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace rw

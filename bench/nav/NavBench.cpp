@@ -53,12 +53,16 @@ const rw::NavGeometry& Field() {
     return g;
 }
 
-// Argument: bake threads (0: one per core, at most 8; 1: the calling thread only).
+// Argument: bake threads (0: one per core, at most 8; 1: the calling thread only). Cold: the kept
+// bakes are forgotten before each, so every iteration bakes.
 void BM_BakeField200m50Obstacles(benchmark::State& state) {
     rw::NavBakeSettings settings;
     settings.bakeThreads = static_cast<int>(state.range(0));
     int polygons = 0, tiles = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        rw::NavMesh::ForgetBakes();
+        state.ResumeTiming();
         auto mesh = rw::NavMesh::Bake(Field(), settings);
         if (!mesh) {
             state.SkipWithError("bake failed");
@@ -72,6 +76,16 @@ void BM_BakeField200m50Obstacles(benchmark::State& state) {
     state.counters["tiles"] = tiles;
 }
 BENCHMARK(BM_BakeField200m50Obstacles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// Warm: the same ground again, handed back from the kept bakes.
+void BM_BakeField200m50ObstaclesKept(benchmark::State& state) {
+    if (!rw::NavMesh::Bake(Field())) {
+        state.SkipWithError("bake failed");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(rw::NavMesh::Bake(Field()));
+}
+BENCHMARK(BM_BakeField200m50ObstaclesKept)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 void BM_1000PathQueriesAcross(benchmark::State& state) {
     auto mesh = rw::NavMesh::Bake(Field());

@@ -56,6 +56,49 @@ void WriteLatency(benchmark::State& state, bool file) {
 void BM_SetIntFile(benchmark::State& state) { WriteLatency(state, true); }
 void BM_SetIntMemory(benchmark::State& state) { WriteLatency(state, false); }
 
+// A purchase as the game writes it: the price, the unlock and a counter in one commit.
+void BM_PurchaseTransactionFile(benchmark::State& state) {
+    const fs::path dir = BenchDir();
+    auto store = rw::PrefsStore::Open(dir / "prefs.db");
+    std::vector<double> us;
+    int n = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        store->Begin();
+        store->SetInt("TOTAL_COINS_DUCK", n);
+        store->SetInt("WEAPONS_LOCK" + std::to_string(n % 10), 1);
+        store->SetInt("ACHIEVEMENTUnlockAShotGun", 1);
+        bool ok = store->Commit();
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ok);
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        ++n;
+    }
+    Report(state, us);
+    store.reset();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_PurchaseTransactionFile)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// The backup taken when a level ends, of a store holding a full profile's keys.
+void BM_BackUpAfterALevel(benchmark::State& state) {
+    const fs::path dir = BenchDir();
+    auto store = rw::PrefsStore::Open(dir / "prefs.db");
+    for (int i = 0; i < 200; ++i) store->SetInt("PROFILE_KEY_" + std::to_string(i), i);
+    std::vector<double> us;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        bool ok = store->BackUp();
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ok);
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    Report(state, us);
+    store.reset();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_BackUpAfterALevel)->Iterations(50)->Unit(benchmark::kMillisecond);
+
 void BM_GetIntFile(benchmark::State& state) {
     const fs::path dir = BenchDir();
     auto store = rw::PrefsStore::Open(dir / "prefs.db");

@@ -5,7 +5,10 @@
 // Needs a display (run under xvfb-run -s "-screen 0 1280x720x24"); without one it reports the skip.
 #include <benchmark/benchmark.h>
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -14,11 +17,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/driver/CommandLine.h"
 #include "app/window/GameWindow.h"
 #include "app/window/WindowApp.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "render/gles/GlProgram.h"
 
 namespace {
 
@@ -27,6 +33,111 @@ double Figure(const std::string& line, const std::string& key) {
     const size_t at = line.find(key + "=");
     return at == std::string::npos ? std::nan("") : std::atof(line.c_str() + at + key.size() + 1);
 }
+
+// The anchor: 20,000 lit, fogged triangles in a grid over the whole 1280x720 window, depth tested,
+// cleared and swapped each frame, through the same window and driver as the game. The modes' figures
+// are read against it (over_anchor), so a busy or a different machine still compares.
+const char* const kAnchorVertex = R"(#version 300 es
+layout(location = 0) in vec2 aGrid;
+uniform float uTime;
+out vec3 vNormal; out float vFog;
+void main() {
+    float h = 0.05 * sin(aGrid.x * 9.0 + uTime) * cos(aGrid.y * 7.0);
+    vNormal = normalize(vec3(-0.45 * cos(aGrid.x * 9.0 + uTime), 0.35 * sin(aGrid.y * 7.0), 1.0));
+    vFog = clamp(aGrid.y * 0.5 + 0.5, 0.0, 1.0);
+    gl_Position = vec4(aGrid, 0.5 + h, 1.0);
+})";
+const char* const kAnchorFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal; in float vFog; out vec4 outColor;
+void main() {
+    float light = 0.3 + 0.7 * max(dot(normalize(vNormal), normalize(vec3(0.4, 0.6, 0.7))), 0.0);
+    outColor = vec4(mix(vec3(0.35, 0.55, 0.25) * light, vec3(0.7, 0.8, 0.9), vFog * 0.6), 1.0);
+})";
+
+struct AnchorFigures {
+    double median_ms = std::nan(""), p99_ms = std::nan("");
+};
+
+AnchorFigures MeasureAnchor(int frames) {
+    AnchorFigures figures;
+    std::string why;
+    if (!rw::GameWindow::DisplayAvailable(why)) return figures;
+    rw::GameWindow window;
+    rw::GameWindow::Options options;
+    options.vsync = false;
+    if (!window.Open(options)) return figures;
+    window.Show({}, rw::GameWindow::Windowed);
+    rw::GlProgram program;
+    if (!program.Build("anchor", kAnchorVertex, kAnchorFragment)) return figures;
+    constexpr int kCells = 100;  // 100 x 100 quads, two triangles each
+    std::vector<float> grid;
+    std::vector<unsigned> indices;
+    for (int y = 0; y <= kCells; ++y)
+        for (int x = 0; x <= kCells; ++x) {
+            grid.push_back(-1.0f + 2.0f * static_cast<float>(x) / kCells);
+            grid.push_back(-1.0f + 2.0f * static_cast<float>(y) / kCells);
+        }
+    for (int y = 0; y < kCells; ++y)
+        for (int x = 0; x < kCells; ++x) {
+            const unsigned a = static_cast<unsigned>(y * (kCells + 1) + x), b = a + 1, c = a + kCells + 1, d = c + 1;
+            indices.insert(indices.end(), {a, b, c, b, d, c});
+        }
+    GLuint vao = 0, buffers[2] = {};
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
+                 GL_STATIC_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    program.Use();
+    std::vector<double> times;
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        window.Pump();
+        glViewport(0, 0, window.pixelWidth(), window.pixelHeight());
+        glClearColor(0.6f, 0.7f, 0.8f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glUniform1f(program.Uniform("uTime"), static_cast<float>(frame) * 0.05f);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        window.Swap();
+        if (frame >= 20)
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vao);
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        figures.median_ms = times[times.size() / 2];
+        figures.p99_ms = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    }
+    return figures;
+}
+
+// Measured once a run, at the first window benchmark, and reported on its own as well.
+const AnchorFigures& Anchor() {
+    static const AnchorFigures figures = MeasureAnchor(300);
+    return figures;
+}
+
+void BM_Anchor20000TrianglesAt1280x720(benchmark::State& state) {
+    std::string why;
+    if (!rw::GameWindow::DisplayAvailable(why)) {
+        state.SkipWithError(("no display: " + why + " (run under xvfb-run)").c_str());
+        return;
+    }
+    AnchorFigures figures;
+    for (auto _ : state) figures = MeasureAnchor(300);
+    state.counters["median_ms"] = figures.median_ms;
+    state.counters["p99_ms"] = figures.p99_ms;
+}
+BENCHMARK(BM_Anchor20000TrianglesAt1280x720)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Runs `script` through the window loop with `args`; false (the benchmark skipped) when it cannot.
 // `replies` gets the script's replies.
@@ -38,7 +149,7 @@ bool RunScript(benchmark::State& state, const std::string& script, std::vector<s
         return false;
     }
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "rw-bench-render";
+    const fs::path folder = fs::temp_directory_path() / ("rw-bench-render-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
@@ -87,6 +198,7 @@ void RunWindowScript(benchmark::State& state, const std::string& script, std::ve
     state.counters["max_ms"] = Figure(stats, "max_ms");
     state.counters["rss_MB"] = Figure(stats, "rss_MB");
     state.counters["first_frame_ms"] = firstFrame;
+    state.counters["over_anchor"] = Figure(stats, "median_ms") / Anchor().median_ms;
 }
 
 void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {
@@ -128,7 +240,10 @@ void BM_DuckHuntingQualityPresetsAt1280x720(benchmark::State& state) {
         state.SkipWithError("the quality script did not measure all three presets");
         return;
     }
-    for (const auto& [name, values] : medians) state.counters[name + "_median_ms"] = Median(values);
+    for (const auto& [name, values] : medians) {
+        state.counters[name + "_median_ms"] = Median(values);
+        state.counters[name + "_over_anchor"] = Median(values) / Anchor().median_ms;
+    }
     state.counters["low_over_high"] = Median(medians["low"]) / Median(medians["high"]);
 }
 BENCHMARK(BM_DuckHuntingQualityPresetsAt1280x720)->Iterations(1)->Unit(benchmark::kSecond);

@@ -33,6 +33,7 @@
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
+#include "game/progress/QualityChoice.h"
 #include "game/progress/SettingsWatch.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/ConsentManager.h"
@@ -53,8 +54,7 @@ struct BootState {
     std::shared_ptr<ads::AdNetwork> network;
     Runtime::HookId clockHook = 0;
     Runtime::HookId qualityHook = 0;
-    int qualitySeen = -1;    // the stored graphics quality last applied
-    SettingsWatch settings;  // for a quality chosen in the settings overlay
+    SettingsWatch settings;  // a quality stored through the settings is followed after its frame
     bool started = false;
 };
 BootState& state() {
@@ -85,10 +85,8 @@ void StartTranslations(const BootOptions& o) {
     SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
 
-// The graphics quality the settings store holds, unless the run asks for another. A quality stored
-// later through the settings (a reset to defaults) is put in force at the end of the frame that stored
-// it; the settings overlay's choice puts its own in force at once, and applying it again here changes
-// nothing more.
+// The graphics quality the settings store holds, unless the run asks for another; QualityChoice is
+// the route by which a quality stored later is put in force.
 void StartQuality(const BootOptions& o, BootState& s) {
     QualitySettings::Load(Application::DataPath("quality.json"));
     if (o.firstStartQuality && !Prefs::HasKey(GameSettings::GraphicsQuality)) {
@@ -96,16 +94,11 @@ void StartQuality(const BootOptions& o, BootState& s) {
         Log::Info("graphics quality: " + std::string(QualitySettings::NameOf(*o.firstStartQuality)) +
                   " on a first start with this GPU");
     }
-    s.qualitySeen = GameSettings::Int(GameSettings::GraphicsQuality);
     s.settings = {};
     s.settings.Changed();
-    QualitySettings::Apply(o.quality ? *o.quality : s.qualitySeen);
+    QualityChoice::Start(o.quality);
     s.qualityHook = Runtime::AddHook(FramePhase::FrameEnd, [] {
-        BootState& b = state();
-        if (!b.settings.Changed()) return;
-        const int stored = GameSettings::Int(GameSettings::GraphicsQuality);
-        if (stored != b.qualitySeen) QualitySettings::Apply(stored);
-        b.qualitySeen = stored;
+        if (state().settings.Changed()) QualityChoice::Follow();
     });
 }
 
@@ -215,7 +208,9 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
     try {
         std::string services = Application::DataPath("services.json");
         Application::Configure(Application::LoadSettings(services));
-        analytics::ProgressionAnalytics::Configure(analytics::AnalyticsSettings::Load(services));
+        analytics::AnalyticsSettings events = analytics::AnalyticsSettings::Load(services);
+        if (o.offline) events.collector.clear();  // an offline start opens no connection; the log keeps them
+        analytics::ProgressionAnalytics::Configure(events);
         gAds = LoadAdsSettings(services);
         gPrivacyLink = SplashScene::LoadPrivacyLink(services);
         appservices::RemoteConfigSettings remote = appservices::RemoteConfigSettings::Load(services);
@@ -225,6 +220,16 @@ bool GameBoot::Start(const BootOptions& o, std::ostream& err) {
         else if (o.headless)
             remote.address.clear();
         appservices::RemoteConfig::DefaultInstance().Configure(remote);
+        // Online means the configuration's service answers, or failing that that the machine's
+        // network is up: the shipped service is a development server a player does not run.
+        const PlatformSettings& platform = Application::settings();
+        ReachabilityChecker::Probe probe = platform.probeHost.empty()
+                                               ? ReachabilityChecker::ProbeFor(remote.address,
+                                                                               platform.probeTimeoutSeconds)
+                                               : ReachabilityChecker::Probe{platform.probeHost, platform.probePort,
+                                                                            platform.probeTimeoutSeconds};
+        probe.orNetworkUp = true;
+        ReachabilityChecker::Shared().SetProbe(probe);
         s.network = ads::AdNetwork::Create(
             ads::AdFill::Load(o.adsPath ? *o.adsPath : Application::DataPath("ads/fill.json")));
         StartTranslations(o);

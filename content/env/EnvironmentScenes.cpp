@@ -103,8 +103,8 @@ void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root,
             }
         }
         if (placed < s.count)
-            Log::Warning(d.name + ": placed " + std::to_string(placed) + " of " + std::to_string(s.count) + " " +
-                         s.kind + " (no more room in the band)");
+            Log::Trace(d.name + ": placed " + std::to_string(placed) + " of " + std::to_string(s.count) + " " + s.kind +
+                       " (no more room in the band)");
     }
 }
 }  // namespace

@@ -245,7 +245,8 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
 
 // The scope's zoom: 15 - value degrees for the weapon in hand, on the scope of the mode.
 Slider* ZoomSlider(GameObject* scope, const char* name, ZoomInOut* zoom) {
-    RectTransform* rt = Element(name, scope, {1, 0.5f}, {-150, 40}, {56, 460});
+    // Above the fire button, which comes over the scope with it.
+    RectTransform* rt = Element(name, scope, {1, 0.5f}, {-150, 150}, {56, 460});
     auto* track = rt->gameObject()->AddComponent<Image>();
     track->color = {0.35f, 0.35f, 0.33f, 0.8f};  // seen against the scope's black
     auto* s = rt->gameObject()->AddComponent<Slider>();
@@ -281,7 +282,10 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     crosshair->hitMarker->GetComponent<Image>()->color = {1, 0.3f, 0.22f, 1};
     crosshair->showWith = {hud->playerCanvas, hud->deerHunting_PlayerCanvas};
 
-    const char* help[] = {"Birds are coming! Stay still and wait for them to land.",
+    // The flock the caller brings: ducks on the duck lake, birds elsewhere.
+    const bool ducks = Selection::SelectedMode == GameMode::DuckHunting;
+    const char* help[] = {ducks ? "The ducks are coming! Stay still and wait for them to land."
+                                : "Birds are coming! Stay still and wait for them to land.",
                           "A shot sends the flock up. Call them back and let them settle."};
     for (int i = 0; i < 2; ++i) {
         // High above the aim line, under the score: the flock the line talks of stays in view.
@@ -352,7 +356,7 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         GameObject* card = Picture("weaponsImages" + std::to_string(i), weapons, {0.5f, 0.5f}, {0, 100}, {700, 300}, "",
                                    false);
         card->GetComponent<Image>()->color = {0.93f, 0.91f, 0.82f, 1};
-        // Dark ink on the cream card (about 14:1); the interface's white would be lost on it.
+        // Dark ink on the cream card (about 13:1); the interface's white (1.2:1) would be lost on it.
         Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60)->color = {0.1f, 0.13f, 0.08f, 1};
         hud->weaponsImages.push_back(card);
     }
@@ -439,6 +443,10 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->FluitBtnHelp = hint;
 
     GameObject* deer = Controls("deerHunting_PlayerCanvas", root, input);
+    // Over the scopes' canvas (30), under the pause panel's.
+    hud->scopedControlsOrder = kPauseOrder - 5;
+    for (GameObject* controls : {onFoot, deer})
+        for (const char* name : {"Fire", "Zoom", "LookArea"}) hud->ScopeControls.push_back(Control(controls, name));
     deer->SetActive(false);
     hud->deerHunting_PlayerCanvas = deer;
     hud->PlayerJoystick_Deer = Control(deer, "MoveStick");

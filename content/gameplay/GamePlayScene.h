@@ -15,7 +15,7 @@
 //   father, Friend, Dog (Dog_DuckFinder, RetrieverCue), Jeep, JetSki, BigBoat, Animals_Root
 //   Levels        every level object of every mode, built by content/levels from the tables, with the
 //                 bottle spawner of bottle levels; the quarry templates
-//   CutScenes     cut-scene 6 and the shared cut-scene parts
+//   CutScenes     the cut-scenes of the mode (CutSceneSlot) and the shared cut-scene parts
 //   FailureZone   GameOverScript over the water of a lake environment (boxes added with the water)
 //   ShoreWarning  the band along that water's edge, where the HUD warns of it
 //   DeerLoadingScript, EnvironmentHookup (walkable mesh, ground markers and the failure zone's boxes

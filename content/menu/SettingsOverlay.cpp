@@ -12,6 +12,7 @@
 #include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 #include "game/progress/StoredKeys.h"
+#include "game/progress/QualityChoice.h"
 
 namespace rw {
 namespace {
@@ -187,7 +188,7 @@ void GraphicsPage(Panel* panel, GameObject* page) {
                  "Quality",
                  {QualitySettings::Low, QualitySettings::Medium, QualitySettings::High},
                  {"Low", "Medium", "High"},
-                 [](int level) { QualitySettings::Apply(level); }},
+                 [](int) { QualityChoice::Follow(); }},
                 180);
     rows.Slider({GS::FieldOfView, "Field of view"}, 70);
     rows.Choice({GS::FrameCap, "Frame rate limit", {30, 60, 0}, {"30", "60", "Unlimited"}}, -40);

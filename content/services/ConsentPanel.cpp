@@ -1,6 +1,8 @@
 #include "content/services/ConsentPanel.h"
 
+#include "content/art/SoundArt.h"
 #include "content/services/ServiceUi.h"
+#include "engine/audio/AudioSource.h"
 
 namespace rw {
 
@@ -35,6 +37,17 @@ ConsentForm* ConsentPanel::Build(GameObject* parent, const std::string& privacyL
                           {520, 120}, {0.38f, 0.38f, 0.36f, 1}, [f] {
                               if (ConsentForm* x = f.get()) x->ConsentDecline_BtnClick();
                           });
+    // The form lives across scenes, over the splash, the menu or a level: it clicks on its own.
+    auto* click = GameObject::Create("ConsentClick", root)->AddComponent<AudioSource>();
+    click->playOnAwake = false;
+    Handle<AudioSource> source(click);
+    const AudioClipPtr clip = SoundArt::Get("Click");
+    for (const char* name : {"ConsentAllow_BtnClick", "ConsentDecline_BtnClick", "ConsentPrivacy_BtnClick"})
+        if (Transform* t = card->transform().Find(name))
+            if (auto* b = t->gameObject()->GetComponent<Button>())
+                b->onClick.AddListener([source, clip] {
+                    if (AudioSource* s = source.get(); s && clip) s->PlayOneShot(clip);
+                });
     panel->SetActive(false);
     return form;
 }

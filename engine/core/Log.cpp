@@ -9,7 +9,8 @@ std::mutex gMutex;
 std::vector<std::string> gCapture;
 bool gEcho = true;
 bool gTraceEcho = false;
-constexpr size_t kMaxCapture = 100000;  // a long headless run never drains; keep memory bounded
+// A long run never drains: only the latest lines are kept (about 200 kB), for the driver and tests.
+constexpr size_t kMaxCapture = 2000;
 
 void Write(const char* level, std::string_view line, bool trace = false) {
     std::lock_guard lock(gMutex);

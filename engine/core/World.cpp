@@ -1,5 +1,9 @@
 #include "engine/core/World.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <exception>
 
@@ -396,6 +400,11 @@ void World::processSceneRequests() {
         if (mode == LoadSceneMode::Single) activeScene = s;
         buildScene(s, name);
         compact();
+#if defined(__GLIBC__)
+        // The scene left behind freed megabytes that glibc keeps resident in its arenas; without
+        // this a menu > level > Home loop grows by kilobytes a cycle that no one holds.
+        if (mode == LoadSceneMode::Single) malloc_trim(0);
+#endif
     };
 
     ops.swap(asyncOps);

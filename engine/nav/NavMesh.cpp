@@ -6,6 +6,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <mutex>
 #include <atomic>
 #include <cassert>
 #include <cmath>
@@ -262,17 +263,45 @@ NavMesh::~NavMesh() {
     dtFreeNavMesh(mesh_);
 }
 
+namespace {
+struct KeptBake {
+    NavGeometry geometry;
+    NavBakeSettings settings;
+    std::shared_ptr<NavMesh> mesh;
+};
+// Newest first. Every environment's mesh stays, so going back to one does not bake again; a few
+// megabytes each.
+constexpr size_t kKeptBakes = 4;
+std::mutex keptLock;
+std::vector<KeptBake>& Kept() {
+    static std::vector<KeptBake> kept;
+    return kept;
+}
+}  // namespace
+
 std::shared_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBakeSettings& s) {
-    struct LastBake {
-        NavGeometry geometry;
-        NavBakeSettings settings;
-        std::shared_ptr<NavMesh> mesh;
-    };
-    static LastBake last;
-    if (last.mesh && last.settings == s && last.geometry == geometry) return last.mesh;
+    {
+        std::lock_guard lock(keptLock);
+        auto& kept = Kept();
+        for (size_t i = 0; i < kept.size(); ++i)
+            if (kept[i].settings == s && kept[i].geometry == geometry) {
+                std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                            kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                return kept.front().mesh;
+            }
+    }
     std::shared_ptr<NavMesh> mesh = bakeNew(geometry, s);
-    if (mesh) last = {geometry, s, mesh};
+    if (!mesh) return mesh;
+    std::lock_guard lock(keptLock);
+    auto& kept = Kept();
+    kept.insert(kept.begin(), KeptBake{geometry, s, mesh});
+    if (kept.size() > kKeptBakes) kept.resize(kKeptBakes);
     return mesh;
+}
+
+void NavMesh::ForgetBakes() {
+    std::lock_guard lock(keptLock);
+    Kept().clear();
 }
 
 std::shared_ptr<NavMesh> NavMesh::bakeNew(const NavGeometry& geometry, const NavBakeSettings& s) {

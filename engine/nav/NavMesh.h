@@ -52,9 +52,11 @@ public:
     static constexpr int kMaxCorridor = 1024;
 
     // Bakes the geometry. Returns null and logs a line when there is nothing walkable or Recast fails.
-    // The same geometry and settings as the last bake hand back that mesh: the levels of one
-    // environment share their ground, and a bake is the dearest part of a level's start.
+    // The same geometry and settings as one of the last few bakes hand back that mesh: the levels of
+    // one environment share their ground, and a bake is the dearest part of a level's start.
     static std::shared_ptr<NavMesh> Bake(const NavGeometry& geometry, const NavBakeSettings& settings = {});
+    // Drops the kept bakes, so the next Bake of any ground bakes anew (a cold start's cost).
+    static void ForgetBakes();
 
     // The mesh agents walk on; null uninstalls. The caller (usually a scene) shares ownership.
     static void SetActive(std::shared_ptr<NavMesh> mesh);

@@ -15,10 +15,12 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 // Settings of the platform layer, read once at start from data/services.json ("platform").
 struct PlatformSettings {
     std::string applicationIdentifier = "com.reedwater.hunting";
-    std::string opener = "xdg-open";        // program that opens an address; found on PATH
-    std::string probeHost = "example.com";  // reachability probe: a TCP connect to host:port
-    int probePort = 80;                     // [1, 65535]
-    double probeTimeoutSeconds = 3.0;       // real seconds, > 0
+    std::string opener = "xdg-open";  // program that opens an address; found on PATH
+    // The reachability probe's TCP connect; an empty host leaves it to the start-up, which names
+    // the host of the service the game talks to.
+    std::string probeHost;
+    int probePort = 80;                // [1, 65535]
+    double probeTimeoutSeconds = 3.0;  // real seconds, > 0
 };
 
 class Application {

@@ -8,7 +8,7 @@ namespace rw {
 
 void Haptics::Vibrate(float seconds, float strength) {
     if (device && device(seconds, strength)) return;
-    Log::Info("vibrate: " + std::to_string(static_cast<int>(seconds * 1000)) + " ms (no rumble device)");
+    Log::Trace("vibrate: " + std::to_string(static_cast<int>(seconds * 1000)) + " ms (no rumble device)");
 }
 
 }  // namespace rw

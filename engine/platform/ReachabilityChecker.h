@@ -1,10 +1,15 @@
 #pragma once
-// The internet-reachability checker: a background probe (a TCP connect to an address from the
-// settings) whose last answer is read at once, never waited for. Start flags can force the answer:
-// --offline forces no reachability, --online forces it on (the local ad network needs no network).
+// The internet-reachability checker: a background probe whose last answer is read at once, never
+// waited for. The probe asks the host of the service the game talks to (a TCP connect); when that
+// does not answer, a probe that allows it looks at the machine's own network instead (an interface
+// up with a routable address), so a player online whose service is down still counts as online.
+// Start flags can force the answer: --offline forces no reachability and opens no connection,
+// --online forces it on (the local ad network needs no network).
 #include <atomic>
 #include <cstdint>
 #include <string>
+
+struct ifaddrs;
 
 #include "engine/platform/Application.h"
 #include "engine/platform/WorkerThread.h"
@@ -16,10 +21,18 @@ enum class ReachabilityForce { None, Offline, Online };
 class ReachabilityChecker {
 public:
     struct Probe {
-        std::string host;
+        std::string host;             // empty: no service to ask
         int port = 80;                // [1, 65535]
         double timeoutSeconds = 3.0;  // real seconds, > 0
+        bool orNetworkUp = false;     // the machine's own network answers when the host does not
     };
+
+    // The probe for the service at `url` (http:// or https://, port from the address or the
+    // scheme's); an empty host when the address names none.
+    static Probe ProbeFor(const std::string& url, double timeoutSeconds);
+    // True when `list` (as getifaddrs gives it) holds an interface that is up, running, not the
+    // loopback, with an IPv4 address outside 169.254/16 or an IPv6 one outside fe80::/10.
+    static bool HasRoutableInterface(const ifaddrs* list);
 
     explicit ReachabilityChecker(Probe probe);
     ~ReachabilityChecker() = default;

@@ -308,6 +308,10 @@ bool WriteBackup(sqlite3* db, const fs::path& bak, std::string* why) {
     sqlite3* dst = nullptr;
     int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
+    // No syncs: a level's end must not wait on the disk (they cost ~10 ms there). A kill keeps the
+    // written copy; a power cut may spoil the newest generation, and the restore then takes the
+    // older one, which is what two generations are for.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(dst, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", db, "main");
         if (b) {

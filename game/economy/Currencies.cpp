@@ -1,11 +1,13 @@
 #include "game/economy/Currencies.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
 #include "game/progress/Balance.h"
 #include "game/progress/PrefKey.h"
+#include "game/progress/StoredValue.h"
 
 namespace rw {
 
@@ -18,7 +20,11 @@ std::string_view Currencies::Key(Currency c) {
     return PrefKey::TotalCoins;
 }
 
-int Currencies::Balance(Currency c) { return Prefs::GetInt(Key(c), 0); }
+// Any whole number is a balance (a test or a hand-edited file may hold a negative one); a row of
+// another kind is damage, repaired to 0 with one log line instead of showing 0 and staying broken.
+int Currencies::Balance(Currency c) {
+    return StoredValue::Int(Key(c), 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
 
 void Currencies::SeedStartingBalances(int coins, int diamonds, int vc) {
     for (auto [c, amount] : {std::pair{Currency::Coins, coins}, {Currency::Diamonds, diamonds}, {Currency::VC, vc}})

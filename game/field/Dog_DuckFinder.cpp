@@ -114,7 +114,7 @@ void Dog_DuckFinder::pickUp(GameObject* bird) {
         body->SetIsKinematic(true);
         GameObject::Destroy(body);
     }
-    // Carried, its colliders would join the dog's own body.
+    // Carried, its colliders would join the dog's own body; laid down, they would trip the hunter.
     for (Collider* c : bird->GetComponentsInChildren<Collider>()) c->SetEnabled(false);
     Transform* model = transform().Find("Model");
     bird->SetParent(model ? model->gameObject() : gameObject(), false);
@@ -175,7 +175,6 @@ void Dog_DuckFinder::layDown() {
         ahead = ahead.sqrMagnitude() > 0 ? ahead.normalized() : Vector3{0, 0, 1};
         bird->transform().SetPosition(feet + ahead * kLaidDownAhead + Vector3{0, lift_ + 0.05f, 0});
         bird->transform().SetRotation(Quaternion::Euler({0, transform().rotation().eulerAngles().y, 0}));
-        for (Collider* c : bird->GetComponentsInChildren<Collider>()) c->SetEnabled(true);
         ++delivered_;
     }
     FindNearestDuck();

@@ -445,6 +445,26 @@ void GameManager::Update() {
     } else if (!down && landCalOnce) {
         landCalOnce = false;
     }
+    // With every round spent the target can no longer be reached: the level ends, and says why.
+    if (!outOfAmmunition_ && !completed && !failed && !LevelCompleted && hooks.roundsLeft && hooks.roundsLeft() == 0) {
+        outOfAmmunition_ = true;
+        StartRoutine(outOfAmmunition());
+    }
+}
+
+Routine GameManager::outOfAmmunition() {
+    const auto on = [](const Handle<GameObject>& g) { return g && g->activeInHierarchy(); };
+    // The last round may still be at work: a bird falling, the deer's slow-motion shot or kill camera.
+    do {
+        co_await WaitForSeconds(kOutOfAmmunitionSeconds);
+    } while (on(timeline) || on(EffectBullet) || on(LookCamera));
+    if (completed || failed || LevelCompleted) co_return;
+    if (!hooks.roundsLeft || hooks.roundsLeft() > 0) {  // a gun handed over since
+        outOfAmmunition_ = false;
+        co_return;
+    }
+    if (UI_MangerGamePlay* ui = hud()) UI_MangerGamePlay::SetText(ui->FailedReason, kOutOfAmmunitionReason);
+    StartRoutine(LevelFailed(0));
 }
 
 // ---- weapons, vehicles, cut-scenes --------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "game/play/UI_MangerGamePlay.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PanelAnimator.h"
 #include "game/frontend/SettingsPanel.h"
 
@@ -61,6 +62,7 @@ void UI_MangerGamePlay::Start() {
 }
 
 void UI_MangerGamePlay::Update() {
+    clearTheScope(on(SniperScope_Duck) || on(sniperScope_deer));
     // A key pressed for a rebind is the player's answer, not a pause.
     if (!Input::GetButtonDown("Pause") || SettingsPanel::capturing()) return;
     if (on(PausePanel)) {
@@ -72,6 +74,40 @@ void UI_MangerGamePlay::Update() {
 }
 
 void UI_MangerGamePlay::OnDisable() { StopAllRoutines(); }
+
+void UI_MangerGamePlay::clearTheScope(bool scoped) {
+    if (scoped == scoped_) return;
+    scoped_ = scoped;
+    const Handle<GameObject>* canvases[] = {&playerCanvas, &deerHunting_PlayerCanvas};
+    if (scoped) {
+        // The lens shows what lies under it: every control but the scope's own steps aside, and those
+        // come over the scope's dark rim, where they would otherwise vanish.
+        controlsOrder_.clear();
+        for (const Handle<GameObject>* c : canvases) {
+            Canvas* canvas = *c ? (*c)->GetComponent<Canvas>() : nullptr;
+            controlsOrder_.push_back(canvas ? canvas->sortingOrder : 0);
+            if (canvas) canvas->sortingOrder = scopedControlsOrder;
+            if (!*c) continue;
+            for (auto& child : (*c)->children()) {
+                const bool keep = std::any_of(ScopeControls.begin(), ScopeControls.end(),
+                                              [&](const Handle<GameObject>& k) { return k.get() == child.get(); });
+                if (keep || !child->activeSelf()) continue;
+                steppedAside_.emplace_back(child.get());
+                child->SetActive(false);
+            }
+        }
+        return;
+    }
+    for (size_t i = 0; i < controlsOrder_.size(); ++i)
+        if (Canvas* canvas = *canvases[i] ? (*canvases[i])->GetComponent<Canvas>() : nullptr)
+            canvas->sortingOrder = controlsOrder_[i];
+    for (auto& g : steppedAside_) {
+        // The caller's first-press hint is over once the caller was pressed behind the scope.
+        if (g == FluitBtnHelp && Prefs::GetInt(PrefKey::FluitHelp, 0) != 0) continue;
+        SetActive(g, true);
+    }
+    steppedAside_.clear();
+}
 
 UI_MangerGamePlay::Gate UI_MangerGamePlay::ControlsGate() const {
     if (on(CompletePanel) || on(FailedPanel) || on(loading)) return Gate::Closed;

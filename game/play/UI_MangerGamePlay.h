@@ -57,6 +57,10 @@ public:
     AudioClipPtr ScopeSound;  // played on this object's own AudioSource
     Handle<GameObject> DeerStartingImage;
     Handle<GameObject> NoVideoAvailable;
+    // What of the on-foot and deer controls stays while a scope is up (fire, zoom, the look area),
+    // drawn over the scope at `scopedControlsOrder`; every other control steps aside until it goes.
+    std::vector<Handle<GameObject>> ScopeControls;
+    int scopedControlsOrder = 35;
     int weaponIndex = 0;                           // tutorial weapon offered, 0..3
     int level_reward = RewardRates{}.levelReward;  // shown on the completion panel; the scene builder sets it
 
@@ -121,7 +125,11 @@ private:
     void grantDoubleReward();
     void leaveTo(std::string_view scene);
     static void showInterstitial();
+    void clearTheScope(bool scoped);
     RoutineId objectiveClose_ = 0;
+    bool scoped_ = false;
+    std::vector<Handle<GameObject>> steppedAside_;  // controls hidden while the scope is up
+    std::vector<int> controlsOrder_;                // the control canvases' own orders, while raised
 };
 
 }  // namespace rw

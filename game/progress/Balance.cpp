@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/progress/StoredValue.h"
 
 namespace rw {
 
@@ -16,7 +17,8 @@ int SaturatingAdd(int a, int b) {
 }
 
 void AddToBalance(std::string_view key, int amount) {
-    const int before = Prefs::GetInt(key, 0);
+    // A row of another kind is repaired (to 0, logged) before it is added to.
+    const int before = StoredValue::Int(key, 0, INT_MIN, INT_MAX);
     const int after = SaturatingAdd(before, amount);
     if (after != static_cast<long long>(before) + amount)
         Log::Warning(std::string(key) + " is at its limit; the addition was capped");

@@ -67,6 +67,8 @@ public:
     static void ResetToDefaults();
     // Raised by every write made here: appliers re-read when it moves.
     static unsigned version() { return version_; }
+    // Another writer changed the store (a script's setpref): appliers re-read as after a write here.
+    static void StoreChanged() { ++version_; }
 
     // A control the player may rebind, with its default inputs ("" when the gamepad has none).
     struct Action {

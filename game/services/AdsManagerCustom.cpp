@@ -325,7 +325,8 @@ void AdsManagerCustom::OnApplicationPause(bool pauseStatus) {
     ShowBanner();
     SetCover(false);
     if (appOpenAdCounter == 0) {
-        ShowCover();
+        // A return with no ad ready shows the game at once, not a cover over it.
+        if (IsAppOpenAdAvailable()) ShowCover();
         ShowAppOpenAd();
     } else {
         appOpenAdCounter = 0;

@@ -44,11 +44,15 @@ void ScrollerVisibility::BringChildIntoView(ScrollRect& scrollView, const RectTr
                                                     : scrollView.gameObject()->GetComponent<RectTransform>();
     if (!content || !view) return;
     const UiRect v = view->canvasRect(), c = child.canvasRect(), all = content->canvasRect();
+    // A little room beside the item, so that its edge does not sit on the viewport's.
+    constexpr float kRoom = 20;
     Vector2 move{0, 0};
     if (scrollView.horizontal)
-        move.x = WithinEnds(Into(c.xMin(), c.xMax(), v.xMin(), v.xMax()), all.x, all.width, v.xMin(), v.xMax());
+        move.x = WithinEnds(Into(c.xMin() - kRoom, c.xMax() + kRoom, v.xMin(), v.xMax()), all.x, all.width, v.xMin(),
+                            v.xMax());
     if (scrollView.vertical)
-        move.y = WithinEnds(Into(c.yMin(), c.yMax(), v.yMin(), v.yMax()), all.y, all.height, v.yMin(), v.yMax());
+        move.y = WithinEnds(Into(c.yMin() - kRoom, c.yMax() + kRoom, v.yMin(), v.yMax()), all.y, all.height, v.yMin(),
+                            v.yMax());
     if (move.x == 0 && move.y == 0) return;
     const RectTransform* parent = content->parentRect();
     const Vector2 s = parent ? parent->canvasScale() : Vector2{1, 1};

@@ -22,7 +22,7 @@ void ProgressionAnalytics::Configure(const AnalyticsSettings& settings) { Analyt
 void ProgressionAnalytics::Initialize() {
     if (gInitialized) return;
     gInitialized = true;
-    Log::Info("Analytics: progression service initialised, store " + StorePath());
+    Log::Trace("Analytics: progression service initialised, store " + StorePath());
 }
 
 bool ProgressionAnalytics::isInitialized() { return gInitialized; }

@@ -21,8 +21,8 @@ void LandingSpot::Start() {
     LandingSpotController* c = controller.get();
     if (c && c->autoCatchDelayMin > 0) StartCatching(c->autoCatchDelayMin, c->autoCatchDelayMax);
     GameObject* parent = gameObject()->parent();
-    Log::Info("StartParent" + (parent ? parent->name() : std::string()));
-    Log::Info("StartController" + (c ? c->gameObject()->name() : std::string()));
+    Log::Trace("StartParent" + (parent ? parent->name() : std::string()));
+    Log::Trace("StartController" + (c ? c->gameObject()->name() : std::string()));
 }
 
 void LandingSpot::StartCatching(float delay) {

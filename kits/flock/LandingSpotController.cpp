@@ -22,7 +22,7 @@ void LandingSpotController::Start() {
     if (!_flock && defaultFlock) {
         if (FlockController* f = defaultFlock()) {
             _flock = f;
-            Log::Warning(gameObject()->name() + ": no flock assigned, using the level's flock");
+            Log::Trace(gameObject()->name() + ": no flock assigned, using the level's flock");
         }
     }
     if (landOnStart) StartRoutine(instantLand(0.1f));

@@ -56,7 +56,7 @@ void PlayerWeapons::SetUpWeapons() {
         if (FpsWeapon* w = slots[s].weapon.get()) w->weaponNumber = s;
 
     bool chosen = startSlot >= 0 && startSlot < kSlotCount && slots[startSlot].owned && slots[startSlot].weapon;
-    Log::Info(chosen ? "WeaponSelected" : "WeaponZero");
+    Log::Trace(chosen ? "WeaponSelected" : "WeaponZero");
     if (switchId_) StopRoutine(switchId_);
     switching_ = false;
     current_ = chosen ? startSlot : 0;
@@ -70,6 +70,19 @@ bool PlayerWeapons::Owns(int slot) const {
     if (!setUp_ && !ownedKeyPrefix.empty() && slot >= std::max(firstStoredSlot, 0))
         return Prefs::GetInt(ownedKeyPrefix + std::to_string(slot - 1), 0) == 1;
     return slots[slot].owned;
+}
+
+int PlayerWeapons::RoundsLeft() const {
+    if (!setUp_) return -1;
+    std::vector<const FpsWeapon*> counted;
+    int rounds = 0;
+    for (const Slot& s : slots) {
+        const FpsWeapon* w = s.weapon.get();
+        if (!s.owned || !w || std::find(counted.begin(), counted.end(), w) != counted.end()) continue;
+        counted.push_back(w);
+        rounds += std::max(w->bulletsLeft, 0) + std::max(w->ammo, 0);
+    }
+    return rounds;
 }
 
 FpsWeapon* PlayerWeapons::currentWeapon() const { return current_ >= 0 ? slots[current_].weapon.get() : nullptr; }

@@ -75,6 +75,33 @@ std::shared_ptr<const Mesh> ResolvePose(const MeshRenderer& r, const GameObject&
     return posed ? posed : r.mesh;
 }
 
+void ClearTo(const SkyMaterial& sky) {
+    glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// What a still of the view and the interface under a backdrop depends on: those vertices, the
+// window's size and the preset.
+size_t StillKey(const std::vector<UiDrawList::Vertex>& vertices, size_t end, int width, int height,
+                const QualityPreset& q, float resolutionScale) {
+    std::string bytes(reinterpret_cast<const char*>(vertices.data()), end * sizeof(UiDrawList::Vertex));
+    const float figures[] = {static_cast<float>(width),
+                             static_cast<float>(height),
+                             q.drawDistance,
+                             q.farMeshDistance,
+                             q.shadows ? 1.0f : 0.0f,
+                             q.shadowDistance,
+                             q.particles,
+                             static_cast<float>(q.waterDetail),
+                             static_cast<float>(q.surfaceDetail),
+                             q.renderScale,
+                             static_cast<float>(q.antialiasing),
+                             resolutionScale};
+    bytes.append(reinterpret_cast<const char*>(figures), sizeof(figures));
+    return std::hash<std::string>{}(bytes);
+}
+
 bool ProbeGround(Vector3 from, Vector3& point, Vector3& normal) {
     RaycastHit hit;
     if (!Physics::Raycast(from, Vector3::down(), 60.0f, Physics::kAllLayers, hit)) return false;
@@ -100,6 +127,8 @@ struct Renderer::Gpu {
     std::vector<GpuMesh> staticMeshes;
     uint64_t staticGeneration = ~uint64_t{0};
     UiDrawList uiList;
+    bool stillKept = false;  // the target's still stands for the view under a dim backdrop
+    size_t stillKey = 0;     // StillKey of what the still shows
     int frame = 0;
 
     GpuMesh& meshFor(const std::shared_ptr<const Mesh>& m) {
@@ -246,57 +275,91 @@ void Renderer::SetResolutionScale(float scale) {
 
 void Renderer::Render(int width, int height) {
     if (!gpu_) return;
+    Gpu& g = *gpu_;
     drawCalls_ = 0;
     triangles_ = 0;
     const QualityPreset& quality = QualitySettings::current();
     Camera* cam = Camera::main();
-    // Without a camera there is no 3D view to make cheaper: the interface alone, at full size.
-    const SceneTarget::Size view = gpu_->target.Begin(width, height, cam ? quality.renderScale * resolutionScale_ : 1,
-                                                      cam ? quality.antialiasing : 0);
-    static const SkyMaterial kDefaultSky;
-    const SkyMaterial& sky = RenderSettings::skybox ? *RenderSettings::skybox : kDefaultSky;
-    glClearColor(sky.horizon.r, sky.horizon.g, sky.horizon.b, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    if (cam) {
-        Transform& ct = cam->transform();
-        const Vector3 eye = ct.position();
-        const Quaternion rot = ct.rotation();
-        const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
-        const float farPlane = FarPlane(*cam, quality);
-        const Mat4 viewM = Mat4::View(eye, rot);
-        const Mat4 proj = Mat4::Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, farPlane);
-        const Frame f{sky, *cam, quality, farPlane, eye, rot, aspect, Time::time(), viewM, proj, proj * viewM};
-        batcher_.SetQuality(quality);
-        batcher_.Collect(f.eye);
-        glDisable(GL_BLEND);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        uploadStatic();
-
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
-        glCullFace(GL_BACK);
-        drawStatic(f);
-        drawOutlines(f, drawMoving(f));
-        glDisable(GL_CULL_FACE);
-        drawSky(f);
-
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        drawShadows(f);
-        drawWater(f);
-        drawParticles(f);
-        glDepthMask(GL_TRUE);
-        drawHeld(f);
+    // The interface first: a backdrop over the whole screen says how much of the 3D view shows.
+    const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+    g.uiList.Build(g.font.loaded() ? &g.font : nullptr, screen);
+    AdOverlay::Append(g.uiList, screen, AdOverlay::CurrentLayer(), AdOverlay::CurrentBanners());
+    const UiDrawList::Cover cover = g.uiList.cover();
+    const size_t uiEnd = g.uiList.vertices().size();
+    if (g.stillKept && !(cam && cover.any && !cover.opaque)) {
+        g.target.DropStill();
+        g.stillKept = false;
     }
-    gpu_->target.End();
-    drawInterface(width, height);
+    if (cam && cover.any && cover.opaque) {
+        // None of the view shows: the interface from the backdrop up, the window's own size.
+        gpu_->target.Begin(width, height, 1, 0);
+        drawInterface(width, height, cover.first, uiEnd);
+    } else if (cam && cover.any) {
+        // Behind a dim backdrop the view and what lies under the backdrop are drawn once and kept
+        // as a still, until what lies under it or the preset changes.
+        const size_t key = StillKey(g.uiList.vertices(), cover.end, width, height, quality, resolutionScale_);
+        if (!g.stillKept || key != g.stillKey || !g.target.DrawStill(width, height)) {
+            drawView(width, height, *cam, quality);
+            drawInterface(width, height, 0, cover.end);
+            g.target.KeepStill(width, height);
+            g.stillKept = true;
+            g.stillKey = key;
+        }
+        drawInterface(width, height, cover.end, uiEnd);
+    } else {
+        if (cam) {
+            drawView(width, height, *cam, quality);
+        } else {
+            // Without a camera there is no 3D view to make cheaper: the interface alone, at full size.
+            gpu_->target.Begin(width, height, 1, 0);
+            ClearTo(RenderSettings::skybox ? *RenderSettings::skybox : SkyMaterial{});
+        }
+        drawInterface(width, height, 0, uiEnd);
+    }
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     if (++gpu_->frame % 240 == 0) gpu_->purge();
+}
+
+void Renderer::drawView(int width, int height, Camera& camera, const QualityPreset& quality) {
+    Camera* cam = &camera;
+    const SceneTarget::Size view = gpu_->target.Begin(width, height, quality.renderScale * resolutionScale_,
+                                                      quality.antialiasing);
+    static const SkyMaterial kDefaultSky;
+    const SkyMaterial& sky = RenderSettings::skybox ? *RenderSettings::skybox : kDefaultSky;
+    ClearTo(sky);
+    Transform& ct = cam->transform();
+    const Vector3 eye = ct.position();
+    const Quaternion rot = ct.rotation();
+    const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
+    const float farPlane = FarPlane(*cam, quality);
+    const Mat4 viewM = Mat4::View(eye, rot);
+    const Mat4 proj = Mat4::Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, farPlane);
+    const Frame f{sky, *cam, quality, farPlane, eye, rot, aspect, Time::time(), viewM, proj, proj * viewM};
+    batcher_.SetQuality(quality);
+    batcher_.Collect(f.eye);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    uploadStatic();
+
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // outward faces wind clockwise on screen in our left-handed world
+    glCullFace(GL_BACK);
+    drawStatic(f);
+    drawOutlines(f, drawMoving(f));
+    glDisable(GL_CULL_FACE);
+    drawSky(f);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawShadows(f);
+    drawWater(f);
+    drawParticles(f);
+    glDepthMask(GL_TRUE);
+    drawHeld(f);
+    gpu_->target.End();
 }
 
 float Renderer::FarPlane(const Camera& cam, const QualityPreset& quality) {
@@ -530,14 +593,12 @@ void Renderer::drawHeld(const Frame& f) {
     glDisable(GL_CULL_FACE);
 }
 
-void Renderer::drawInterface(int width, int height) {
+void Renderer::drawInterface(int width, int height, size_t first, size_t end) {
     // Over everything, in one draw.
     Gpu& g = *gpu_;
-    const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
-    g.uiList.Build(g.font.loaded() ? &g.font : nullptr, screen);
-    AdOverlay::Append(g.uiList, screen, AdOverlay::CurrentLayer(), AdOverlay::CurrentBanners());
     const auto& uv = g.uiList.vertices();
-    if (uv.empty()) return;
+    end = std::min(end, uv.size());
+    if (first >= end) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -549,9 +610,9 @@ void Renderer::drawInterface(int width, int height) {
     glUniform1i(g.ui.Uniform("uAtlas"), 0);
     glBindVertexArray(g.uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, g.uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uv.size() * sizeof(UiDrawList::Vertex)), uv.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uv.size()));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((end - first) * sizeof(UiDrawList::Vertex)),
+                 uv.data() + first, GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(end - first));
     ++drawCalls_;
     glEnable(GL_DEPTH_TEST);
 }

@@ -66,7 +66,10 @@ private:
     void drawWater(const Frame& f);
     void drawParticles(const Frame& f);
     void drawHeld(const Frame& f);
-    void drawInterface(int width, int height);
+    // The interface's vertices [first, end), over what is drawn.
+    void drawInterface(int width, int height, size_t first, size_t end);
+    // The 3D view as the preset asks, scaled up onto the window's framebuffer.
+    void drawView(int width, int height, Camera& cam, const QualityPreset& quality);
 
     void useLit(const GlProgram& p, const Frame& f, const Mat4& viewProj) const;
     void bindInstances(unsigned vao, size_t start) const;

@@ -28,6 +28,7 @@ void main() { outColor = vec4(texture(uView, vUv).rgb, 1.0); })";
 
 SceneTarget::~SceneTarget() {
     release();
+    DropStill();
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
@@ -149,6 +150,47 @@ void SceneTarget::End() {
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glEnable(GL_DEPTH_TEST);
+}
+
+void SceneTarget::KeepStill(int width, int height) {
+    if (!still_ || !(stillSize_ == Size{width, height})) {
+        DropStill();
+        glGenTextures(1, &still_);
+        glBindTexture(GL_TEXTURE_2D, still_);
+        // RGB: the window's framebuffer may have no alpha to copy.
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        stillSize_ = {width, height};
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
+    glBindTexture(GL_TEXTURE_2D, still_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+}
+
+bool SceneTarget::DrawStill(int width, int height) {
+    if (!still_ || !upscale_.id() || !(stillSize_ == Size{width, height})) return false;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFbo_);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    upscale_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, still_);
+    glUniform1i(upscale_.Uniform("uView"), 0);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    return true;
+}
+
+void SceneTarget::DropStill() {
+    if (still_) glDeleteTextures(1, &still_);
+    still_ = 0;
+    stillSize_ = {};
 }
 
 }  // namespace rw

@@ -35,6 +35,13 @@ public:
     // Scales an off-screen view up onto the window's framebuffer and binds that again.
     void End();
 
+    // A still of the window as drawn so far (the view with what lies over it), kept to stand in for
+    // the view while a dim backdrop hides it: KeepStill copies the window's framebuffer, DrawStill
+    // draws the copy onto it again (false when there is none of that size).
+    void KeepStill(int width, int height);
+    bool DrawStill(int width, int height);
+    void DropStill();
+
     // The size the last Begin drew at, whether it drew off-screen, and its samples a pixel (0 plain).
     Size size() const { return size_; }
     bool offscreen() const { return offscreen_; }
@@ -54,6 +61,8 @@ private:
     unsigned vao_ = 0;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;        // color_ is a texture, depth_ a renderbuffer
     unsigned msFbo_ = 0, msColor_ = 0, msDepth_ = 0;  // the multisampled target, when antialiased
+    unsigned still_ = 0;                              // a texture of the window's size, RGB
+    Size stillSize_;
     Shape allocated_;
     Shape failed_;  // a shape the driver refused, not tried again
     Size size_, window_;

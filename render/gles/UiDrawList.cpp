@@ -48,6 +48,8 @@ float UiDrawList::CornerRadius(const Image& img, UiRect r, float pixelsPerUnit) 
 
 void UiDrawList::Build(const Font* font, Vector2 screen) {
     font_ = font && font->loaded() ? font : nullptr;
+    screen_ = screen;
+    cover_ = {};
     vertices_.clear();
     items_.clear();
     Canvas::SetScreenSize(screen);
@@ -546,6 +548,9 @@ void UiDrawList::quad(UiRect r, Color c, float radius, const UiRect* clip) {
     if (clip && !Intersect(r, *clip, shown)) return;
     Vector2 ctr = r.center();
     float hx = r.width * 0.5f, hy = r.height * 0.5f;
+    if (radius <= 0 && c.a >= 0.6f && shown.xMin() <= 0 && shown.yMin() <= 0 && shown.xMax() >= screen_.x &&
+        shown.yMax() >= screen_.y)
+        cover_ = {true, c.a >= 1, vertices_.size(), vertices_.size() + 6};
     auto v = [&](float x, float y) {
         vertices_.push_back({x, y, 0, 0, c.r, c.g, c.b, c.a, x - ctr.x, y - ctr.y, hx, hy, radius, 0});
     };

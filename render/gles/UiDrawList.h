@@ -56,6 +56,15 @@ public:
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Item>& items() const { return items_; }
 
+    // The last square shape that covers the whole screen, at least 60% opaque (a backdrop under a
+    // panel): its vertices [first, end). Nothing drawn before an opaque one shows; what is drawn
+    // before a dim one shows only through it, darkened.
+    struct Cover {
+        bool any = false, opaque = false;
+        size_t first = 0, end = 0;
+    };
+    const Cover& cover() const { return cover_; }
+
     static float CornerRadius(const Image& image, UiRect pixels, float pixelsPerUnit);
 
     // A filled rectangle with rounded corners (radius in pixels, 0 square).
@@ -92,6 +101,8 @@ private:
     void glyph(UiRect r, UiRect uv, Color c, const UiRect* clip);
 
     const Font* font_ = nullptr;
+    Vector2 screen_;
+    Cover cover_;
     std::vector<Vertex> vertices_;
     std::vector<Item> items_;
 };

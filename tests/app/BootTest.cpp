@@ -249,7 +249,7 @@ TEST(Boot, TheStoredGraphicsQualityIsAppliedAtStartUnlessTheRunAsksForAnother) {
         }
     }
     for (auto* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) std::filesystem::remove(prefs.string() + suffix);
-    // A choice made in the settings overlay applies from the next frame.
+    // A quality stored through the settings is in force by the end of its frame.
     {
         CommandLine cl = CommandLine::Parse(std::vector<std::string>{"--headless", "--prefs", prefs.string()});
         std::ostringstream err;

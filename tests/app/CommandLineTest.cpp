@@ -23,6 +23,18 @@ TEST(CommandLineTest, NothingGivenMeansWindowedDefaults) {
     EXPECT_EQ(cl.error(), "");
     EXPECT_FALSE(cl.headless);
     EXPECT_FALSE(cl.prefsPath || cl.seed || cl.scriptPath);
+    EXPECT_FALSE(cl.trace || cl.sizeGiven || cl.fullscreen);
+}
+
+TEST(CommandLineTest, TheWindowFlagsSayTheyWereGiven) {
+    CommandLine cl = CommandLine::Parse({"--trace", "--height", "900", "--fullscreen"});
+    EXPECT_EQ(cl.error(), "");
+    EXPECT_TRUE(cl.trace);
+    EXPECT_TRUE(cl.sizeGiven);
+    EXPECT_EQ(cl.height, 900);
+    EXPECT_EQ(cl.width, 1280);
+    EXPECT_TRUE(cl.fullscreen);
+    EXPECT_EQ(CommandLine::Parse({"--trace=yes"}).error(), "--trace takes no value");
 }
 
 struct BadCase {

@@ -18,6 +18,21 @@
 #include <functional>
 #include <string>
 #include <thread>
+
+// ThreadSanitizer cannot follow a fork of a process that has started threads (it dies in the
+// child); the Release and ASan runs do the killing, so a test under it says why it skips.
+#if defined(__SANITIZE_THREAD__)
+#define RW_WRITEKILLS_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define RW_WRITEKILLS_UNDER_TSAN 1
+#endif
+#endif
+#ifdef RW_WRITEKILLS_UNDER_TSAN
+#define RW_SKIP_KILLS_UNDER_TSAN() GTEST_SKIP() << "a fork of a threaded process cannot run under ThreadSanitizer"
+#else
+#define RW_SKIP_KILLS_UNDER_TSAN() (void)0
+#endif
 #include <vector>
 
 #include "engine/core/Log.h"

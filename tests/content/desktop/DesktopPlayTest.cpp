@@ -358,6 +358,15 @@ TEST_P(DesktopPlay, TheShouldersSwitchTheSettingsTabs) {
         Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
         EXPECT_FALSE(Shown("ControlsTab"));
         EXPECT_TRUE(Shown(std::string(SettingsPanel::kTabs == 5 ? "DisplayTab" : "AccessibilityTab")));
+        // The shop's tabs the same way.
+        Do(Act::Back);
+        Wait(1);
+        PressOn("Shop_btnClick");
+        PastTheAds();
+        const bool vcFirst = Shown("Panels0");
+        Button(right);
+        EXPECT_NE(Shown("Panels0"), vcFirst) << "the other tab";
+        EXPECT_EQ(Shown("Panels1"), vcFirst);
     } else {
         // The keyboard reaches a tab with the focus and presses it.
         PressOn("SettingsTab_BtnClick0");

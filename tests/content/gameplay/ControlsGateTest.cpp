@@ -99,6 +99,9 @@ TEST_F(ControlsGate, EveryControlActsInPlayAndNoneWhilePaused) {
         Run("click PauseBtn");
         WatchAd();
         ASSERT_EQ(Run("active PausePanel"), "true");
+        Runtime::Frame();
+        ASSERT_TRUE(Crosshair::Instance);
+        EXPECT_FALSE(Active(Crosshair::Instance->reticle)) << "the reticle shows over the pause panel";
         const std::string paused = State();
         const auto [held, after] = Work(c);
         EXPECT_EQ(held, paused);

@@ -187,5 +187,51 @@ TEST_F(HudLayers, TheScoreNeverReadsMoreKillsThanTheTarget) {
     for (const auto& c : cases) EXPECT_EQ(UI_MangerGamePlay::ScoreLine(c.kills, c.target), c.line);
 }
 
+TEST_F(HudLayers, InTheScopeOnlyFireAndZoomStayAndTheyComeOverIt) {
+    constexpr int kSniper = 8;
+    Start(1, 0, kSniper, [] { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kSniper - 1), 1); });
+    Run("click ObjectiveOk");
+    ASSERT_TRUE(Active(hud->FluitBtnHelp)) << "a first run shows the caller's hint";
+    std::vector<std::pair<GameObject*, bool>> before;
+    for (auto& c : hud->playerCanvas->children()) before.emplace_back(c.get(), c->activeSelf());
+    Input::Press("Zoom");
+    ASSERT_GE(Until([&] { return Active(hud->SniperScope_Duck); }, 2), 0);
+    Runtime::Frame();
+    for (auto& c : hud->playerCanvas->children()) {
+        if (!c->activeInHierarchy()) continue;
+        SCOPED_TRACE(c->name());
+        EXPECT_TRUE(std::any_of(hud->ScopeControls.begin(), hud->ScopeControls.end(), [&](const Handle<GameObject>& k) {
+            return k.get() == c.get();
+        })) << "shows in the scope";
+    }
+    EXPECT_FALSE(Active(hud->FluitBtnHelp));
+    GameObject* fire = Child(*hud->playerCanvas, "Fire");
+    ASSERT_TRUE(fire && fire->activeInHierarchy());
+    EXPECT_GT(DrawRank(*fire), DrawRank(*hud->SniperScope_Duck));
+    EXPECT_LT(DrawRank(*fire), DrawRank(*hud->PausePanel));
+    Input::Release("Zoom");
+    ASSERT_GE(Until([&] { return !Active(hud->SniperScope_Duck); }, 2), 0);
+    Runtime::Frame();
+    for (auto& [g, on] : before) EXPECT_EQ(g->activeSelf(), on) << g->name();
+    EXPECT_LT(DrawRank(*fire), DrawRank(*hud->SniperScope_Duck));
+}
+
+TEST_F(HudLayers, TheCallersHelpLineNamesTheFlockOfTheMode) {
+    struct Case {
+        int mode;
+        const char* opens;
+    };
+    for (const Case& c : {Case{1, "The ducks are coming!"}, Case{2, "Birds are coming!"}}) {
+        SCOPED_TRACE(c.mode);
+        Start(c.mode, 0, 1);
+        ASSERT_FALSE(hud->HelpingText.empty());
+        const Text* line = hud->HelpingText[0]->GetComponentInChildren<Text>(true);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->text.rfind(c.opens, 0), 0u) << line->text;
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace rw::test

@@ -3,6 +3,7 @@
 #include "GamePlayTest.h"
 
 #include "engine/ui/Text.h"
+#include "game/play/Crosshair.h"
 #include "game/play/GameOverScript.h"
 
 namespace rw::test {
@@ -25,6 +26,8 @@ TEST_F(Shore, TheWaterIsAnnouncedBeforeTheEdgeAndNamedOnTheFailurePanel) {
     EXPECT_GT(failed, 0.5f);
     Runtime::Frames(2);
     EXPECT_FALSE(Active(hud->WaterWarning)) << "the warning stays over the failure panel";
+    ASSERT_TRUE(Crosshair::Instance);
+    EXPECT_FALSE(Active(Crosshair::Instance->reticle)) << "the reticle stays over the failure panel";
     const auto* zone = GameObject::Find("FailureZone")->GetComponent<GameOverScript>();
     ASSERT_FALSE(zone->reason.empty());
     EXPECT_EQ(hud->FailedReason->text, zone->reason);

@@ -109,6 +109,8 @@ TEST_F(MenuModeLength, AnEleventhDuckLevelUnlocksPlaysLeadsOnAndCounts) {
     EXPECT_EQ(GameManager::Instance->CurrentLevel.ObjectiveText.rfind("An eleventh morning", 0), 0u);
     EXPECT_EQ(Stored("LEVELS_COMPLETED_DUCK1"), 10);  // the last level: nothing past it to unlock
     EXPECT_EQ(Stored("TOTAL_COINS_DUCK"), coinsBefore + 2000 + 200 * killsAtEleven);
+    // The mode's count of levels won reaches the new length.
+    EXPECT_EQ(Stored("ACHIEVEMENTComplete5LevelOfHuntingCampaignMode"), 11);
 
     // After the new last level Next ends the mode, and the bar is full.
     Run("click Next");

@@ -4,6 +4,9 @@
 // frame (the weapon arrows, a purchase), which added up into one louder, flattened click.
 #include "MenuEconomyTest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/ReachabilityChecker.h"
 
 namespace rw::test {
@@ -70,6 +73,41 @@ TEST_F(MenuSounds, TheGatesButtonsClick) {
     EXPECT_EQ(ClicksOf("continueBtnClick"), 1);
     EXPECT_EQ(ClicksOf("SkipBtnClick"), 1);
     ReachabilityChecker::Shared().SetForced(ReachabilityForce::Online);
+}
+
+TEST_F(MenuSounds, TheConsentFormsButtonsClick) {
+    std::vector<std::string> opened;
+    Application::SetUrlHandler([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    StartOnline();
+    Click("Setting_BtnClick");
+    Run("click ChangeConsent_BtnClick");
+    const std::string form = "Services/ConsentForm/ConsentPanel";
+    for (int f = 0; f < 600 && Status("active " + form) != "ok true"; ++f) {
+        Runtime::Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(Status("active " + form), "ok true");
+    EXPECT_EQ(ClicksOf("ConsentPrivacy_BtnClick"), 1);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(ClicksOf("ConsentDecline_BtnClick"), 1);
+}
+
+TEST_F(MenuSounds, TheSplashsButtonsClick) {
+    Application::SetUrlHandler([](const std::string&) { return true; });
+    BootOptions o = Options();
+    o.firstScene = "Splash";
+    Prefs::Open(*o.prefsPath);  // the ad choice made on an earlier run: only the splash's panel asks
+    Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
+    Prefs::Close();
+    std::ostringstream err;
+    ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+    driver = std::make_unique<HeadlessDriver>();
+    Runtime::Frames(3);
+    EXPECT_EQ(ClicksOf("PrivacyPolicy"), 1);
+    EXPECT_EQ(ClicksOf("ConsentPanelOkBTn"), 1);
 }
 
 }  // namespace

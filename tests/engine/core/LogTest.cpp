@@ -46,3 +46,24 @@ TEST(LogTest, MutedEchoQuietsTraceLinesToo) {
 
 }  // namespace
 }  // namespace rw::test
+
+namespace rw {
+namespace {
+
+// A run that never drains the log keeps only its latest lines, so a long session's memory stays flat.
+TEST(LogTest, ARunThatNeverDrainsKeepsOnlyItsLatestLines) {
+    Log::SetEcho(false);
+    Log::Clear();
+    for (int i = 0; i < 50000; ++i) Log::Info("line " + std::to_string(i));
+    const std::vector<std::string> kept = Log::Peek();
+    EXPECT_LE(kept.size(), 2000u);
+    EXPECT_GE(kept.size(), 1000u);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), "line 49999");
+    EXPECT_EQ(kept.front(), "line " + std::to_string(50000 - kept.size()));
+    Log::Clear();
+    Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace rw

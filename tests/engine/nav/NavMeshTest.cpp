@@ -118,6 +118,23 @@ TEST(NavMeshBake, TheSameGroundAgainReusesTheLastMeshAndAChangeBakesAnew) {
     EXPECT_NE(NavMesh::Bake(moved, finer), other);
 }
 
+TEST(NavMeshBake, GoingBackToAnEarlierGroundReusesItsMeshUntilTheBakesAreForgotten) {
+    const NavGeometry ground = WallWorld::Make();
+    NavGeometry moved = ground;
+    moved.AddObstacleBox({8, 1, 8}, {1, 1, 1});
+    auto first = NavMesh::Bake(ground);
+    auto other = NavMesh::Bake(moved);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(NavMesh::Bake(ground), first);
+    EXPECT_EQ(NavMesh::Bake(moved), other);
+    NavMesh::ForgetBakes();
+    auto again = NavMesh::Bake(ground);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->polygonCount(), first->polygonCount());
+}
+
 TEST(NavMeshBake, ClosedObstaclesHaveNoWalkableHollow) {
     // A 6 m cube standing on the ground: its inside is 3 m tall, room enough for an agent if the
     // cube were only its faces.

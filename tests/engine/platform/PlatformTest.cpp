@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -152,6 +156,77 @@ TEST(ReachabilityChecker, ForcedAnswerWinsAndStartsNoProbe) {
     EXPECT_EQ(c.probesStarted(), 1u);
     EXPECT_TRUE(c.isInternetAvailable());
     Log::SetEcho(true);
+}
+
+TEST(ReachabilityChecker, TheProbeAsksTheHostAndPortOfTheServiceAddress) {
+    struct Case {
+        const char* url;
+        const char* host;
+        int port;
+    };
+    for (Case c : {Case{"http://127.0.0.1:8765/remote-config.json", "127.0.0.1", 8765},
+                   Case{"https://config.example.org/v1?x=1", "config.example.org", 443},
+                   Case{"http://user@host.test", "host.test", 80}, Case{"http://[::1]:9000/a", "::1", 9000},
+                   Case{"https://[fd00::5]/", "fd00::5", 443}, Case{"", "", 80}, Case{"no address", "", 80},
+                   Case{"http://host.test:0/", "", 80}, Case{"http://host.test:99999/", "", 80},
+                   Case{"http://host.test:8x/", "", 80}}) {
+        ReachabilityChecker::Probe p = ReachabilityChecker::ProbeFor(c.url, 2.5);
+        EXPECT_EQ(p.host, c.host) << c.url;
+        if (*c.host) {
+            EXPECT_EQ(p.port, c.port) << c.url;
+        }
+        EXPECT_EQ(p.timeoutSeconds, 2.5);
+        EXPECT_FALSE(p.orNetworkUp);
+    }
+}
+
+namespace {
+
+struct FakeInterface {
+    const char* name;
+    unsigned flags;
+    const char* address;  // IPv4 or IPv6 text, or null for none
+};
+
+bool AnyRoutable(std::vector<FakeInterface> list) {
+    std::vector<sockaddr_storage> addrs(list.size());
+    std::vector<ifaddrs> nodes(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        nodes[i] = ifaddrs{};
+        nodes[i].ifa_name = const_cast<char*>(list[i].name);
+        nodes[i].ifa_flags = list[i].flags;
+        nodes[i].ifa_next = i + 1 < list.size() ? &nodes[i + 1] : nullptr;
+        if (!list[i].address) continue;
+        auto* v4 = reinterpret_cast<sockaddr_in*>(&addrs[i]);
+        auto* v6 = reinterpret_cast<sockaddr_in6*>(&addrs[i]);
+        if (inet_pton(AF_INET, list[i].address, &v4->sin_addr) == 1) v4->sin_family = AF_INET;
+        else if (inet_pton(AF_INET6, list[i].address, &v6->sin6_addr) == 1)
+            v6->sin6_family = AF_INET6;
+        nodes[i].ifa_addr = reinterpret_cast<sockaddr*>(&addrs[i]);
+    }
+    return ReachabilityChecker::HasRoutableInterface(nodes.empty() ? nullptr : nodes.data());
+}
+
+}  // namespace
+
+TEST(ReachabilityChecker, TheNetworkIsUpOnlyWithARunningInterfaceWithARoutableAddress) {
+    const unsigned up = IFF_UP | IFF_RUNNING;
+    struct Case {
+        const char* what;
+        std::vector<FakeInterface> list;
+        bool routable;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false},
+        {"the loopback only", {{"lo", up | IFF_LOOPBACK, "127.0.0.1"}, {"lo", up | IFF_LOOPBACK, "::1"}}, false},
+        {"a wired address", {{"lo", up | IFF_LOOPBACK, "127.0.0.1"}, {"eth0", up, "192.168.1.20"}}, true},
+        {"a global IPv6 address", {{"wlan0", up, "2001:db8::7"}}, true},
+        {"link-local addresses only", {{"eth0", up, "169.254.3.4"}, {"eth0", up, "fe80::1"}}, false},
+        {"an interface up but not running (no cable)", {{"eth0", IFF_UP, "192.168.1.20"}}, false},
+        {"an interface down", {{"eth0", 0, "10.0.0.2"}}, false},
+        {"an interface with no address", {{"eth0", up, nullptr}}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AnyRoutable(c.list), c.routable) << c.what;
 }
 
 TEST(WorkerThread, RunsTasksOffTheCallerInDueOrderThenPostedOrder) {

@@ -6,19 +6,21 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class TextTranslationTest : public ::testing::Test {
+class TextTranslationTest : public test::EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         SceneManager::CreateScene("text");
         label = GameObject::Create("Label")->AddComponent<Text>();
     }
     void TearDown() override {
         Text::SetTranslator({});
-        Runtime::Reset();
+        EngineTest::TearDown();
     }
     Text* label = nullptr;
 };

@@ -44,6 +44,7 @@ struct Case {
 };
 
 TEST(ValueKillTest, EachChangeIsWholeOrAbsentAfterAKillAtAnyWrite) {
+    RW_SKIP_KILLS_UNDER_TSAN();
     const Case cases[] = {
         {"weapon bought with coins",
          {[] { Balances(10000, 40, 7); },

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <iterator>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -151,6 +154,49 @@ TEST_F(WeaponsAndCurrenciesTest, BalancesAtTheEndsOfTheIntRangeSaturateOrRefuse)
     EXPECT_EQ(WeaponUnlocks::VideoCount(6), INT_MIN + 1);
     EXPECT_TRUE(WeaponUnlocks::RecordUnlockVideo(6, INT_MIN));  // a target of no videos: the next one unlocks
     EXPECT_TRUE(WeaponUnlocks::IsUnlocked(6));
+}
+
+}  // namespace
+}  // namespace rw
+
+namespace rw {
+namespace {
+
+// A balance row of another kind (a damaged or hand-edited file) is repaired to 0 once, with one log
+// line, and counts from there; a sound row is never rewritten.
+TEST_F(WeaponsAndCurrenciesTest, ABalanceRowOfAnotherKindIsRepairedOnceWithALogLine) {
+    Log::SetEcho(false);
+    struct Case {
+        const char* key;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"TOTAL_COINS_DUCK", [] { Prefs::SetString("TOTAL_COINS_DUCK", "55555 coins"); }},
+        {"TOTAL_DIAMONDS_DUCK", [] { Prefs::SetFloat("TOTAL_DIAMONDS_DUCK", 12.5f); }},
+        {"TOTAL_VC_DUCK", [] { Prefs::SetString("TOTAL_VC_DUCK", ""); }},
+    };
+    const Currency currencies[] = {Currency::Coins, Currency::Diamonds, Currency::VC};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].key);
+        cases[i].damage();
+        Log::Clear();
+        EXPECT_EQ(Currencies::Balance(currencies[i]), 0);
+        ASSERT_EQ(Log::Peek().size(), 1u);
+        EXPECT_NE(Log::Peek()[0].find(std::string("\"") + cases[i].key + "\" held a value that is not a whole number"),
+                  std::string::npos)
+            << Log::Peek()[0];
+        EXPECT_EQ(Prefs::KindOf(cases[i].key), PrefsKind::Int);
+        Currencies::Add(currencies[i], 5);
+        EXPECT_EQ(Currencies::Balance(currencies[i]), 5);
+        EXPECT_EQ(Log::Peek().size(), 1u) << "repaired once";
+    }
+    Prefs::SetString("TOTAL_COINS_DUCK", "x");
+    Log::Clear();
+    Currencies::Add(Currency::Coins, 500);  // the reward is kept; the damage is named
+    EXPECT_EQ(Currencies::Balance(Currency::Coins), 500);
+    EXPECT_EQ(Log::Peek().size(), 1u);
+    Log::Clear();
+    Log::SetEcho(true);
 }
 
 }  // namespace

@@ -18,18 +18,17 @@
 #include "game/frontend/PopUpManager.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/frontend/SelectionCameraRotation.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
 
-class FrontendParts : public ::testing::Test {
+class FrontendParts : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Prefs::OpenInMemory();
         SceneManager::CreateScene("Test");
-        Log::SetEcho(false);
-        Log::Clear();
         Application::ClearQuitRequest();
         Application::SetUrlHandler([this](const std::string& url) {
             opened.push_back(url);
@@ -41,9 +40,8 @@ protected:
         Application::ClearQuitRequest();
         SelectLanguageHandler::LanguageChanged = nullptr;
         SelectLanguageHandler::languageIndex = 0;
-        Runtime::Reset();
+        EngineTest::TearDown();
         Prefs::Close();
-        Log::SetEcho(true);
     }
     std::vector<std::string> opened;
 };

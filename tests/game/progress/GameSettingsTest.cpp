@@ -1,7 +1,11 @@
+#include "engine/visual/QualitySettings.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/QualityChoice.h"
 #include "game/progress/SettingsWatch.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <cmath>
 #include <filesystem>
@@ -100,6 +104,29 @@ TEST_F(GameSettingsTest, AWatcherSeesEachRunOfWritesOnce) {
     EXPECT_TRUE(watch.Changed());
     SettingsWatch another;  // each applier looks for itself
     EXPECT_TRUE(another.Changed());
+}
+
+// One route from the stored quality to the renderer's preset: the start, then each change of the
+// stored one; a quality put in force by hand for the run stays until the stored one moves.
+TEST_F(GameSettingsTest, TheStoredQualityIsFollowedOnlyWhenItMoves) {
+    GS::SetInt(GS::GraphicsQuality, QualitySettings::Medium);
+    QualityChoice::Start(std::nullopt);
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::Medium);
+    QualityChoice::Start(QualitySettings::Low);  // the run's own
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::Low);
+    QualityChoice::Follow();
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::Low);
+    QualitySettings::Apply(QualitySettings::High);  // by hand, for the run
+    GS::SetFloat(GS::FieldOfView, 80);
+    QualityChoice::Follow();
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::High);
+    GS::SetInt(GS::GraphicsQuality, QualitySettings::Low);
+    QualityChoice::Follow();
+    EXPECT_EQ(QualitySettings::level(), QualitySettings::Low);
+    GS::ResetToDefaults();
+    QualityChoice::Follow();
+    EXPECT_EQ(QualitySettings::level(), StoredKeys::GraphicsQualityDefault);
+    QualitySettings::Apply(QualitySettings::kDefaultLevel);
 }
 
 TEST_F(GameSettingsTest, ABadStoredValueIsRepairedWithOneLogLineBeforeItIsRead) {

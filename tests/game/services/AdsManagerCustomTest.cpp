@@ -146,14 +146,58 @@ TEST_F(AdsTest, AtMostOneAppOpenAdPerInitialisation) {
     EXPECT_EQ(Requests(AdFormat::AppOpen), 1);
 }
 
+// The cover goes up only in front of an ad that is held and about to show: a return to the game,
+// an interstitial or a video with none ready shows the game.
+TEST_F(AdsTest, TheCoverShowsOnlyWithAnAdReady) {
+    enum class Ask { Return, Interstitial, Rewarded };
+    struct Case {
+        const char* what;
+        bool loaded;        // the ads were loaded
+        bool spendAppOpen;  // a return has already shown the app-open ad
+        Ask ask;
+        bool cover;
+    };
+    const Case cases[] = {
+        {"return with an app-open ad ready", true, false, Ask::Return, true},
+        {"return after the app-open ad was shown", true, true, Ask::Return, false},
+        {"return before any ad loaded", false, false, Ask::Return, false},
+        {"interstitial ready", true, false, Ask::Interstitial, true},
+        {"interstitial not loaded", false, false, Ask::Interstitial, false},
+        {"video ready", true, false, Ask::Rewarded, true},
+        {"video not loaded", false, false, Ask::Rewarded, false},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        if (c.loaded) {
+            InitAndLoadAll();
+        } else {
+            manager->init_Ads();
+            ASSERT_TRUE(FramesUntil([&] { return manager->isadInit; })) << c.what;
+        }
+        if (c.spendAppOpen) {
+            manager->OnApplicationPause(true);
+            manager->OnApplicationPause(false);
+            Settle();
+            ASSERT_FALSE(manager->IsAppOpenAdAvailable()) << c.what;
+        }
+        ASSERT_FALSE(panel->activeSelf()) << c.what;
+        switch (c.ask) {
+            case Ask::Return:
+                manager->OnApplicationPause(true);
+                manager->OnApplicationPause(false);
+                break;
+            case Ask::Interstitial: manager->ShowAdmobInterstitial(); break;
+            case Ask::Rewarded: manager->ShowRewardedAdmobPriority([] {}); break;
+        }
+        EXPECT_EQ(panel->activeSelf(), c.cover) << c.what;
+        Settle();
+    }
+}
+
+// A cover whose ad then fails to show still comes down by itself.
 TEST_F(AdsTest, CoverComesDownAfterItsTimeOutWhenNoAdFollows) {
-    InitAndLoadAll();
-    manager->OnApplicationPause(true);
-    manager->OnApplicationPause(false);
-    Settle();  // the app-open ad is spent now
-    manager->OnApplicationPause(true);
-    manager->OnApplicationPause(false);
-    ASSERT_TRUE(panel->activeSelf());  // shown for an app-open ad that is not there
+    panel->SetActive(true);
     const int timeoutFrames = static_cast<int>(AdsManagerCustom::kCoverTimeoutSeconds * 60);
     Runtime::Frames(timeoutFrames - 5);
     EXPECT_TRUE(panel->activeSelf());

@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "kits/localization/Localization.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::loc {
 namespace {
@@ -38,10 +39,10 @@ TEST(LocalizationKeys, NumbersBecomePlaceholdersAndGoBack) {
     }
 }
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
+        EngineTest::SetUp();
         SceneManager::CreateScene("l10n");
         Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
         Text::SetTranslator([](const std::string& s) { return Localization::Translate(s); });
@@ -50,8 +51,7 @@ protected:
         Text::SetTranslator({});
         Localization::SetLanguage(0);
         Localization::Unload();
-        Runtime::Reset();
-        Log::SetEcho(true);
+        EngineTest::TearDown();
     }
     static int Index(const std::string& code) {
         const auto& l = Localization::Languages();

@@ -192,5 +192,49 @@ TEST(Font, DecodesUtf8AndFallsBackForTheUnknown) {
     EXPECT_FALSE(none.Load("/nonexistent/font.ttf"));
 }
 
+// A square shape over the whole screen, at least 60% opaque, stands for what lies under it: the
+// renderer skips the 3D view under an opaque one and keeps a still under a dim one.
+TEST_F(UiFixture, AWholeScreenBackdropIsTheCoverOnlyWhenSquareAndDenseEnough) {
+    struct Case {
+        const char* name;
+        Vector2 size;  // reference canvas units; 1920x1080 is the whole screen
+        const char* sprite;
+        float alpha;
+        bool cover, opaque;
+    } cases[] = {
+        {"opaque", {1920, 1080}, "", 1.0f, true, true},
+        {"dim", {1920, 1080}, "", 0.65f, true, false},
+        {"faint", {1920, 1080}, "", 0.3f, false, false},
+        {"rounded", {1920, 1080}, "panel", 1.0f, false, false},
+        {"short of an edge", {1900, 1080}, "", 1.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* below = RectTransform::CreateElement("Below", canvas);
+        below->SetSize({100, 100});
+        below->gameObject()->AddComponent<Image>();
+        auto* back = RectTransform::CreateElement("Backdrop", canvas);
+        back->SetSize(c.size);
+        auto* img = back->gameObject()->AddComponent<Image>();
+        img->sprite = c.sprite;
+        img->color = {0, 0, 0, c.alpha};
+        auto* above = RectTransform::CreateElement("Above", back->gameObject());
+        above->SetSize({100, 100});
+        above->gameObject()->AddComponent<Image>();
+        list.Build(nullptr, {1280, 720});
+        const UiDrawList::Cover& cover = list.cover();
+        EXPECT_EQ(cover.any, c.cover);
+        EXPECT_EQ(cover.opaque, c.opaque);
+        if (c.cover) {
+            EXPECT_EQ(cover.first, 6u);  // after the shape below
+            EXPECT_EQ(cover.end, 12u);
+            EXPECT_EQ(list.vertices().size(), 18u);  // the shape above follows
+        }
+        GameObject::Destroy(below->gameObject());
+        GameObject::Destroy(back->gameObject());
+        Runtime::Frame();
+    }
+}
+
 }  // namespace
 }  // namespace rw

@@ -2,12 +2,17 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
 namespace rw::test {
 
-ScratchBoot::ScratchBoot(const std::string& name) : folder_(std::filesystem::temp_directory_path() / name) {}
+// The process id in the name: two copies of a benchmark running at once keep apart.
+ScratchBoot::ScratchBoot(const std::string& name)
+    : folder_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {}
 
 ScratchBoot::~ScratchBoot() { Stop(); }
 

@@ -58,6 +58,7 @@ struct LevelRecord {
     bool drive = false;
     bool walkingStick = false;
     bool noCaller = false;
+    float parSeconds = 0;
 };
 
 }  // namespace rw

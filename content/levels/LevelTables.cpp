@@ -135,6 +135,7 @@ LevelRecord readLevel(const Json& j, int mode, size_t index, const Skies& skies)
         if (mode != GameMode::DuckHunting) n->fail("is only for Duck Hunting levels");
         r.noCaller = n->asBool();
     }
+    if (const Json* par = j.find("parSeconds")) r.parSeconds = par->asFloatAbove(0, 3600);
 
     switch (mode) {
         case GameMode::DuckHunting:

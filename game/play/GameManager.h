@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "game/play/LevelData.h"
 #include "game/progress/Achievements.h"
+#include "game/progress/HuntJournal.h"
 #include "game/progress/Rewards.h"
 
 namespace rw {
@@ -77,6 +78,7 @@ public:
     bool failed = false;
     bool LevelCompleted = false;
     int totalReward = 0;        // shown on the completion panel
+    HuntOutcome lastHunt;       // the ended hunt's stars and record, for the panels
     bool CaScare = true;        // a scare may be started
     bool misshotdelay = false;  // a miss reaction is running
     bool ishitTarget = false;   // a praise reaction is running; suppresses the miss sound
@@ -157,6 +159,8 @@ public:
 
 private:
     Routine DeActivePlayerAfterDelay();
+    // Hands the hunt under way to the journal; nothing when none is under way.
+    HuntOutcome recordHunt(bool completed);
     Routine shotPlay();
     Routine misshotPlay();
     Routine scareRearm();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/art/Mix.h"
 #include "content/art/Synth.h"
 #include "engine/core/Math.h"
 
@@ -18,9 +19,20 @@ using Env = Synth::Envelope;
 
 float Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
-AudioClipPtr Make(std::string name, Synth& s, float peak) {
-    s.Normalize(peak);
-    return AudioClip::Create(std::move(name), 1, s.rate(), s.Take());
+using Bus = Mix::Bus;
+
+AudioClipPtr Make(std::string name, Synth& s, Bus bus) {
+    std::vector<float> b = s.Take();
+    if (bus == Bus::Weapons) {
+        // A report is all crack and little body: driving it into a soft clip gives it the weight of
+        // a blast without a louder peak.
+        float peak = 0;
+        for (float v : b) peak = std::max(peak, std::fabs(v));
+        if (peak > 0)
+            for (float& v : b) v = std::tanh(3.0f * v / peak);
+    }
+    Mix::Apply(b, s.rate(), bus);
+    return AudioClip::Create(std::move(name), 1, s.rate(), std::move(b));
 }
 
 AudioClipPtr Shot(const std::string& name, float body, float crack, float tail) {
@@ -29,7 +41,7 @@ AudioClipPtr Shot(const std::string& name, float body, float crack, float tail) 
     s.Noise(0, tail, crack, 2500, tail * 0.25f);   // blast
     s.Noise(0.01f, tail, 0.6f, 500, tail * 0.4f);  // rumble rolling over the water
     s.Tone(0, 0.18f, body, body * 0.4f, 0.9f, Env::Percussive);
-    return Make(name, s, 0.95f);
+    return Make(name, s, Bus::Weapons);
 }
 
 // Each weapon of the catalogue its own report: the class's blast shaped by the gun's bore, barrel
@@ -61,7 +73,7 @@ AudioClipPtr WeaponShotClip(const std::string& name, const ShotVoice& v) {
             s.Noise(t, 0.03f, 0.25f, 6000, 0.01f, 1200);
             s.Tone(t, 0.03f, 1400, 1100, 0.12f, Env::Percussive);
         }
-    return Make(name, s, 0.95f);
+    return Make(name, s, Bus::Weapons);
 }
 
 // A short phrase of notes, a voice with a little reed: the praise and miss calls.
@@ -77,7 +89,7 @@ AudioClipPtr Call(const std::string& name, std::initializer_list<std::pair<int, 
         s.Tone(t, len, f * 2, f * 2 * glide, 0.15f, Env::Swell);
         t += len * 0.92f;
     }
-    return Make(name, s, 0.7f);
+    return Make(name, s, Bus::Voices);
 }
 
 AudioClipPtr Quack(const std::string& name, int calls, float pitch, float reed) {
@@ -89,7 +101,7 @@ AudioClipPtr Quack(const std::string& name, int calls, float pitch, float reed) 
         s.Tone(t, 0.16f, f * 2.3f, f * 1.7f, 0.25f, Env::Swell, reed);
         s.Noise(t, 0.16f, 0.12f, 3000, 0.08f, 800);
     }
-    return Make(name, s, 0.8f);
+    return Make(name, s, Bus::World);
 }
 
 // A looping bed: `bars` bars of 4 beats at `bpm`, chords from `roots` (one per bar).
@@ -118,7 +130,7 @@ AudioClipPtr MusicJungle() {
         b.s.Tone(static_cast<float>(bar) * 4 * b.beat, 4 * b.beat, Note(roots[bar] - 12), Note(roots[bar] - 12), 0.2f,
                  Env::Swell);
     }
-    return Make("MusicJungle", b.s, 0.5f);
+    return Make("MusicJungle", b.s, Bus::Music);
 }
 
 AudioClipPtr MusicCar() {
@@ -140,7 +152,7 @@ AudioClipPtr MusicCar() {
         for (int k : {12, 16, 19})
             b.s.Tone(t0, 2 * b.beat, Note(roots[bar] + k), Note(roots[bar] + k), 0.12f, Env::Swell, 0.2f);
     }
-    return Make("MusicCar", b.s, 0.5f);
+    return Make("MusicCar", b.s, Bus::Music);
 }
 
 AudioClipPtr MusicJetSki() {
@@ -161,7 +173,7 @@ AudioClipPtr MusicJetSki() {
             if (beat % 2) b.s.Noise(t, 0.15f, 0.3f, 6000, 0.04f, 1500);
         }
     }
-    return Make("MusicJetSki", b.s, 0.5f);
+    return Make("MusicJetSki", b.s, Bus::Music);
 }
 
 AudioClipPtr MusicLake() {
@@ -176,7 +188,7 @@ AudioClipPtr MusicLake() {
             b.s.Tone(t0 + static_cast<float>(e) * b.beat + 0.1f, 1.2f, Note(n), Note(n), 0.1f, Env::Pluck);
         }
     }
-    return Make("MusicLake", b.s, 0.45f);
+    return Make("MusicLake", b.s, Bus::Music);
 }
 
 AudioClipPtr Jingle(const std::string& name, std::initializer_list<int> notes, float step, float last) {
@@ -189,7 +201,7 @@ AudioClipPtr Jingle(const std::string& name, std::initializer_list<int> notes, f
         s.Tone(t, len, Note(n + 12), Note(n + 12), 0.15f, Env::Pluck);
         t += step;
     }
-    return Make(name, s, 0.7f);
+    return Make(name, s, Bus::Interface);
 }
 
 // An engine's running note as a one-second loop: every partial and the firing pulse repeat a whole
@@ -214,7 +226,7 @@ AudioClipPtr Engine(const std::string& name, float fundamental, std::initializer
         }
         b[i] = v * (1 + 0.35f * std::sin(2 * kPi * pulse * t));
     }
-    return Make(name, s, 0.6f);
+    return Make(name, s, Bus::World);
 }
 
 AudioClipPtr Build(std::string_view name) {
@@ -230,7 +242,7 @@ AudioClipPtr Build(std::string_view name) {
             s.Noise(t, 0.04f, 0.8f, 7000, 0.008f, 1500);
             s.Tone(t, 0.05f, 1800, 1500, 0.3f, Env::Percussive);
         }
-        return Make(n, s, 0.7f);
+        return Make(n, s, Bus::World);
     }
     if (name == "BirdCall") {
         Synth s(kFxRate, 0.9f, 4);
@@ -238,13 +250,13 @@ AudioClipPtr Build(std::string_view name) {
             float t = 0.18f * static_cast<float>(i);
             s.Tone(t, 0.1f, 3200, 4600 - 300 * static_cast<float>(i), 0.5f, Env::Swell);
         }
-        return Make(n, s, 0.6f);
+        return Make(n, s, Bus::World);
     }
     if (name == "Deer") {
         Synth s(kFxRate, 0.8f, 6);
         s.Tone(0, 0.55f, 380, 250, 0.7f, Env::Swell, 0.7f);
         s.Noise(0, 0.55f, 0.2f, 1500, 0.3f, 300);
-        return Make(n, s, 0.7f);
+        return Make(n, s, Bus::World);
     }
     if (name == "Dog") {
         Synth s(kFxRate, 0.6f, 8);
@@ -252,7 +264,7 @@ AudioClipPtr Build(std::string_view name) {
             s.Tone(t, 0.13f, 520, 300, 0.7f, Env::Percussive, 1.2f);
             s.Noise(t, 0.12f, 0.4f, 2500, 0.04f, 400);
         }
-        return Make(n, s, 0.8f);
+        return Make(n, s, Bus::World);
     }
     if (name == "Splash") {
         Synth s(kFxRate, 1.0f, 9);
@@ -260,7 +272,7 @@ AudioClipPtr Build(std::string_view name) {
         for (int i = 0; i < 6; ++i)
             s.Tone(0.1f + 0.09f * static_cast<float>(i), 0.06f, 500 + 120 * static_cast<float>(i), 1200, 0.2f,
                    Env::Swell);
-        return Make(n, s, 0.8f);
+        return Make(n, s, Bus::World);
     }
     if (name == "Glass") {
         Synth s(kFxRate, 1.0f, 10);
@@ -268,13 +280,13 @@ AudioClipPtr Build(std::string_view name) {
         for (float f : {2350.0f, 3710.0f, 5120.0f, 6900.0f}) s.Tone(0, 0.8f, f, f * 0.98f, 0.2f, Env::Pluck);
         for (int i = 0; i < 5; ++i)
             s.Noise(0.15f + 0.1f * static_cast<float>(i), 0.05f, 0.3f, 9000, 0.01f, 4000);  // shards
-        return Make(n, s, 0.8f);
+        return Make(n, s, Bus::World);
     }
     if (name == "Click") {
         Synth s(kFxRate, 0.06f, 12);
         s.Tone(0, 0.04f, 2200, 1800, 0.8f, Env::Percussive);
         s.Noise(0, 0.01f, 0.3f, 8000, 0.003f);
-        return Make(n, s, 0.6f);
+        return Make(n, s, Bus::Interface);
     }
     if (name.rfind("Shot", 0) == 0 && name.size() == 5 && name[4] >= '0' && name[4] <= '9')
         return WeaponShotClip(n, kWeaponShots[name[4] - '0']);
@@ -284,7 +296,7 @@ AudioClipPtr Build(std::string_view name) {
         s.Tone(0, 0.03f, 900, 700, 0.7f, Env::Percussive, 0.8f);
         s.Noise(0, 0.02f, 0.5f, 5000, 0.006f, 800);
         s.Noise(0.045f, 0.015f, 0.25f, 7000, 0.004f, 1500);
-        return Make(n, s, 0.6f);
+        return Make(n, s, Bus::World);
     }
     if (name == "Scope") {
         // The eye to the scope: a lens ring turning, then its stop.
@@ -292,7 +304,7 @@ AudioClipPtr Build(std::string_view name) {
         s.Noise(0, 0.22f, 0.4f, 4000, 0.2f, 1500);
         for (int i = 0; i < 5; ++i) s.Noise(0.03f + 0.04f * static_cast<float>(i), 0.01f, 0.3f, 8000, 0.003f, 3000);
         s.Tone(0.24f, 0.05f, 2600, 2300, 0.4f, Env::Percussive);
-        return Make(n, s, 0.5f);
+        return Make(n, s, Bus::World);
     }
     if (name == "NiceShot") return Call(n, {{76, 0.16f}, {83, 0.36f}}, 1.02f, 0.25f, 15);
     if (name == "GreatShot") return Call(n, {{72, 0.12f}, {76, 0.12f}, {79, 0.12f}, {84, 0.42f}}, 1.02f, 0.25f, 16);
@@ -302,7 +314,7 @@ AudioClipPtr Build(std::string_view name) {
         Synth s(kFxRate, 0.2f, 19);
         s.Tone(0, 0.12f, 140, 60, 0.9f, Env::Percussive);
         s.Noise(0, 0.08f, 0.5f, 1200, 0.03f, 100);
-        return Make(n, s, 0.7f);
+        return Make(n, s, Bus::World);
     }
     if (name == "Reward") return Jingle(n, {72, 76, 79, 84, 88}, 0.08f, 0.6f);
     if (name == "Complete") return Jingle(n, {67, 72, 76, 79, 76, 79, 84}, 0.13f, 1.0f);
@@ -322,7 +334,7 @@ AudioClipPtr Build(std::string_view name) {
         s.Tone(0, 0.18f, Note(79), Note(79), 0.5f, Env::Pluck, 0.3f);
         s.Tone(0.12f, 0.5f, Note(86), Note(86), 0.55f, Env::Pluck, 0.3f);
         s.Tone(0.12f, 0.5f, Note(98), Note(98), 0.12f, Env::Pluck);
-        return Make(n, s, 0.5f);
+        return Make(n, s, Bus::Interface);
     }
     return nullptr;
 }

@@ -47,6 +47,10 @@ void GamePlayWiring::Awake() {
     GameManager::hooks.giveWeapon = [set](int slot) {
         if (PlayerWeapons* w = set.get()) w->GiveWeapon(slot);
     };
+    GameManager::hooks.roundsLeft = [set] {
+        PlayerWeapons* w = set.get();
+        return w ? w->RoundsLeft() : -1;
+    };
     InputControl::hooks.LandAll = [] {
         GameManager* gm = GameManager::Instance.get();
         // A key holds the caller's control too: the level controller may have landed this press already.

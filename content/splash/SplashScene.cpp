@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/art/FigureArt.h"
 #include "content/art/SoundArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
@@ -11,6 +12,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/SplashScreen.h"
+#include "game/progress/GameSettings.h"
+#include "game/progress/PrefKey.h"
 #include "game/progress/StoredKeys.h"
 
 namespace rw {
@@ -89,8 +92,42 @@ GameObject* LoadingPanel(GameObject* canvas, SplashScreen* splash) {
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->SetFillAmount(0);
     splash->LoadingBar = bar;
+    Text* prompt = Label("GoOnPrompt", panel, "Press any key to continue", {0.5f, 0.5f}, {0, -85}, {900, 50}, 34, kDim);
+    prompt->gameObject()->SetActive(false);
+    splash->GoOnPrompt = prompt->gameObject();
     panel->SetActive(false);
     return panel;
+}
+
+// A click anywhere on the splash (behind its panels) asks to go on.
+void ClickToGoOn(GameObject* canvas, SplashScreen* splash) {
+    RectTransform* rt = Stretched("SplashGoOn", canvas, {0, 0, 0, 0});
+    rt->gameObject()->GetComponent<Image>()->raycastTarget = true;
+    Handle<SplashScreen> s = splash;
+    rt->gameObject()->AddComponent<Button>()->onClick.AddListener([s] {
+        if (SplashScreen* sp = s.get()) sp->GoOn();
+    });
+}
+
+// What the menu plays from its first frame, made now so it shows at once; the music starts as
+// soon as it is made, at the player's music volume.
+void MenuNeeds(GameObject* root, SplashScreen* splash) {
+    auto* music = GameObject::Create("SplashMusic", root)->AddComponent<AudioSource>();
+    music->playOnAwake = false;
+    music->loop = true;
+    Handle<AudioSource> m = music;
+    splash->MenuNeeds = {
+        [m] {
+            if (AudioSource* a = m.get()) {
+                a->clip = SoundArt::Get("MusicLake");
+                a->volume = GameSettings::Float(PrefKey::MusicValue);
+                a->Play();
+            }
+        },
+        [] { SoundArt::Get("Reward"); },
+        [] { FigureArt::Get("Duck"); },  // the landscape's flocks
+        [] { FigureArt::Get("Bird"); },
+    };
 }
 
 GameObject* ConsentPanel(GameObject* canvas, SplashScreen* splash) {
@@ -129,6 +166,8 @@ void Build(const std::string& privacyLink) {
     canvas->AddComponent<Canvas>();
     Backdrop(canvas);
     Title(canvas);
+    ClickToGoOn(canvas, splash);
+    MenuNeeds(root, splash);
     splash->LoadingPanel = LoadingPanel(canvas, splash);
     // Asked once: an accepted consent is not asked again on the next start.
     if (!Prefs::HasKey(StoredKeys::CosentPanel)) splash->ConsentPanel = ConsentPanel(canvas, splash);

@@ -23,6 +23,7 @@
 #include "engine/core/Handle.h"
 #include "engine/platform/DateTime.h"
 #include "engine/ui/UiEvent.h"
+#include "game/progress/StoredKeys.h"
 
 namespace rw {
 
@@ -30,11 +31,10 @@ class DailyRewards : public Component {
     RW_COMPONENT(DailyRewards)
 
 public:
-    static constexpr std::string_view LastRewardTimeKey = "LastRewardTime";  // round-trip text
-    static constexpr std::string_view LastRewardKey = "LastReward";          // day last claimed, 1-based
-    static constexpr std::string_view DayKey = "Day";                        // written on each claim only
-    // Round-trip text: when the clock was first seen earlier than the last claim; absent otherwise.
-    static constexpr std::string_view ClockBehindKey = "LastRewardClockBehind";
+    static constexpr std::string_view LastRewardTimeKey = StoredKeys::LastRewardTime;
+    static constexpr std::string_view LastRewardKey = StoredKeys::LastReward;
+    static constexpr std::string_view DayKey = StoredKeys::Day;
+    static constexpr std::string_view ClockBehindKey = StoredKeys::LastRewardClockBehind;
 
     // One description per calendar day; its length is the number of days.
     std::vector<std::string> rewards;

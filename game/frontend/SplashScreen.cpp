@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "game/progress/PrefKey.h"
@@ -21,6 +22,18 @@ void SplashScreen::Start() {
 
 Routine SplashScreen::SplashScreenDelay(float waitTime) {
     co_await WaitForSeconds(waitTime);
+    leaving_ = true;
+    SceneManager::LoadScene(std::string(PrefKey::MainMenuSceneName));
+}
+
+bool SplashScreen::asking() const {
+    const ConsentForm* form = ConsentForm::Instance.get();
+    return (ConsentPanel && ConsentPanel->activeSelf()) || (form && form->isShowing());
+}
+
+void SplashScreen::GoOn() {
+    if (leaving_ || !menuReady() || asking()) return;
+    leaving_ = true;
     SceneManager::LoadScene(std::string(PrefKey::MainMenuSceneName));
 }
 
@@ -44,7 +57,18 @@ void SplashScreen::PrivacyPolicy() {
 float SplashScreen::WaitShare(float elapsed) { return std::clamp(elapsed / kDelaySeconds, 0.0f, 1.0f); }
 
 void SplashScreen::Update() {
-    if (LoadingBar) LoadingBar->SetFillAmount(WaitShare(Time::time() - startedAt_));
+    if (needsDone_ < MenuNeeds.size()) {
+        if (MenuNeeds[needsDone_]) MenuNeeds[needsDone_]();
+        ++needsDone_;
+    }
+    // The bar follows the work; with nothing to prepare, the wait.
+    if (LoadingBar)
+        LoadingBar->SetFillAmount(MenuNeeds.empty() ? WaitShare(Time::time() - startedAt_)
+                                                    : static_cast<float>(needsDone_) / MenuNeeds.size());
+    if (GoOnPrompt) GoOnPrompt->SetActive(menuReady() && !asking());
+    // Presses before the menu is ready, or while a privacy question is open, are spent here.
+    const bool pressed = !Input::TakeDevicePress().empty();
+    if (pressed) GoOn();
     const ConsentForm* form = ConsentForm::Instance.get();
     if (ConsentPanel && ConsentPanel->activeSelf() && form && form->isShowing()) {
         ConsentPanel->SetActive(false);

@@ -1,8 +1,12 @@
 #pragma once
 // The first scene's component: shows the loading panel, offers the consent panel (OK stores
 // "CosentPanel" = 1; the privacy button opens `privacyLink` in the browser) and loads "MainMenu"
-// 12 game seconds after the splash started, whenever the player accepts. Main thread.
+// 12 game seconds after the splash started, whenever the player accepts. Meanwhile it prepares
+// what the menu needs, one step a frame, on its loading bar; once that is done a click, a key or a
+// pad button goes straight on, and a player who does nothing still waits the 12 seconds. Main thread.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -27,6 +31,15 @@ public:
     Handle<GameObject> ConsentPanel;
     Handle<AudioSource> MainAudioSource;  // optional: the buttons' click
     AudioClipPtr BtnClickAudio;
+    // What the menu needs made before it can show at once (its sounds and music), one step a frame.
+    std::vector<std::function<void()>> MenuNeeds;
+    Handle<GameObject> GoOnPrompt;  // optional: shown once the menu is ready
+
+    // Every step of MenuNeeds has run.
+    bool menuReady() const { return needsDone_ >= MenuNeeds.size(); }
+    // The player asks to go on (a click on the splash, a key, a pad button): loads "MainMenu" at
+    // once when the menu is ready and no privacy question is open; nothing otherwise.
+    void GoOn();
 
     // Waits `waitTime` game seconds, then loads "MainMenu" directly, replacing the splash.
     Routine SplashScreenDelay(float waitTime);
@@ -42,7 +55,11 @@ public:
     void Update() override;
 
 private:
+    bool asking() const;
+
     float startedAt_ = 0;
+    size_t needsDone_ = 0;
+    bool leaving_ = false;
 };
 
 }  // namespace rw

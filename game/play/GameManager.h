@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "game/play/LevelData.h"
 #include "game/progress/Achievements.h"
+#include "game/progress/HuntJournal.h"
 #include "game/progress/Rewards.h"
 
 namespace rw {
@@ -77,6 +78,7 @@ public:
     bool failed = false;
     bool LevelCompleted = false;
     int totalReward = 0;        // shown on the completion panel
+    HuntOutcome lastHunt;       // the ended hunt's stars and record, for the panels
     bool CaScare = true;        // a scare may be started
     bool misshotdelay = false;  // a miss reaction is running
     bool ishitTarget = false;   // a praise reaction is running; suppresses the miss sound
@@ -96,6 +98,7 @@ public:
         std::function<void(GameObject& deer)> scareDeer;  // the deer's Scare
         std::function<bool()> spawnNextBottle;            // false when the scene has no spawner
         std::function<void(VehicleCall)> vehicle;         // the car's / jet ski's enter and exit
+        std::function<int()> roundsLeft;                  // rounds in every gun the player owns
     };
     static inline Hooks hooks;
 
@@ -103,6 +106,9 @@ public:
     static constexpr int kWeaponSlots = 11;
     static constexpr float kTargetToEndSeconds = 3;
     static constexpr float kLookCameraSeconds = 3;
+    // Game seconds from the last round fired to the failure, so a bird it brought down still counts.
+    static constexpr float kOutOfAmmunitionSeconds = 3;
+    static constexpr const char* kOutOfAmmunitionReason = "Out of ammunition. Restart and make each shot count.";
 
     // The stored volumes onto the sources and the pause sliders, storing nothing.
     void RestoreVolumes();
@@ -153,11 +159,14 @@ public:
 
 private:
     Routine DeActivePlayerAfterDelay();
+    // Hands the hunt under way to the journal; nothing when none is under way.
+    HuntOutcome recordHunt(bool completed);
     Routine shotPlay();
     Routine misshotPlay();
     Routine scareRearm();
     Routine lookCameraShot();
     Routine completeCutscenAfter(float delay);
+    Routine outOfAmmunition();
     void RecordProgress();
     // The tail both level ends share: caller and help lines stopped, the end reported and heard,
     // the player standing with the HUD's `panel` shown. Returns the HUD, null when there is none.
@@ -167,6 +176,8 @@ private:
     void playMusic(const AudioClipPtr& clip);
     static void installFlockHooks();
     static AudioClipPtr pick(const std::vector<AudioClipPtr>& clips);
+
+    bool outOfAmmunition_ = false;  // the failure for want of rounds is on its way
 };
 
 }  // namespace rw

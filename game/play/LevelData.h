@@ -27,6 +27,7 @@ struct LevelData {
     bool drive = false;
     bool walkingStick = false;  // Deer Hunting: the walking joystick shows
     bool bottles = false;       // shooting practice: its targets are bottles, not birds
+    float parSeconds = 0;       // a completion within it is a clean hunt whatever was missed; 0: none
 };
 
 }  // namespace rw

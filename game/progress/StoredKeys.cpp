@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/progress/GameSettings.h"
+#include "kits/ads/ConsentService.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw {
@@ -30,7 +31,8 @@ constexpr StoredKey String(std::string_view key, std::string_view fallback) {
     return {key, KeyForm::Fixed, PrefType::String, true, 0, 0.0f, fallback};
 }
 
-// The weapon screen's video counters, the language keys, the consent flag and the player's settings
+// The weapon screen's video counters, the language keys, the consent flags, the daily reward's keys and
+// the player's settings
 // beyond the two volumes are not PrefKey members.
 constexpr std::array kKeys = {
     Int(PrefKey::LevelsCompleted, KeyForm::PlusIndex),
@@ -53,6 +55,11 @@ constexpr std::array kKeys = {
     Int(StoredKeys::SelectedLang),
     IntNoDefault(StoredKeys::LanguageSelected),
     IntNoDefault(StoredKeys::CosentPanel),
+    IntNoDefault(ads::ConsentService::kStoredKey),  // 1 personalised ads, 2 not; absent: not asked yet
+    String(StoredKeys::LastRewardTime, ""),
+    Int(StoredKeys::LastReward),
+    IntNoDefault(StoredKeys::Day),
+    String(StoredKeys::LastRewardClockBehind, ""),
     // The player's settings beyond the two volumes (GameSettings reads them).
     Float(GameSettings::LookSensitivity, 1, 0.1f, 4),      // factor on the look's base sensitivity
     Float(GameSettings::ZoomLookSensitivity, 1, 0.1f, 4),  // further factor while zoomed

@@ -1,8 +1,9 @@
 #pragma once
 // The table of every stored setting: key (or key prefix), value type, the default a reader passes
 // when the key is missing and the range a checked reader holds it to. Each key's string is written
-// once: PrefKey's members, GameSettings' settings and the few others named here. Readers go to the
-// store directly or through StoredValue; this table is where the defaults are written down once.
+// once: PrefKey's members, GameSettings' settings, the consent kit's answer and the few others named
+// here. Readers go to the store directly or through StoredValue; this table is where the defaults are
+// written down once.
 #include <span>
 #include <string_view>
 
@@ -47,6 +48,12 @@ public:
     static constexpr std::string_view LanguageSelected = "LanguageSelected";     // presence: the panel was opened
     static constexpr std::string_view CosentPanel = "CosentPanel";               // 1: consent accepted at start-up
     static constexpr std::string_view WeaponVideoCounter = "WatchVideoCounter";  // prefix + weapon index
+    // The daily reward calendar's keys.
+    static constexpr std::string_view LastRewardTime = "LastRewardTime";  // round-trip text of the last claim
+    static constexpr std::string_view LastReward = "LastReward";          // day last claimed, 1-based
+    static constexpr std::string_view Day = "Day";                        // written on each claim only
+    // Round-trip text: when the clock was first seen earlier than the last claim; absent otherwise.
+    static constexpr std::string_view LastRewardClockBehind = "LastRewardClockBehind";
 
     // Every stored key and key family, in the order of the settings table.
     static std::span<const StoredKey> All();

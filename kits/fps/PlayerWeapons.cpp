@@ -72,6 +72,19 @@ bool PlayerWeapons::Owns(int slot) const {
     return slots[slot].owned;
 }
 
+int PlayerWeapons::RoundsLeft() const {
+    if (!setUp_) return -1;
+    std::vector<const FpsWeapon*> counted;
+    int rounds = 0;
+    for (const Slot& s : slots) {
+        const FpsWeapon* w = s.weapon.get();
+        if (!s.owned || !w || std::find(counted.begin(), counted.end(), w) != counted.end()) continue;
+        counted.push_back(w);
+        rounds += std::max(w->bulletsLeft, 0) + std::max(w->ammo, 0);
+    }
+    return rounds;
+}
+
 FpsWeapon* PlayerWeapons::currentWeapon() const { return current_ >= 0 ? slots[current_].weapon.get() : nullptr; }
 
 bool PlayerWeapons::SelectSlot(int slot) {

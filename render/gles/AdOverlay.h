@@ -1,8 +1,7 @@
 #pragma once
 // Where ads stand on screen, and their drawing: the ad network's full-screen layer (title, format,
 // countdown, then a close button) and banners as labelled placeholders of their real size. Sizes
-// come in dp; the window is taken for a phone held landscape, kPhoneHeightDp tall, so a banner
-// covers the share of the screen it would there. Rectangles are screen pixels, origin lower-left,
+// come in dp, scaled by the screen's density (BannerGeometry). Rectangles are screen pixels, origin lower-left,
 // as UiDrawList draws; pointer positions are pixels from the top-left, as windows report them.
 #include <string>
 #include <vector>
@@ -18,8 +17,6 @@ class UiDrawList;
 
 class AdOverlay {
 public:
-    static constexpr float kPhoneHeightDp = ads::BannerGeometry::kPhoneHeightDp;
-
     struct Banner {
         ads::AdSize size;  // dp
         ads::AdPosition position;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "content/art/Mix.h"
 #include "content/art/SoundArt.h"
 #include "engine/audio/Audio.h"
 
@@ -34,6 +37,50 @@ TEST(SoundArt, WeaponClassesHaveTheirOwnShots) {
     EXPECT_EQ(SoundArt::Shot(5), SoundArt::Get("ShotRifle"));
     EXPECT_EQ(SoundArt::Shot(9), SoundArt::Get("ShotSniper"));
     EXPECT_NE(SoundArt::Shot(3), SoundArt::Shot(4));
+}
+
+float LoudnessOf(const char* name) {
+    AudioClipPtr c = SoundArt::Get(name);
+    return Mix::LoudnessDb(c->samples(), c->sampleRate());
+}
+
+TEST(SoundArt, ClipsSitAtTheirRowOfTheMixTable) {
+    struct Row {
+        Mix::Bus bus;
+        std::vector<const char*> names;
+    };
+    const Row rows[] = {
+        {Mix::Bus::Weapons, {"Shot0", "Shot3", "Shot6", "Shot9", "ShotShotgun", "ShotRifle", "ShotSniper"}},
+        {Mix::Bus::Voices, {"NiceShot", "GreatShot", "Missed", "TryAgain"}},
+        {Mix::Bus::Music, {"MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"}},
+        {Mix::Bus::World, {"Quack", "Deer", "Dog", "Splash"}},
+        {Mix::Bus::Interface, {"Click", "Reward", "Complete", "Failed"}},
+    };
+    for (const Row& row : rows)
+        for (const char* name : row.names) EXPECT_NEAR(LoudnessOf(name), Mix::LevelDb(row.bus), 0.5f) << name;
+}
+
+TEST(SoundArt, EveryShotStandsOverTheCallsAndTheMusic) {
+    for (int w = 0; w < 10; ++w) {
+        const std::string shot = "Shot" + std::to_string(w);
+        const float level = LoudnessOf(shot.c_str());
+        for (const char* other : {"Missed", "TryAgain", "NiceShot", "GreatShot", "MusicLake", "MusicJungle", "Click"})
+            EXPECT_GT(level, LoudnessOf(other) + 4.0f) << shot << " against " << other;
+    }
+}
+
+TEST(Mix, LoudnessIsTheLoudestWindowAndApplyHoldsThePeak) {
+    std::vector<float> quiet(44100, 0.0f), burst(44100, 0.0f);
+    EXPECT_LE(Mix::LoudnessDb(quiet, 44100), -119.0f);
+    for (size_t i = 0; i < 4410; ++i) burst[20000 + i] = i % 2 ? 0.5f : -0.5f;  // RMS 0.5 for 100 ms
+    EXPECT_NEAR(Mix::LoudnessDb(burst, 44100), -6.02f, 0.05f);
+    // A single spike cannot be raised to the weapons' level without passing the limit.
+    std::vector<float> spike(44100, 0.0f);
+    spike[100] = 0.1f;
+    Mix::Apply(spike, 44100, Mix::Bus::Weapons);
+    EXPECT_NEAR(spike[100], Mix::kPeakLimit, 1e-5f);
+    Mix::Apply(burst, 44100, Mix::Bus::Music);
+    EXPECT_NEAR(Mix::LoudnessDb(burst, 44100), Mix::LevelDb(Mix::Bus::Music), 0.05f);
 }
 
 struct MixFixture : ::testing::Test {

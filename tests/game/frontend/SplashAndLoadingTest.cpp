@@ -10,8 +10,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/SplashScreen.h"
@@ -40,6 +42,8 @@ protected:
             auto* s = root->AddComponent<SplashScreen>();
             s->LoadingPanel = panel;
             s->privacyLink = link;
+            for (int i = 0; i < needSteps; ++i) s->MenuNeeds.push_back([this] { ++stepsRun; });
+            if (withConsentPanel) s->ConsentPanel = GameObject::Create("ConsentPanel", root);
         });
         Application::SetUrlHandler([this](const std::string& url) {
             opened.push_back(url);
@@ -65,7 +69,77 @@ protected:
     }
     std::string link = "https://example.com/privacy";
     std::vector<std::string> opened;
+    int needSteps = 0, stepsRun = 0;
+    bool withConsentPanel = false;
 };
+
+// The menu's needs take a frame each; a key, a pad button or a click goes on only once they are
+// done, and a press made before then is not kept for later.
+TEST_F(SplashTest, APressGoesOnOnlyOnceTheMenuIsReady) {
+    struct Case {
+        const char* what;
+        const char* input;  // a device press, or null for a click on the splash
+        bool consentOpen;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"a key", "J", false, true},
+        {"a pad button", "Gamepad A", false, true},
+        {"a click", nullptr, false, true},
+        {"a key while the privacy question is open", "Return", true, false},
+        {"a click while the privacy question is open", nullptr, true, false},
+    };
+    auto press = [](const Case& c) {
+        if (!c.input) return Splash()->GoOn();
+        Input::DeviceButton(c.input, true);
+        Runtime::Frame();
+        Input::DeviceButton(c.input, false);
+    };
+    for (const Case& c : cases) {
+        needSteps = 40;
+        stepsRun = 0;
+        withConsentPanel = c.consentOpen;
+        SceneManager::LoadScene("Splash");
+        Runtime::Frames(2);
+        const double started = Time::timeAsDouble();
+        ASSERT_FALSE(Splash()->menuReady()) << c.what;
+        press(c);
+        Runtime::Frames(3);
+        EXPECT_EQ(ActiveScene(), "Splash") << c.what << ": went on before the menu was ready";
+        for (int i = 0; i < 100 && !Splash()->menuReady(); ++i) Runtime::Frame();
+        ASSERT_TRUE(Splash()->menuReady()) << c.what;
+        EXPECT_EQ(stepsRun, needSteps) << c.what;
+        Runtime::Frames(3);
+        EXPECT_EQ(ActiveScene(), "Splash") << c.what << ": an early press was kept";
+        press(c);
+        Runtime::Frames(2);
+        EXPECT_EQ(ActiveScene() == "MainMenu", c.goesOn) << c.what;
+        if (c.goesOn) {
+            EXPECT_LT(Time::timeAsDouble() - started, 2.0) << c.what;
+        }
+        // Nobody presses: the menu still comes 12 seconds after the start.
+        if (!c.goesOn) {
+            const double at = SecondsUntilMenu(12);
+            EXPECT_EQ(ActiveScene(), "MainMenu") << c.what;
+            EXPECT_NEAR(at - started, SplashScreen::kDelaySeconds, 0.1) << c.what;
+        }
+    }
+}
+
+TEST_F(SplashTest, TheLoadingBarFollowsTheMenusNeeds) {
+    needSteps = 4;
+    stepsRun = 0;
+    SceneManager::LoadScene("Splash");
+    Runtime::Frame();  // built
+    GameObject* bar = GameObject::Create("Bar");
+    Splash()->LoadingBar = bar->AddComponent<Image>();
+    std::vector<float> fills;
+    for (int i = 0; i < 5; ++i) {
+        Runtime::Frame();
+        fills.push_back(Splash()->LoadingBar->fillAmount());
+    }
+    EXPECT_EQ(fills, (std::vector<float>{0.25f, 0.5f, 0.75f, 1, 1}));
+}
 
 TEST_F(SplashTest, ShowsTheLoadingPanelAndHandsOverToTheMenuTwelveSecondsAfterItStarted) {
     const double started = Time::timeAsDouble();

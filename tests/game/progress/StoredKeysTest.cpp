@@ -71,5 +71,21 @@ TEST(StoredKeysTest, AchievementFamiliesAreFormedByName) {
     EXPECT_EQ(Row(PrefKey::WatchVideoCounter).form, KeyForm::Fixed);
 }
 
+TEST(StoredKeysTest, TheConsentAnswerAndTheDailyRewardKeysAreRows) {
+    struct Case {
+        std::string_view key;
+        PrefType type;
+        bool hasDefault;
+    };
+    for (const Case& c : {Case{"ADS_CONSENT", PrefType::Int, false}, Case{"LastRewardTime", PrefType::String, true},
+                          Case{"LastReward", PrefType::Int, true}, Case{"Day", PrefType::Int, false},
+                          Case{"LastRewardClockBehind", PrefType::String, true}}) {
+        const StoredKey& row = Row(c.key);
+        EXPECT_EQ(row.form, KeyForm::Fixed) << c.key;
+        EXPECT_EQ(row.type, c.type) << c.key;
+        EXPECT_EQ(row.hasDefault, c.hasDefault) << c.key;
+    }
+}
+
 }  // namespace
 }  // namespace rw

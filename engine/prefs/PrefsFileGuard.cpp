@@ -189,8 +189,11 @@ std::string PrefsFileGuard::Foreign(const fs::path& path) {
     while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-        // Our file holds one table; a file whose only table is "prefs" is ours in another shape.
+        // Our file holds the "prefs" table and the game's "journal_" tables and their indexes.
         if (type && name && std::strcmp(type, "table") == 0 && std::strcmp(name, "prefs") == 0) continue;
+        if (type && name && (std::strcmp(type, "table") == 0 || std::strcmp(type, "index") == 0) &&
+            std::strncmp(name, "journal_", 8) == 0)
+            continue;
         if (count++ < 3)
             others += (others.empty() ? "" : ", ") + std::string(type ? type : "?") + " " + (name ? name : "?");
     }

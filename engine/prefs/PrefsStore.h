@@ -120,6 +120,10 @@ public:
     // Background checkpoints completed so far; 0 for in-memory stores.
     uint64_t checkpoints() const;
 
+    // The open connection, for the game's own tables kept beside the settings (their names start
+    // "journal_"). It changes when the store moves to memory, so it is asked for at each use.
+    sqlite3* connection() const { return db_; }
+
 private:
     PrefsStore(sqlite3* db, std::unique_ptr<PrefsStatements> stmts, std::filesystem::path path, PrefsSource source);
     // Binds `key` to the lookup statement and steps it; true when positioned on the key's row.

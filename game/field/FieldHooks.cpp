@@ -4,11 +4,15 @@
 #include "game/field/BottleSpawner.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
+#include "game/field/HitZones.h"
 #include "game/field/Hit_Body.h"
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "kits/fps/FpsWeapon.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/progress/HuntLog.h"
 #include "kits/fps/PlayerWeapons.h"
 
 namespace rw {
@@ -19,7 +23,25 @@ namespace {
 struct ShotTally {
     bool target = false;  // the quarry or glass
     bool other = false;
+    ShotRecord record;  // for the journal: the first target struck, else the nearest thing
+    float nearest = 0;  // metres to the nearest thing struck; 0: nothing yet
 };
+
+// What a struck target is, for the journal.
+std::string Species(const GameObject& struck) {
+    if (struck.CompareTag("Glass")) return "Bottle";
+    if (struck.GetComponent<DeerCustomAi_Script>()) return "Deer";
+    return struck.name();
+}
+
+HitZone Zone(const RaycastHit& hit, const GameObject& struck) {
+    const Vector3 local = struck.transform().InverseTransformPoint(hit.point);
+    if (auto* body = struck.GetComponent<CapsuleCollider>(); body && struck.GetComponent<DeerCustomAi_Script>())
+        return HitZones::Deer(local - body->center() + Vector3{0, body->height() / 2, 0}, body->radius(),
+                              body->height());
+    if (auto* round = struck.GetComponent<SphereCollider>()) return HitZones::Bird(local, round->radius());
+    return HitZone::None;
+}
 ShotTally tally;
 
 }  // namespace
@@ -61,8 +83,20 @@ void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
     const bool quarry = struck->layer() == kQuarryLayer;
     const bool target = quarry || struck->CompareTag("Glass");
     // Whether the shot was a miss is told when it is over, from all its rays.
+    if (target && !tally.target) {
+        tally.record.hit = true;
+        tally.record.distance = hit.distance;
+        tally.record.species = Species(*struck);
+        tally.record.zone = quarry ? Zone(hit, *struck) : HitZone::None;
+    }
+    if (tally.nearest <= 0 || hit.distance < tally.nearest) tally.nearest = hit.distance;
     (target ? tally.target : tally.other) = true;
-    if (quarry) damageQuarry(hit, weapon, *struck);
+    if (quarry) {
+        auto* health = struck->GetComponent<DuckHealthDamge>();
+        const bool standing = health && health->Current_Health > 0;
+        damageQuarry(hit, weapon, *struck);
+        if (standing && health->Current_Health <= 0) ++tally.record.taken;
+    }
     // The hit marker, for an animal or a bottle as it was struck: the damage may have moved a fallen
     // one off the quarry layer.
     if (Crosshair* aim = Crosshair::Instance.get(); aim && target) aim->ShowHit();
@@ -83,9 +117,15 @@ void FieldHooks::damageQuarry(const RaycastHit& hit, FpsWeapon& weapon, GameObje
     if (auto* health = struck.GetComponent<DuckHealthDamge>()) health->getHit(damage);
 }
 
-void FieldHooks::OnShotEnd(FpsWeapon&) {
-    const ShotTally shot = tally;
+void FieldHooks::OnShotEnd(FpsWeapon& weapon) {
+    ShotTally shot = tally;
     tally = {};
+    // A melee swing is no shot fired.
+    if (HuntLog::active() && !weapon.meleeActive()) {
+        shot.record.weapon = weapon.name;
+        if (!shot.record.hit) shot.record.distance = shot.nearest;
+        HuntLog::Shot(shot.record);
+    }
     if (!shot.other || shot.target) return;
     if (GameManager* gm = GameManager::Instance.get()) gm->MissTarget();
 }

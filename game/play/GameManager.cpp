@@ -1,12 +1,14 @@
 #include "game/play/GameManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Haptics.h"
 #include "engine/prefs/Prefs.h"
@@ -21,6 +23,8 @@
 #include "game/progress/GameMode.h"
 #include "engine/audio/AudioListener.h"
 #include "game/progress/GameSettings.h"
+#include "game/progress/HuntJournal.h"
+#include "game/progress/HuntLog.h"
 #include "game/progress/ModeLevels.h"
 #include "game/progress/StoredValue.h"
 #include "game/progress/PrefKey.h"
@@ -218,11 +222,7 @@ void GameManager::Init_Mode() {
     LevelInitialize();
 }
 
-bool GameManager::HasNoCaller(int mode, int level) const {
-    return mode == GameMode::DuckHunting &&
-           std::find(duckHuntingLevelsWithoutCaller.begin(), duckHuntingLevelsWithoutCaller.end(), level) !=
-               duckHuntingLevelsWithoutCaller.end();
-}
+bool GameManager::HasNoCaller() const { return Sel::SelectedMode == GameMode::DuckHunting && CurrentLevel.noCaller; }
 
 void GameManager::showScore() {
     if (UI_MangerGamePlay* ui = hud())
@@ -232,6 +232,7 @@ void GameManager::showScore() {
 void GameManager::LevelInitialize() {
     UI_MangerGamePlay* ui = hud();
     const int mode = Sel::SelectedMode, level = Sel::SelectedLevel;
+    HuntLog::Start(mode, level, Time::time());
     if (ui) ui->SetText(ui->LevelNo, std::to_string(SaturatingAdd(level, 1)));
     showScore();
 
@@ -262,7 +263,7 @@ void GameManager::LevelInitialize() {
         }
     } else if (mode == GameMode::DuckHunting) {
         if (ui) {
-            const bool noCaller = HasNoCaller(mode, level);
+            const bool noCaller = HasNoCaller();
             if (noCaller) {
                 SetActive(ui->PlayerJoystick, false);
                 SetActive(ui->SprintBtn, false);
@@ -279,6 +280,7 @@ void GameManager::LevelInitialize() {
 
 void GameManager::DeerHuntingLevelinit() {
     UI_MangerGamePlay* ui = hud();
+    HuntLog::Start(Sel::SelectedMode, Sel::SelectedLevel, Time::time());
     if (ui) ui->SetText(ui->LevelNo, std::to_string(SaturatingAdd(Sel::SelectedLevel, 1)));
     showScore();
     placeAt(Player, CurrentLevel.playerPos, false);
@@ -558,9 +560,10 @@ Routine GameManager::LevelComplete(float delay) {
     const LevelRewards r = LevelRewardsFor(EnemiesKilledCounter, rewardRates);
     totalReward = r.total;
     {
-        PrefsTransaction won;  // the rewards, the next level and the achievement counters together
+        PrefsTransaction won;  // the rewards, the next level, the achievement counters and the hunt together
         if (ui) ui->SetCompleteRewardsText(r.level, r.appreciation, r.accuracy, r.total);
         RecordProgress();
+        lastHunt = recordHunt(true);
     }
     backUpProgress();
 }
@@ -589,7 +592,16 @@ Routine GameManager::LevelFailed(float delay) {
     if (delay > 0) co_await WaitForSeconds(delay);
     if (failed || LevelCompleted) co_return;
     endLevel(false, LevelFailedaudio, &UI_MangerGamePlay::FailedPanel);
+    lastHunt = recordHunt(false);
     backUpProgress();  // the kills counted toward achievements
+}
+
+HuntOutcome GameManager::recordHunt(bool completed) {
+    if (!HuntLog::active() || !Prefs::IsInstalled()) return {};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const HuntRecord hunt = HuntLog::Finish(completed, Time::time(),
+                                            std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    return HuntJournal::Record(Prefs::Store(), hunt, CurrentLevel.parSeconds);
 }
 
 }  // namespace rw

@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "game/play/LevelData.h"
 #include "game/progress/Achievements.h"
+#include "game/progress/HuntJournal.h"
 #include "game/progress/Rewards.h"
 
 namespace rw {
@@ -77,16 +78,16 @@ public:
     bool failed = false;
     bool LevelCompleted = false;
     int totalReward = 0;        // shown on the completion panel
+    HuntOutcome lastHunt;       // the ended hunt's stars and record, for the panels
     bool CaScare = true;        // a scare may be started
     bool misshotdelay = false;  // a miss reaction is running
     bool ishitTarget = false;   // a praise reaction is running; suppresses the miss sound
 
     // Designer-tuned, set from data/gameplay.json by the scene builder.
     RewardRates rewardRates;
-    float scareRearmSeconds = 5;                               // game seconds before a scare may start again
-    std::vector<int> duckHuntingLevelsWithoutCaller = {4, 9};  // no bird caller, no walking
-    // True for a level that is played without the bird caller.
-    bool HasNoCaller(int mode, int level) const;
+    float scareRearmSeconds = 5;  // game seconds before a scare may start again
+    // True when the current level is a Duck Hunting one played without the bird caller.
+    bool HasNoCaller() const;
 
     // Calls into parts wired in by the scene builder (the player kit, deer, bottles, vehicles). Each
     // may be empty; an empty one is skipped.
@@ -157,6 +158,8 @@ public:
 
 private:
     Routine DeActivePlayerAfterDelay();
+    // Hands the hunt under way to the journal; nothing when none is under way.
+    HuntOutcome recordHunt(bool completed);
     Routine shotPlay();
     Routine misshotPlay();
     Routine scareRearm();

@@ -17,6 +17,7 @@ namespace rw {
 
 void FpsWeapon::ApplyStats(const WeaponStats& s) {
     catalogueIndex = s.index;
+    name = s.name;
     damage = s.damage;
     meleeDamage = s.meleeDamage;
     fireRate = s.fireRate;

@@ -11,6 +11,7 @@
 // A projectile's damage halves every `halfDamageRange` metres it flies; melee damage does not fall.
 // Units: metres, degrees, seconds of game time.
 #include <cstdint>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,7 @@ public:
 
     int weaponNumber = 0;       // the slot it sits in; set by the weapon set
     int catalogueIndex = -1;    // its catalogue record, -1 when built by hand
+    std::string name;           // its catalogue name; "" when built by hand
     int damage = 100;           // per ray that strikes, at the muzzle
     float meleeDamage = 50;     // while a melee attack is active
     float fireRate = 0.5f;      // seconds between shots, > 0

@@ -1,0 +1,97 @@
+#pragma once
+// The hunting journal: every shot of every hunt (a level played to its end, won or lost), kept in
+// tables of their own in the settings store's database, beside the settings and never in them.
+//
+// Bounded: the last kKeptHunts hunts keep their shots; an older hunt is deleted with its shots once
+// its numbers are in the totals (per mode and species) and the level records (per mode and level),
+// which are updated as each hunt is written, so nothing the journal shows is ever lost to the bound.
+// Each hunt is written in one transaction: a run killed half-way keeps all of it or none.
+//
+// A journal table that is not as this build writes it (a damaged or hand-edited one) is moved aside
+// as journal_damaged_* and the journal starts over; the settings are never touched.
+// Main thread, on the installed store's connection.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rw {
+
+class PrefsStore;
+
+// Where on the animal a shot struck. Deer: head, neck, heart and lungs, body, legs; birds: body, wing.
+enum class HitZone : int { None = 0, Head = 1, Neck = 2, HeartLungs = 3, Body = 4, Legs = 5, Wing = 6 };
+const char* HitZoneName(HitZone zone);  // "head", "neck", "heart-lungs", "body", "legs", "wing", ""
+
+struct ShotRecord {
+    std::string weapon;   // the weapon's catalogue name
+    float distance = 0;   // metres to what the shot struck; 0 when it struck nothing
+    bool hit = false;     // it struck the quarry or a bottle
+    std::string species;  // what it struck: "Deer", "Duck", a bird's name, "Bottle"; "" for a miss
+    HitZone zone = HitZone::None;
+    int taken = 0;  // animals that died of it (a shotgun's pellets may drop two)
+};
+
+struct HuntRecord {
+    int mode = 0;
+    int level = 0;
+    bool completed = false;
+    float seconds = 0;  // from the level's start to its end, game time
+    int64_t at = 0;     // when it ended, seconds since 1970 (UTC)
+    std::vector<ShotRecord> shots;
+};
+
+// Stars for a hunt: none for a failed one; three for a clean completion (no miss, or within the
+// level's par time when it sets one, > 0); two when at least half the shots hit; else one.
+int HuntStars(const HuntRecord& hunt, float parSeconds);
+
+struct SpeciesTotals {
+    int mode = 0;
+    std::string species;  // "" holds the shots that struck nothing of the quarry
+    int64_t taken = 0, shots = 0, hits = 0;
+    float longest = 0;  // metres, the longest shot that hit
+};
+
+struct LevelBest {
+    int mode = 0, level = 0;
+    float bestSeconds = 0;  // the fastest completion; 0: none yet
+    int stars = 0;          // the best stars
+};
+
+struct HuntSummary {
+    int64_t id = 0;
+    int mode = 0, level = 0;
+    bool completed = false;
+    float seconds = 0;
+    int64_t at = 0;
+    int shots = 0, hits = 0, taken = 0, stars = 0;
+};
+
+// What a written hunt changed in the level's records.
+struct HuntOutcome {
+    bool written = false;
+    int stars = 0;
+    bool newRecord = false;  // more stars or a faster completion than the level's record before it
+};
+
+class HuntJournal {
+public:
+    static constexpr int kKeptHunts = 500;
+
+    // Creates the tables where missing and moves aside ones not shaped as expected. False when the
+    // connection refuses even a fresh journal (the journal then stays empty for the run).
+    static bool Open(PrefsStore& store);
+    // Writes one hunt, its totals and its level record, in one transaction.
+    static HuntOutcome Record(PrefsStore& store, const HuntRecord& hunt, float parSeconds);
+
+    static std::vector<SpeciesTotals> Totals(PrefsStore& store);
+    static std::vector<LevelBest> Levels(PrefsStore& store);
+    static std::optional<LevelBest> Level(PrefsStore& store, int mode, int level);
+    // The newest hunts first.
+    static std::vector<HuntSummary> Recent(PrefsStore& store, int count);
+    // The shots of a kept hunt, in the order fired; empty once the hunt has been summarised.
+    static std::vector<ShotRecord> Shots(PrefsStore& store, int64_t huntId);
+    static int64_t KeptHunts(PrefsStore& store);
+};
+
+}  // namespace rw

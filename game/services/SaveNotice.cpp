@@ -1,8 +1,10 @@
 #include "game/services/SaveNotice.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "engine/prefs/Prefs.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 
@@ -10,10 +12,14 @@ std::string SaveNotice::RestoredMessage(std::chrono::system_clock::time_point ta
     const std::time_t t = std::chrono::system_clock::to_time_t(taken);
     std::tm local{};
     localtime_r(&t, &local);
-    char when[64];
-    std::strftime(when, sizeof when, "%B %Y, %H:%M", &local);
-    return "Saved progress was damaged. It was restored from the backup of " + std::to_string(local.tm_mday) + " " +
-           when + ".";
+    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
+    const std::string when = std::to_string(local.tm_mday) + " " + kMonths[local.tm_mon % 12] + " " +
+                             std::to_string(local.tm_year + 1900) + ", " + clock;
+    return loc::Localization::Fill(loc::Localization::Translate(kRestoredMessage),
+                                   {loc::Localization::Translate(when)});
 }
 
 void SaveNotice::Update() {
@@ -22,7 +28,7 @@ void SaveNotice::Update() {
     if (!toldRestore_) {
         toldRestore_ = true;
         if (store.source() == PrefsSource::RestoredFromBackup && store.restoredBackupTime()) {
-            show(RestoredMessage(*store.restoredBackupTime()));
+            show(RestoredMessage(*store.restoredBackupTime()), false);
             return;
         }
         if (store.source() == PrefsSource::FreshAfterDamage) {
@@ -35,8 +41,11 @@ void SaveNotice::Update() {
     show(kMessage);
 }
 
-void SaveNotice::show(const std::string& message) {
-    if (Text* label = NoticeLabel.get()) label->text = message;
+void SaveNotice::show(const std::string& message, bool localize) {
+    if (Text* label = NoticeLabel.get()) {
+        label->text = message;
+        label->localize = localize;
+    }
     if (GameObject* text = NoticeText.get()) {
         showing_ = true;
         text->SetActive(true);

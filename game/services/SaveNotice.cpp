@@ -23,12 +23,19 @@ std::string SaveNotice::RestoredMessage(std::chrono::system_clock::time_point ta
 }
 
 void SaveNotice::Update() {
+    if (showing_ && restoredAt_ && Text::TranslationGeneration() != generation_) {
+        // A language chosen while the restored notice shows: its date is written again in it.
+        generation_ = Text::TranslationGeneration();
+        if (Text* label = NoticeLabel.get()) label->text = RestoredMessage(*restoredAt_);
+    }
     if (showing_ || !Prefs::IsInstalled()) return;
     const PrefsStore& store = Prefs::Store();
     if (!toldRestore_) {
         toldRestore_ = true;
         if (store.source() == PrefsSource::RestoredFromBackup && store.restoredBackupTime()) {
-            show(RestoredMessage(*store.restoredBackupTime()), false);
+            restoredAt_ = store.restoredBackupTime();
+            generation_ = Text::TranslationGeneration();
+            show(RestoredMessage(*restoredAt_), false);
             return;
         }
         if (store.source() == PrefsSource::FreshAfterDamage) {
@@ -57,6 +64,7 @@ Routine SaveNotice::hideLater() {
     co_await WaitForSecondsRealtime(kShowSeconds);
     if (GameObject* text = NoticeText.get()) text->SetActive(false);
     showing_ = false;
+    restoredAt_.reset();
 }
 
 }  // namespace rw

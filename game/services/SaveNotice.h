@@ -6,6 +6,8 @@
 // sentence. Watches the installed store every frame, so a disk that fills mid-run is told too; a
 // restore is told first, then a store that stops saving. Main thread.
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +45,8 @@ private:
     bool told_ = false;         // the store is not saving, and the player was told
     bool toldRestore_ = false;  // what happened at the start was told
     bool showing_ = false;
+    std::optional<std::chrono::system_clock::time_point> restoredAt_;  // while the restored notice shows
+    uint64_t generation_ = 0;                                          // the translations its words were written in
 };
 
 }  // namespace rw

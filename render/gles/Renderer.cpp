@@ -582,12 +582,13 @@ void Renderer::drawHeld(const Frame& f) {
     glClear(GL_DEPTH_BUFFER_BIT);
     const Mat4 near = Mat4::Perspective(ViewModel::kFieldOfView, f.aspect, 0.02f, 10.0f) * f.view;
     useLit(g.mesh, f, near);
-    const SceneBatcher::Instance pair[2] = {held->at, held->at};
+    const SceneBatcher::Instance slots[3] = {held->at, held->at, held->at};
     glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof pair, pair, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof slots, slots, GL_STREAM_DRAW);
     glEnable(GL_CULL_FACE);
     size_t slot = 0;
-    for (const auto& mesh : {held->weapon, held->hands}) {
+    for (const auto& mesh : {held->weapon, held->hands, held->flash}) {
+        if (!mesh) continue;
         GpuMesh& m = g.meshFor(mesh);
         bindInstances(m.vao, slot++);
         glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);

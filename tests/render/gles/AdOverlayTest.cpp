@@ -93,9 +93,11 @@ TEST(AdOverlay, TheLayerCoversTheScreenWithACountdownThenACloseButton) {
         return out;
     };
     // No font in tests: the shapes are drawn, the labels dropped.
-    EXPECT_EQ(names(Layer(false)), "Banner BannerFace AdLayer AdCard ");
-    EXPECT_EQ(names(Layer(true)), "Banner BannerFace AdLayer AdCard AdClose ");
-    EXPECT_EQ(names({}), "Banner BannerFace ");
+    // The creatives: a picture and a button on the banner and on the card, the countdown then the close.
+    EXPECT_EQ(names(Layer(false)),
+              "Banner BannerPicture BannerButton AdLayer AdCard AdPicture AdButton AdCountdownRing ");
+    EXPECT_EQ(names(Layer(true)), "Banner BannerPicture BannerButton AdLayer AdCard AdPicture AdButton AdClose ");
+    EXPECT_EQ(names({}), "Banner BannerPicture BannerButton ");
 }
 
 TEST(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) {

@@ -147,11 +147,11 @@ void BuildCurrencyPanels(const MenuBuild& b, GameObject* canvas) {
         Added(b, canvas, k);
     }
     GameObject* panel = nullptr;
-    GameObject* card = W::Modal("VideoNotAvailable", canvas, "NO VIDEO", {1100, 520}, &panel);
+    GameObject* card = nullptr;
+    b.menu->VideoNotAvailableText = W::MessageCard("VideoNotAvailable", canvas, "NO VIDEO",
+                                                   RewardedGrant::Message(RewardedGrant::NoVideo::NotLoaded), &panel,
+                                                   &card, "VideoNotAvailableMessage");
     b.menu->VideoNotAvailable = panel;
-    b.menu->VideoNotAvailableText = W::Label("VideoNotAvailableMessage", card,
-                                             RewardedGrant::Message(RewardedGrant::NoVideo::NotLoaded), kCentre,
-                                             {0, 30}, {960, 160}, 42);
     CloseButton(b, card, &Sel::VideoNotAvailable, "VideoNotAvailable", "OK", {0, 90});
 }
 

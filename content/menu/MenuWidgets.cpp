@@ -71,6 +71,13 @@ GameObject* MenuWidgets::Modal(const std::string& name, GameObject* canvas, cons
     return card;
 }
 
+Text* MenuWidgets::MessageCard(const std::string& name, GameObject* canvas, const std::string& title,
+                               const std::string& message, GameObject** panel, GameObject** card,
+                               const std::string& messageName) {
+    *card = Modal(name, canvas, title, {1100, 520}, panel);
+    return Label(messageName, *card, message, {0.5f, 0.5f}, {0, 30}, {960, 160}, 42);
+}
+
 GameObject* MenuWidgets::Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                               Color color) {
     return Picture(name, parent, {0.5f, 0.5f}, position, size, color)->gameObject();

@@ -144,8 +144,8 @@ void Actions(const MenuBuild& b, WS* ws, GameObject* panel) {
 GameObject* Notice(GameObject* canvas, const std::string& name, const std::string& title, const std::string& message,
                    std::function<void(const Handle<GameObject>&)> close) {
     GameObject* panel = nullptr;
-    GameObject* card = W::Modal(name, canvas, title, {1100, 520}, &panel);
-    W::Label("Message", card, message, kCentre, {0, 30}, {960, 160}, 42);
+    GameObject* card = nullptr;
+    W::MessageCard(name, canvas, title, message, &panel, &card);
     Handle<GameObject> self(panel);
     W::MakeButton(
         "ClosePanel_" + name, card, "OK", {0.5f, 0}, {0, 90}, {300, 110}, [close, self] { close(self); }, 44);

@@ -569,6 +569,7 @@ Routine GameManager::LevelComplete(float delay) {
         RecordProgress();
         lastHunt = recordHunt(true);
     }
+    if (ui) ui->ShowNewRecord(lastHunt.newRecord);
     backUpProgress();
 }
 

@@ -37,6 +37,7 @@
 #include "game/progress/GameSettings.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/ads/AdNetwork.h"
+#include "kits/ads/BannerGeometry.h"
 #include "render/gles/AdOverlay.h"
 #include "render/gles/Screenshot.h"
 
@@ -298,7 +299,11 @@ bool WindowRun::Pump() {
     if (GameObject* cam = GameObject::Find("PreviewCamera"))
         if (auto* fc = cam->GetComponent<FreeCamera>()) fc->input = window_.look();
     const Vector2 screen{static_cast<float>(window_.pixelWidth()), static_cast<float>(window_.pixelHeight())};
+    // A high-density screen draws a dp over more pixels, as a phone does.
+    ads::BannerGeometry::SetDensity(window_.pointScale());
     ads::AdNetwork::Shared()->SetScreenWidthDp(AdOverlay::ScreenWidthDp(screen));
+    ads::AdNetwork::Shared()->SetScreenHeightDp(
+        std::max(1, static_cast<int>(screen.y / ads::BannerGeometry::PixelsPerDp(screen))));
     if (previewAdded_) runner_->Step();
     return !driver_.quitRequested();
 }

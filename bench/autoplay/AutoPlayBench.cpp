@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "app/driver/HeadlessDriver.h"
@@ -21,6 +22,14 @@ void BM_AllLevels(benchmark::State& state) {
     static test::ScratchBoot run("rw-bench-autoplay");
     const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
     double simulated = 0, playing = 0, total = 0;
+    // The process's CPU time (every thread) as well: on a busy machine it moves far less than the
+    // wall clock.
+    const auto cpuSeconds = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    const double cpuFrom = cpuSeconds();
     int levels = 0, won = 0;
     for (auto _ : state) {
         for (int mode = 0; mode < LevelTables::kModes; ++mode)
@@ -49,7 +58,9 @@ void BM_AllLevels(benchmark::State& state) {
                 won += r.outcome == AutoPlayResult::Outcome::Completed;
             }
     }
+    const double cpu = cpuSeconds() - cpuFrom;
     state.counters["levels"] = levels;
+    state.counters["x_cpu_with_startup"] = cpu > 0 ? simulated / cpu : 0;
     state.counters["won"] = won;
     state.counters["simulated_s"] = simulated;
     state.counters["x_realtime_play"] = playing > 0 ? simulated / playing : 0;

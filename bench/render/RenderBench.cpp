@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -57,7 +58,16 @@ void main() {
 
 struct AnchorFigures {
     double median_ms = std::nan(""), p99_ms = std::nan("");
+    double cpu_ms = std::nan("");  // CPU time a frame over every thread of the process
 };
+
+// CPU time of the whole process (the rasteriser's threads included), milliseconds. On a busy
+// machine it moves far less than the wall clock.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 AnchorFigures MeasureAnchor(int frames) {
     AnchorFigures figures;
@@ -97,7 +107,9 @@ AnchorFigures MeasureAnchor(int frames) {
     glEnable(GL_DEPTH_TEST);
     program.Use();
     std::vector<double> times;
+    double cpuFrom = 0;
     for (int frame = 0; frame < frames; ++frame) {
+        if (frame == 20) cpuFrom = ProcessCpuMs();
         const auto start = std::chrono::steady_clock::now();
         window.Pump();
         glViewport(0, 0, window.pixelWidth(), window.pixelHeight());
@@ -110,6 +122,8 @@ AnchorFigures MeasureAnchor(int frames) {
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    glFinish();
+    if (frames > 20) figures.cpu_ms = (ProcessCpuMs() - cpuFrom) / (frames - 20);
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vao);
     std::sort(times.begin(), times.end());
@@ -136,13 +150,14 @@ void BM_Anchor20000TrianglesAt1280x720(benchmark::State& state) {
     for (auto _ : state) figures = MeasureAnchor(300);
     state.counters["median_ms"] = figures.median_ms;
     state.counters["p99_ms"] = figures.p99_ms;
+    state.counters["cpu_ms"] = figures.cpu_ms;
 }
 BENCHMARK(BM_Anchor20000TrianglesAt1280x720)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Runs `script` through the window loop with `args`; false (the benchmark skipped) when it cannot.
 // `replies` gets the script's replies.
-bool RunScript(benchmark::State& state, const std::string& script, std::vector<std::string> args,
-               std::string& replies) {
+bool RunScript(benchmark::State& state, const std::string& script, std::vector<std::string> args, std::string& replies,
+               double* cpuMs = nullptr) {
     std::string why;
     if (!rw::GameWindow::DisplayAvailable(why)) {
         state.SkipWithError(("no display: " + why + " (run under xvfb-run)").c_str());
@@ -164,7 +179,9 @@ bool RunScript(benchmark::State& state, const std::string& script, std::vector<s
     rw::Log::SetEcho(false);
     std::ostringstream out, err;
     int status = 0;
+    const double cpuFrom = ProcessCpuMs();
     for (auto _ : state) status = rw::WindowApp::Main(options, out, err);
+    if (cpuMs) *cpuMs = ProcessCpuMs() - cpuFrom;
     rw::Log::SetEcho(true);
     fs::remove_all(folder);
     replies = out.str();
@@ -178,12 +195,17 @@ bool RunScript(benchmark::State& state, const std::string& script, std::vector<s
 // Runs `script` and reports its last framestats and the time to the first drawn frame.
 void RunWindowScript(benchmark::State& state, const std::string& script, std::vector<std::string> args) {
     std::string out;
-    if (!RunScript(state, script, std::move(args), out)) return;
+    double cpuMs = 0;
+    if (!RunScript(state, script, std::move(args), out, &cpuMs)) return;
     // The script's last framestats covers the frames with the ducks in the air.
     std::string stats;
+    double frames = 0;
     std::istringstream replies(out);
     for (std::string line; std::getline(replies, line);)
-        if (line.find("frames=") != std::string::npos) stats = line;
+        if (line.find("frames=") != std::string::npos) {
+            stats = line;
+            frames += Figure(line, "frames");
+        }
     double firstFrame = std::nan("");
     for (const std::string& line : rw::Log::Drain())
         if (size_t at = line.find("first frame drawn "); at != std::string::npos)
@@ -199,6 +221,10 @@ void RunWindowScript(benchmark::State& state, const std::string& script, std::ve
     state.counters["rss_MB"] = Figure(stats, "rss_MB");
     state.counters["first_frame_ms"] = firstFrame;
     state.counters["over_anchor"] = Figure(stats, "median_ms") / Anchor().median_ms;
+    // Every frame of the run, its start-up included, against the anchor's: the steadier figure on a
+    // busy machine.
+    state.counters["cpu_ms_per_frame"] = frames > 0 ? cpuMs / frames : std::nan("");
+    state.counters["cpu_over_anchor"] = frames > 0 ? cpuMs / frames / Anchor().cpu_ms : std::nan("");
 }
 
 void BM_DuckHuntingLevel0At1280x720(benchmark::State& state) {

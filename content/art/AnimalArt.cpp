@@ -15,16 +15,22 @@ struct BirdPalette {
 
 BirdPalette PaletteFor(std::string_view kind) {
     if (kind == "Bird")
-        return {{0.55f, 0.57f, 0.62f}, {0.62f, 0.52f, 0.58f}, {0.42f, 0.45f, 0.52f}, {0.3f, 0.55f, 0.45f},
-                {0.25f, 0.22f, 0.2f},  {0.5f, 0.53f, 0.6f},   {0.2f, 0.2f, 0.25f},   {0.3f, 0.3f, 0.35f},
+        return {{0.55f, 0.57f, 0.62f}, {0.62f, 0.52f, 0.58f},
+                {0.42f, 0.45f, 0.52f}, {0.3f, 0.55f, 0.45f},
+                {0.25f, 0.22f, 0.2f},  {0.5f, 0.53f, 0.6f},
+                {0.2f, 0.2f, 0.25f},   {0.3f, 0.3f, 0.35f},
                 {0.75f, 0.35f, 0.35f}, 0.7f};
     if (kind == "Crow")
-        return {{0.12f, 0.12f, 0.14f}, {0.15f, 0.15f, 0.17f}, {0.1f, 0.1f, 0.12f}, {0.12f, 0.12f, 0.14f},
-                {0.08f, 0.08f, 0.08f}, {0.1f, 0.1f, 0.13f},   {0.2f, 0.2f, 0.3f},    {0.08f, 0.08f, 0.1f},
+        return {{0.12f, 0.12f, 0.14f}, {0.15f, 0.15f, 0.17f},
+                {0.1f, 0.1f, 0.12f},   {0.12f, 0.12f, 0.14f},
+                {0.08f, 0.08f, 0.08f}, {0.1f, 0.1f, 0.13f},
+                {0.2f, 0.2f, 0.3f},    {0.08f, 0.08f, 0.1f},
                 {0.1f, 0.1f, 0.1f},    0.8f};
     // Mallard drake: green head, white collar, chestnut breast, grey flanks, blue wing patch.
-    return {{0.6f, 0.58f, 0.55f}, {0.45f, 0.24f, 0.14f}, {0.05f, 0.38f, 0.16f}, {0.95f, 0.95f, 0.92f},
-            {0.95f, 0.78f, 0.15f}, {0.45f, 0.4f, 0.34f},  {0.15f, 0.25f, 0.75f}, {0.08f, 0.08f, 0.08f},
+    return {{0.6f, 0.58f, 0.55f},  {0.45f, 0.24f, 0.14f},
+            {0.05f, 0.38f, 0.16f}, {0.95f, 0.95f, 0.92f},
+            {0.95f, 0.78f, 0.15f}, {0.45f, 0.4f, 0.34f},
+            {0.15f, 0.25f, 0.75f}, {0.08f, 0.08f, 0.08f},
             {0.95f, 0.5f, 0.1f},   1.0f};
 }
 
@@ -55,7 +61,8 @@ std::shared_ptr<Mesh> AnimalArt::Bird(std::string_view kind, std::string_view po
     bool folded = false, lying = false;
     Quaternion whole = Quaternion::identity();
     if (pose == "glide") wing = 6;
-    else if (pose == "sit") folded = true;
+    else if (pose == "sit")
+        folded = true;
     else if (pose == "fall") {
         wing = 55 + 15 * Wave(phase * 3);
         whole = RotX(360 * phase) * RotZ(25);
@@ -97,9 +104,12 @@ std::shared_ptr<Mesh> AnimalArt::Deer(std::string_view pose, float phase) {
     float swing = 0, knee = 0, bob = 0, stride = 0;
     bool drink = false, dead = false;
     if (pose == "walk") swing = 22, knee = 18, bob = 0.02f, stride = 1;
-    else if (pose == "run") swing = 42, knee = 40, bob = 0.07f, stride = 1;
-    else if (pose == "drink") drink = true;
-    else if (pose == "dead") dead = true;
+    else if (pose == "run")
+        swing = 42, knee = 40, bob = 0.07f, stride = 1;
+    else if (pose == "drink")
+        drink = true;
+    else if (pose == "dead")
+        dead = true;
     float lift = bob * std::fabs(Wave(phase));
     Quaternion whole = dead ? RotZ(88) : Quaternion::identity();
     b.Push(dead ? Vector3{1.0f, 0.25f, 0} : Vector3{0, lift, 0}, whole);
@@ -123,7 +133,9 @@ std::shared_ptr<Mesh> AnimalArt::Deer(std::string_view pose, float phase) {
     }
     b.Pop();
     // Legs in diagonal pairs, as a trotting animal moves them.
-    struct LegAt { float x, z, offset; };
+    struct LegAt {
+        float x, z, offset;
+    };
     const LegAt legs[] = {{0.13f, 0.42f, 0}, {-0.13f, 0.42f, 0.5f}, {0.13f, -0.42f, 0.5f}, {-0.13f, -0.42f, 0}};
     for (const LegAt& l : legs) {
         float w = stride * Wave(phase, l.offset);
@@ -142,8 +154,10 @@ std::shared_ptr<Mesh> AnimalArt::Dog(std::string_view pose, float phase) {
     float swing = 0, knee = 0, stride = 0, bob = 0;
     bool sit = false;
     if (pose == "walk") swing = 25, knee = 20, stride = 1, bob = 0.01f;
-    else if (pose == "run") swing = 45, knee = 40, stride = 1, bob = 0.04f;
-    else if (pose == "sit") sit = true;
+    else if (pose == "run")
+        swing = 45, knee = 40, stride = 1, bob = 0.04f;
+    else if (pose == "sit")
+        sit = true;
     float lift = bob * std::fabs(Wave(phase));
     b.Push({0, lift, 0}, sit ? RotX(-28) : Quaternion::identity());
     b.Ellipsoid({0, 0.46f, 0}, {0.14f, 0.16f, 0.36f}, coat, 4, 8);
@@ -159,7 +173,9 @@ std::shared_ptr<Mesh> AnimalArt::Dog(std::string_view pose, float phase) {
     b.Push({0, 0.52f, -0.34f}, Quaternion::AngleAxis(wag, Vector3::up()));
     b.Limb({0, 0, 0}, {0, 0.12f, -0.28f}, 0.04f, 0.02f, coat, 5);
     b.Pop();
-    struct LegAt { float x, z, offset; };
+    struct LegAt {
+        float x, z, offset;
+    };
     const LegAt legs[] = {{0.08f, 0.26f, 0}, {-0.08f, 0.26f, 0.5f}, {0.08f, -0.26f, 0.5f}, {-0.08f, -0.26f, 0}};
     for (const LegAt& l : legs) {
         float w = stride * Wave(phase, l.offset);

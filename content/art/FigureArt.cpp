@@ -38,6 +38,10 @@ std::shared_ptr<const Mesh> Build(std::string_view name, std::string_view pose, 
         case Kind::None: break;
     }
     if (name == "Hands") return PersonArt::Hands();
+    if (name.size() == 6 && name.substr(0, 5) == "Hands" && name[5] >= '0' && name[5] <= '9')
+        return PersonArt::Hands(name[5] - '0');
+    if (name.size() == 6 && name.substr(0, 5) == "Flash" && name[5] >= '0' && name[5] <= '9')
+        return WeaponArt::Flash(name[5] - '0');
     if (name.size() == 7 && name.substr(0, 6) == "Weapon" && name[6] >= '0' && name[6] <= '9')
         return WeaponArt::Weapon(name[6] - '0');
     if (name == "Tree") return PropArt::Tree(1);

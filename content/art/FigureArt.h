@@ -14,7 +14,8 @@ namespace rw {
 class FigureArt {
 public:
     // A mesh by name, in its default pose: "Duck", "Bird", "Crow", "Deer", "Dog", "Father", "Friend",
-    // "Player" (the player as others see them, in cut-scenes), "Hands", "Weapon0".."Weapon9", "Tree", "Reeds", "Rock", "Bottle", "Car", "JetSki", "Boat".
+    // "Player" (the player as others see them, in cut-scenes), "Hands", "Hands0".."Hands9" (holding that weapon), "Weapon0".."Weapon9",
+    // "Flash0".."Flash9" (each weapon's muzzle flash), "Tree", "Reeds", "Rock", "Bottle", "Car", "JetSki", "Boat".
     // Null for an unknown name. Shared and cached.
     static std::shared_ptr<const Mesh> Get(std::string_view name);
     // True when `name` is a figure with poses (birds, deer, dog, people).

@@ -105,8 +105,10 @@ void MeshBuilder::Limb(Vector3 a, Vector3 b, float ra, float rb, Color color, in
     for (int j = 0; j < sides; ++j) {
         size_t p = static_cast<size_t>(j), q = static_cast<size_t>((j + 1) % sides);
         if (ra > 0 && rb > 0) Quad(ringA[p], ringB[p], ringB[q], ringA[q], color);
-        else if (ra > 0) Triangle(ringA[p], b, ringA[q], color);
-        else if (rb > 0) Triangle(a, ringB[p], ringB[q], color);
+        else if (ra > 0)
+            Triangle(ringA[p], b, ringA[q], color);
+        else if (rb > 0)
+            Triangle(a, ringB[p], ringB[q], color);
         if (capped && ra > 0) Triangle(a, ringA[p], ringA[q], color);
         if (capped && rb > 0) Triangle(b, ringB[q], ringB[p], color);
     }

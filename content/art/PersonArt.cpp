@@ -1,8 +1,10 @@
 #include "content/art/PersonArt.h"
 
 #include <cmath>
+#include <string>
 
 #include "content/art/MeshBuilder.h"
+#include "content/art/WeaponArt.h"
 
 namespace rw {
 
@@ -16,8 +18,12 @@ Quaternion RotX(float d) { return Quaternion::AngleAxis(d, Vector3::right()); }
 std::shared_ptr<Mesh> PersonArt::Person(std::string_view who, std::string_view pose, float phase) {
     const bool player = who == "Player", father = !player && who != "Friend";
     const Color jacket = father ? Color{0.28f, 0.36f, 0.2f} : player ? kPlayerJacket : Color{0.7f, 0.22f, 0.16f};
-    const Color trousers = father ? Color{0.35f, 0.3f, 0.22f} : player ? Color{0.3f, 0.26f, 0.2f} : Color{0.2f, 0.25f, 0.4f};
-    const Color hat = father ? Color{0.4f, 0.28f, 0.15f} : player ? Color{0.95f, 0.45f, 0.1f} : Color{0.15f, 0.3f, 0.6f};
+    const Color trousers = father   ? Color{0.35f, 0.3f, 0.22f}
+                           : player ? Color{0.3f, 0.26f, 0.2f}
+                                    : Color{0.2f, 0.25f, 0.4f};
+    const Color hat = father   ? Color{0.4f, 0.28f, 0.15f}
+                      : player ? Color{0.95f, 0.45f, 0.1f}
+                               : Color{0.15f, 0.3f, 0.6f};
     const Color boots{0.2f, 0.14f, 0.1f};
     MeshBuilder b(father ? "Father" : player ? "Player" : "Friend");
     const bool walk = pose == "walk", sit = pose == "sit";
@@ -53,16 +59,88 @@ std::shared_ptr<Mesh> PersonArt::Person(std::string_view who, std::string_view p
     return b.Finish();
 }
 
-std::shared_ptr<Mesh> PersonArt::Hands() {
-    const Color sleeve = kPlayerJacket, glove{0.35f, 0.25f, 0.16f};
-    MeshBuilder b("Hands");
-    // Right hand on the grip, left hand under the fore-end; sleeves come from below the view.
-    b.Limb({0.2f, -0.42f, -0.05f}, {0.06f, -0.12f, 0.14f}, 0.06f, 0.045f, sleeve, 7);
-    b.Ellipsoid({0.05f, -0.1f, 0.17f}, {0.04f, 0.045f, 0.055f}, kSkin, 3, 6);
-    b.Box({0.05f, -0.085f, 0.2f}, {0.035f, 0.02f, 0.03f}, glove);
-    b.Limb({-0.25f, -0.45f, 0.05f}, {-0.03f, -0.12f, 0.42f}, 0.06f, 0.045f, sleeve, 7);
-    b.Ellipsoid({-0.01f, -0.1f, 0.45f}, {0.045f, 0.04f, 0.06f}, kSkin, 3, 6);
+namespace {
+// Bare hands read against dark steel and brown wood, where brown gloves were lost on the stock.
+const Color kGlove = kSkin, kCuff{0.22f, 0.28f, 0.16f};
+
+// A finger from its knuckle through its middle joint to its tip, closed with a knuckle bead.
+void Finger(MeshBuilder& b, Vector3 knuckle, Vector3 joint, Vector3 tip, float r) {
+    b.Ellipsoid(knuckle, {r * 1.15f, r * 1.15f, r * 1.15f}, kGlove, 2, 5);
+    b.Limb(knuckle, joint, r, r * 0.95f, kGlove, 5);
+    b.Limb(joint, tip, r * 0.95f, r * 0.8f, kGlove, 5);
+}
+
+// The sleeve from the wrist out of the bottom of the view, with a cuff at the glove.
+void Sleeve(MeshBuilder& b, Vector3 wrist, Vector3 elbow) {
+    const Vector3 along = (elbow - wrist).normalized();
+    b.Limb(wrist + along * 0.01f, wrist + along * 0.05f, 0.034f, 0.037f, kCuff, 8);
+    b.Limb(wrist + along * 0.05f, elbow, 0.04f, 0.062f, kPlayerJacket, 8);
+}
+
+// The right hand round a grip at `g`: palm on the right of it, three fingers round its front, the
+// index finger on the trigger and the thumb over the top on the left.
+void GripHand(MeshBuilder& b, Vector3 g, bool trigger) {
+    b.Ellipsoid(g + Vector3{0.025f, 0.0f, -0.012f}, {0.02f, 0.046f, 0.04f}, kGlove, 3, 6);
+    for (int i = 0; i < 3; ++i) {
+        const float y = g.y - 0.006f - 0.019f * static_cast<float>(i);
+        Finger(b, {g.x + 0.03f, y, g.z + 0.012f}, {g.x + 0.016f, y - 0.004f, g.z + 0.04f},
+               {g.x - 0.014f, y - 0.008f, g.z + 0.03f}, 0.0085f);
+    }
+    const float top = g.y + 0.025f;
+    if (trigger)
+        Finger(b, {g.x + 0.03f, top, g.z + 0.015f}, {g.x + 0.018f, top + 0.002f, g.z + 0.055f},
+               {g.x + 0.004f, top - 0.005f, g.z + 0.07f}, 0.008f);
+    else
+        Finger(b, {g.x + 0.03f, top, g.z + 0.012f}, {g.x + 0.016f, top - 0.004f, g.z + 0.04f},
+               {g.x - 0.014f, top - 0.008f, g.z + 0.03f}, 0.0085f);
+    Finger(b, {g.x + 0.02f, g.y + 0.03f, g.z - 0.035f}, {g.x - 0.008f, g.y + 0.042f, g.z - 0.012f},
+           {g.x - 0.022f, g.y + 0.03f, g.z + 0.012f}, 0.009f);  // thumb
+}
+
+// The left hand under a fore-end at `f`: palm beneath, fingers up its right side, thumb on its left.
+void ForeEndHand(MeshBuilder& b, Vector3 f) {
+    b.Ellipsoid(f + Vector3{0.004f, -0.032f, 0.0f}, {0.03f, 0.016f, 0.045f}, kGlove, 3, 6);
+    for (int i = 0; i < 4; ++i) {
+        const float z = f.z - 0.028f + 0.019f * static_cast<float>(i);
+        Finger(b, {f.x + 0.022f, f.y - 0.034f, z}, {f.x + 0.031f, f.y - 0.012f, z + 0.004f},
+               {f.x + 0.024f, f.y + 0.01f, z + 0.006f}, 0.0085f);
+    }
+    Finger(b, {f.x - 0.02f, f.y - 0.034f, f.z - 0.03f}, {f.x - 0.03f, f.y - 0.014f, f.z - 0.0f},
+           {f.x - 0.026f, f.y + 0.004f, f.z + 0.03f}, 0.009f);  // thumb
+}
+
+// The handgun's support hand: wrapped round the right hand's fingers from the left, its thumb
+// forward along the frame.
+void SupportHand(MeshBuilder& b, Vector3 g) {
+    b.Ellipsoid(g + Vector3{-0.03f, -0.012f, 0.0f}, {0.02f, 0.045f, 0.04f}, kGlove, 3, 6);
+    for (int i = 0; i < 4; ++i) {
+        const float y = g.y - 0.002f - 0.018f * static_cast<float>(i);
+        Finger(b, {g.x - 0.034f, y, g.z + 0.02f}, {g.x - 0.014f, y - 0.004f, g.z + 0.055f},
+               {g.x + 0.016f, y - 0.008f, g.z + 0.05f}, 0.0085f);
+    }
+    Finger(b, {g.x - 0.03f, g.y + 0.02f, g.z - 0.01f}, {g.x - 0.026f, g.y + 0.036f, g.z + 0.03f},
+           {g.x - 0.02f, g.y + 0.04f, g.z + 0.07f}, 0.009f);
+}
+}  // namespace
+
+std::shared_ptr<Mesh> PersonArt::Hands(int weaponIndex) {
+    const Vector3 g = WeaponArt::GripPoint(weaponIndex), f = WeaponArt::ForeEndPoint(weaponIndex);
+    MeshBuilder b("Hands" + std::to_string(weaponIndex));
+    GripHand(b, g, true);
+    if (WeaponArt::IsHandgun(weaponIndex)) {
+        // Both arms reach forward to hold the handgun out in two hands.
+        SupportHand(b, g);
+        Sleeve(b, g + Vector3{0.03f, -0.03f, -0.05f}, {0.16f, -0.34f, -0.32f});
+        Sleeve(b, g + Vector3{-0.04f, -0.03f, -0.04f}, {-0.18f, -0.34f, -0.3f});
+    } else {
+        // The rifle shouldered: the right forearm drops from the grip, the left reaches along the stock.
+        Sleeve(b, g + Vector3{0.028f, -0.025f, -0.05f}, {0.2f, -0.42f, -0.12f});
+        ForeEndHand(b, f);
+        Sleeve(b, f + Vector3{-0.006f, -0.04f, -0.04f}, {-0.22f, -0.45f, f.z - 0.3f});
+    }
     return b.Finish();
 }
+
+std::shared_ptr<Mesh> PersonArt::Hands() { return Hands(2); }
 
 }  // namespace rw

@@ -13,7 +13,10 @@ class PersonArt {
 public:
     // who: "Father", "Friend" or "Player". Poses: "idle" (default), "walk", "sit" (in a boat or car).
     static std::shared_ptr<Mesh> Person(std::string_view who, std::string_view pose, float phase);
-    // Both forearms and hands holding a long gun whose grip is at the origin's right.
+    // Both forearms and gloved hands holding catalogue weapon `weaponIndex` (in [0, 10)) in the
+    // weapon's own frame: a long gun by its grip and fore-end, a handgun in two hands.
+    static std::shared_ptr<Mesh> Hands(int weaponIndex);
+    // The hands round a long gun.
     static std::shared_ptr<Mesh> Hands();
 };
 

@@ -21,7 +21,9 @@ float EnvelopeAt(Synth::Envelope env, float t, float length) {
 }  // namespace
 
 Synth::Synth(int rate, float seconds, uint32_t seed)
-    : rate_(rate), state_(seed ? seed : 1), buf_(static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(rate))) {}
+    : rate_(rate),
+      state_(seed ? seed : 1),
+      buf_(static_cast<size_t>(std::max(0.0f, seconds) * static_cast<float>(rate))) {}
 
 float Synth::random() {
     state_ ^= state_ << 13;
@@ -40,7 +42,8 @@ void Synth::Tone(float start, float length, float f0, float f1, float gain, Enve
         phase += kTwoPi * f / static_cast<float>(rate_);
         if (phase > kTwoPi) phase -= kTwoPi;
         float v = std::sin(phase);
-        if (harmonics > 0) v += harmonics * (0.5f * std::sin(2 * phase) + 0.33f * std::sin(3 * phase) + 0.2f * std::sin(5 * phase));
+        if (harmonics > 0)
+            v += harmonics * (0.5f * std::sin(2 * phase) + 0.33f * std::sin(3 * phase) + 0.2f * std::sin(5 * phase));
         add(first + i, v * gain * EnvelopeAt(env, t, length));
     }
 }

@@ -6,7 +6,7 @@ namespace rw {
 
 namespace {
 Quaternion RotX(float d) { return Quaternion::AngleAxis(d, Vector3::right()); }
-}
+}  // namespace
 
 std::shared_ptr<Mesh> VehicleArt::Car() {
     const Color paint{0.3f, 0.42f, 0.26f}, dark{0.1f, 0.1f, 0.1f}, glass{0.55f, 0.7f, 0.8f}, chrome{0.7f, 0.7f, 0.68f},

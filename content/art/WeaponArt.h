@@ -18,6 +18,14 @@ public:
     static float MuzzleLength(int index);
     // Camera-space metres added to the long guns' hold: a handgun is held out in front, higher.
     static Vector3 HoldOffset(int index);
+    // A muzzle flash in the weapon's own frame, at its muzzle: a bright cone with a star of petals,
+    // bigger on the shotguns.
+    static std::shared_ptr<Mesh> Flash(int index);
+    // Where the hands hold it, in its frame: the right hand's grip and the left hand's fore-end (a
+    // handgun's is its grip: the left hand wraps the right).
+    static Vector3 GripPoint(int index);
+    static Vector3 ForeEndPoint(int index);
+    static bool IsHandgun(int index);
 };
 
 }  // namespace rw

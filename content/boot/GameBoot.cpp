@@ -118,12 +118,14 @@ AdsSettings LoadAdsSettings(const std::string& path) {
     return a;
 }
 
-// A strip under the level's heading and objective, over every other interface, saying progress is not saved.
+// A strip along the bottom edge, over every other interface, saying what became of the progress. It
+// shows in the first seconds of a run: the consent card ends above it and the splash has only its
+// ground there.
 void CreateSaveNotice(GameObject* root) {
     GameObject* canvas = GameObject::Create("SaveNoticeCanvas", root);
     canvas->AddComponent<RectTransform>();
     canvas->AddComponent<Canvas>()->sortingOrder = 100;
-    RectTransform* strip = RectTransform::CreateElement("NoticeText", canvas, {0.5f, 1}, {0, -540}, {1500, 90});
+    RectTransform* strip = RectTransform::CreateElement("NoticeText", canvas, {0.5f, 0}, {0, 48}, {1800, 88});
     Image* back = strip->gameObject()->AddComponent<Image>();
     back->color = {0.1f, 0.08f, 0.05f, 0.85f};
     back->raycastTarget = false;

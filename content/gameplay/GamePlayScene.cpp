@@ -248,7 +248,6 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     auto* gm = gmObject->AddComponent<GameManager>();
     gm->rewardRates = data.tuning.rewards;
     gm->scareRearmSeconds = data.tuning.scareRearmSeconds;
-    gm->duckHuntingLevelsWithoutCaller = data.tuning.duckHuntingLevelsWithoutCaller;
     Sounds(gm, gmObject, mode);
 
     // The rig starts where the chosen level will put it: anywhere else it might stand in a failure

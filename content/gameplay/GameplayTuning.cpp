@@ -14,10 +14,6 @@ GameplayTuning read(const Json& root) {
     t.rewards.appreciationPerKill = r["appreciationPerKill"].asIntIn(0);
     t.rewards.doubleRewardBonus = r["doubleRewardBonus"].asIntIn(0);
     t.scareRearmSeconds = root["scareRearmSeconds"].asFloatIn(0);
-    const Json& levels = root["duckHuntingLevelsWithoutCaller"];
-    if (!levels.isArray()) levels.fail("expected an array of level indices");
-    t.duckHuntingLevelsWithoutCaller.clear();
-    for (const Json& l : levels.items()) t.duckHuntingLevelsWithoutCaller.push_back(l.asIntIn(0));
     const Json& deer = root["deer"];
     t.deer.walkingSpeed = deer["walkingSpeed"].asFloatAbove(0);
     const Json& running = deer["runningSpeeds"];

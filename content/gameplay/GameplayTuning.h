@@ -19,7 +19,6 @@ struct DeerPace {
 struct GameplayTuning {
     RewardRates rewards;
     float scareRearmSeconds = 5;
-    std::vector<int> duckHuntingLevelsWithoutCaller{4, 9};
     DeerPace deer;
 
     static GameplayTuning Load(const std::string& path);

@@ -81,6 +81,7 @@ LevelData LevelBuilder::Build(const LevelRecord& record, const std::string& name
     d.closingCutScene = record.closingCutScene;
     d.drive = record.drive;
     d.walkingStick = record.walkingStick;
+    d.noCaller = record.noCaller;
     d.parSeconds = record.parSeconds;
     d.bottles = record.hasBottles;
 

@@ -57,6 +57,7 @@ struct LevelRecord {
     std::optional<CutSceneSlot::Value> openingCutScene, closingCutScene;
     bool drive = false;
     bool walkingStick = false;
+    bool noCaller = false;
     float parSeconds = 0;
 };
 

@@ -131,6 +131,10 @@ LevelRecord readLevel(const Json& j, int mode, size_t index, const Skies& skies)
     r.closingCutScene = slot("closingCutScene");
     r.drive = j.getBool("drive", false);
     r.walkingStick = j.getBool("walkingStick", false);
+    if (const Json* n = j.find("noCaller")) {
+        if (mode != GameMode::DuckHunting) n->fail("is only for Duck Hunting levels");
+        r.noCaller = n->asBool();
+    }
     if (const Json* par = j.find("parSeconds")) r.parSeconds = par->asFloatAbove(0, 3600);
 
     switch (mode) {

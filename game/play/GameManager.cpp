@@ -222,11 +222,7 @@ void GameManager::Init_Mode() {
     LevelInitialize();
 }
 
-bool GameManager::HasNoCaller(int mode, int level) const {
-    return mode == GameMode::DuckHunting &&
-           std::find(duckHuntingLevelsWithoutCaller.begin(), duckHuntingLevelsWithoutCaller.end(), level) !=
-               duckHuntingLevelsWithoutCaller.end();
-}
+bool GameManager::HasNoCaller() const { return Sel::SelectedMode == GameMode::DuckHunting && CurrentLevel.noCaller; }
 
 void GameManager::showScore() {
     if (UI_MangerGamePlay* ui = hud())
@@ -267,7 +263,7 @@ void GameManager::LevelInitialize() {
         }
     } else if (mode == GameMode::DuckHunting) {
         if (ui) {
-            const bool noCaller = HasNoCaller(mode, level);
+            const bool noCaller = HasNoCaller();
             if (noCaller) {
                 SetActive(ui->PlayerJoystick, false);
                 SetActive(ui->SprintBtn, false);

@@ -85,10 +85,9 @@ public:
 
     // Designer-tuned, set from data/gameplay.json by the scene builder.
     RewardRates rewardRates;
-    float scareRearmSeconds = 5;                               // game seconds before a scare may start again
-    std::vector<int> duckHuntingLevelsWithoutCaller = {4, 9};  // no bird caller, no walking
-    // True for a level that is played without the bird caller.
-    bool HasNoCaller(int mode, int level) const;
+    float scareRearmSeconds = 5;  // game seconds before a scare may start again
+    // True when the current level is a Duck Hunting one played without the bird caller.
+    bool HasNoCaller() const;
 
     // Calls into parts wired in by the scene builder (the player kit, deer, bottles, vehicles). Each
     // may be empty; an empty one is skipped.

@@ -26,6 +26,7 @@ struct LevelData {
     // cut-scene only takes the player out of the car.
     bool drive = false;
     bool walkingStick = false;  // Deer Hunting: the walking joystick shows
+    bool noCaller = false;      // Duck Hunting: played without the bird caller and without walking
     bool bottles = false;       // shooting practice: its targets are bottles, not birds
     float parSeconds = 0;       // a completion within it is a clean hunt whatever was missed; 0: none
 };

@@ -48,9 +48,8 @@ std::string UI_MangerGamePlay::ScoreLine(int kills, int target) {
 void UI_MangerGamePlay::Awake() { Instance = this; }
 
 void UI_MangerGamePlay::Start() {
-    const int level = Sel::SelectedLevel;
     const GameManager* gm = GameManager::Instance.get();
-    const bool caller = Sel::SelectedMode == GameMode::DuckHunting && gm && !gm->HasNoCaller(Sel::SelectedMode, level);
+    const bool caller = Sel::SelectedMode == GameMode::DuckHunting && gm && !gm->HasNoCaller();
     if (Prefs::GetInt(PrefKey::FluitHelp, 0) == 0 && caller) {
         SetActive(FluitBtnHelp, true);
         if (BeepButton && FluitBtnHelp) {

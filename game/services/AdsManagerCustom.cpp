@@ -73,7 +73,7 @@ void AdsManagerCustom::Awake() {
 void AdsManagerCustom::Start() {
     if (duplicate_) return;
     assert(AdloadingPanel && "AdsManagerCustom: AdloadingPanel must be set");
-    adaptiveSize = ads::AdSize::LandscapeAnchoredAdaptive(network_->screenWidthDp());
+    adaptiveSize = ads::AdSize::LandscapeAnchoredAdaptive(network_->screenWidthDp(), network_->screenHeightDp());
 }
 
 void AdsManagerCustom::Update() {
@@ -140,7 +140,8 @@ void AdsManagerCustom::RequestBanner() {
     if (bannerView) bannerView->Destroy();
     bannerView.reset();
     if (!network_) return;
-    if (adaptiveSize.width == 0) adaptiveSize = ads::AdSize::LandscapeAnchoredAdaptive(network_->screenWidthDp());
+    if (adaptiveSize.width == 0)
+        adaptiveSize = ads::AdSize::LandscapeAnchoredAdaptive(network_->screenWidthDp(), network_->screenHeightDp());
     bannerView = network_->CreateBanner(UnitOr(ads::testunits::kBanner, bannerId), adaptiveSize, adPosition);
     ads::BannerEvents& e = bannerView->events;
     e.loaded = [] { Say("Banner ad loaded."); };

@@ -1,8 +1,10 @@
 #include "game/services/SaveNotice.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "engine/prefs/Prefs.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
 
@@ -10,19 +12,30 @@ std::string SaveNotice::RestoredMessage(std::chrono::system_clock::time_point ta
     const std::time_t t = std::chrono::system_clock::to_time_t(taken);
     std::tm local{};
     localtime_r(&t, &local);
-    char when[64];
-    std::strftime(when, sizeof when, "%B %Y, %H:%M", &local);
-    return "Saved progress was damaged. It was restored from the backup of " + std::to_string(local.tm_mday) + " " +
-           when + ".";
+    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
+    const std::string when = std::to_string(local.tm_mday) + " " + kMonths[local.tm_mon % 12] + " " +
+                             std::to_string(local.tm_year + 1900) + ", " + clock;
+    return loc::Localization::Fill(loc::Localization::Translate(kRestoredMessage),
+                                   {loc::Localization::Translate(when)});
 }
 
 void SaveNotice::Update() {
+    if (showing_ && restoredAt_ && Text::TranslationGeneration() != generation_) {
+        // A language chosen while the restored notice shows: its date is written again in it.
+        generation_ = Text::TranslationGeneration();
+        if (Text* label = NoticeLabel.get()) label->text = RestoredMessage(*restoredAt_);
+    }
     if (showing_ || !Prefs::IsInstalled()) return;
     const PrefsStore& store = Prefs::Store();
     if (!toldRestore_) {
         toldRestore_ = true;
         if (store.source() == PrefsSource::RestoredFromBackup && store.restoredBackupTime()) {
-            show(RestoredMessage(*store.restoredBackupTime()));
+            restoredAt_ = store.restoredBackupTime();
+            generation_ = Text::TranslationGeneration();
+            show(RestoredMessage(*restoredAt_), false);
             return;
         }
         if (store.source() == PrefsSource::FreshAfterDamage) {
@@ -35,8 +48,11 @@ void SaveNotice::Update() {
     show(kMessage);
 }
 
-void SaveNotice::show(const std::string& message) {
-    if (Text* label = NoticeLabel.get()) label->text = message;
+void SaveNotice::show(const std::string& message, bool localize) {
+    if (Text* label = NoticeLabel.get()) {
+        label->text = message;
+        label->localize = localize;
+    }
     if (GameObject* text = NoticeText.get()) {
         showing_ = true;
         text->SetActive(true);
@@ -48,6 +64,7 @@ Routine SaveNotice::hideLater() {
     co_await WaitForSecondsRealtime(kShowSeconds);
     if (GameObject* text = NoticeText.get()) text->SetActive(false);
     showing_ = false;
+    restoredAt_.reset();
 }
 
 }  // namespace rw

@@ -6,6 +6,8 @@
 // sentence. Watches the installed store every frame, so a disk that fills mid-run is told too; a
 // restore is told first, then a store that stops saving. Main thread.
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -20,23 +22,31 @@ public:
         "Progress cannot be saved on this device. It is kept until the game closes.";
     static constexpr const char* kFreshMessage =
         "Saved progress was damaged and no backup could be read. The game starts afresh.";
+    // Its "{0}" is the backup's moment, written as "3 January 2027, 08:35" and translated whole, so
+    // a language puts the month in its own case and order.
+    static constexpr const char* kRestoredMessage =
+        "Saved progress was damaged. It was restored from the backup of {0}.";
     static constexpr float kShowSeconds = 6;  // seconds of real time
 
     Handle<GameObject> NoticeText;  // the notice, inactive until shown; may be null
     Handle<Text> NoticeLabel;       // its words; may be null
 
-    // "Saved progress was damaged. It was restored from the backup of 3 January 2027, 08:35."
+    // kRestoredMessage in the language shown, with `taken` in local time: in English "Saved progress
+    // was damaged. It was restored from the backup of 3 January 2027, 08:35."
     static std::string RestoredMessage(std::chrono::system_clock::time_point taken);
 
     void Update() override;
     bool told() const { return told_; }
 
 private:
-    void show(const std::string& message);
+    // `localize` false: `message` is in the language shown already.
+    void show(const std::string& message, bool localize = true);
     Routine hideLater();
     bool told_ = false;         // the store is not saving, and the player was told
     bool toldRestore_ = false;  // what happened at the start was told
     bool showing_ = false;
+    std::optional<std::chrono::system_clock::time_point> restoredAt_;  // while the restored notice shows
+    uint64_t generation_ = 0;                                          // the translations its words were written in
 };
 
 }  // namespace rw

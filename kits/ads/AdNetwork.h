@@ -66,6 +66,8 @@ public:
     // The device screen's width in dp (>= 1), which adaptive banners span. Set by the app.
     void SetScreenWidthDp(int dp) { screenWidthDp_.store(dp < 1 ? 1 : dp); }
     int screenWidthDp() const { return screenWidthDp_.load(); }
+    void SetScreenHeightDp(int dp) { screenHeightDp_.store(dp < 1 ? 1 : dp); }
+    int screenHeightDp() const { return screenHeightDp_.load(); }
 
     // Installed by the app: the game's pause listener, as for an app losing and regaining focus.
     // Set it before the first show.
@@ -117,6 +119,7 @@ private:
     int showsStarted_ = 0;
     std::function<void(bool)> focusHook_;
     std::atomic<int> screenWidthDp_{1280};
+    std::atomic<int> screenHeightDp_{720};
     WorkerThread worker_;  // last: joined before the fields its tasks use go away
 };
 

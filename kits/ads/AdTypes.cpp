@@ -27,10 +27,14 @@ const char* RatingName(MaxAdContentRating rating) {
     return "?";
 }
 
-AdSize AdSize::LandscapeAnchoredAdaptive(int screenWidth) {
+AdSize AdSize::LandscapeAnchoredAdaptive(int screenWidth, int screenHeight) {
     assert(screenWidth >= 1 && "LandscapeAnchoredAdaptive: width must be at least 1 dp");
-    // Landscape screens are short: a sixth of the width reads well and stays inside the bounds.
-    return {screenWidth, std::clamp(screenWidth / 6, 32, 90)};
+    // The standard banner sizes, the largest that the screen's width holds: the leaderboard, the
+    // full banner, else the phone banner (clipped on a screen narrower than it).
+    const int tallest = screenHeight * 15 / 100;
+    if (screenWidth >= 728 && tallest >= 90) return {728, 90};
+    if (screenWidth >= 468 && tallest >= 60) return {468, 60};
+    return {320, 50};
 }
 
 }  // namespace rw::ads

@@ -20,9 +20,10 @@ struct AdSize {
     int height = 0;  // dp, > 0
     constexpr bool operator==(const AdSize&) const = default;
     static constexpr AdSize MediumRectangle() { return {300, 250}; }
-    // The anchored adaptive banner for a landscape screen `screenWidth` dp wide (>= 1): full width,
-    // height a fixed share of it, kept between 32 and 90 dp.
-    static AdSize LandscapeAnchoredAdaptive(int screenWidth);
+    // The banner for a landscape screen `screenWidth` x `screenHeight` dp (>= 1): the largest
+    // standard size, 728 x 90 or 468 x 60, that fits its width and takes at most 15% of its
+    // height, else the phone banner, 320 x 50.
+    static AdSize LandscapeAnchoredAdaptive(int screenWidth, int screenHeight = 720);
 };
 
 // Highest content rating an ad may carry; G is the strictest.

@@ -1,11 +1,22 @@
 #include "kits/ads/BannerGeometry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace rw::ads {
 
-float BannerGeometry::PixelsPerDp(Vector2 screen) { return std::max(screen.y, 1.0f) / kPhoneHeightDp; }
+namespace {
+std::atomic<float> gDensity{1.0f};
+}
+
+void BannerGeometry::SetDensity(float pixelsPerDp) {
+    gDensity.store(std::isfinite(pixelsPerDp) ? std::clamp(pixelsPerDp, 0.5f, 8.0f) : 1.0f);
+}
+
+float BannerGeometry::density() { return gDensity.load(); }
+
+float BannerGeometry::PixelsPerDp(Vector2) { return density(); }
 
 int BannerGeometry::ScreenWidthDp(Vector2 screen) {
     return std::max(1, static_cast<int>(std::lround(screen.x / PixelsPerDp(screen))));

@@ -1,7 +1,7 @@
 #pragma once
-// Where a banner stands on a screen: sizes come in dp, and the window is taken for a phone held
-// landscape, kPhoneHeightDp tall, so a banner covers the share of the screen it would there. Both
-// the drawing of banners and the layout that keeps an interface clear of them use this one rule.
+// Where a banner stands on a screen: sizes come in dp, scaled by the screen's density (pixels per
+// dp: 1 on an ordinary desktop screen, 2 on a high-density one), as a phone scales them. Both the
+// drawing of banners and the layout that keeps an interface clear of them use this one rule.
 // Rectangles are screen pixels, origin lower-left.
 #include "engine/core/Math.h"
 #include "engine/ui/UiRect.h"
@@ -11,9 +11,11 @@ namespace rw::ads {
 
 class BannerGeometry {
 public:
-    static constexpr float kPhoneHeightDp = 400;
+    // Pixels per dp of the screen the game shows on (the window sets it; 1 until then). Any thread.
+    static void SetDensity(float pixelsPerDp);
+    static float density();
 
-    // Pixels per dp on a screen of `screen` pixels (> 0).
+    // Pixels per dp on a screen of `screen` pixels: the density.
     static float PixelsPerDp(Vector2 screen);
     // The screen's width in dp, for adaptive banners.
     static int ScreenWidthDp(Vector2 screen);

@@ -83,6 +83,7 @@ FpsWeapon::FireResult FpsWeapon::Fire() {
     }
     --bulletsLeft;
     nextShotAt_ = now + fireRate;
+    lastShotAt_ = now;
     r.status = FireStatus::Fired;
     play(fireSound);
 

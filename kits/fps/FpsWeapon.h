@@ -83,6 +83,8 @@ public:
     // Starts a reload; false when full, out of spare rounds or already reloading.
     bool Reload();
     bool isReloading() const { return reloading_; }
+    // Time::time() of the last shot fired, -1 before the first: the view's flash and kick follow it.
+    float lastShotAt() const { return lastShotAt_; }
     // True once drawn (the draw takes the set's draw time after the weapon becomes active).
     bool isReady() const;
     // A pull now would fire: ready, not reloading, past the fire rate's pause, a round in the magazine.
@@ -116,6 +118,7 @@ private:
     bool scopeOutPending_ = false;
     float readyAt_ = 0;
     float nextShotAt_ = 0;
+    float lastShotAt_ = -1;
     float meleeUntil_ = -1;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/art/AdCreativeArt.h"
+#include "engine/ui/Text.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/ads/BannerGeometry.h"
@@ -42,37 +44,72 @@ bool AdOverlay::HitsClose(const ads::FullScreenLayer& layer, Vector2 screen, Vec
            y <= c.yMax() + slack;
 }
 
+namespace {
+
+const Color kCardGreen{0.1f, 0.2f, 0.14f, 0.97f};
+const Color kButtonGreen{0.2f, 0.45f, 0.26f, 1};
+const Color kCream{0.96f, 0.95f, 0.88f, 1};
+const Color kGold{0.93f, 0.76f, 0.3f, 1};
+
+// A banner's creative: the picture at the left, the line, the button at the right.
+void BannerCreative(UiDrawList& list, UiRect r, const AdCreativeArt::Creative& c) {
+    const float h = r.height, pad = h * 0.12f;
+    list.AddRect("Banner", r, kCardGreen, h * 0.14f);
+    const UiRect icon{r.x + pad, r.y + pad, h - 2 * pad, h - 2 * pad};
+    list.AddIcon("BannerPicture", icon, c.sprite, icon.width * 0.18f);
+    const float buttonW = std::max(r.width * 0.24f, h * 1.6f);
+    const UiRect button{r.xMax() - pad - buttonW, r.y + pad * 1.4f, buttonW, h - 2.8f * pad};
+    list.AddRect("BannerButton", button, kButtonGreen, button.height * 0.3f);
+    const std::string caption = Text::Translate(c.button);
+    list.AddLabel("BannerButtonLabel", button, caption, list.FitHeight(caption, h * 0.32f, button.width * 0.86f),
+                  kCream);
+    const float lineX = icon.xMax() + pad, lineW = button.x - pad - lineX;
+    const std::string line = Text::Translate(c.line);
+    list.AddLabel("BannerLine", {lineX, r.y, lineW, h}, line, list.FitHeight(line, h * 0.34f, lineW), kCream,
+                  UiDrawList::Align::Left);
+}
+
+// The creative a full-screen ad shows, by its format.
+const AdCreativeArt::Creative& LayerCreative(ads::AdFormat format) {
+    switch (format) {
+        case ads::AdFormat::AppOpen: return AdCreativeArt::At(2);
+        case ads::AdFormat::Rewarded: return AdCreativeArt::At(1);
+        default: return AdCreativeArt::At(0);
+    }
+}
+
+}  // namespace
+
 void AdOverlay::Append(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer,
                        const std::vector<Banner>& banners) {
-    const float k = PixelsPerDp(screen);
-    for (const Banner& b : banners) {
-        UiRect r = BannerRect(b.size, b.position, screen);
-        list.AddRect("Banner", r, {0.12f, 0.13f, 0.15f, 0.92f});
-        const float inset = std::max(1.0f, k);
-        list.AddRect("BannerFace", {r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset},
-                     {0.93f, 0.94f, 0.9f, 0.95f});
-        const float text = std::clamp(r.height * 0.36f, 10.0f, 14 * k);
-        list.AddLabel("BannerLabel", r,
-                      "Ad - " + b.label + " " + std::to_string(b.size.width) + " x " + std::to_string(b.size.height),
-                      text, {0.2f, 0.22f, 0.25f, 1});
-    }
+    for (const Banner& b : banners)
+        BannerCreative(list, BannerRect(b.size, b.position, screen), AdCreativeArt::At(b.creative));
     if (!layer.visible) return;
     const LayerLayout l = Layout(screen);
     const float u = screen.y / 100;
-    list.AddRect("AdLayer", l.screen, {0.04f, 0.05f, 0.07f, 0.97f});
-    list.AddRect("AdCard", l.card, {0.93f, 0.92f, 0.86f, 1}, 3 * u);
-    list.AddLabel("AdTitle", l.title, layer.title.empty() ? std::string("Advertisement") : layer.title, 7 * u,
-                  {0.1f, 0.12f, 0.14f, 1});
-    std::string format = ads::FormatName(layer.format);
-    if (!format.empty()) format[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
-    list.AddLabel("AdFormat", l.format, format + " ad", 4.5f * u, {0.35f, 0.37f, 0.4f, 1});
+    const AdCreativeArt::Creative& c = LayerCreative(layer.format);
+    list.AddRect("AdLayer", l.screen, {0.04f, 0.07f, 0.06f, 0.97f});
+    list.AddRect("AdCard", l.card, kCardGreen, 3 * u);
+    // The picture fills the card's upper part; the line and the button stand under it.
+    const float pad = 3 * u;
+    const float pictureH = l.card.height * 0.5f;
+    const UiRect picture{l.card.center().x - pictureH * 0.5f, l.card.yMax() - pad - pictureH, pictureH, pictureH};
+    list.AddIcon("AdPicture", picture, c.sprite, pictureH * 0.18f);
+    const std::string line = Text::Translate(c.line);
+    const UiRect lineRect{l.card.x + pad, picture.y - pad - 9 * u, l.card.width - 2 * pad, 9 * u};
+    list.AddLabel("AdLine", lineRect, line, list.FitHeight(line, 6.5f * u, lineRect.width), kCream);
+    const UiRect button{l.card.center().x - 18 * u, l.card.y + pad, 36 * u, 10 * u};
+    list.AddRect("AdButton", button, kButtonGreen, 3 * u);
+    const std::string caption = Text::Translate(c.button);
+    list.AddLabel("AdButtonLabel", button, caption, list.FitHeight(caption, 5 * u, button.width * 0.86f), kCream);
     if (layer.closeButton) {
         list.AddRect("AdClose", l.close, {0.95f, 0.95f, 0.95f, 0.95f}, l.close.width * 0.5f);
         list.AddLabel("AdCloseMark", l.close, "X", 6 * u, {0.08f, 0.08f, 0.1f, 1});
     } else {
         const int seconds = static_cast<int>(std::ceil(std::max(0.0, layer.secondsLeft)));
-        list.AddLabel("AdCountdown", l.countdown, "Close in " + std::to_string(seconds), 4.5f * u,
-                      {0.9f, 0.9f, 0.9f, 1}, UiDrawList::Align::Right);
+        list.AddRect("AdCountdownRing", {l.close.x, l.close.y, l.close.width, l.close.height}, {0, 0, 0, 0.5f},
+                     l.close.width * 0.5f);
+        list.AddLabel("AdCountdown", l.close, std::to_string(seconds), 5 * u, kGold);
     }
 }
 
@@ -82,10 +119,17 @@ std::vector<AdOverlay::Banner> AdOverlay::CurrentBanners() {
     std::vector<Banner> out;
     AdsManagerCustom* ads = AdsManagerCustom::instance.get();
     if (!ads) return out;
+    // Each banner the manager requests shows the next creative, as a network's banners rotate.
+    static const void* lastBanner = nullptr;
+    static int creative = -1;
+    if (ads->bannerView && ads->bannerView.get() != lastBanner) {
+        lastBanner = ads->bannerView.get();
+        ++creative;
+    }
     if (ads->bannerView && ads->bannerView->isOnScreen())
-        out.push_back({ads->bannerView->size(), ads->bannerView->position(), "banner"});
+        out.push_back({ads->bannerView->size(), ads->bannerView->position(), "banner", creative});
     if (ads->Rect_Banner && ads->Rect_Banner->isOnScreen())
-        out.push_back({ads->Rect_Banner->size(), ads->Rect_Banner->position(), "rectangle"});
+        out.push_back({ads->Rect_Banner->size(), ads->Rect_Banner->position(), "rectangle", creative + 1});
     return out;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// Where ads stand on screen, and their drawing: the ad network's full-screen layer (title, format,
-// countdown, then a close button) and banners as labelled placeholders of their real size. Sizes
-// come in dp; the window is taken for a phone held landscape, kPhoneHeightDp tall, so a banner
-// covers the share of the screen it would there. Rectangles are screen pixels, origin lower-left,
+// Where ads stand on screen, and their drawing: the game's own creatives (AdCreativeArt) on the
+// banners, at their real size, and on the ad network's full-screen layer, with its countdown and
+// then its close button. Sizes come in dp, scaled by the screen's density (BannerGeometry). Rectangles are screen pixels, origin lower-left,
 // as UiDrawList draws; pointer positions are pixels from the top-left, as windows report them.
 #include <string>
 #include <vector>
@@ -18,12 +17,11 @@ class UiDrawList;
 
 class AdOverlay {
 public:
-    static constexpr float kPhoneHeightDp = ads::BannerGeometry::kPhoneHeightDp;
-
     struct Banner {
         ads::AdSize size;  // dp
         ads::AdPosition position;
         std::string label;  // "banner", "rectangle"
+        int creative = 0;   // which of AdCreativeArt's creatives it shows
     };
     struct LayerLayout {
         UiRect screen, card, title, format, countdown, close;

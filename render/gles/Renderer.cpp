@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <initializer_list>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
@@ -81,24 +83,12 @@ void ClearTo(const SkyMaterial& sky) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-// What a still of the view and the interface under a backdrop depends on: those vertices, the
-// window's size and the preset.
-size_t StillKey(const std::vector<UiDrawList::Vertex>& vertices, size_t end, int width, int height,
-                const QualityPreset& q, float resolutionScale) {
-    std::string bytes(reinterpret_cast<const char*>(vertices.data()), end * sizeof(UiDrawList::Vertex));
-    const float figures[] = {static_cast<float>(width),
-                             static_cast<float>(height),
-                             q.drawDistance,
-                             q.farMeshDistance,
-                             q.shadows ? 1.0f : 0.0f,
-                             q.shadowDistance,
-                             q.particles,
-                             static_cast<float>(q.waterDetail),
-                             static_cast<float>(q.surfaceDetail),
-                             q.renderScale,
-                             static_cast<float>(q.antialiasing),
-                             resolutionScale};
-    bytes.append(reinterpret_cast<const char*>(figures), sizeof(figures));
+// A hash of the interface's vertices [first, end), and of `figures` with them.
+size_t VertexKey(const std::vector<UiDrawList::Vertex>& vertices, size_t first, size_t end,
+                 std::initializer_list<float> figures = {}) {
+    std::string bytes(reinterpret_cast<const char*>(vertices.data() + first),
+                      (end - first) * sizeof(UiDrawList::Vertex));
+    bytes.append(reinterpret_cast<const char*>(figures.begin()), figures.size() * sizeof(float));
     return std::hash<std::string>{}(bytes);
 }
 
@@ -127,8 +117,9 @@ struct Renderer::Gpu {
     std::vector<GpuMesh> staticMeshes;
     uint64_t staticGeneration = ~uint64_t{0};
     UiDrawList uiList;
-    bool stillKept = false;  // the target's still stands for the view under a dim backdrop
-    size_t stillKey = 0;     // StillKey of what the still shows
+    bool stillKept = false;                       // the target's still stands for the view under a dim backdrop
+    size_t stillCoverKey = 0, stillUnderKey = 0;  // VertexKey of the backdrop and of what lies under it
+    std::chrono::steady_clock::time_point stillTaken;
     int frame = 0;
 
     GpuMesh& meshFor(const std::shared_ptr<const Mesh>& m) {
@@ -297,13 +288,26 @@ void Renderer::Render(int width, int height) {
     } else if (cam && cover.any) {
         // Behind a dim backdrop the view and what lies under the backdrop are drawn once and kept
         // as a still, until what lies under it or the preset changes.
-        const size_t key = StillKey(g.uiList.vertices(), cover.end, width, height, quality, resolutionScale_);
-        if (!g.stillKept || key != g.stillKey || !g.target.DrawStill(width, height)) {
+        // The backdrop itself (fading in), the window's size or the preset change it at once; what lies
+        // under the backdrop at most five times a second, as it shows only darkened.
+        const auto& q = quality;
+        const size_t coverKey = VertexKey(
+            g.uiList.vertices(), cover.first, cover.end,
+            {static_cast<float>(width), static_cast<float>(height), q.drawDistance, q.farMeshDistance,
+             q.shadows ? 1.0f : 0.0f, q.shadowDistance, q.particles, static_cast<float>(q.waterDetail),
+             static_cast<float>(q.surfaceDetail), q.renderScale, static_cast<float>(q.antialiasing), resolutionScale_});
+        const size_t underKey = VertexKey(g.uiList.vertices(), 0, cover.first);
+        const auto now = std::chrono::steady_clock::now();
+        const bool stale = coverKey != g.stillCoverKey ||
+                           (underKey != g.stillUnderKey && now - g.stillTaken >= std::chrono::milliseconds(200));
+        if (!g.stillKept || stale || !g.target.DrawStill(width, height)) {
             drawView(width, height, *cam, quality);
             drawInterface(width, height, 0, cover.end);
             g.target.KeepStill(width, height);
             g.stillKept = true;
-            g.stillKey = key;
+            g.stillCoverKey = coverKey;
+            g.stillUnderKey = underKey;
+            g.stillTaken = now;
         }
         drawInterface(width, height, cover.end, uiEnd);
     } else {
@@ -578,12 +582,13 @@ void Renderer::drawHeld(const Frame& f) {
     glClear(GL_DEPTH_BUFFER_BIT);
     const Mat4 near = Mat4::Perspective(ViewModel::kFieldOfView, f.aspect, 0.02f, 10.0f) * f.view;
     useLit(g.mesh, f, near);
-    const SceneBatcher::Instance pair[2] = {held->at, held->at};
+    const SceneBatcher::Instance slots[3] = {held->at, held->at, held->at};
     glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof pair, pair, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof slots, slots, GL_STREAM_DRAW);
     glEnable(GL_CULL_FACE);
     size_t slot = 0;
-    for (const auto& mesh : {held->weapon, held->hands}) {
+    for (const auto& mesh : {held->weapon, held->hands, held->flash}) {
+        if (!mesh) continue;
         GpuMesh& m = g.meshFor(mesh);
         bindInstances(m.vao, slot++);
         glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);

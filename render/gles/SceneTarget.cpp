@@ -23,7 +23,7 @@ const char* const kUpscaleFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uView;
 in vec2 vUv; out vec4 outColor;
-void main() { outColor = vec4(texture(uView, vUv).rgb, 1.0); })";
+void main() { outColor = texture(uView, vUv); })";
 }  // namespace
 
 SceneTarget::~SceneTarget() {
@@ -62,7 +62,7 @@ bool SceneTarget::allocate(Shape shape) {
     glGenFramebuffers(1, &fbo_);
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, s.width, s.height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, s.width, s.height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -83,7 +83,7 @@ bool SceneTarget::allocate(Shape shape) {
         glGenRenderbuffers(1, &msColor_);
         glGenRenderbuffers(1, &msDepth_);
         glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, shape.samples, GL_RGBA8, s.width, s.height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, shape.samples, GL_RGB8, s.width, s.height);
         glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, shape.samples, GL_DEPTH_COMPONENT24, s.width, s.height);
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);

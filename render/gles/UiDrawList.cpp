@@ -271,6 +271,17 @@ void UiDrawList::AddRect(const std::string& name, UiRect r, Color c, float radiu
     quad(r, c, std::min(radius, std::min(r.width, r.height) * 0.5f), nullptr);
 }
 
+float UiDrawList::FitHeight(const std::string& text, float height, float width) const {
+    if (!font_ || text.empty()) return height;
+    const float w = font_->Measure(text) * height / Font::kBakedHeight;
+    return w > width && w > 0 ? height * width / w : height;
+}
+
+void UiDrawList::AddIcon(const std::string& name, UiRect r, const std::string& sprite, float radius) {
+    items_.push_back({nullptr, r, false, name});
+    adIcon(sprite, r, 1, std::min(radius, std::min(r.width, r.height) * 0.5f), nullptr);
+}
+
 void UiDrawList::AddLabel(const std::string& name, UiRect r, const std::string& text, float height, Color c,
                           Align align) {
     if (!font_ || text.empty() || c.a <= 0) return;

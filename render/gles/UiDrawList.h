@@ -69,6 +69,10 @@ public:
 
     // A filled rectangle with rounded corners (radius in pixels, 0 square).
     void AddRect(const std::string& name, UiRect pixels, Color color, float radius = 0);
+    // `height`, or less so that `text` fits in `width` pixels (unchanged without a font).
+    float FitHeight(const std::string& text, float height, float width) const;
+    // A house ad's picture (an "adicon_" sprite) over `pixels`.
+    void AddIcon(const std::string& name, UiRect pixels, const std::string& sprite, float radius = 0);
     // One line of text, `height` pixels tall, centred vertically in `pixels`. Dropped without a font.
     void AddLabel(const std::string& name, UiRect pixels, const std::string& text, float height, Color color,
                   Align align = Align::Centre);

@@ -1,10 +1,12 @@
 #include "render/gles/ViewModel.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/art/FigureArt.h"
 #include "content/art/WeaponArt.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
 #include "kits/fps/FpsWeapon.h"
@@ -17,6 +19,7 @@ namespace {
 // a little inwards, it frames the lake instead of hiding the middle of it.
 const Vector3 kHold{0.11f, -0.12f, 0.2f};
 constexpr float kTurnIn = -3, kTiltUp = 1;
+constexpr float kKickSeconds = 0.35f, kFlashSeconds = 0.05f;
 }  // namespace
 
 std::optional<ViewModel::Draw> ViewModel::Find(const Camera& camera) {
@@ -31,13 +34,26 @@ std::optional<ViewModel::Draw> ViewModel::Find(const Camera& camera) {
     Draw d;
     d.catalogueIndex = w->catalogueIndex >= 0 && w->catalogueIndex < WeaponArt::kCount ? w->catalogueIndex : 0;
     d.weapon = FigureArt::Get("Weapon" + std::to_string(d.catalogueIndex));
-    d.hands = FigureArt::Get("Hands");
+    d.hands = FigureArt::Get("Hands" + std::to_string(d.catalogueIndex));
     if (!d.weapon || !d.hands) return std::nullopt;
 
     Vector3 hold = kHold + WeaponArt::HoldOffset(d.catalogueIndex);
     Quaternion pose = Quaternion::Euler(-kTiltUp, kTurnIn, 0);
     if (!w->isReady() || set->isSwitching()) hold.y -= 0.22f;  // coming up from the holster
     if (w->isReloading()) pose = pose * Quaternion::Euler(12, 0, -25);
+    // Breathing: a slow figure of eight, millimetres, so the gun never looks pasted on the view.
+    const float now = Time::time();
+    hold.x += 0.0025f * std::sin(now * 0.9f);
+    hold.y += 0.0018f * std::sin(now * 1.8f);
+    const float since = w->lastShotAt() < 0 ? 1e9f : now - w->lastShotAt();
+    if (since < kKickSeconds) {
+        const float k = std::exp(-since / 0.07f) * (1 - since / kKickSeconds);
+        const float weight = WeaponArt::IsHandgun(d.catalogueIndex) ? 0.6f : 1.0f;
+        hold.z -= 0.045f * k * weight;
+        hold.y += 0.012f * k * weight;
+        pose = pose * Quaternion::Euler(-7 * k * weight, 0, 0);
+        if (since < kFlashSeconds) d.flash = FigureArt::Get("Flash" + std::to_string(d.catalogueIndex));
+    }
 
     const Transform& t = camera.transform();
     const Quaternion q = t.rotation() * pose;

@@ -3,7 +3,8 @@
 // the enabled weapon set whose view is that camera, held by the hands. Nothing while the weapon's
 // model is hidden (a sniper scope is up), while the scene gives the model a mesh of its own, or
 // when the camera is not the player's (cut-scenes, vehicles). The gun dips while it is being drawn
-// and tilts while reloading. GPU-free, so it is tested headless.
+// and tilts while reloading, sways a little at rest, and kicks back and up with each shot, its
+// muzzle flashing for the first frames. GPU-free, so it is tested headless.
 #include <memory>
 #include <optional>
 
@@ -18,7 +19,8 @@ class ViewModel {
 public:
     struct Draw {
         std::shared_ptr<const Mesh> weapon, hands;
-        SceneBatcher::Instance at;  // world placement of both (they share the camera-space frame)
+        std::shared_ptr<const Mesh> flash;  // null but for the frames just after a shot
+        SceneBatcher::Instance at;          // world placement of both (they share the camera-space frame)
         int catalogueIndex = 0;
     };
     // Vertical field of view the hands are drawn with, whatever the camera's zoom; degrees.

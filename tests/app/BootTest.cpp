@@ -109,6 +109,14 @@ TEST(Boot, ProgressRestoredFromABackupIsToldOnceWithTheBackupsMoment) {
               "ok\nok true\nok Saved progress was damaged. It was restored from the backup of 3 January 2027, "
               "08:35.\nok\nok false\n");
     EXPECT_EQ(run("frames 2\nactive NoticeText\n"), "ok\nok false\n");  // told once: the next start is plain
+    // Damaged again, and German chosen while the notice shows: the date follows the language.
+    fs::last_write_time(bak, file_clock::from_sys(sys_seconds{sys_days{2027y / January / 3} + 8h + 35min}));
+    std::ofstream(prefs, std::ios::trunc) << std::string(4096, 'x');
+    const std::string german = run("frames 2\nlanguage 1\nframes 1\ntext NoticeLabel\n");
+    EXPECT_NE(german.find("\nok Der gespeicherte Fortschritt war beschädigt. Er wurde aus der Sicherung vom 3. Januar "
+                          "2027, 08:35 Uhr wiederhergestellt.\n"),
+              std::string::npos)
+        << german;
     if (tz) setenv("TZ", savedTz.c_str(), 1);
     else
         unsetenv("TZ");

@@ -53,15 +53,33 @@ void ExpectSound(const Mesh& m, const std::string& what) {
 }
 
 TEST(ArtMesh, EveryNamedMeshIsClosedFiniteAndLit) {
-    for (const char* name :
-         {"Duck",    "Bird",    "Crow",    "Deer",    "Dog",     "Father",  "Friend",  "Player",  "Hands",
-          "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6", "Weapon7", "Weapon8",
-          "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",     "JetSki",  "Boat"}) {
+    for (const char* name : {"Duck",    "Bird",    "Crow",    "Deer",    "Dog",     "Father",  "Friend",  "Player",
+                             "Hands",   "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6",
+                             "Weapon7", "Weapon8", "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",
+                             "JetSki",  "Boat",    "Hands0",  "Hands2",  "Hands9",  "Flash0",  "Flash3",  "Flash9"}) {
         auto m = FigureArt::Get(name);
         ASSERT_TRUE(m) << name;
         ExpectSound(*m, name);
     }
     EXPECT_EQ(FigureArt::Get("Unicorn"), nullptr);
+}
+
+TEST(ArtMesh, TheHandsHoldEachWeaponAndItsFlashLeavesTheMuzzle) {
+    for (int i = 0; i < WeaponArt::kCount; ++i) {
+        auto hands = FigureArt::Get("Hands" + std::to_string(i));
+        auto flash = FigureArt::Get("Flash" + std::to_string(i));
+        ASSERT_TRUE(hands && flash) << i;
+        // Some part of a hand within 3 cm of the grip and of the fore-end.
+        for (Vector3 held : {WeaponArt::GripPoint(i), WeaponArt::ForeEndPoint(i)}) {
+            float nearest = 1e9f;
+            for (const auto& v : hands->vertices) nearest = std::min(nearest, Vector3::Distance(v.position, held));
+            EXPECT_LT(nearest, 0.03f) << "weapon " << i;
+        }
+        EXPECT_GE(flash->boundsMin.z, WeaponArt::MuzzleLength(i) - 0.001f) << i;
+        EXPECT_LT(flash->boundsMin.z, WeaponArt::MuzzleLength(i) + 0.02f) << i;
+    }
+    EXPECT_TRUE(WeaponArt::IsHandgun(0));
+    EXPECT_FALSE(WeaponArt::IsHandgun(6));
 }
 
 TEST(ArtMesh, EachWeaponOfTheCatalogueHasItsOwnShape) {

@@ -17,7 +17,6 @@ std::string File(const std::string& rewards, const std::string& rest) {
 const std::string kRewards =
     R"({"levelReward": 100, "accuracyPerKill": 20, "appreciationPerKill": 1, "doubleRewardBonus": 50})";
 const std::string kRest = R"(  "scareRearmSeconds": 2.5,
-  "duckHuntingLevelsWithoutCaller": [3],
   "deer": {"walkingSpeed": 1, "runningSpeeds": [5, 8, 9], "comingBackForWaterDelay": 0})";
 
 TEST(GameplayTuningTest, ReadsEveryFigure) {
@@ -27,7 +26,6 @@ TEST(GameplayTuningTest, ReadsEveryFigure) {
     EXPECT_EQ(t.rewards.appreciationPerKill, 1);
     EXPECT_EQ(t.rewards.doubleRewardBonus, 50);
     EXPECT_FLOAT_EQ(t.scareRearmSeconds, 2.5f);
-    EXPECT_EQ(t.duckHuntingLevelsWithoutCaller, std::vector<int>{3});
     EXPECT_FLOAT_EQ(t.deer.walkingSpeed, 1);
     EXPECT_FLOAT_EQ(t.deer.RunningSpeed(1), 8);
     EXPECT_FLOAT_EQ(t.deer.RunningSpeed(3), 5);  // kinds cycle through the list
@@ -49,15 +47,11 @@ TEST(GameplayTuningTest, BadFiguresNameTheFileLineAndField) {
               kRest),
          "rewards.levelReward"},
         {File(R"({"levelReward": 1, "appreciationPerKill": 1, "doubleRewardBonus": 50})", kRest), "accuracyPerKill"},
-        {File(kRewards, R"(  "scareRearmSeconds": -1, "duckHuntingLevelsWithoutCaller": [], "deer": {})"),
-         "scareRearmSeconds"},
-        {File(kRewards, R"(  "scareRearmSeconds": 1, "duckHuntingLevelsWithoutCaller": 4,
-  "deer": {"walkingSpeed": 1, "runningSpeeds": [5], "comingBackForWaterDelay": 0})"),
-         "duckHuntingLevelsWithoutCaller"},
-        {File(kRewards, R"(  "scareRearmSeconds": 1, "duckHuntingLevelsWithoutCaller": [],
+        {File(kRewards, R"(  "scareRearmSeconds": -1, "deer": {})"), "scareRearmSeconds"},
+        {File(kRewards, R"(  "scareRearmSeconds": 1,
   "deer": {"walkingSpeed": 1, "runningSpeeds": [], "comingBackForWaterDelay": 0})"),
          "deer.runningSpeeds"},
-        {File(kRewards, R"(  "scareRearmSeconds": 1, "duckHuntingLevelsWithoutCaller": [],
+        {File(kRewards, R"(  "scareRearmSeconds": 1,
   "deer": {"walkingSpeed": 0, "runningSpeeds": [5], "comingBackForWaterDelay": 0})"),
          "deer.walkingSpeed"},
     };

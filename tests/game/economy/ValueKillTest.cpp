@@ -17,6 +17,7 @@
 #include "game/economy/DailyRewardsInterface.h"
 #include "game/economy/ShopVideoTargets.h"
 #include "game/economy/WeaponUnlocks.h"
+#include "game/frontend/MainMenuController.h"
 #include "game/progress/PrefKey.h"
 #include "tests/support/WriteKills.h"
 
@@ -42,6 +43,22 @@ struct Case {
     const char* name;
     test::KilledChange change;
 };
+
+// The menu's sniper offer, paid with `offer` out of a balance that just covers it.
+test::KilledChange SniperOffer(void (MainMenuController::*offer)(), int coins, int vc) {
+    return {[=] { Balances(coins, 0, vc); },
+            [] {
+                Runtime::Reset();
+                SceneManager::CreateScene("Menu");
+                GameObject::Create("MainMenu")->AddComponent<MainMenuController>();
+                Runtime::Frame();
+                ASSERT_TRUE(MainMenuController::Instance);
+            },
+            [offer] {
+                (MainMenuController::Instance.get()->*offer)();
+                ASSERT_EQ(Prefs::GetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, 7), 0), 1);
+            }};
+}
 
 TEST(ValueKillTest, EachChangeIsWholeOrAbsentAfterAKillAtAnyWrite) {
     RW_SKIP_KILLS_UNDER_TSAN();
@@ -96,6 +113,8 @@ TEST(ValueKillTest, EachChangeIsWholeOrAbsentAfterAKillAtAnyWrite) {
               DailyRewards::instance()->ClaimPrize(1);
               ASSERT_EQ(DailyRewards::instance()->availableReward, 0);
           }}},
+        {"the menu's sniper offer paid in coins", SniperOffer(&MainMenuController::unlockSniperWithCoins, 30000, 0)},
+        {"the menu's sniper offer paid in VC", SniperOffer(&MainMenuController::unlockSniperWithVC, 0, 20)},
         {"two reward writes joined by a caller",
          {[] { Balances(1, 2, 3); },
           {},

@@ -24,6 +24,8 @@ TEST(LevelTables, TheShippedTablesHoldEveryRequiredLevel) {
         }
     EXPECT_TRUE(t.has(3, 9));
     EXPECT_FALSE(t.has(3, 10));
+    // The caller stays at home in Duck Hunting's fifth and tenth levels.
+    for (size_t i = 0; i < t.levels(1).size(); ++i) EXPECT_EQ(t.levels(1)[i].noCaller, i == 4 || i == 9) << i;
     EXPECT_FALSE(t.has(4, 0));
 }
 
@@ -58,6 +60,8 @@ TEST(LevelTables, AGoodFileReadsEveryField) {
     EXPECT_EQ(deer.deer.starts.size(), 2u);
     EXPECT_EQ(deer.deer.eatingPoints[1], Vector3(1, 0, 0));
     EXPECT_EQ(deer.target, 3);
+    EXPECT_FALSE(duck.noCaller);
+    EXPECT_TRUE(LevelTables::Parse(File(kBirds + R"(, "noCaller": true)", kDeer), "levels.json").levels(1)[0].noCaller);
 }
 
 TEST(LevelTables, BadDataIsNamedByFileLineAndField) {
@@ -114,6 +118,9 @@ TEST(LevelTables, BadDataIsNamedByFileLineAndField) {
             "boat": {"position": [0, 0, 0]},
             "birds": {"flocks": [{"position": [0, 10, 0], "count": 4, "area": [5, 2, 5]}]}}]}})",
          "field modes.birdsHunting[0].birds: a Birds Hunting level needs at least one landing spot"},
+        {"no caller outside Duck Hunting", File(kBirds, kDeer + R"(, "noCaller": true)"),
+         "field modes.deerHunting[0].noCaller: is only for Duck Hunting levels"},
+        {"no caller not a flag", File(kBirds + R"(, "noCaller": 1)", kDeer), "field modes.duckHunting[0].noCaller"},
         {"a misspelt field", File(kBirds + R"(, "dgo": {"position": [0, 0, 0]})", kDeer),
          "levels.json:4: field modes.duckHunting[0].dgo: unknown field \"dgo\""},
         {"a misspelt field deep inside",

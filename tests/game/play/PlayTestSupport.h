@@ -74,6 +74,7 @@ protected:
         if (mode == GameMode::DuckHunting) d.closingCutScene = CutSceneSlot::DuckLevelEnd;
         d.drive = mode == GameMode::Tutorial && index == 5;
         d.walkingStick = mode == GameMode::DeerHunting && index > 1;
+        d.noCaller = mode == GameMode::DuckHunting && (index == 4 || index == 9);
     }
 
     // Builds the controller and the HUD for `SelectedMode`, with `level` (and the shipped rules of

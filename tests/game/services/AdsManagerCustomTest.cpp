@@ -219,7 +219,8 @@ TEST_F(AdsTest, ShowBannerBeforeLoadAllAdsRequestsOneAtOnce) {
     EXPECT_EQ(r[0].format, AdFormat::Banner);
     EXPECT_EQ(r[0].unitId, "banner-unit");
     ASSERT_TRUE(FramesUntil([&] { return manager->bannerView->isLoaded(); }));
-    EXPECT_EQ(manager->bannerView->size(), ads::AdSize::LandscapeAnchoredAdaptive(net->screenWidthDp()));
+    EXPECT_EQ(manager->bannerView->size(),
+              ads::AdSize::LandscapeAnchoredAdaptive(net->screenWidthDp(), net->screenHeightDp()));
     manager->ShowBanner();  // held now: shown, not requested again
     EXPECT_EQ(net->requests().size(), 1u);
 }

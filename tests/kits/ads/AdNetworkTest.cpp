@@ -165,10 +165,16 @@ TEST(AdNetwork, BannerWithoutFillFailsToLoad) {
     EXPECT_FALSE(banner->isLoaded());
 }
 
-TEST(AdSize, AdaptiveLandscapeBannerSpansTheWidthWithinBounds) {
-    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(1280), (AdSize{1280, 90}));
-    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(300), (AdSize{300, 50}));
-    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(100), (AdSize{100, 32}));
+TEST(AdSize, TheLandscapeBannerIsTheLargestStandardSizeTheWidthHolds) {
+    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(1280), (AdSize{728, 90}));
+    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(728), (AdSize{728, 90}));
+    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(727), (AdSize{468, 60}));
+    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(468), (AdSize{468, 60}));
+    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(400), (AdSize{320, 50}));
+    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(100), (AdSize{320, 50}));
+    // A short screen (a phone's 393 dp) keeps the banner within 15% of its height.
+    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(851, 393), (AdSize{320, 50}));
+    EXPECT_EQ(AdSize::LandscapeAnchoredAdaptive(1280, 450), (AdSize{468, 60}));
     EXPECT_EQ(AdSize::MediumRectangle(), (AdSize{300, 250}));
 }
 

@@ -23,7 +23,11 @@ ads::FullScreenLayer Layer(bool closeButton) {
 TEST(AdOverlay, TheCloseButtonIsHitOnlyWhereItIsDrawnAndOnlyOnceItIsUp) {
     UiRect c = AdOverlay::Layout(kScreen).close;
     const Vector2 centre{c.center().x, kScreen.y - c.center().y};  // pointers count from the top
-    struct Case { Vector2 at; bool up; bool hit; };
+    struct Case {
+        Vector2 at;
+        bool up;
+        bool hit;
+    };
     const Case cases[] = {{centre, true, true},
                           {centre, false, false},  // still counting down
                           {{kScreen.x / 2, kScreen.y / 2}, true, false},
@@ -35,9 +39,9 @@ TEST(AdOverlay, TheCloseButtonIsHitOnlyWhereItIsDrawnAndOnlyOnceItIsUp) {
     EXPECT_FALSE(AdOverlay::HitsClose(hidden, kScreen, centre));
 }
 
-TEST(AdOverlay, BannersKeepTheirShareOfAPhoneScreenAndTheirPlace) {
+TEST(AdOverlay, BannersTakeTheirSizeAtTheScreensDensityAndTheirPlace) {
     const float k = AdOverlay::PixelsPerDp(kScreen);
-    EXPECT_FLOAT_EQ(k, 720 / AdOverlay::kPhoneHeightDp);
+    EXPECT_FLOAT_EQ(k, 1);  // an ordinary screen
     UiRect top = AdOverlay::BannerRect({320, 50}, ads::AdPosition::Top, kScreen);
     EXPECT_FLOAT_EQ(top.width, 320 * k);
     EXPECT_FLOAT_EQ(top.yMax(), 720);
@@ -50,7 +54,33 @@ TEST(AdOverlay, BannersKeepTheirShareOfAPhoneScreenAndTheirPlace) {
     UiRect wide = AdOverlay::BannerRect({5000, 50}, ads::AdPosition::Bottom, kScreen);
     EXPECT_FLOAT_EQ(wide.width, 1280);
     EXPECT_FLOAT_EQ(wide.x, 0);
-    EXPECT_EQ(AdOverlay::ScreenWidthDp(kScreen), 711);
+    EXPECT_EQ(AdOverlay::ScreenWidthDp(kScreen), 1280);
+    // A high-density screen: twice the pixels for a dp, half the dp across.
+    ads::BannerGeometry::SetDensity(2);
+    EXPECT_FLOAT_EQ(AdOverlay::BannerRect({728, 90}, ads::AdPosition::Top, kScreen).height, 180);
+    EXPECT_EQ(AdOverlay::ScreenWidthDp(kScreen), 640);
+    ads::BannerGeometry::SetDensity(1);
+}
+
+// The main banner is a standard size, a small share of the screen, on the window sizes a desktop
+// shows and on a phone's.
+TEST(AdOverlay, TheMainBannerIsAStandardSizeThatLeavesTheScreenToTheGame) {
+    struct Case {
+        Vector2 screen;
+        float density;
+        ads::AdSize size;
+    };
+    for (Case c :
+         {Case{{1280, 720}, 1, {728, 90}}, Case{{1024, 768}, 1, {728, 90}}, Case{{800, 600}, 1, {728, 90}},
+          Case{{640, 480}, 1, {468, 60}}, Case{{2340, 1080}, 2.75f, {320, 50}}, Case{{2560, 1440}, 2, {728, 90}}}) {
+        ads::BannerGeometry::SetDensity(c.density);
+        const ads::AdSize size = ads::AdSize::LandscapeAnchoredAdaptive(AdOverlay::ScreenWidthDp(c.screen),
+                                                                        static_cast<int>(c.screen.y / c.density));
+        EXPECT_EQ(size, c.size) << c.screen.x << "x" << c.screen.y;
+        const UiRect r = AdOverlay::BannerRect(size, ads::AdPosition::Top, c.screen);
+        EXPECT_LE(r.height, c.screen.y * 0.15f) << c.screen.x << "x" << c.screen.y;
+    }
+    ads::BannerGeometry::SetDensity(1);
 }
 
 TEST(AdOverlay, TheLayerCoversTheScreenWithACountdownThenACloseButton) {
@@ -63,9 +93,11 @@ TEST(AdOverlay, TheLayerCoversTheScreenWithACountdownThenACloseButton) {
         return out;
     };
     // No font in tests: the shapes are drawn, the labels dropped.
-    EXPECT_EQ(names(Layer(false)), "Banner BannerFace AdLayer AdCard ");
-    EXPECT_EQ(names(Layer(true)), "Banner BannerFace AdLayer AdCard AdClose ");
-    EXPECT_EQ(names({}), "Banner BannerFace ");
+    // The creatives: a picture and a button on the banner and on the card, the countdown then the close.
+    EXPECT_EQ(names(Layer(false)),
+              "Banner BannerPicture BannerButton AdLayer AdCard AdPicture AdButton AdCountdownRing ");
+    EXPECT_EQ(names(Layer(true)), "Banner BannerPicture BannerButton AdLayer AdCard AdPicture AdButton AdClose ");
+    EXPECT_EQ(names({}), "Banner BannerPicture BannerButton ");
 }
 
 TEST(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -31,6 +32,7 @@
 #include "game/frontend/SettingsPanel.h"
 #include "game/frontend/ShopScript.h"
 #include "game/progress/GameSettings.h"
+#include "game/services/SaveNotice.h"
 #include "game/play/GameManager.h"
 #include "kits/localization/Localization.h"
 #include "render/gles/Font.h"
@@ -368,6 +370,73 @@ TEST_F(TextFitTest, BalancesAndShopPricesFitInEveryLanguage) {
     for (const std::string& m : overflows) all << "\n  " << m;
     EXPECT_TRUE(overflows.empty()) << overflows.size()
                                    << " numbers, prices or key names overflow their boxes:" << all.str();
+}
+
+// The start's notices about the settings file, in the strip they show in, in every language: the
+// two fixed ones and the restored one with each month's date at its longest (two-digit day, late
+// hour). Each is translated, with its placeholder filled.
+TEST_F(TextFitTest, TheSettingsNoticesFitTheirStripInEveryLanguage) {
+    BootOptions o;
+    o.remoteConfig = "";
+    o.prefsPath = (dir_ / "prefs-notice.db").string();
+    o.seed = 7;
+    o.firstScene = "Splash";
+    std::ostringstream err;
+    ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+    Runtime::Frames(2);
+    Scene* persistent = SceneManager::persistentScene();
+    ASSERT_NE(persistent, nullptr);
+    Text* label = nullptr;
+    for (GameObject* r : persistent->rootObjects())
+        if (Transform* t = r->transform().Find("SaveNoticeCanvas")) {
+            if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) c->UpdateLayout(Canvas::Hidden::LayOut);
+            if (Transform* l = t->Find("NoticeText/NoticeLabel")) label = l->gameObject()->GetComponent<Text>();
+        }
+    ASSERT_NE(label, nullptr);
+    const UiRect box = label->gameObject()->GetComponent<RectTransform>()->rect();
+    ASSERT_GT(box.width, 0);
+    std::vector<std::chrono::system_clock::time_point> moments;
+    for (int month = 0; month < 12; ++month) {
+        std::tm tm{};
+        tm.tm_year = 2027 - 1900;
+        tm.tm_mon = month;
+        tm.tm_mday = 28;
+        tm.tm_hour = 23;
+        tm.tm_min = 59;
+        tm.tm_isdst = -1;
+        moments.push_back(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
+    }
+    const auto& languages = Localization::Languages();
+    ASSERT_GE(languages.size(), 8u);
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < languages.size(); ++i) {
+        Localization::SetLanguage(static_cast<int>(i));
+        std::vector<std::string> texts = {Text::Translate(SaveNotice::kMessage),
+                                          Text::Translate(SaveNotice::kFreshMessage)};
+        for (auto m : moments) texts.push_back(SaveNotice::RestoredMessage(m));
+        const std::string restoredEnglish = std::string(SaveNotice::kRestoredMessage).substr(0, 40);
+        for (size_t k = 0; k < texts.size(); ++k) {
+            const std::string& text = texts[k];
+            const std::string english = k == 0   ? SaveNotice::kMessage
+                                        : k == 1 ? SaveNotice::kFreshMessage
+                                                 : restoredEnglish;
+            if (i > 0 && text.starts_with(english))
+                faults.push_back(languages[i].code + ": untranslated \"" + text + "\"");
+            if (text.find('{') != std::string::npos)
+                faults.push_back(languages[i].code + ": unfilled \"" + text + "\"");
+            TextLayout lay = TextLayout::Lay(font_, text, label->fontSize / Font::kBakedHeight, box.width, label->wrap);
+            if (!lay.FitsIn(box.width, box.height))
+                faults.push_back(languages[i].code + ": \"" + text + "\" needs " + std::to_string(lay.width) + " x " +
+                                 std::to_string(lay.height) + " in " + std::to_string(box.width) + " x " +
+                                 std::to_string(box.height));
+        }
+    }
+    Localization::SetLanguage(0);
+    EXPECT_NE(SaveNotice::RestoredMessage(moments[0]).find("28 January 2027, 23:59."), std::string::npos)
+        << SaveNotice::RestoredMessage(moments[0]);
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " notices fail:" << all.str();
 }
 
 }  // namespace

@@ -72,10 +72,12 @@ IconAdScrpt* HouseAdPanel::BuildIcon(GameObject* parent, const std::vector<App>&
 
 GameObject* HouseAdPanel::BuildRectanglePanel(GameObject* parent, Vector2 anchor, Vector2 position) {
     DeferActivation defer;
-    GameObject* g = ServiceUi::Box("RectangleAdPanel", parent, anchor, position, {640, 80}, {0.1f, 0.12f, 0.1f, 0.8f})
-                        ->gameObject();
-    ServiceUi::Label("RectangleAdHeading", g, "Sponsored", {0.5f, 0.5f}, {0, 0}, {600, 60}, 34);
-    g->AddComponent<NativeBannerAdSCript>();
+    GameObject* g = RectTransform::CreateElement("RectangleAdPanel", parent, anchor, position, {640, 80})->gameObject();
+    GameObject* frame =
+        ServiceUi::Box("RectangleAdFrame", g, {0.5f, 0.5f}, {0, 0}, {640, 80}, {0.1f, 0.12f, 0.1f, 0.8f})->gameObject();
+    ServiceUi::Label("RectangleAdHeading", frame, "Sponsored", {0.5f, 0.5f}, {0, 0}, {600, 60}, 34);
+    frame->SetActive(false);  // until a rectangle shows
+    g->AddComponent<NativeBannerAdSCript>()->Frame = frame;
     return g;
 }
 

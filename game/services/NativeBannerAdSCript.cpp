@@ -10,6 +10,12 @@ void NativeBannerAdSCript::OnEnable() {
     AdsManagerCustom::instance->isMRectActive = true;
 }
 
+void NativeBannerAdSCript::Update() {
+    const AdsManagerCustom* m = AdsManagerCustom::instance.get();
+    const bool shown = m && m->Rect_Banner && m->Rect_Banner->isOnScreen();
+    if (Frame && Frame->activeSelf() != shown) Frame->SetActive(shown);
+}
+
 void NativeBannerAdSCript::OnDisable() {
     if (!AdsManagerCustom::instance) return;
     AdsManagerCustom::instance->HideRectBanner();

@@ -105,6 +105,28 @@ TEST_F(HouseAds, TwoRectanglePanelsShareOneFlagAndOneRectangle) {
     EXPECT_TRUE(p2->activeSelf());
 }
 
+// The rectangle's frame stands only round a rectangle that shows: none before it has loaded.
+TEST_F(HouseAds, TheRectanglesFrameShowsOnlyWithTheRectangle) {
+    GameObject* panel = GameObject::Create("RectPanel");
+    GameObject* frame = GameObject::Create("Frame", panel);
+    panel->AddComponent<NativeBannerAdSCript>()->Frame = frame;
+    ASSERT_TRUE(manager->Rect_Banner);
+    ASSERT_TRUE(FramesUntil([&] { return manager->Rect_Banner->isOnScreen(); }));
+    Runtime::Frame();
+    EXPECT_TRUE(frame->activeSelf());
+    manager->HideRectBanner();
+    Runtime::Frame();
+    EXPECT_FALSE(frame->activeSelf());
+    manager->ShowRectBanner();
+    Runtime::Frame();
+    EXPECT_TRUE(frame->activeSelf());
+    // No rectangle at all (it was never requested, or the network filled none): no frame.
+    manager->Rect_Banner->Destroy();
+    manager->Rect_Banner.reset();
+    Runtime::Frame();
+    EXPECT_FALSE(frame->activeSelf());
+}
+
 TEST_F(HouseAds, RefusedLinkOpensNothing) {
     CustomBannerScript* a = Banner("A");
     a->links[0] = "file:///etc/passwd";

@@ -115,7 +115,12 @@ std::shared_ptr<Mesh> AnimalArt::Deer(std::string_view pose, float phase) {
     b.Push(dead ? Vector3{1.0f, 0.25f, 0} : Vector3{0, lift, 0}, whole);
     b.Ellipsoid({0, 1.0f, 0}, {0.24f, 0.28f, 0.62f}, coat, 5, 8);
     b.Ellipsoid({0, 0.9f, 0.05f}, {0.2f, 0.2f, 0.5f}, belly, 4, 8);
-    b.Ellipsoid({0, 1.1f, -0.6f}, {0.07f, 0.1f, 0.06f}, white, 3, 5);
+    // The short tail, dark on top, its white underside and rump patch flashing when it runs.
+    b.Ellipsoid({0, 1.02f, -0.55f}, {0.12f, 0.15f, 0.06f}, white, 3, 6);
+    b.Push({0, 1.12f, -0.62f}, RotX(pose == "run" ? -60.0f : 20.0f));
+    b.Ellipsoid({0, -0.06f, 0}, {0.05f, 0.1f, 0.035f}, white, 3, 5);
+    b.Ellipsoid({0, -0.05f, -0.02f}, {0.045f, 0.09f, 0.025f}, coat, 3, 5);
+    b.Pop();
     // Neck and head: reaching down to the water when drinking.
     Vector3 neckBase{0, 1.12f, 0.45f};
     Vector3 headAt = drink ? Vector3{0, 0.32f, 0.95f} : Vector3{0, 1.55f, 0.78f};
@@ -123,13 +128,25 @@ std::shared_ptr<Mesh> AnimalArt::Deer(std::string_view pose, float phase) {
     b.Limb(neckBase, headAt - Vector3{0, 0.02f, 0.05f}, 0.14f, 0.09f, coat, 6);
     b.Push(headAt, headTilt);
     b.Ellipsoid({0, 0, 0.05f}, {0.09f, 0.1f, 0.16f}, coat, 4, 6);
-    b.Box({0, -0.03f, 0.21f}, {0.045f, 0.045f, 0.04f}, dark);
+    // A tapering muzzle with a black nose, a white chin, dark eyes.
+    b.Limb({0, -0.02f, 0.12f}, {0, -0.04f, 0.26f}, 0.07f, 0.04f, coat, 6);
+    b.Ellipsoid({0, -0.035f, 0.265f}, {0.035f, 0.03f, 0.025f}, dark, 3, 5);
+    b.Ellipsoid({0, -0.075f, 0.2f}, {0.035f, 0.02f, 0.04f}, white, 3, 5);
     for (int side : {-1, 1}) {
         const float f = static_cast<float>(side);
-        b.Box({0.1f * f, 0.09f, -0.02f}, {0.06f, 0.02f, 0.035f}, coat, RotZ(25 * f));
-        b.Limb({0.04f * f, 0.08f, -0.02f}, {0.14f * f, 0.38f, -0.06f}, 0.018f, 0.012f, antler, 4);
-        b.Limb({0.1f * f, 0.24f, -0.04f}, {0.2f * f, 0.3f, 0.06f}, 0.012f, 0.006f, antler, 4);
-        b.Limb({0.12f * f, 0.32f, -0.05f}, {0.07f * f, 0.44f, 0.03f}, 0.01f, 0.005f, antler, 4);
+        b.Ellipsoid({0.07f * f, 0.03f, 0.1f}, {0.015f, 0.017f, 0.017f}, dark, 2, 5);
+        // Big ears, cupped and set back, the first thing of a deer to see over the grass.
+        b.Ellipsoid({0.13f * f, 0.12f, -0.03f}, {0.07f, 0.035f, 0.015f}, coat, 3, 6, RotZ(30 * f));
+        b.Ellipsoid({0.13f * f, 0.12f, -0.021f}, {0.055f, 0.025f, 0.008f}, belly, 3, 6, RotZ(30 * f));
+        // The buck's antlers: a main beam sweeping out, back and forward, with three tines.
+        const Vector3 base{0.04f * f, 0.1f, -0.02f}, bend{0.15f * f, 0.3f, -0.09f}, top{0.12f * f, 0.42f, 0.05f};
+        b.Ellipsoid(base, {0.024f, 0.02f, 0.024f}, antler, 2, 5);
+        b.Limb(base, bend, 0.018f, 0.014f, antler, 5);
+        b.Limb(bend, top, 0.014f, 0.006f, antler, 5);
+        b.Ellipsoid(bend, {0.015f, 0.015f, 0.015f}, antler, 2, 5);
+        b.Limb({0.07f * f, 0.15f, -0.04f}, {0.08f * f, 0.2f, 0.06f}, 0.01f, 0.003f, antler, 4);  // brow tine
+        b.Limb({0.13f * f, 0.26f, -0.08f}, {0.12f * f, 0.4f, -0.1f}, 0.01f, 0.003f, antler, 4);
+        b.Limb({0.145f * f, 0.34f, -0.04f}, {0.1f * f, 0.47f, -0.02f}, 0.009f, 0.003f, antler, 4);
     }
     b.Pop();
     // Legs in diagonal pairs, as a trotting animal moves them.

@@ -98,9 +98,19 @@ std::shared_ptr<Mesh> PropArt::Bottle(uint32_t seed) {
 
 std::shared_ptr<Mesh> PropArt::Bullet() {
     MeshBuilder b("Bullet");
-    const Color brass{0.78f, 0.6f, 0.25f}, copper{0.72f, 0.4f, 0.22f};
-    b.Limb({0, 0, -0.06f}, {0, 0, 0.02f}, 0.016f, 0.016f, brass, 8);
-    b.Limb({0, 0, 0.02f}, {0, 0, 0.07f}, 0.015f, 0.003f, copper, 8);
+    const Color copper{0.78f, 0.45f, 0.24f}, lead{0.45f, 0.45f, 0.48f}, air{0.86f, 0.88f, 0.9f};
+    // A jacketed spitzer: boat tail, body with its crimp groove, an ogive in three steps to a lead tip.
+    const float r = 0.011f;
+    b.Limb({0, 0, -0.05f}, {0, 0, -0.035f}, r * 0.75f, r, copper, 12);
+    b.Limb({0, 0, -0.035f}, {0, 0, 0.0f}, r, r, copper, 12);
+    b.Limb({0, 0, 0.0f}, {0, 0, 0.004f}, r * 0.93f, r * 0.93f, copper, 12);
+    b.Limb({0, 0, 0.004f}, {0, 0, 0.015f}, r, r, copper, 12);
+    b.Limb({0, 0, 0.015f}, {0, 0, 0.03f}, r, r * 0.82f, copper, 12);
+    b.Limb({0, 0, 0.03f}, {0, 0, 0.045f}, r * 0.82f, r * 0.5f, copper, 12);
+    b.Limb({0, 0, 0.045f}, {0, 0, 0.056f}, r * 0.5f, r * 0.18f, copper, 12);
+    b.Limb({0, 0, 0.056f}, {0, 0, 0.06f}, r * 0.18f, 0, lead, 12);
+    // The trail of disturbed air behind it, fading to a point: its path at a glance.
+    b.Limb({0, 0, -0.052f}, {0, 0, -1.6f}, r * 0.6f, 0, air, 8);
     return b.Finish();
 }
 

@@ -565,6 +565,7 @@ Routine GameManager::LevelComplete(float delay) {
         RecordProgress();
         lastHunt = recordHunt(true);
     }
+    if (ui) ui->ShowNewRecord(lastHunt.newRecord);
     backUpProgress();
 }
 

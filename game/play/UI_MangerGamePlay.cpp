@@ -314,6 +314,8 @@ void UI_MangerGamePlay::SetCompleteRewardsText(int L_Reward, int App_Reward, int
     AddToBalance(PrefKey::TotalDiamonds, App_Reward);
 }
 
+void UI_MangerGamePlay::ShowNewRecord(bool record) { SetActive(NewRecord, record); }
+
 Routine UI_MangerGamePlay::ActiveStar() {
     if (Stars.size() > 0) SetActive(Stars[0], true);
     co_await WaitForSecondsRealtime(1);

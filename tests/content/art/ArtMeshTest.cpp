@@ -53,10 +53,11 @@ void ExpectSound(const Mesh& m, const std::string& what) {
 }
 
 TEST(ArtMesh, EveryNamedMeshIsClosedFiniteAndLit) {
-    for (const char* name : {"Duck",    "Bird",    "Crow",    "Deer",    "Dog",     "Father",  "Friend",  "Player",
-                             "Hands",   "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6",
-                             "Weapon7", "Weapon8", "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",
-                             "JetSki",  "Boat",    "Hands0",  "Hands2",  "Hands9",  "Flash0",  "Flash3",  "Flash9"}) {
+    for (const char* name :
+         {"Duck",    "Bird",    "Crow",    "Deer",    "Dog",     "Father",  "Friend",  "Player",  "Hands",
+          "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6", "Weapon7", "Weapon8",
+          "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",     "JetSki",  "Boat",    "Hands0",
+          "Hands2",  "Hands9",  "Flash0",  "Flash3",  "Flash9",  "Bullet"}) {
         auto m = FigureArt::Get(name);
         ASSERT_TRUE(m) << name;
         ExpectSound(*m, name);

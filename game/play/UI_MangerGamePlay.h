@@ -52,6 +52,7 @@ public:
     std::vector<Handle<GameObject>> HelpingText;  // [0] after the first call, [1] at the first scare
     std::vector<Handle<GameObject>> Stars;        // 3
     Handle<GameObject> NewRecord;                 // "New record" on the completion panel, off until one is set
+    Handle<GameObject> CleanShot;                 // the completion panel's line for a shot in the heart and lungs
     Handle<GameObject> loading;                   // loading screen carrying a Loading
     Handle<GameObject> sniperScope_deer, SniperScope_Duck;
     Handle<GameObject> SniperNotification;
@@ -97,6 +98,7 @@ public:
     void SetCompleteRewardsText(int L_Reward, int App_Reward, int Acc_reward, int t_reward);
     // The completion panel's line for a hunt that beat the level's record (more stars or a faster time).
     void ShowNewRecord(bool record);
+    void ShowCleanShot(bool clean);
     Routine ActiveStar();  // real-time waits
     void ShowWeaponPanel(int index);
     void FluitBtnPress();

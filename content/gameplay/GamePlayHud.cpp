@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/art/SoundArt.h"
+#include "content/menu/MenuWidgets.h"
 #include "content/menu/SettingsOverlay.h"
 #include "content/player/CallerKeys.h"
 #include "content/player/KeyHint.h"
@@ -110,12 +111,9 @@ void FillAndKnob(Slider& s, Vector2 from, Color color, float knob) {
 
 Slider* VolumeSlider(const std::string& name, GameObject* parent, const std::string& caption, Vector2 position,
                      std::function<void()> onChange) {
-    RectTransform* rt = Element(name, parent, {0.5f, 0.5f}, position, {600, 50});
-    rt->gameObject()->AddComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.9f};
-    auto* s = rt->gameObject()->AddComponent<Slider>();
-    FillAndKnob(*s, {0, 0.5f}, {0.85f, 0.65f, 0.2f, 1}, 64);
+    Slider* s = MenuWidgets::DragSlider(name, parent, {0.5f, 0.5f}, position, 600);
     s->onValueChanged.AddListener([onChange](float) { onChange(); });
-    Label("Caption", rt->gameObject(), caption, {0, 0.5f}, {-170, 0}, {300, 50}, 34);
+    Label("Caption", s->gameObject(), caption, {0, 0.5f}, {-170, 0}, {300, 50}, 34);
     return s;
 }
 
@@ -220,6 +218,16 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
         hud->Stars.push_back(
             Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
     }
+    GameObject* record =
+        Label("NewRecord", complete, "New record", {0.5f, 0.5f}, {440, 250}, {380, 100}, 40)->gameObject();
+    record->GetComponent<Text>()->color = {1, 0.82f, 0.25f, 1};
+    record->SetActive(false);
+    hud->NewRecord = record;
+    GameObject* clean = Label("CleanShot", complete, "Clean shot: heart and lungs", {0.5f, 0.5f}, {-440, 250},
+                              {380, 110}, 34)
+                            ->gameObject();
+    clean->SetActive(false);
+    hud->CleanShot = clean;
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};

@@ -142,6 +142,23 @@ Slider* MenuWidgets::ProgressBar(const std::string& name, GameObject* parent, Ve
     return s;
 }
 
+Slider* MenuWidgets::DragSlider(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                float width) {
+    GameObject* g = Element(name, parent, anchor, position, {width, kSliderHeight});
+    auto* track = g->AddComponent<Image>();
+    track->color = {0, 0, 0, 0.6f};
+    track->sprite = "panel";
+    auto* s = g->AddComponent<Slider>();
+    s->fillRect = AccentFill(g);
+    constexpr float kKnob = kSliderHeight * 1.3f;  // a thumb's width on a phone
+    auto* handle = RectTransform::CreateElement("Handle", g, {0, 0.5f}, {0, 0}, {kKnob, kKnob});
+    auto* knob = handle->gameObject()->AddComponent<Image>();
+    knob->sprite = "Handle";
+    knob->raycastTarget = false;
+    s->handleRect = handle;
+    return s;
+}
+
 void MenuWidgets::FadeInOut(GameObject* element, float seconds) {
     auto* a = element->AddComponent<PanelAnimation>();
     a->entry.kind = a->exit.kind = PanelMotion::Kind::Fade;

@@ -55,6 +55,11 @@ public:
     // A bar that shows a value: a slider the player cannot drag (its maximum is set by its owner).
     static Slider* ProgressBar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
                                Vector2 size);
+    // A slider the player drags, `width` wide: a dark track, the accent fill from its left edge and a
+    // round knob. The pause panel and the settings share it, so both look and grip the same.
+    static constexpr float kSliderHeight = 40;
+    static Slider* DragSlider(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position,
+                              float width);
     // A row of items that scrolls sideways, named "scrollRect": the view stretched across its parent,
     // `margin` in from each side, `height` tall, its middle `y` over the parent's height fraction
     // `anchorY` (0 the bottom edge, 0.5 the middle), on a backdrop of `backdrop` opacity. Its content,

@@ -50,28 +50,10 @@ public:
     rw::Slider* AddSlider(const std::string& name, const char* caption, float y, std::string_view key, bool hosted,
                           std::function<void()> onChange) {
         Caption(name, caption, y);
-        GameObject* g = W::Element(name, page_, kCentre, {x_ + w_ * 0.17f, y}, {w_ * 0.36f, 40});
-        auto* track = g->AddComponent<Image>();
-        track->color = {0, 0, 0, 0.6f};
-        track->sprite = "panel";
-        auto* s = g->AddComponent<rw::Slider>();
+        rw::Slider* s = W::DragSlider(name, page_, kCentre, {x_ + w_ * 0.17f, y}, w_ * 0.36f);
         const StoredKey* row = StoredKeys::Find(key);
         assert(row && row->bounded());
         s->SetRange(row->low, row->high);
-        auto* fill = RectTransform::CreateElement("Fill", g);
-        fill->SetAnchors({0, 0}, {0, 1});
-        fill->pivot = {0, 0.5f};
-        fill->sizeDelta = {0, 0};
-        auto* fillImage = fill->gameObject()->AddComponent<Image>();
-        fillImage->color = W::kAccent;
-        fillImage->sprite = "panel";
-        fillImage->raycastTarget = false;
-        s->fillRect = fill;
-        auto* handle = RectTransform::CreateElement("Handle", g, {0, 0.5f}, {0, 0}, {52, 52});
-        auto* knob = handle->gameObject()->AddComponent<Image>();
-        knob->sprite = "Handle";
-        knob->raycastTarget = false;
-        s->handleRect = handle;
         Text* value = W::Label(name + "Value", page_, "", kCentre, {x_ + w_ * 0.43f, y}, {w_ * 0.13f, 56}, font_);
         value->localize = false;
         const size_t index = panel_->sliders.size();

@@ -8,6 +8,7 @@ Color AdIconArt::Background(const std::string& sprite) {
     if (sprite == "adicon_boat") return {0.2f, 0.45f, 0.7f};
     if (sprite == "adicon_fish") return {0.15f, 0.55f, 0.55f};
     if (sprite == "adicon_camp") return {0.12f, 0.15f, 0.3f};
+    if (sprite == "adicon_weapon") return {0.78f, 0.7f, 0.52f};
     return {0.4f, 0.4f, 0.45f};
 }
 
@@ -22,6 +23,19 @@ std::vector<AdIconArt::Part> AdIconArt::Parts(const std::string& sprite) {
             {0.76f, 0.36f, 0.16f, 0.07f, bill, 0.03f},               // bill
             {0.63f, 0.32f, 0.05f, 0.05f, dark, 0.025f},              // eye
             {0.5f, 0.5f, 0.1f, 0.04f, white, 0.02f},                 // neck ring
+        };
+    }
+    if (sprite == "adicon_weapon") {  // the shop's rifle on its rack, a price tag hanging below
+        const Color wood{0.5f, 0.3f, 0.15f}, metal{0.18f, 0.19f, 0.21f}, gold{0.95f, 0.75f, 0.2f};
+        return {
+            {0.0f, 0.82f, 1.0f, 0.18f, {0.42f, 0.28f, 0.16f}, 0.0f},  // the counter
+            {0.06f, 0.42f, 0.3f, 0.16f, wood, 0.05f},                 // stock
+            {0.34f, 0.42f, 0.2f, 0.11f, metal, 0.02f},                // receiver
+            {0.52f, 0.44f, 0.42f, 0.05f, metal, 0.02f},               // barrel
+            {0.36f, 0.32f, 0.26f, 0.07f, dark, 0.03f},                // scope
+            {0.44f, 0.53f, 0.04f, 0.08f, metal, 0.01f},               // trigger
+            {0.55f, 0.6f, 0.24f, 0.16f, gold, 0.04f},                 // price tag
+            {0.6f, 0.65f, 0.05f, 0.05f, white, 0.025f},
         };
     }
     if (sprite == "adicon_deer") {

@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the house ads, made of rounded rectangles: one app icon per sprite name
-// "adicon_<app>" (duck, deer, boat, fish, camp). The renderer draws the parts over the element's
+// "adicon_<app>" (duck, deer, boat, fish, camp, and the shop's weapon). The renderer draws the parts over the element's
 // rectangle; x and y run from the top-left corner, in parts of the element's size.
 #include <string>
 #include <vector>

@@ -218,6 +218,16 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
         hud->Stars.push_back(
             Picture("Star" + std::to_string(i), complete, {0.5f, 0.5f}, at, {150, 150}, "star", false));
     }
+    GameObject* record =
+        Label("NewRecord", complete, "New record", {0.5f, 0.5f}, {440, 250}, {380, 100}, 40)->gameObject();
+    record->GetComponent<Text>()->color = {1, 0.82f, 0.25f, 1};
+    record->SetActive(false);
+    hud->NewRecord = record;
+    GameObject* clean = Label("CleanShot", complete, "Clean shot: heart and lungs", {0.5f, 0.5f}, {-440, 250},
+                              {380, 110}, 34)
+                            ->gameObject();
+    clean->SetActive(false);
+    hud->CleanShot = clean;
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};

@@ -52,7 +52,9 @@ GameObject* QuarryTemplates::Bird(const std::string& name) {
     GameObject* b = GameObject::CreateTemplate(name);
     b->SetLayer(FieldHooks::kQuarryLayer);
     b->AddComponent<SphereCollider>()->SetRadius(0.35f);
-    b->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Quack");
+    auto* health = b->AddComponent<DuckHealthDamge>();
+    health->DeadSound = SoundArt::Get("Quack");
+    health->SplashSound = SoundArt::Get("Splash");
     QuietSource(b, 15, 300);
     b->AddComponent<FlockVoice>()->Call = SoundArt::Get(name == "Duck" ? "Quack" : "BirdCall");
     GameObject* model = GameObject::Create("Model", b);

@@ -150,6 +150,22 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
         levels->LevelNoText.push_back(
             W::Label("LevelNoText", g, LevelSelection_Script::Caption(k), kCentre, {0, 65}, {250, 80}, 42));
         Lock(g);
+        // The best hunt's stars, under the caption; dim slots show the ones still to earn. After the
+        // lock, which keeps its child index.
+        GameObject* starRow = GameObject::Create("Stars", g);
+        starRow->AddComponent<RectTransform>();
+        std::vector<Handle<GameObject>> stars;
+        for (int i = 0; i < 3; ++i) {
+            const Vector2 at{-70.0f + 70 * i, -20};
+            W::Picture("StarSlot" + std::to_string(i), starRow, kCentre, at, {64, 64}, {0.1f, 0.12f, 0.1f, 0.55f},
+                       "star");
+            GameObject* star = W::Picture("Star" + std::to_string(i), starRow, kCentre, at, {64, 64},
+                                          {1, 0.82f, 0.25f, 1}, "star")
+                                   ->gameObject();
+            star->SetActive(false);
+            stars.push_back(star);
+        }
+        levels->LevelStars.push_back(std::move(stars));
         levels->LevelButtons.push_back(g);
     }
     levels->DescriptionText = W::Label("DescriptionText", panel, "", kCentre, {-160, -360}, {980, 110}, 36);

@@ -52,6 +52,11 @@ void DuckHealthDamge::getHit(float Damage) {
 void DuckHealthDamge::OnCollisionEnter(const Collision& collision) {
     GameObject* other = collision.gameObject.get();
     if (!other || !(other->CompareTag("Water") || other->CompareTag("Ground"))) return;
+    if (isDead && !splashed_ && other->CompareTag("Water") && SplashSound)
+        if (auto* source = gameObject()->GetComponent<AudioSource>()) {
+            source->PlayOneShot(SplashSound);
+            splashed_ = true;
+        }
     if (auto* clips = gameObject()->GetComponentInChildren<Animation>()) clips->Play("FallingToHitTheFloor");
 }
 

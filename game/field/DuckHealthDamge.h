@@ -20,6 +20,7 @@ public:
     float MaxHealth = 100;       // health at start
     float Current_Health = 100;  // set to MaxHealth at start; may go below 0
     AudioClipPtr DeadSound;      // played once on the object's AudioSource at death; may be null
+    AudioClipPtr SplashSound;    // played once when the dead bird first strikes water; may be null
 
     // Damage in health points, >= 0.
     void getHit(float Damage);
@@ -36,6 +37,7 @@ public:
 
 private:
     void playDeadSound();
+    bool splashed_ = false;
     bool isDead = false;
     bool slowMotionShot = false;  // a deer's Detected has started; later hits change nothing
 };

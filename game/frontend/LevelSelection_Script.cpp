@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/progress/HuntJournal.h"
 #include "game/progress/ModeLevels.h"
 #include "game/util/ScrollerVisibility.h"
 
@@ -73,10 +75,26 @@ void LevelSelection_Script::checkLevelUnlocked() {
     }
     showDescription(temp + 1);
     Sel::SelectedLevel = temp;
+    showStars();
 
     if (scrollRect && scrollRect->content && temp < count && LevelButtons[temp])
         if (auto* item = LevelButtons[temp]->GetComponent<RectTransform>())
             ScrollerVisibility::BringChildIntoView(*scrollRect, *item);
+}
+
+void LevelSelection_Script::showStars() {
+    std::vector<int> stars(LevelStars.size(), 0);
+    if (Prefs::IsInstalled())
+        for (const LevelBest& best : HuntJournal::Levels(Prefs::Store()))
+            if (best.mode == Sel::SelectedMode && best.level >= 0 && best.level < static_cast<int>(stars.size()))
+                stars[best.level] = best.stars;
+    for (size_t k = 0; k < LevelStars.size(); ++k)
+        for (size_t i = 0; i < LevelStars[k].size(); ++i)
+            if (GameObject* star = LevelStars[k][i].get()) {
+                star->SetActive(static_cast<int>(i) < stars[k]);
+                // A locked level shows its lock alone.
+                if (GameObject* row = star->parent()) row->SetActive(static_cast<int>(k) <= temp);
+            }
 }
 
 void LevelSelection_Script::LevelClick(int L) {

@@ -22,11 +22,16 @@ public:
     std::vector<Handle<Text>> LevelNoText;         // same indexing as LevelButtons
     Handle<Text> DescriptionText;
     std::vector<std::string> ModeDescription;  // index = mode
+    // Same indexing as LevelButtons: the level's three star images, lit by the best hunt the journal
+    // holds for it.
+    std::vector<std::vector<Handle<GameObject>>> LevelStars;
 
     void OnEnable() override;
     void CheckModeSelected();
     void checkLevelUnlocked();
     void LevelClick(int L);
+    // Lights each level's stars from the journal's records of the shown mode.
+    void showStars();
 
     // "LEVEL n" for level index k.
     static std::string Caption(int k);

@@ -565,6 +565,10 @@ Routine GameManager::LevelComplete(float delay) {
         RecordProgress();
         lastHunt = recordHunt(true);
     }
+    if (ui) {
+        ui->ShowNewRecord(lastHunt.newRecord);
+        ui->ShowCleanShot(lastHunt.cleanShot);
+    }
     backUpProgress();
 }
 

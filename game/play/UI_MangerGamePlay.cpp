@@ -314,6 +314,10 @@ void UI_MangerGamePlay::SetCompleteRewardsText(int L_Reward, int App_Reward, int
     AddToBalance(PrefKey::TotalDiamonds, App_Reward);
 }
 
+void UI_MangerGamePlay::ShowNewRecord(bool record) { SetActive(NewRecord, record); }
+
+void UI_MangerGamePlay::ShowCleanShot(bool clean) { SetActive(CleanShot, clean); }
+
 Routine UI_MangerGamePlay::ActiveStar() {
     if (Stars.size() > 0) SetActive(Stars[0], true);
     co_await WaitForSecondsRealtime(1);

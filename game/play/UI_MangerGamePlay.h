@@ -51,6 +51,8 @@ public:
     Handle<SingleCharacotrDisplay> ObjectiveText;
     std::vector<Handle<GameObject>> HelpingText;  // [0] after the first call, [1] at the first scare
     std::vector<Handle<GameObject>> Stars;        // 3
+    Handle<GameObject> NewRecord;                 // "New record" on the completion panel, off until one is set
+    Handle<GameObject> CleanShot;                 // the completion panel's line for a shot in the heart and lungs
     Handle<GameObject> loading;                   // loading screen carrying a Loading
     Handle<GameObject> sniperScope_deer, SniperScope_Duck;
     Handle<GameObject> SniperNotification;
@@ -94,6 +96,9 @@ public:
     void ShowObjective(const std::string& text);
     void DisableAllCanvas();
     void SetCompleteRewardsText(int L_Reward, int App_Reward, int Acc_reward, int t_reward);
+    // The completion panel's line for a hunt that beat the level's record (more stars or a faster time).
+    void ShowNewRecord(bool record);
+    void ShowCleanShot(bool clean);
     Routine ActiveStar();  // real-time waits
     void ShowWeaponPanel(int index);
     void FluitBtnPress();

@@ -180,6 +180,8 @@ HuntOutcome HuntJournal::Record(PrefsStore& store, const HuntRecord& hunt, float
     sqlite3* db = store.connection();
     if (!db || !Open(store)) return out;
     out.stars = HuntStars(hunt, parSeconds);
+    for (const ShotRecord& s : hunt.shots)
+        out.cleanShot = out.cleanShot || (s.taken > 0 && s.zone == HitZone::HeartLungs);
     // A savepoint: its own transaction, or a part of the store's when one is open.
     if (!Exec(db, "SAVEPOINT journal_hunt")) return out;
     const std::optional<LevelBest> before = Level(store, hunt.mode, hunt.level);

@@ -72,6 +72,7 @@ struct HuntOutcome {
     bool written = false;
     int stars = 0;
     bool newRecord = false;  // more stars or a faster completion than the level's record before it
+    bool cleanShot = false;  // an animal fell to a shot in the heart and lungs
 };
 
 class HuntJournal {

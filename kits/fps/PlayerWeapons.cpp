@@ -76,9 +76,11 @@ int PlayerWeapons::RoundsLeft() const {
     if (!setUp_) return -1;
     std::vector<const FpsWeapon*> counted;
     int rounds = 0;
-    for (const Slot& s : slots) {
-        const FpsWeapon* w = s.weapon.get();
-        if (!s.owned || !w || std::find(counted.begin(), counted.end(), w) != counted.end()) continue;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        // A slot the cycle passes over (the fallback beside the same gun) is no gun the player can draw.
+        const FpsWeapon* w = slots[slot].weapon.get();
+        if (!w || (slot != current_ && !inCycle(slot)) || std::find(counted.begin(), counted.end(), w) != counted.end())
+            continue;
         counted.push_back(w);
         rounds += std::max(w->bulletsLeft, 0) + std::max(w->ammo, 0);
     }

@@ -64,7 +64,7 @@ public:
 
     // Whether the player owns the slot's weapon: the stored setting before set-up, as set-up reads it.
     bool Owns(int slot) const;
-    // Rounds in the magazines and pouches of every owned gun; a gun in two slots counts once;
+    // Rounds in the magazines and pouches of every gun the player can draw; a gun in two slots counts once;
     // -1 before set-up.
     int RoundsLeft() const;
     // The slot in hand or being drawn; -1 before set-up.

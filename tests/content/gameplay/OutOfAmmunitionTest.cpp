@@ -54,6 +54,18 @@ TEST_F(OutOfAmmunition, TheLastRoundSpentFailsTheLevelAndThePanelSaysWhy) {
     EXPECT_TRUE(restart);
 }
 
+TEST_F(OutOfAmmunition, TheFallbackSlotsCopyOfAGunIsNoRoundsToSpare) {
+    StartDuckLevel();
+    Ration(1, 0);
+    // Slot 0 holds a second pistol beside slot 1's; the weapon cycle never draws it.
+    FpsWeapon* fallback = Weapons()->slots[0].weapon.get();
+    ASSERT_TRUE(fallback);
+    ASSERT_TRUE(Weapons()->slots[0].owned);
+    fallback->ammo = 20;
+    FireUp();
+    EXPECT_GE(Until([&] { return Active(hud->FailedPanel); }, 5), 0) << "rounds no gun in reach holds kept it";
+}
+
 TEST_F(OutOfAmmunition, AnotherGunWithRoundsKeepsTheLevelInPlay) {
     StartDuckLevel();
     PlayerWeapons* set = Weapons();

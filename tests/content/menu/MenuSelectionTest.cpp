@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/frontend/WeaponSelection.h"
 #include "game/frontend/LevelSelection_Script.h"
+#include "game/progress/HuntJournal.h"
 
 namespace rw::test {
 namespace {
@@ -239,6 +240,34 @@ TEST_F(MenuSelection, TheLevelScreensModeTabsSwitchTheList) {
     EXPECT_EQ(Run("get SelectedMode"), "0");
     EXPECT_EQ(selectedTab(), 0);
     EXPECT_EQ(Run("get MainMenuController.CurrentState"), "LevelSelecion");
+}
+
+// The level list lights each level's best stars from the journal, the shown mode's only.
+TEST_F(MenuSelection, EachLevelShowsTheStarsOfItsBestHunt) {
+    OpenLevels(1, [] {
+        Prefs::SetInt("LEVELS_COMPLETED_DUCK1", 3);
+        HuntRecord clean;
+        clean.mode = 1, clean.level = 0, clean.completed = true, clean.seconds = 50;
+        clean.shots = {{"Shotgun", 20, true, "Duck", HitZone::Body, 1}};
+        HuntRecord sloppy = clean;
+        sloppy.level = 2;
+        sloppy.shots.push_back({"Shotgun", 30, false, "", HitZone::None, 0});
+        sloppy.shots.push_back({"Shotgun", 30, false, "", HitZone::None, 0});
+        HuntRecord otherMode = clean;
+        otherMode.mode = 2, otherMode.level = 1;
+        for (const HuntRecord* h : {&clean, &sloppy, &otherMode}) HuntJournal::Record(Prefs::Store(), *h, 0);
+    });
+    const auto& stars = menu->LevelSelectionScript->LevelStars;
+    ASSERT_GE(stars.size(), 4u);
+    const int expected[] = {3, 0, 1, 0};  // level 1's record belongs to another mode
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_EQ(stars[k].size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(stars[k][i]->activeSelf(), i < expected[k]) << "level " << k << " star " << i;
+    }
+    // The lock keeps its place among the button's children.
+    EXPECT_FALSE(Child(2, 2));
+    EXPECT_TRUE(Child(4, 2));
 }
 
 }  // namespace

@@ -96,6 +96,31 @@ TEST_F(BirdDeath, ABirdFallingOntoWaterPlaysTheLandingClipOnFirstContact) {
     EXPECT_GT(bird->transform().position().y, 0.6f);
 }
 
+TEST_F(BirdDeath, ADeadBirdSplashesOnceWhenItStrikesTheWater) {
+    GameObject* water = Obj("Lake");
+    water->SetTag("Water");
+    water->SetLayer(4);
+    water->transform().SetPosition({0, 0.6f, 20});
+    water->AddComponent<BoxCollider>()->SetSize({10, 0.2f, 10});
+    GameObject* bird = Bird({0, 8, 20});
+    auto* health = bird->GetComponent<DuckHealthDamge>();
+    health->DeadSound = nullptr;
+    health->SplashSound = Clip("splash", 30);
+    auto* source = bird->GetComponent<AudioSource>();
+    Runtime::Frame();
+    Shoot(bird->transform().position());
+    auto* clips = bird->GetComponentInChildren<Animation>();
+    EXPECT_EQ(source->oneShotCount(), 0);  // falling, not yet down
+    int frames = 0;
+    while (clips->clipName() == "falling" && frames < 300) {
+        Runtime::Frame();
+        ++frames;
+    }
+    EXPECT_EQ(source->oneShotCount(), 1);
+    Seconds(2);  // lying on the water, touching it again and again: one splash
+    EXPECT_EQ(source->oneShotCount(), 1);
+}
+
 TEST_F(BirdDeath, ABirdWithoutClipsOrSourceStillCounts) {
     GameObject* bird = Obj("Bare");
     bird->transform().SetPosition({0, 5, 10});

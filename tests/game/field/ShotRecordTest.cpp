@@ -111,6 +111,25 @@ TEST_F(ShotRecords, AFailedHuntIsKeptAndNoShotIsKeptOutsideOne) {
     EXPECT_FALSE(HuntJournal::Level(Prefs::Store(), GameMode::DuckHunting, 0));
 }
 
+TEST_F(ShotRecords, TheCompletionPanelTellsOfANewRecordOnlyWhenOneIsSet) {
+    for (bool beatenBefore : {false, true}) {
+        SCOPED_TRACE(beatenBefore ? "a faster clean hunt stands" : "the first completion");
+        TearDown();
+        SetUp();
+        hud->NewRecord = Obj("NewRecord", hud->gameObject(), false);
+        if (beatenBefore) {
+            HuntRecord best;
+            best.mode = GameMode::DuckHunting, best.completed = true, best.seconds = 0.001f;
+            ASSERT_TRUE(HuntJournal::Record(Prefs::Store(), best, 0).written);
+        }
+        Runtime::Frame();
+        gm->StartRoutine(gm->LevelComplete(0));
+        Runtime::Frame();
+        EXPECT_EQ(gm->lastHunt.stars, 3);  // nothing missed
+        EXPECT_EQ(hud->NewRecord->activeSelf(), !beatenBefore);
+    }
+}
+
 TEST(HitZonesTest, DeerBandsAndBirdWings) {
     struct Case {
         Vector3 local;

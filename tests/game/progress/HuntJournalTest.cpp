@@ -54,6 +54,7 @@ TEST_F(HuntJournalTest, AHuntsShotsComeBackAsFiredWithTheirTotals) {
     ASSERT_TRUE(out.written);
     EXPECT_EQ(out.stars, 2);  // one miss in three, no par time
     EXPECT_TRUE(out.newRecord);
+    EXPECT_TRUE(out.cleanShot);  // the deer fell to the heart and lungs
 
     const auto recent = HuntJournal::Recent(*store, 20);
     ASSERT_EQ(recent.size(), 1u);
@@ -120,6 +121,8 @@ TEST_F(HuntJournalTest, RecordsAreBeatenOnlyByMoreStarsOrAFasterTime) {
     ASSERT_TRUE(HuntJournal::Record(*store, h, 0).newRecord);
     h.seconds = 100;
     EXPECT_FALSE(HuntJournal::Record(*store, h, 0).newRecord);  // slower, same stars
+    h.shots.back().zone = HitZone::Neck;
+    EXPECT_FALSE(HuntJournal::Record(*store, h, 0).cleanShot);  // the killing shot struck the neck
     h.seconds = 90;
     EXPECT_TRUE(HuntJournal::Record(*store, h, 0).newRecord);
     h.completed = false;

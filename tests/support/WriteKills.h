@@ -50,11 +50,12 @@ struct File {
 inline sqlite3_vfs* gReal = nullptr;
 inline sqlite3_vfs gVfs{};
 inline sqlite3_io_methods gMethods{};
-inline int gLeft = 0;  // boundaries to pass before the kill; 0: not armed
-inline std::thread::id gThread;
+// Atomic: the store's background checkpointer reaches Boundary too, on its own thread.
+inline std::atomic<int> gLeft{0};  // boundaries to pass before the kill; 0: not armed
+inline std::atomic<std::thread::id> gThread;
 
 inline void Boundary() {
-    if (gLeft > 0 && std::this_thread::get_id() == gThread && --gLeft == 0) kill(getpid(), SIGKILL);
+    if (std::this_thread::get_id() == gThread.load() && gLeft.load() > 0 && --gLeft == 0) kill(getpid(), SIGKILL);
 }
 
 inline sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }

@@ -13,6 +13,7 @@ namespace {
 using Sel = MainMenuController;
 
 TEST_F(PlayTest, ALevelsRewardsAndProgressSurviveAKillAtAnyWriteWholeOrNotAtAll) {
+    RW_SKIP_KILLS_UNDER_TSAN();
     Sel::SelectedMode = 1;
     Sel::SelectedLevel = 0;
     BuildAndStart(Level(5));

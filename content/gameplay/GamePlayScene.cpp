@@ -24,6 +24,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
@@ -36,6 +37,7 @@
 #include "game/field/Dog_DuckFinder.h"
 #include "game/field/InputControl.h"
 #include "game/field/BoatTriggerDestination.h"
+#include "game/frontend/Loading.h"
 #include "game/progress/Selection.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
@@ -67,6 +69,16 @@ GameObject* Inactive(const std::string& name, GameObject* parent = nullptr) {
     GameObject* g = GameObject::Create(name, parent);
     g->SetActive(false);
     return g;
+}
+
+// The clips the scene's build makes (Sounds below and the player's weapons), a few milliseconds of
+// synthesis each the first time.
+std::vector<std::string> BuildClips(int mode) {
+    std::vector<std::string> clips = {"MusicLake", "Complete", "Failed",     "NiceShot", "GreatShot",
+                                      "Missed",    "TryAgain", "BirdCaller", "Reload",   "DryFire"};
+    if (mode == GameMode::Tutorial) clips.insert(clips.end(), {"MusicJungle", "MusicCar", "MusicJetSki"});
+    for (int weapon = 0; weapon < 10; ++weapon) clips.push_back("Shot" + std::to_string(weapon));
+    return clips;
 }
 
 void Sounds(GameManager* gm, GameObject* g, int mode) {
@@ -317,6 +329,26 @@ void GamePlayScene::Register(GamePlayData data) {
     auto story = std::make_shared<const StoryContent>(StoryContent::Load());
     story->RequireRides(static_cast<int>(shared->levels[2].size()));
     SceneManager::Register(kName, [shared, story](Scene&) { Build(*shared, *story); });
+    // A level's dearest parts are made behind the loading screen: the walkable mesh on a thread of its
+    // own (the environment's hookup finds it made, or waits for the rest of it), the clips the build
+    // takes one a frame.
+    Loading::prepare = [](const std::string& scene) {
+        std::vector<Loading::Step> steps;
+        if (scene != kName) return steps;
+        const int mode = Selection::SelectedMode;
+        const std::string env = DeerLoadingScript::EnvironmentFor(mode, "");
+        if (!env.empty() && SceneManager::IsRegistered(env)) {
+            try {
+                NavMesh::BakeAhead(
+                    [data = EnvironmentScenes::DataOf(env)] { return *EnvironmentScenes::WalkableGround(data); },
+                    EnvironmentHookup::BakeSettings());
+            } catch (const DataError& e) {
+                Log::Warning(std::string("GamePlay: no walkable mesh baked ahead: ") + e.what());
+            }
+        }
+        for (const std::string& clip : BuildClips(mode)) steps.push_back([clip] { SoundArt::Get(clip); });
+        return steps;
+    };
 }
 
 }  // namespace rw

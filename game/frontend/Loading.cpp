@@ -23,12 +23,20 @@ void Loading::LoadScene(const std::string& name) {
     }
     // A paused level leaves the time scale at 0, which would hold the wait for ever.
     Time::SetTimeScale(1);
+    if (prepare) StartRoutine(runSteps(prepare(name)));
     StartRoutine(loadAfterWait(name));
 }
 
 Routine Loading::loadAfterWait(std::string name) {
     co_await WaitForSeconds(kWaitSeconds);
     async = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
+}
+
+Routine Loading::runSteps(std::vector<Step> steps) {
+    for (Step& step : steps) {
+        co_await NextFrame();
+        step();
+    }
 }
 
 int Loading::ProgressPercent(float progress) {

@@ -2,8 +2,10 @@
 // The loading screen of the menu and gameplay scenes. Activated, it hides the banner; LoadScene puts
 // the time scale back to 1, waits 5 game seconds, then loads the scene in the background (single
 // mode) and shows the progress as a percentage. Main thread.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -21,6 +23,11 @@ public:
     Handle<Text> LoadingText;  // the percentage
 
     static constexpr float kWaitSeconds = 5;  // game seconds before the load begins
+    // Called with the scene's name as the wait begins: the steps it returns run one a frame during
+    // the wait, so the scene's dearest parts are made behind the screen and its first frame is not
+    // the longest (content installs it; none by default).
+    using Step = std::function<void()>;
+    static inline std::function<std::vector<Step>(const std::string&)> prepare;
 
     void OnEnable() override;
     void Update() override;
@@ -35,6 +42,7 @@ public:
 
 private:
     Routine loadAfterWait(std::string name);
+    Routine runSteps(std::vector<Step> steps);
     std::shared_ptr<AsyncOperation> async;
 };
 

@@ -20,7 +20,10 @@ std::string DeerLoadingScript::EnvironmentFor(int mode, const std::string& fallb
     }
 }
 
+bool DeerLoadingScript::Assembling() { return loading_ && loading_->isActiveAndEnabled(); }
+
 void DeerLoadingScript::OnEnable() {
+    loading_ = this;
     SceneName = EnvironmentFor(Selection::SelectedMode, SceneName);
     StartRoutine(StartLoad());
 }

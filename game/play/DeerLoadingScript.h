@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
 namespace rw {
@@ -19,10 +20,15 @@ public:
     // else `fallback`.
     static std::string EnvironmentFor(int mode, const std::string& fallback);
 
+    // True from the gameplay scene's first frame until the level is set up: a frame drawn meanwhile
+    // would show the level without its ground, so the window keeps showing what it showed before.
+    static bool Assembling();
+
     void OnEnable() override;
 
 private:
     Routine StartLoad();
+    static inline Handle<DeerLoadingScript> loading_;
 };
 
 }  // namespace rw

@@ -239,5 +239,29 @@ TEST_F(LoadingTest, ARegisteredSceneStillLoadsAfterTheWait) {
     EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
+TEST_F(LoadingTest, TheScenesPreparationsRunOneAFrameDuringTheWait) {
+    SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuMarker"); });
+    std::vector<std::string> asked;
+    std::vector<int64_t> ranAt;
+    Loading::prepare = [&](const std::string& scene) {
+        asked.push_back(scene);
+        std::vector<Loading::Step> steps(3, [&] { ranAt.push_back(Time::frameCount()); });
+        return steps;
+    };
+    screen->SetActive(true);
+    const int64_t asking = Time::frameCount();
+    loader->LoadScene("MainMenu");
+    Runtime::Frames(10);
+    EXPECT_EQ(asked, std::vector<std::string>{"MainMenu"});
+    ASSERT_EQ(ranAt.size(), 3u);
+    EXPECT_GT(ranAt[0], asking);
+    EXPECT_EQ(ranAt[1], ranAt[0] + 1);
+    EXPECT_EQ(ranAt[2], ranAt[1] + 1);
+    EXPECT_EQ(ActiveScene(), "GamePlay");  // the wait is not shortened
+    Runtime::Frames(60 * 5);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+    Loading::prepare = nullptr;
+}
+
 }  // namespace
 }  // namespace rw::test

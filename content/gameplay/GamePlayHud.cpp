@@ -195,7 +195,7 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
     hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170},
                                      On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
-    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70},
+    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Effects", {80, 70},
                                     On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
     MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));

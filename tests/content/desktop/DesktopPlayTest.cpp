@@ -376,6 +376,65 @@ TEST_P(DesktopPlay, TheShouldersSwitchTheSettingsTabs) {
     }
 }
 
+// The completion and failure panels from the pad alone: the focus lands on the way on (Next, or
+// Restart after a failure), and each of their buttons leads where it says.
+TEST_F(DesktopRun, ThePadLeavesTheResultPanelsByEachOfTheirButtons) {
+    enum class Outcome { Completed, Failed };
+    enum class Lands { NextLevel, SameLevel, Menu };
+    struct Case {
+        Outcome outcome;
+        const char* button;
+        Lands lands;
+    };
+    const Case cases[] = {{Outcome::Completed, "Next", Lands::NextLevel},
+                          {Outcome::Completed, "Restart", Lands::SameLevel},
+                          {Outcome::Completed, "Home", Lands::Menu},
+                          {Outcome::Failed, "Restart", Lands::SameLevel},
+                          {Outcome::Failed, "Home", Lands::Menu}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.outcome == Outcome::Completed ? "completed, " : "failed, ") + c.button);
+        Start("GamePlay", 0);
+        UntilLevel();
+        if (HasFatalFailure()) return;
+        PressOn("ObjectiveOk");
+        Wait(1);
+        ASSERT_TRUE(LevelInPlay::Now());
+        GameManager* gm = GameManager::Instance.get();
+        const Handle<GameManager> before(gm);
+        if (c.outcome == Outcome::Completed)
+            for (int k = 0; k < gm->CurrentLevel.Target; ++k) gm->EnemyKilled();
+        else
+            gm->StartRoutine(gm->LevelFailed(0));
+        const std::string panel = c.outcome == Outcome::Completed ? "CompletePanel" : "FailedPanel";
+        for (int f = 0; f < 60 * 20 && !Shown(panel); ++f) {
+            // A closing scene the pad skips, as a player would.
+            if (ReachableNames().find("SkipBtn") != std::string::npos) Do(Act::Back);
+            Frame();
+        }
+        ASSERT_TRUE(Shown(panel));
+        Wait(3);  // the panel's figures count up
+        PastTheAds();
+        EXPECT_FALSE(input_.looking()) << "the panel frees the mouse";
+        Do(Act::Down);
+        EXPECT_EQ(Focused(), c.outcome == Outcome::Completed ? "Next" : "Restart") << "the way on comes first";
+        PressOn(c.button);
+        if (HasFatalFailure()) return;
+        PastTheAds();
+        if (c.lands == Lands::Menu) {
+            for (int f = 0; f < 60 * 30 && !MainMenuController::Instance; ++f) Frame();
+            EXPECT_TRUE(MainMenuController::Instance) << "the menu never came";
+        } else {
+            for (int f = 0; f < 60 * 30 && before.get(); ++f) Frame();
+            EXPECT_FALSE(before.get()) << "the level was never left";
+            UntilLevel();
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(Run("get SelectedLevel"), c.lands == Lands::NextLevel ? "1" : "0");
+            EXPECT_FALSE(Shown(panel));
+        }
+        GameBoot::Shutdown();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDevice, DesktopPlay, ::testing::Values(Device::Keyboard, Device::Pad),
                          [](const auto& info) { return info.param == Device::Keyboard ? "Keyboard" : "Pad"; });
 

@@ -311,6 +311,44 @@ TEST_F(DesktopRun, EveryWeaponFiresOnePullOfTheRightTrigger) {
     EXPECT_EQ(fired.size(), 10u) << "Y did not reach every weapon";
 }
 
+// Every slot from the pad: the d-pad's up holds the wheel open, the right stick points, letting go
+// draws that gun; the ring shows the card pointed at lit, with the gun's name.
+TEST_F(DesktopRun, ThePadsWheelDrawsTheGunOfEachSlot) {
+    Start("GamePlay", 0);
+    UntilLevel();
+    if (HasFatalFailure()) return;
+    PressOn("ObjectiveOk");
+    Wait(1);
+    ASSERT_TRUE(LevelInPlay::Now());
+    PlayerWeapons* set = PlayerWeapons::Active();
+    ASSERT_TRUE(set);
+    for (int slot : {3, 10, 1, 2, 4, 5, 6, 7, 8, 9}) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        SDL_JoystickSetVirtualButton(stick_, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+        const float a = 36.0f * static_cast<float>(slot - 1) * kDeg2Rad;
+        // SDL's sticks grow downwards.
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_RIGHTX,
+                                   static_cast<Sint16>(std::lround(std::sin(a) * 32000)));
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_RIGHTY,
+                                   static_cast<Sint16>(std::lround(-std::cos(a) * 32000)));
+        Frames(3);
+        ASSERT_TRUE(Shown("WeaponWheel"));
+        const std::string card = "WheelSlot" + std::to_string(slot);
+        EXPECT_EQ(Run("text WheelName" + std::to_string(slot)),
+                  std::to_string(slot) + "  " + set->slots[static_cast<size_t>(slot)].weapon->name);
+        EXPECT_EQ(GameObject::Find(card)->GetComponent<Image>()->color.r > 0.5f, true) << "lit";
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_RIGHTX, 0);
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_RIGHTY, 0);
+        Frames(2);
+        SDL_JoystickSetVirtualButton(stick_, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
+        Frames(2);
+        EXPECT_FALSE(Shown("WeaponWheel"));
+        Wait(1.5f);
+        EXPECT_EQ(set->currentSlot(), slot);
+        EXPECT_EQ(set->currentWeapon(), set->slots[static_cast<size_t>(slot)].weapon.get());
+    }
+}
+
 TEST_P(DesktopPlay, EveryButtonOfTheMainMenuOpensAScreenThatBackLeavesAgain) {
     Start("Splash");
     Prefs::SetInt(ads::ConsentService::kStoredKey, 1);

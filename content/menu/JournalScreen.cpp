@@ -111,6 +111,7 @@ void HuntColumn(Screen* s, GameObject* card) {
                                        [h, i] {
                                            if (Screen* screen = h.get()) screen->ShowHunt(i);
                                        });
+        button->isDefault = i == 0;  // the keys and pad start at the newest hunt
         GameObject* row = button->gameObject();
         row->GetComponent<Image>()->color = {0.1f, 0.2f, 0.14f, 1};
         Screen::HuntRow hr;

@@ -13,7 +13,7 @@
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleSystem.h"
 #include "game/field/AddDestroyEvent.h"
-#include "content/gameplay/FlockVoice.h"
+#include "game/field/FlockVoice.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
 #include "game/field/FieldHooks.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/art/FigureArt.h"
+#include "content/art/Plumage.h"
 #include "content/art/PropArt.h"
 #include "content/env/EnvironmentInfo.h"
 #include "content/env/Terrain.h"
@@ -205,6 +206,7 @@ void EnvironmentScenes::AddPreview(const EnvironmentData& d) {
         r->mesh = FigureArt::Get("Duck");
     }
     r->blobShadow = true;
+    bird->AddComponent<Plumage>();
     GameObject* flock = GameObject::Create("PreviewFlock");
     flock->transform().SetPosition(d.preview.flockCenter);
     auto* fc = flock->AddComponent<FlockController>();

@@ -7,6 +7,7 @@
 #include "content/art/VehicleArt.h"
 #include "content/story/BoatRideBuilder.h"
 #include "content/story/CarControls.h"
+#include "content/story/VehicleLook.h"
 #include "content/story/EngineSound.h"
 #include "content/story/RoadKeeper.h"
 #include "engine/audio/AudioSource.h"
@@ -179,6 +180,8 @@ void car(GameManager& gm, UI_MangerGamePlay& hud, const TutorialRide& ride, Tuto
     if (hud.RccCanvas) {
         out.carControls = pedals(hud.RccCanvas.get(), out.carController);
         out.carControls->GetComponent<CarControls>()->keeper = keeper;
+        if (gm.CarCamera)
+            out.carControls->AddComponent<VehicleLook>()->camera = gm.CarCamera->GetComponent<FollowCamera>();
     }
     out.car = g;
 }
@@ -223,7 +226,11 @@ void jetski(GameManager& gm, UI_MangerGamePlay& hud, const StoryData& data, cons
         setting->angle = data.jetskiCamera.angle;
         setting->cameraSetting = gm.JetskiCamera->GetComponent<FollowCamera>();
     }
-    if (hud.jetSkiCanvas) out.jetSkiControls = BoatRideBuilder::BuildJetSkiControls(hud.jetSkiCanvas.get(), out.bike);
+    if (hud.jetSkiCanvas) {
+        out.jetSkiControls = BoatRideBuilder::BuildJetSkiControls(hud.jetSkiCanvas.get(), out.bike);
+        if (gm.JetskiCamera)
+            out.jetSkiControls->AddComponent<VehicleLook>()->camera = gm.JetskiCamera->GetComponent<FollowCamera>();
+    }
     out.jetski = g;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/SettingsPanel.h"
 #include "game/play/CarDoor.h"
+#include "game/play/LevelInPlay.h"
+#include "kits/vehicles/FollowCamera.h"
 
 namespace rw::test {
 namespace {
@@ -107,6 +109,32 @@ TEST_F(CarEntry, ThePromptNamesWhatTheUseControlIsBoundTo) {
     }
     EXPECT_EQ(named, 2) << "a key and a pad button get in";
     EXPECT_TRUE(words.count("tap"));
+}
+
+// Behind the wheel the mouse stays captured, as in play on foot, and it and the right stick look
+// round the car.
+TEST_F(CarEntry, TheMouseAndTheRightStickLookRoundTheCarWhileDriving) {
+    StartTheRide();
+    if (HasFatalFailure()) return;
+    WalkTo("CarDoorLeft");
+    Input::Press(CarDoor::kControl);
+    Runtime::Frames(2);
+    Input::Release(CarDoor::kControl);
+    Runtime::Frames(2);
+    ASSERT_TRUE(Driving());
+    EXPECT_TRUE(LevelInPlay::Now()) << "the window keeps the mouse";
+    auto* cam = gm->CarCamera->GetComponent<FollowCamera>();
+    ASSERT_TRUE(cam);
+    Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+    Input::DeviceDelta("Mouse X", 200);  // window points
+    Runtime::Frame();
+    EXPECT_NEAR(cam->lookYaw(), 200 * PlayerControlsLayout::kMouseLookScale * 12, 0.01f);
+    Input::SetScriptAxis("Joystick Look X", -1);
+    Runtime::Frames(30);
+    Input::SetScriptAxis("Joystick Look X", 0);
+    EXPECT_NEAR(cam->lookYaw(), 30 - 60, 2.5f) << "half a second of the stick held left";
+    Seconds(5);
+    EXPECT_NEAR(cam->lookYaw(), 0, 0.5f) << "back behind the car";
 }
 
 TEST_F(CarEntry, APausedLevelAndABareWalkPastTheBumperGetNobodyIn) {

@@ -7,8 +7,9 @@
 
 #include "content/art/AmbienceArt.h"
 #include "content/art/FigureArt.h"
-#include "content/art/SoundArt.h"
+#include "content/art/Plumage.h"
 #include "content/art/PropArt.h"
+#include "content/art/SoundArt.h"
 #include "content/env/EnvironmentInfo.h"
 #include "content/env/Terrain.h"
 #include "engine/core/GameObject.h"
@@ -216,6 +217,7 @@ void EnvironmentScenes::AddPreview(const EnvironmentData& d) {
         r->mesh = FigureArt::Get("Duck");
     }
     r->blobShadow = true;
+    bird->AddComponent<Plumage>();
     GameObject* flock = GameObject::Create("PreviewFlock");
     flock->transform().SetPosition(d.preview.flockCenter);
     auto* fc = flock->AddComponent<FlockController>();

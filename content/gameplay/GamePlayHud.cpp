@@ -195,9 +195,9 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
     hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170},
                                      On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
-    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70},
+    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Effects", {80, 70},
                                     On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
-    MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
+    MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume))->isDefault = true;
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Setting_BtnClick", pause, "Settings", {0.5f, 0.5f}, {0, -240},
                On(h, &UI_MangerGamePlay::Setting_BtnClick));
@@ -240,7 +240,7 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
                On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
     MakeButton("Home", complete, "Home", {0.5f, 0.5f}, {-360, -360}, On(h, &UI_MangerGamePlay::home));
     MakeButton("Restart", complete, "Restart", {0.5f, 0.5f}, {0, -360}, On(h, &UI_MangerGamePlay::Restart));
-    MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
+    MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next))->isDefault = true;
 
     GameObject* failed = Panel("FailedPanel", general, {0.1f, 0, 0, 0.8f}, false);
     failed->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
@@ -248,7 +248,8 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     Label("Title", failed, "Level Failed", {0.5f, 0.5f}, {0, 250}, {900, 110}, 72);
     hud->FailedReason = Label("FailedReason", failed, "", {0.5f, 0.5f}, {0, 90}, {1200, 170}, 44);
     MakeButton("Home", failed, "Home", {0.5f, 0.5f}, {-200, -100}, On(h, &UI_MangerGamePlay::home));
-    MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart));
+    MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart))->isDefault =
+        true;
 }
 
 // The scope's zoom: 15 - value degrees for the weapon in hand, on the scope of the mode.
@@ -280,7 +281,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     typewriter->textComponent = objective;
     typewriter->timeLapse = 0.03f;
     hud->ObjectiveText = typewriter;
-    MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80});
+    MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80})
+        ->isDefault = true;
 
     GameObject* aim = Element("Crosshair", overlay, {0.5f, 0.5f}, {0, 0}, {140, 140})->gameObject();
     auto* crosshair = aim->AddComponent<Crosshair>();
@@ -349,7 +351,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->SniperNotification = sniper;
     Label("Message", sniper, "Deer hunting needs a sniper rifle.", {0.5f, 0.5f}, {0, 120}, {1200, 120}, 52);
     MakeButton("SniperWeaponSelection", sniper, "Choose a rifle", {0.5f, 0.5f}, {0, -80},
-               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
+               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110})
+        ->isDefault = true;
 
     GameObject* noVideo = Panel("NoVideoAvailable", overlay, {0, 0, 0, 0.7f}, false);
     Label("Message", noVideo, "No video is available right now.", {0.5f, 0.5f}, {0, 60}, {1200, 110}, 48);
@@ -368,7 +371,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60)->color = {0.1f, 0.13f, 0.08f, 1};
         hud->weaponsImages.push_back(card);
     }
-    MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
+    MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel))
+        ->isDefault = true;
 
     // The scopes bring their own cross-hairs; over a panel the reticle belongs to nothing.
     crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck,  hud->PausePanel,        hud->CompletePanel,

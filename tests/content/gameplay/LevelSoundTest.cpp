@@ -3,7 +3,7 @@
 // and the empty click are heard.
 #include "GamePlayTest.h"
 
-#include "content/gameplay/FlockVoice.h"
+#include "game/field/FlockVoice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/visual/Camera.h"
 #include "kits/flock/FlockMember.h"

@@ -29,6 +29,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Currencies.h"
+#include "game/frontend/HuntJournalScreen.h"
 #include "game/frontend/SettingsPanel.h"
 #include "game/frontend/ShopScript.h"
 #include "game/progress/GameSettings.h"
@@ -117,6 +118,21 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
         const Json menu = Json::ParseFile(Application::DataPath("menu.json"));
         for (const Json& m : menu["modes"].items())
             out.emplace_back("DescriptionText", "Level 10: " + m["description"].asString());
+    }
+    // The hunting journal's rows, at their longest.
+    for (const char* species : {"Duck", "Bird", "Crow", "Deer", "Bottle"})
+        out.emplace_back("JournalSpecies", HuntJournalScreen::SpeciesName(species));
+    out.emplace_back("JournalLongest", "999 m");
+    out.emplace_back("JournalHuntHits", "Hits: 99/99");
+    out.emplace_back("JournalHuntLevel", "Level 10");
+    for (const char* month : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                              "October", "November", "December"})
+        out.emplace_back("JournalWhen", std::string("28 ") + month + " 2027, 23:59");
+    for (const char* line : {"No shots kept for this hunt", "Press a hunt to see its shots"})
+        out.emplace_back("ShotsOfHunt", line);
+    if (std::filesystem::exists(Application::DataPath("menu.json"))) {
+        const Json menu = Json::ParseFile(Application::DataPath("menu.json"));
+        for (const Json& m : menu["modes"].items()) out.emplace_back("JournalMode", m["name"].asString());
     }
     Json story = Json::ParseFile(Application::DataPath("story/story.json"));
     for (const Json& c : story["cutScenes"].items()) {
@@ -370,6 +386,47 @@ TEST_F(TextFitTest, BalancesAndShopPricesFitInEveryLanguage) {
     for (const std::string& m : overflows) all << "\n  " << m;
     EXPECT_TRUE(overflows.empty()) << overflows.size()
                                    << " numbers, prices or key names overflow their boxes:" << all.str();
+}
+
+// The shots of a hunt pressed in the journal, written from translated pieces, at their longest: each
+// weapon's name, then every listed shot a three-digit one in the heart and lungs, and more after them.
+TEST_F(TextFitTest, TheJournalsShotLinesFitInEveryLanguage) {
+    BootOptions o;
+    o.remoteConfig = "";
+    o.prefsPath = (dir_ / "prefs-journal.db").string();
+    o.seed = 7;
+    o.firstScene = "MainMenu";
+    std::ostringstream err;
+    ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+    Runtime::Frames(30);
+    Collect();
+    Text* label = nullptr;
+    for (GameObject* g : AllObjects())
+        if (g->name() == "ShotsOfHunt") label = g->GetComponent<Text>();
+    ASSERT_NE(label, nullptr);
+    const UiRect box = label->gameObject()->GetComponent<RectTransform>()->rect();
+    std::vector<std::string> overflows;
+    const Json weapons = Json::ParseFile(Application::DataPath("weapons.json"));
+    const auto& languages = Localization::Languages();
+    int measured = 0;
+    for (size_t i = 0; i < languages.size(); ++i) {
+        Localization::SetLanguage(static_cast<int>(i));
+        for (const Json& w : weapons["weapons"].items()) {
+            ++measured;
+            std::vector<ShotRecord> shots(HuntJournalScreen::kShotsListed + 1,
+                                          {w["name"].asString(), 999, true, "Deer", HitZone::HeartLungs, 1});
+            const std::string line = HuntJournalScreen::ShotLine(shots);
+            TextLayout lay = TextLayout::Lay(font_, line, label->fontSize / Font::kBakedHeight, box.width, true);
+            if (!lay.FitsIn(box.width, box.height))
+                overflows.push_back(languages[i].code + ": \"" + line + "\" needs " + std::to_string(lay.height) +
+                                    " in " + std::to_string(box.height));
+        }
+    }
+    Localization::SetLanguage(0);
+    std::ostringstream all;
+    for (const std::string& m : overflows) all << "\n  " << m;
+    EXPECT_GE(measured, 8 * 10);  // eight languages, ten weapons
+    EXPECT_TRUE(overflows.empty()) << overflows.size() << " shot lines overflow:" << all.str();
 }
 
 // The start's notices about the settings file, in the strip they show in, in every language: the

@@ -15,6 +15,7 @@
 #include "content/gameplay/GamePlayWiring.h"
 #include "content/gameplay/KillCameraLens.h"
 #include "content/gameplay/QuarryTemplates.h"
+#include "content/gameplay/DogSounds.h"
 #include "content/gameplay/RetrieverCue.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/player/PlayerRig.h"
@@ -135,6 +136,10 @@ GameObject* Retriever() {
     voice->playOnAwake = false;
     voice->PlaceInWorld(5, 150);
     d->AddComponent<RetrieverCue>()->Bark = SoundArt::Get("Dog");
+    auto* wet = d->AddComponent<DogSounds>();
+    wet->Splash = SoundArt::Get("Splash");
+    wet->Paddle = SoundArt::Get("Paddle");
+    wet->Shake = SoundArt::Get("DogShake");
     auto* mesh = GameObject::Create("Model", d)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get("Dog");
     mesh->pose = "run";

@@ -12,12 +12,14 @@
 #include "content/player/CallerKeys.h"
 #include "content/player/KeyHint.h"
 #include "content/player/PlayerControlsLayout.h"
+#include "content/player/WeaponWheelView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
 #include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
+#include "game/field/InputControl.h"
 #include "game/field/ZoomInOut.h"
 #include "game/play/GameManager.h"
 #include "game/play/HudSettings.h"
@@ -428,6 +430,26 @@ void FollowTheSettings(HudSettings& settings, UI_MangerGamePlay& hud, GameObject
     if (conversation) settings.texts.push_back(conversation);
 }
 
+// The weapon wheel's ring of ten cards around the crosshair, over the level's own overlays (the
+// objective bar) and under the pause panel. Wider than tall, so that no two cards touch at 16:9.
+void BuildWeaponWheel(GameObject* root, InputControl* input) {
+    GameObject* canvas = CanvasObject("WeaponWheelCanvas", root, kPauseOrder - 3, true);
+    auto* view = canvas->AddComponent<WeaponWheelView>();
+    view->input = input;
+    GameObject* ring = Element("WeaponWheel", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    view->ring = ring;
+    constexpr Vector2 kRadii{460, 260};
+    for (int slot = 1; slot <= WeaponWheel::kSlots; ++slot) {
+        GameObject* card = Picture("WheelSlot" + std::to_string(slot), ring, {0.5f, 0.5f},
+                                   WeaponWheelView::CardPosition(slot, kRadii), {240, 84}, "panel", true);
+        view->cards.push_back(card->GetComponent<Image>());
+        Text* name = Label("WheelName" + std::to_string(slot), card, "", {0.5f, 0.5f}, {0, 0}, {224, 84}, 26);
+        name->localize = false;  // a number and a gun's catalogue name
+        view->names.push_back(name);
+    }
+    ring->SetActive(false);
+}
+
 }  // namespace
 
 UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
@@ -471,6 +493,8 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->PlayerJoystick_Deer->SetName("PlayerJoystick_Deer");
     hud->PlayerJoystick_Deer->SetActive(false);
     Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
+
+    BuildWeaponWheel(root, input);
 
     hud->RccCanvas = CanvasObject("RccCanvas", root, 5, false);
     hud->jetSkiCanvas = CanvasObject("jetSkiCanvas", root, 5, false);

@@ -77,6 +77,7 @@ void InputControl::Update() {
         // toggles nothing later.
         const bool zoomed = zoomHold;
         ReleaseAll();
+        wheel.Close();
         if (gate == Gate::Paused) zoomHold = zoomed;
         zoomRaw_ = ZoomControlHeld();
         // A trigger still held when play comes back is no new pull.
@@ -154,6 +155,14 @@ void InputControl::Update() {
         "Select Weapon 0", "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4",
         "Select Weapon 5", "Select Weapon 6", "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
     for (int i = 0; i < 10; ++i) *weap[i] = Input::GetButtonDown(kWeapNames[i]);
+    const Vector2 wheelStick{Input::GetAxisRaw("Joystick Look X"), Input::GetAxisRaw("Joystick Look Y")};
+    const Vector2 wheelMouse{Input::GetAxisRaw("Mouse X"), Input::GetAxisRaw("Mouse Y")};
+    if (const int slot = wheel.Update(Input::GetButton("Weapon Wheel"), wheelStick, wheelMouse))
+        *weap[slot % 10] = true;
+    if (wheel.open()) {
+        lookX = lookY = 0;
+        lookInput = {};
+    }
 
     const UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
     if (hud && !hud->WalkingAllowed()) {

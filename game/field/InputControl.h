@@ -1,10 +1,12 @@
 #pragma once
 // The player's input: reads the named controls once per frame into the kit's input fields (see
 // FpsInput), shaping the sticks with a radial dead zone, and carries the bird caller (Flute).
+// The weapon wheel (WeaponWheel) picks a slot by the pad.
 // The level has the last word (UI_MangerGamePlay::ControlsGate): behind the pause or a result panel
 // every field reads as let go, and where the level hides the walking stick nothing walks.
 // Lives on the player object, next to the kit's FpsPlayer.
 #include "engine/core/Math.h"
+#include "game/field/WeaponWheel.h"
 #include "kits/fps/FpsInput.h"
 #include "kits/fps/FpsPlayer.h"
 
@@ -24,6 +26,9 @@ public:
 
     // Zoom by press (on until the next press) instead of by hold; a player setting.
     bool zoomToggle = false;
+    // The weapon wheel: while it is open the right stick and the mouse point at a slot instead of
+    // turning the view, and letting go of it selects that slot as its number key does.
+    WeaponWheel wheel;
 
     void Start() override;
     void Update() override;

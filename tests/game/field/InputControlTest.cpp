@@ -180,6 +180,30 @@ TEST_F(Controls, ButtonsReadHeldPressedAndReleased) {
     EXPECT_FALSE(input_->useHold);
 }
 
+TEST_F(Controls, TheWheelHoldsTheLookAndLettingGoSelectsTheSlotPointedAt) {
+    for (int slot = 1; slot <= 10; ++slot) {
+        SCOPED_TRACE(slot);
+        const float a = 36.0f * static_cast<float>(slot - 1) * kDeg2Rad;
+        Input::Press("Weapon Wheel");
+        Input::SetScriptAxis("Joystick Look X", std::sin(a));
+        Input::SetScriptAxis("Joystick Look Y", std::cos(a));
+        Runtime::Frame();
+        EXPECT_TRUE(input_->wheel.open());
+        EXPECT_EQ(input_->wheel.pointed(), slot);
+        EXPECT_EQ(input_->lookX, 0) << "the stick points at the wheel, the view stays";
+        EXPECT_EQ(input_->lookY, 0);
+        for (int n = 0; n < 10; ++n) EXPECT_FALSE(input_->selectWeapPress(n));
+        Input::Release("Weapon Wheel");
+        Runtime::Frame();
+        for (int n = 0; n < 10; ++n) EXPECT_EQ(input_->selectWeapPress(n), n == slot % 10) << n;
+        EXPECT_FALSE(input_->wheel.open());
+        EXPECT_NE(std::fabs(input_->lookX) + std::fabs(input_->lookY), 0) << "the stick looks again";
+        Input::SetScriptAxis("Joystick Look X", 0);
+        Input::SetScriptAxis("Joystick Look Y", 0);
+        Runtime::Frame();
+    }
+}
+
 TEST_F(Controls, DpadPressesOnlyOnTheFirstFrame) {
     struct Step {
         float x;

@@ -13,6 +13,7 @@
 #include "content/gameplay/EnvironmentHookup.h"
 #include "content/gameplay/GamePlayHud.h"
 #include "content/gameplay/GamePlayWiring.h"
+#include "content/gameplay/KillCameraCard.h"
 #include "content/gameplay/KillCameraLens.h"
 #include "content/gameplay/QuarryTemplates.h"
 #include "content/gameplay/DogSounds.h"
@@ -282,6 +283,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
 
     UI_MangerGamePlay* hud = GamePlayHud::Build(nullptr, player->GetComponent<InputControl>());
     hud->level_reward = data.tuning.rewards.levelReward;
+    gm->LookCamera->AddComponent<KillCameraCard>()->card = hud->KillCamPlacement;
     // The tutorial's weapon cards hand out weapons 1 to 4 (slots 2 to 5).
     for (size_t i = 0; i < hud->weaponsImages.size() && i + 1 < data.weapons.size(); ++i)
         if (Transform* name = hud->weaponsImages[i] ? hud->weaponsImages[i]->transform().Find("WeaponName") : nullptr)

@@ -7,6 +7,9 @@
 #include "content/gameplay/DeerSounds.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/ShotPlacement.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/HuntLog.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw::test {
@@ -218,6 +221,46 @@ TEST_F(DeerHunt, WithoutASniperRifleTheNoticeShowsAndNoDeerComes) {
     Run("click SniperWeaponSelection");
     EXPECT_TRUE(Sel::IsSelection);
     EXPECT_EQ(Run("active loading"), "true");
+}
+
+// Where the shot struck is shown, not imposed: the kill camera's card lights the zone the last deer
+// was struck in, as the hunt recorded it, and the completion panel the hunt's shot.
+TEST_F(DeerHunt, TheKillCameraAndTheCompletionPanelShowWhereTheDeerWasStruck) {
+    StartDeerLevel();
+    Run("click ObjectiveOk");
+    UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    ShotPlacement* killCam = ui->KillCamPlacement.get();
+    ShotPlacement* panel = ui->CompletePlacement.get();
+    ASSERT_TRUE(killCam && panel);
+    for (int k = 1; k <= 3; ++k) {
+        Seconds(k == 3 ? 2.5f : 1.5f);
+        ASSERT_EQ(ShootADeer().hits, 1);
+        EXPECT_FALSE(killCam->gameObject()->activeInHierarchy()) << "no card before the kill camera";
+    }
+    const HitZone struck = ShotPlacement::DeerZone(HuntLog::current().shots);
+    const HitZone hunt = ShotPlacement::HuntDeerZone(HuntLog::current().shots);
+    ASSERT_NE(struck, HitZone::None);
+    ASSERT_GE(Until([&] { return Active(gm->LookCamera); }, 8), 0);
+    Runtime::Frame();
+    EXPECT_TRUE(killCam->gameObject()->activeInHierarchy());
+    EXPECT_EQ(killCam->shown(), struck);
+    EXPECT_EQ(killCam->ZoneText->text, HitZoneCaption(struck));
+    int lit = 0;
+    for (const ShotPlacement::Part& p : killCam->Parts) {
+        const bool struckPart = p.image->color.r == ShotPlacement::kStruck.r &&
+                                p.image->color.a == ShotPlacement::kStruck.a;
+        EXPECT_EQ(struckPart, p.zone == struck) << static_cast<int>(p.zone);
+        lit += struckPart;
+    }
+    EXPECT_GT(lit, 0);
+    ASSERT_GE(Until([&] { return !Active(gm->LookCamera); }, 5), 0);
+    EXPECT_FALSE(killCam->gameObject()->activeInHierarchy());
+
+    ASSERT_GE(Until([&] { return gm->LevelCompleted; }, 4), 0);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->shown(), hunt);
+    EXPECT_EQ(Run("active CleanShot"), hunt == HitZone::HeartLungs ? "true" : "false");
 }
 
 }  // namespace

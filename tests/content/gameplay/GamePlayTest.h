@@ -110,6 +110,13 @@ protected:
         return -1;
     }
 
+    // Mutes the environment's bed of ambience, for a test that listens to one sound alone.
+    static void QuietAmbience() {
+        GameObject* bed = GameObject::Find("Ambience");
+        ASSERT_TRUE(bed && bed->GetComponent<AudioSource>()) << "the environment has no bed";
+        bed->GetComponent<AudioSource>()->mute = true;
+    }
+
     // Shown on screen: on, and its parents too.
     static bool Active(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
 

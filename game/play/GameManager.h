@@ -98,12 +98,19 @@ public:
         std::function<bool()> spawnNextBottle;            // false when the scene has no spawner
         std::function<void(VehicleCall)> vehicle;         // the car's / jet ski's enter and exit
         std::function<int()> roundsLeft;                  // rounds in every gun the player owns
+        // The dog: birds it has still to bring in; and, once the target is reached, it goes at a run.
+        std::function<int()> retrieverBirdsOut;
+        std::function<void()> hurryRetriever;
     };
     static inline Hooks hooks;
 
     // Slots of the player's weapon set: slot s holds weapon index s - 1; 0..10.
     static constexpr int kWeaponSlots = 11;
     static constexpr float kTargetToEndSeconds = 3;
+    // After kTargetToEndSeconds a closing scene waits at most this many game seconds more for the dog
+    // to bring in the last birds; what is left it brings during the scene.
+    static constexpr float kRetrieverWaitSeconds = 20;
+    static int RetrieverBirdsOut();
     static constexpr float kLookCameraSeconds = 3;
     // Game seconds from the last round fired to the failure, so a bird it brought down still counts.
     static constexpr float kOutOfAmmunitionSeconds = 3;

@@ -110,6 +110,16 @@ protected:
         return -1;
     }
 
+    // Frames until the level's closing cut-scene is up: no sooner than kTargetToEndSeconds after the
+    // target, later while the dog brings in the last birds. The seconds it took, or -1.
+    float UntilClosingScene() const {
+        const size_t slot = gm->CurrentLevel.closingCutScene ? static_cast<size_t>(*gm->CurrentLevel.closingCutScene)
+                                                             : gm->CutScenes.size();
+        const int birds = std::max(1, gm->CurrentLevel.Target);
+        return Until([&] { return slot < gm->CutScenes.size() && Active(gm->CutScenes[slot]); },
+                     GameManager::kTargetToEndSeconds + GameManager::kRetrieverWaitSeconds * birds + 1);
+    }
+
     // Shown on screen: on, and its parents too.
     static bool Active(const Handle<GameObject>& g) { return g && g->activeInHierarchy(); }
 

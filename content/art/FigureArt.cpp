@@ -16,8 +16,8 @@ namespace {
 enum class Kind { Bird, Deer, Dog, Person, None };
 
 Kind KindOf(std::string_view name) {
-    if (name == "Duck" || name == "Bird" || name == "Crow") return Kind::Bird;
-    if (name == "Deer") return Kind::Deer;
+    if (name == "Duck" || name == "DuckHen" || name == "Bird" || name == "Crow") return Kind::Bird;
+    if (name == "Deer" || name == "Doe") return Kind::Deer;
     if (name == "Dog") return Kind::Dog;
     if (name == "Father" || name == "Friend" || name == "Player") return Kind::Person;
     return Kind::None;
@@ -32,7 +32,7 @@ std::map<Key, std::shared_ptr<const Mesh>>& cache() {
 std::shared_ptr<const Mesh> Build(std::string_view name, std::string_view pose, float phase) {
     switch (KindOf(name)) {
         case Kind::Bird: return AnimalArt::Bird(name, pose, phase);
-        case Kind::Deer: return AnimalArt::Deer(pose, phase);
+        case Kind::Deer: return AnimalArt::Deer(pose, phase, name == "Deer");
         case Kind::Dog: return AnimalArt::Dog(pose, phase);
         case Kind::Person: return PersonArt::Person(name, pose, phase);
         case Kind::None: break;
@@ -50,6 +50,8 @@ std::shared_ptr<const Mesh> Build(std::string_view name, std::string_view pose, 
     if (name == "Bottle") return PropArt::Bottle(0);
     if (name == "Bullet") return PropArt::Bullet();
     if (name == "Car") return VehicleArt::Car();
+    if (name == "CarBody") return VehicleArt::CarBody();
+    if (name == "CarWheel") return VehicleArt::CarWheel();
     if (name == "JetSki") return VehicleArt::JetSki();
     if (name == "Boat") return VehicleArt::Boat();
     return nullptr;
@@ -70,15 +72,28 @@ bool FigureArt::IsPosed(std::string_view name) { return KindOf(name) != Kind::No
 float FigureArt::LoopSeconds(std::string_view name, std::string_view pose) {
     switch (KindOf(name)) {
         case Kind::Bird:
-            if (pose == "flap" || pose.empty()) return name == "Duck" ? 0.32f : 0.24f;
+            if (pose == "flap" || pose.empty()) return name == "Duck" || name == "DuckHen" ? 0.32f : 0.24f;
+            if (pose == "takeoff") return 0.22f;
+            if (pose == "land") return 0.4f;
             if (pose == "fall") return 0.8f;
             return 0;
         case Kind::Deer:
-        case Kind::Dog:
             if (pose == "walk") return 1.0f;
-            if (pose == "run") return 0.5f;
+            if (pose == "trot") return 0.6f;
+            if (pose == "run") return 0.45f;
+            if (pose == "fall") return kDeerFallSeconds;
             return 0;
-        case Kind::Person: return pose == "walk" ? 1.1f : 0;
+        case Kind::Dog:
+            if (pose == "walk" || pose == "carry") return 1.0f;
+            if (pose == "run") return 0.5f;
+            if (pose == "swim") return 0.9f;
+            return 0;
+        case Kind::Person:
+            if (pose == "walk") return 1.1f;
+            if (pose == "talk") return 0.5f;
+            if (pose == "listen") return 2.0f;
+            if (pose == "jump") return 0.7f;
+            return 0;
         case Kind::None: return 0;
     }
     return 0;

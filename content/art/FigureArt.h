@@ -13,9 +13,10 @@ namespace rw {
 
 class FigureArt {
 public:
-    // A mesh by name, in its default pose: "Duck", "Bird", "Crow", "Deer", "Dog", "Father", "Friend",
+    // A mesh by name, in its default pose: "Duck" (the mallard drake), "DuckHen", "Bird", "Crow", "Deer", "Dog", "Father", "Friend",
     // "Player" (the player as others see them, in cut-scenes), "Hands", "Hands0".."Hands9" (holding that weapon), "Weapon0".."Weapon9",
-    // "Flash0".."Flash9" (each weapon's muzzle flash), "Tree", "Reeds", "Rock", "Bottle", "Car", "JetSki", "Boat".
+    // "Flash0".."Flash9" (each weapon's muzzle flash), "Tree", "Reeds", "Rock", "Bottle", "Car", "CarBody" and "CarWheel" (the
+    // car in parts, for wheels that turn), "JetSki", "Boat".
     // Null for an unknown name. Shared and cached.
     static std::shared_ptr<const Mesh> Get(std::string_view name);
     // True when `name` is a figure with poses (birds, deer, dog, people).
@@ -26,6 +27,8 @@ public:
     // Seconds one loop of a pose lasts (wing beat, stride); 0 for a still pose.
     static float LoopSeconds(std::string_view name, std::string_view pose);
     static constexpr int kFramesPerLoop = 8;
+    // A deer's "fall" plays once over this long, then it lies "dead".
+    static constexpr float kDeerFallSeconds = 0.9f;
     // Meshes held by the cache.
     static size_t cachedCount();
     static void ClearCache();

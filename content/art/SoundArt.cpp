@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/art/AmbienceArt.h"
 #include "content/art/Mix.h"
 #include "content/art/Synth.h"
 #include "engine/core/Math.h"
@@ -231,6 +232,7 @@ AudioClipPtr Engine(const std::string& name, float fundamental, std::initializer
 
 AudioClipPtr Build(std::string_view name) {
     const std::string n(name);
+    if (name.rfind("Ambience", 0) == 0) return AmbienceArt::Build(name);
     if (name == "ShotShotgun") return Shot(n, 90, 1.0f, 0.9f);
     if (name == "ShotRifle") return Shot(n, 140, 0.8f, 1.1f);
     if (name == "ShotSniper") return Shot(n, 70, 1.0f, 1.6f);
@@ -351,6 +353,10 @@ AudioClipPtr SoundArt::Get(std::string_view name) {
     AudioClipPtr clip = Build(name);
     if (clip) c.emplace(std::string(name), clip);
     return clip;
+}
+
+AudioClipPtr SoundArt::Ambience(std::string_view place, std::string_view time) {
+    return Get(AmbienceArt::ClipName(place, time));
 }
 
 AudioClipPtr SoundArt::Shot(int weaponIndex) {

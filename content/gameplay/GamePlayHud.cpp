@@ -11,12 +11,14 @@
 #include "content/player/CallerKeys.h"
 #include "content/player/KeyHint.h"
 #include "content/player/PlayerControlsLayout.h"
+#include "content/player/WeaponWheelView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
 #include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
+#include "game/field/InputControl.h"
 #include "game/field/ZoomInOut.h"
 #include "game/play/GameManager.h"
 #include "game/play/HudSettings.h"
@@ -195,9 +197,9 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
     hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170},
                                      On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
-    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70},
+    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Effects", {80, 70},
                                     On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
-    MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
+    MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume))->isDefault = true;
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Setting_BtnClick", pause, "Settings", {0.5f, 0.5f}, {0, -240},
                On(h, &UI_MangerGamePlay::Setting_BtnClick));
@@ -240,7 +242,7 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
                On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
     MakeButton("Home", complete, "Home", {0.5f, 0.5f}, {-360, -360}, On(h, &UI_MangerGamePlay::home));
     MakeButton("Restart", complete, "Restart", {0.5f, 0.5f}, {0, -360}, On(h, &UI_MangerGamePlay::Restart));
-    MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
+    MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next))->isDefault = true;
 
     GameObject* failed = Panel("FailedPanel", general, {0.1f, 0, 0, 0.8f}, false);
     failed->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
@@ -248,7 +250,8 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     Label("Title", failed, "Level Failed", {0.5f, 0.5f}, {0, 250}, {900, 110}, 72);
     hud->FailedReason = Label("FailedReason", failed, "", {0.5f, 0.5f}, {0, 90}, {1200, 170}, 44);
     MakeButton("Home", failed, "Home", {0.5f, 0.5f}, {-200, -100}, On(h, &UI_MangerGamePlay::home));
-    MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart));
+    MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart))->isDefault =
+        true;
 }
 
 // The scope's zoom: 15 - value degrees for the weapon in hand, on the scope of the mode.
@@ -280,7 +283,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     typewriter->textComponent = objective;
     typewriter->timeLapse = 0.03f;
     hud->ObjectiveText = typewriter;
-    MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80});
+    MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80})
+        ->isDefault = true;
 
     GameObject* aim = Element("Crosshair", overlay, {0.5f, 0.5f}, {0, 0}, {140, 140})->gameObject();
     auto* crosshair = aim->AddComponent<Crosshair>();
@@ -349,7 +353,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->SniperNotification = sniper;
     Label("Message", sniper, "Deer hunting needs a sniper rifle.", {0.5f, 0.5f}, {0, 120}, {1200, 120}, 52);
     MakeButton("SniperWeaponSelection", sniper, "Choose a rifle", {0.5f, 0.5f}, {0, -80},
-               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
+               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110})
+        ->isDefault = true;
 
     GameObject* noVideo = Panel("NoVideoAvailable", overlay, {0, 0, 0, 0.7f}, false);
     Label("Message", noVideo, "No video is available right now.", {0.5f, 0.5f}, {0, 60}, {1200, 110}, 48);
@@ -368,7 +373,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60)->color = {0.1f, 0.13f, 0.08f, 1};
         hud->weaponsImages.push_back(card);
     }
-    MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
+    MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel))
+        ->isDefault = true;
 
     // The scopes bring their own cross-hairs; over a panel the reticle belongs to nothing.
     crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck,  hud->PausePanel,        hud->CompletePanel,
@@ -418,6 +424,26 @@ void FollowTheSettings(HudSettings& settings, UI_MangerGamePlay& hud, GameObject
     if (conversation) settings.texts.push_back(conversation);
 }
 
+// The weapon wheel's ring of ten cards around the crosshair, over the level's own overlays (the
+// objective bar) and under the pause panel. Wider than tall, so that no two cards touch at 16:9.
+void BuildWeaponWheel(GameObject* root, InputControl* input) {
+    GameObject* canvas = CanvasObject("WeaponWheelCanvas", root, kPauseOrder - 3, true);
+    auto* view = canvas->AddComponent<WeaponWheelView>();
+    view->input = input;
+    GameObject* ring = Element("WeaponWheel", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    view->ring = ring;
+    constexpr Vector2 kRadii{460, 260};
+    for (int slot = 1; slot <= WeaponWheel::kSlots; ++slot) {
+        GameObject* card = Picture("WheelSlot" + std::to_string(slot), ring, {0.5f, 0.5f},
+                                   WeaponWheelView::CardPosition(slot, kRadii), {240, 84}, "panel", true);
+        view->cards.push_back(card->GetComponent<Image>());
+        Text* name = Label("WheelName" + std::to_string(slot), card, "", {0.5f, 0.5f}, {0, 0}, {224, 84}, 26);
+        name->localize = false;  // a number and a gun's catalogue name
+        view->names.push_back(name);
+    }
+    ring->SetActive(false);
+}
+
 }  // namespace
 
 UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
@@ -461,6 +487,8 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->PlayerJoystick_Deer->SetName("PlayerJoystick_Deer");
     hud->PlayerJoystick_Deer->SetActive(false);
     Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
+
+    BuildWeaponWheel(root, input);
 
     hud->RccCanvas = CanvasObject("RccCanvas", root, 5, false);
     hud->jetSkiCanvas = CanvasObject("jetSkiCanvas", root, 5, false);

@@ -73,6 +73,7 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
     gm->BgMusicAudioSource = Source("BgMusic", g, true);
     gm->MainAudioSource = Source("MainAudio", g, false);
     gm->CallingSource = Source("Calling", g, true);
+    gm->CallingSource->clip = SoundArt::Get("BirdCaller");  // Birds Hunting's levels bring their own
     gm->BgLake = SoundArt::Get("MusicLake");
     if (mode ==
         GameMode::Tutorial) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it

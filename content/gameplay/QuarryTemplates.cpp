@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art/FigureArt.h"
+#include "content/art/Plumage.h"
 #include "content/art/SoundArt.h"
 #include "engine/anim/Anim.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +13,7 @@
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleSystem.h"
 #include "game/field/AddDestroyEvent.h"
-#include "content/gameplay/FlockVoice.h"
+#include "game/field/FlockVoice.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
 #include "game/field/FieldHooks.h"
@@ -63,12 +64,15 @@ GameObject* QuarryTemplates::Bird(const std::string& name) {
     auto* mesh = model->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get(name);
     mesh->pose = "flap";
+    if (name == "Duck") b->AddComponent<Plumage>();
     return b;
 }
 
 GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     GameObject* d = GameObject::CreateTemplate("Deer" + std::to_string(kind));
-    const float scale = kind % 2 == 0 ? 1.0f : 1.15f;
+    // Does and bucks by turns, the buck the bigger.
+    const bool buck = kind % 2 == 1;
+    const float scale = buck ? 1.15f : 1.0f;
     d->SetLayer(FieldHooks::kQuarryLayer);
     d->SetTag("Flesh");
     auto* body = d->AddComponent<CapsuleCollider>();
@@ -90,7 +94,7 @@ GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     GameObject* model = GameObject::Create("Model", d);
     model->transform().SetLocalScale(Vector3::one() * scale);
     auto* mesh = model->AddComponent<MeshRenderer>();
-    mesh->mesh = FigureArt::Get("Deer");
+    mesh->mesh = FigureArt::Get(buck ? "Deer" : "Doe");
     mesh->pose = "walk";
     mesh->blobShadow = true;
     return d;

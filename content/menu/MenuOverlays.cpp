@@ -50,7 +50,7 @@ void Notices(const MenuBuild& b, GameObject* canvas) {
     W::Label("Message", card, "Deer hunting needs a sniper rifle, and none of yours is unlocked yet.", kCentre, {0, 30},
              {1060, 200}, 40);
     Handle<MainMenuController> h = b.handle;
-    W::MakeButton(
+    Button* choose = W::MakeButton(
         "ModeToWeaponSelection", card, "Choose a rifle", {0.5f, 0}, {-230, 100}, {420, 110},
         [h] {
             if (MainMenuController* m = h.get()) {
@@ -59,6 +59,7 @@ void Notices(const MenuBuild& b, GameObject* canvas) {
             }
         },
         40);
+    choose->isDefault = true;
     W::MakeButton("sniperNotificationPanelExit", card, "Close", {0.5f, 0}, {230, 100}, {420, 110},
                   b.On(&Sel::sniperNotificationPanelExit), 40);
 
@@ -84,6 +85,7 @@ PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
     popups->description = W::Label("description", card, "", kCentre, {0, 30}, {1060, 200}, 44);
     popups->yes = W::MakeButton(
         "yes", card, "Yes", {0.5f, 0}, {-200, 100}, {340, 110}, [] {}, 44);
+    popups->yes->isDefault = true;
     popups->no = W::MakeButton(
         "no", card, "No", {0.5f, 0}, {200, 100}, {340, 110}, [] {}, 44);
     return popups;
@@ -104,12 +106,13 @@ void NamePanel(const MenuBuild& b, GameObject* canvas) {
     field->textComponent = shown;
     b.profile->playerNameInput = field;
     Handle<PlayerProfile_Name> profile(b.profile);
-    W::MakeButton(
+    Button* ok = W::MakeButton(
         "okBtn", card, "OK", {0.5f, 0}, {0, 100}, {300, 110},
         [profile] {
             if (PlayerProfile_Name* p = profile.get()) p->okBtn();
         },
         44);
+    ok->isDefault = true;
 }
 
 void LanguagePanel(const MenuBuild& b, GameObject* canvas) {

@@ -18,6 +18,7 @@
 #include "game/play/CutScene_Manager.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/EnterExitVehical.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
@@ -292,7 +293,7 @@ void GameManager::DeerHuntingLevelinit() {
     SetActive(Dog, false);
     // A rifle chosen but never unlocked (a stale selection, a start flag) is swapped by the weapon
     // set for its fallback: the hunt then asks for a rifle as it does without one.
-    const PlayerWeapons* set = Player ? Player->GetComponentInChildren<PlayerWeapons>(true) : nullptr;
+    const PlayerWeapons* set = weaponSet();
     if (Sel::selectWeapon >= kFirstSniperWeapon && (!set || set->Owns(Sel::selectWeapon))) {
         SetActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
@@ -450,7 +451,8 @@ void GameManager::Update() {
         landCalOnce = false;
     }
     // With every round spent the target can no longer be reached: the level ends, and says why.
-    if (!outOfAmmunition_ && !completed && !failed && !LevelCompleted && hooks.roundsLeft && hooks.roundsLeft() == 0) {
+    const PlayerWeapons* set = weaponSet();
+    if (!outOfAmmunition_ && !completed && !failed && !LevelCompleted && set && set->RoundsLeft() == 0) {
         outOfAmmunition_ = true;
         StartRoutine(outOfAmmunition());
     }
@@ -463,7 +465,7 @@ Routine GameManager::outOfAmmunition() {
         co_await WaitForSeconds(kOutOfAmmunitionSeconds);
     } while (on(timeline) || on(EffectBullet) || on(LookCamera));
     if (completed || failed || LevelCompleted) co_return;
-    if (!hooks.roundsLeft || hooks.roundsLeft() > 0) {  // a gun handed over since
+    if (const PlayerWeapons* set = weaponSet(); !set || set->RoundsLeft() > 0) {  // a gun handed over since
         outOfAmmunition_ = false;
         co_return;
     }
@@ -473,26 +475,36 @@ Routine GameManager::outOfAmmunition() {
 
 // ---- weapons, vehicles, cut-scenes --------------------------------------------------------------
 
+PlayerWeapons* GameManager::weaponSet() const {
+    if (PlayerWeapons* set = playerWeapons ? playerWeapons->GetComponent<PlayerWeapons>() : nullptr) return set;
+    return Player ? Player->GetComponentInChildren<PlayerWeapons>(true) : nullptr;
+}
+
+EnterExitVehical* GameManager::vehicle(bool jetski) const {
+    const Handle<GameObject>& v = jetski ? JetSki : Jeep;
+    return v ? v->GetComponent<EnterExitVehical>() : nullptr;
+}
+
 void GameManager::setWeapon(int slot) {
-    if (hooks.giveWeapon) hooks.giveWeapon(slot);
+    if (PlayerWeapons* set = weaponSet()) set->GiveWeapon(slot);
 }
 
 void GameManager::EnterInCar() {
-    if (hooks.vehicle) hooks.vehicle(VehicleCall::EnterCar);
+    if (EnterExitVehical* car = vehicle(false)) car->EnterVehical();
     playMusic(BgCar);
 }
 
 void GameManager::ExitCar() {
-    if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
+    if (EnterExitVehical* car = vehicle(false)) car->ExitVehical();
 }
 
 void GameManager::EnterJetSki() {
     playMusic(BgJetski);
-    if (hooks.vehicle) hooks.vehicle(VehicleCall::EnterJetSki);
+    if (EnterExitVehical* jetski = vehicle(true)) jetski->Enterjetski();
 }
 
 void GameManager::ExitJetSki() {
-    if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitJetSki);
+    if (EnterExitVehical* jetski = vehicle(true)) jetski->ExitVehical();
 }
 
 bool GameManager::HasCutScene(size_t index) const { return index < CutScenes.size() && CutScenes[index]; }
@@ -524,7 +536,7 @@ void GameManager::SkipCutsceneBtn() {
 void GameManager::CutSceneLevelComplete() {
     Log::Trace("CutSceneComplete");
     if (CurrentLevel.drive && !ExitVehicalCutscene) {
-        if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
+        ExitCar();
         ExitVehicalCutscene = true;
         return;
     }

@@ -27,8 +27,10 @@ namespace rw {
 
 class AudioSource;
 class CutSceneScript;
+class EnterExitVehical;
 class FlockController;
 class LandingSpotController;
+class PlayerWeapons;
 class UI_MangerGamePlay;
 struct SkyMaterial;
 
@@ -89,15 +91,11 @@ public:
     // True when the current level is a Duck Hunting one played without the bird caller.
     bool HasNoCaller() const;
 
-    // Calls into parts wired in by the scene builder (the player kit, deer, bottles, vehicles). Each
-    // may be empty; an empty one is skipped.
-    enum class VehicleCall { EnterCar, ExitCar, EnterJetSki, ExitJetSki };
+    // Calls into the field's deer, bottles and dog, which sit above this library. Installed by the
+    // field's FieldHooks alone; each may be empty, and an empty one is skipped.
     struct Hooks {
-        std::function<void(int slot)> giveWeapon;         // own the slot's weapon, switch to it
         std::function<void(GameObject& deer)> scareDeer;  // the deer's Scare
         std::function<bool()> spawnNextBottle;            // false when the scene has no spawner
-        std::function<void(VehicleCall)> vehicle;         // the car's / jet ski's enter and exit
-        std::function<int()> roundsLeft;                  // rounds in every gun the player owns
         // The dog: birds it has still to bring in; and, once the target is reached, it goes at a run.
         std::function<int()> retrieverBirdsOut;
         std::function<void()> hurryRetriever;
@@ -180,6 +178,10 @@ private:
                                 Handle<GameObject> UI_MangerGamePlay::*panel);
     void showScore();
     void playMusic(const AudioClipPtr& clip);
+    // The player's weapon set (on `playerWeapons`, else under `Player`); null in a scene without one.
+    PlayerWeapons* weaponSet() const;
+    // The EnterExitVehical of the car (`Jeep`) or of the jet ski; null when it is not there.
+    EnterExitVehical* vehicle(bool jetski) const;
     static void installFlockHooks();
     static AudioClipPtr pick(const std::vector<AudioClipPtr>& clips);
 

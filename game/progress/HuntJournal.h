@@ -67,6 +67,17 @@ struct HuntSummary {
     int shots = 0, hits = 0, taken = 0, stars = 0;
 };
 
+// The best of a species the player has taken: the longest shot that dropped one (the earlier of two
+// equal ones). Kept apart from the hunts, so the bound on them never loses a trophy.
+struct Trophy {
+    std::string species;  // as the shots name it: "Deer", "Duck", "Bird", ...
+    float distance = 0;   // metres
+    std::string weapon;
+    HitZone zone = HitZone::None;
+    int mode = 0, level = 0;
+    int64_t at = 0;  // when its hunt ended, seconds since 1970 (UTC)
+};
+
 // What a written hunt changed in the level's records.
 struct HuntOutcome {
     bool written = false;
@@ -93,6 +104,8 @@ public:
     // The shots of a kept hunt, in the order fired; empty once the hunt has been summarised.
     static std::vector<ShotRecord> Shots(PrefsStore& store, int64_t huntId);
     static int64_t KeptHunts(PrefsStore& store);
+    // One per species taken, by species name; bottles are no trophy.
+    static std::vector<Trophy> Trophies(PrefsStore& store);
 };
 
 }  // namespace rw

@@ -26,6 +26,7 @@ protected:
             if (prefs) prefs();
         });
         Run("click ObjectiveOk");
+        QuietAmbience();  // the voice alone is heard
         ASSERT_NE(Voice(), nullptr);
         Voice()->WaitForVoices();  // a run's frames are faster than the worker's first lines
         gm->EnemiesKilledCounter = 4;

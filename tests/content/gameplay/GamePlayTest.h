@@ -115,9 +115,15 @@ protected:
     float UntilClosingScene() const {
         const size_t slot = gm->CurrentLevel.closingCutScene ? static_cast<size_t>(*gm->CurrentLevel.closingCutScene)
                                                              : gm->CutScenes.size();
-        const int birds = std::max(1, gm->CurrentLevel.Target);
         return Until([&] { return slot < gm->CutScenes.size() && Active(gm->CutScenes[slot]); },
-                     GameManager::kTargetToEndSeconds + GameManager::kRetrieverWaitSeconds * birds + 1);
+                     GameManager::kTargetToEndSeconds + GameManager::kRetrieverWaitSeconds + 1);
+    }
+
+    // Mutes the environment's bed of ambience, for a test that listens to one sound alone.
+    static void QuietAmbience() {
+        GameObject* bed = GameObject::Find("Ambience");
+        ASSERT_TRUE(bed && bed->GetComponent<AudioSource>()) << "the environment has no bed";
+        bed->GetComponent<AudioSource>()->mute = true;
     }
 
     // Shown on screen: on, and its parents too.

@@ -3,7 +3,7 @@
 // and the empty click are heard.
 #include "GamePlayTest.h"
 
-#include "content/gameplay/FlockVoice.h"
+#include "game/field/FlockVoice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/visual/Camera.h"
 #include "kits/flock/FlockMember.h"
@@ -117,8 +117,8 @@ TEST_F(LevelSound, AStoredEffectsVolumeOfZeroKeepsTheShotSilent) {
     }
 }
 
-// A duck held still to one side of the player answers the caller; the music is off, so what the
-// two ears hear apart is the duck's pan.
+// A duck held still to one side of the player answers the caller; the music and the bed are off, so
+// what the two ears hear apart is the duck's pan.
 struct SideCase {
     const char* name;
     float right;  // metres along the camera's right axis
@@ -128,6 +128,7 @@ class DuckOnOneSide : public LevelSound, public ::testing::WithParamInterface<Si
 TEST_P(DuckOnOneSide, IsLouderInTheEarOnItsSide) {
     Start(1, 0, 1, [] { Prefs::SetFloat(PrefKey::MusicValue, 0); });
     Run("click ObjectiveOk");
+    QuietAmbience();
     std::vector<GameObject*> birds = LiveBirds();
     ASSERT_FALSE(birds.empty());
     GameObject* duck = birds.front();

@@ -21,6 +21,8 @@
 #include "engine/ui/PointerHandler.h"
 #include "game/field/InputControl.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/GameManager.h"
+#include "kits/flock/LandingSpotController.h"
 #include "kits/fps/Fps.h"
 #include "tests/support/EngineTest.h"
 
@@ -156,8 +158,17 @@ TEST_F(Rig, OnScreenControlsFeedTheNamedControlsAndTheCaller) {
     GameObject* player = BuildLevel();
     GameObject* controls = PlayerControlsLayout::Build(nullptr, player->GetComponent<InputControl>());
     Runtime::Frame();
-    int landings = 0;
-    InputControl::hooks.LandAll = [&] { ++landings; };
+    // A level controller, left switched off, with a landing controller it names in the log as it lands.
+    GameObject* level = GameObject::Create("GameManager");
+    level->SetActive(false);
+    GameManager::Instance = level->AddComponent<GameManager>();
+    GameManager::Instance->_landingSpotController =
+        GameObject::Create("RigSpots")->AddComponent<LandingSpotController>();
+    const auto landings = [] {
+        int n = 0;
+        for (const std::string& line : Log::Peek()) n += line == "RigSpots";
+        return n;
+    };
     auto* caller = controls->transform().Find("BirdCaller")->gameObject()->GetComponent<TouchButton>();
     auto* fire = controls->transform().Find("Fire")->gameObject()->GetComponent<TouchButton>();
     PointerEvent finger;
@@ -169,7 +180,7 @@ TEST_F(Rig, OnScreenControlsFeedTheNamedControlsAndTheCaller) {
     EXPECT_TRUE(input->fireHold);
     EXPECT_TRUE(input->grenadeHold);
     EXPECT_TRUE(Input::GetButton("Throw Grenade"));
-    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(landings(), 1);
     caller->OnPointerUp(finger);
     fire->OnPointerUp(finger);
     Runtime::Frames(200);

@@ -24,6 +24,7 @@
 #include "game/progress/GameMode.h"
 #include "engine/audio/AudioListener.h"
 #include "game/progress/GameSettings.h"
+#include "game/play/ShotPlacement.h"
 #include "game/progress/HuntJournal.h"
 #include "game/progress/HuntLog.h"
 #include "game/progress/ModeLevels.h"
@@ -589,6 +590,7 @@ Routine GameManager::LevelComplete(float delay) {
     if (ui) {
         ui->ShowNewRecord(lastHunt.newRecord);
         ui->ShowCleanShot(lastHunt.cleanShot);
+        ui->ShowShotPlacement(lastDeerZone);
     }
     backUpProgress();
 }
@@ -622,10 +624,13 @@ Routine GameManager::LevelFailed(float delay) {
 }
 
 HuntOutcome GameManager::recordHunt(bool completed) {
-    if (!HuntLog::active() || !Prefs::IsInstalled()) return {};
+    lastDeerZone = HitZone::None;
+    if (!HuntLog::active()) return {};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const HuntRecord hunt = HuntLog::Finish(completed, Time::time(),
                                             std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    lastDeerZone = ShotPlacement::HuntDeerZone(hunt.shots);
+    if (!Prefs::IsInstalled()) return {};
     return HuntJournal::Record(Prefs::Store(), hunt, CurrentLevel.parSeconds);
 }
 

@@ -79,11 +79,12 @@ public:
     bool ExitVehicalCutscene = false;
     bool failed = false;
     bool LevelCompleted = false;
-    int totalReward = 0;        // shown on the completion panel
-    HuntOutcome lastHunt;       // the ended hunt's stars and record, for the panels
-    bool CaScare = true;        // a scare may be started
-    bool misshotdelay = false;  // a miss reaction is running
-    bool ishitTarget = false;   // a praise reaction is running; suppresses the miss sound
+    int totalReward = 0;                   // shown on the completion panel
+    HuntOutcome lastHunt;                  // the ended hunt's stars and record, for the panels
+    HitZone lastDeerZone = HitZone::None;  // where the ended hunt's deer was struck, for the panel
+    bool CaScare = true;                   // a scare may be started
+    bool misshotdelay = false;             // a miss reaction is running
+    bool ishitTarget = false;              // a praise reaction is running; suppresses the miss sound
 
     // Designer-tuned, set from data/gameplay.json by the scene builder.
     RewardRates rewardRates;

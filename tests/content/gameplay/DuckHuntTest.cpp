@@ -2,6 +2,8 @@
 // the reward, the caller, the scares, misses, the dog and the failure zone.
 #include "GamePlayTest.h"
 
+#include "content/gameplay/DogSounds.h"
+#include "content/gameplay/FlightSounds.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutSceneSlot.h"
@@ -9,6 +11,7 @@
 #include "game/field/DeadDuck.h"
 #include "game/field/Dog_DuckFinder.h"
 #include "game/progress/PrefKey.h"
+#include "kits/flock/FlockMember.h"
 #include "kits/flock/LandingSpotController.h"
 
 namespace rw::test {
@@ -304,6 +307,55 @@ TEST_F(DogAtWork, BirdsStillOutWhenTheSceneStartsAreBroughtToTheHuntersFigureDur
         << "the dog brought in " << dog->delivered() << " of " << birds;
     EXPECT_TRUE(scene->activeInHierarchy()) << "the scene was over before the dog was done";
     ExpectAllBroughtTo(*script->PlayerAnimator->gameObject());
+}
+
+// Sent for a duck down on the lake the dog splashes in, is heard paddling while it swims, and shakes
+// the water off when it comes out.
+TEST_F(DuckHunt, TheDogSplashesInPaddlesAndShakesItselfDryAfterASwim) {
+    StartDuckLevel();
+    Tap(hud->BeepButton.get());
+    GameObject* target = nullptr;
+    ASSERT_GE(Until(
+                  [&] {
+                      for (GameObject* b : LiveBirds()) {
+                          auto* m = b->GetComponent<FlockMember>();
+                          if (m && m->state() == FlockMember::State::Landed &&
+                              FlightSounds::OnWater(b->transform().position()))
+                              target = b;
+                      }
+                      return target != nullptr;
+                  },
+                  20),
+              0)
+        << "no duck came down on the water";
+    auto* health = target->GetComponent<DuckHealthDamge>();
+    for (int shot = 0; shot < 6 && !health->IsDead(); ++shot)
+        AimAndFire([target] { return target->transform().position(); });
+    ASSERT_TRUE(health->IsDead());
+    auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();
+    const int splashesBefore = Played("Splash");
+    bool was = dog->swimming();
+    int entries = 0, longExits = 0;
+    float swimSeconds = 0, swamFor = 0;
+    ASSERT_GE(Until(
+                  [&] {
+                      const bool now = dog->swimming();
+                      if (now) swimSeconds += 1.0f / 60, swamFor += 1.0f / 60;
+                      if (now && !was) entries++, swamFor = 0;
+                      if (!now && was && swamFor >= DogSounds::kShakeAfter) longExits++;
+                      was = now;
+                      return dog->delivered() >= 1;
+                  },
+                  60),
+              0)
+        << "the dog never brought the duck in";
+    ASSERT_GT(entries, 0) << "the dog never swam";
+    EXPECT_GE(Played("Splash") - splashesBefore, entries);
+    const int strokes = static_cast<int>(swimSeconds / DogSounds::kStrokeEvery);
+    EXPECT_GE(Played("Paddle"), strokes - entries);
+    EXPECT_LE(Played("Paddle"), strokes + entries);
+    EXPECT_EQ(Played("DogShake"), longExits);
+    EXPECT_GT(longExits, 0);
 }
 
 TEST_F(DuckHunt, WalkingIntoTheLakeFailsTheLevelOnceAndWritesNothing) {

@@ -2,7 +2,6 @@
 // for a tap), and each of them puts the player behind the wheel; nowhere else, and not while paused.
 #include "GamePlayTest.h"
 
-
 #include "content/player/PlayerControlsLayout.h"
 #include "engine/input/InputDevice.h"
 #include "game/progress/GameSettings.h"

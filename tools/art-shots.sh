@@ -82,7 +82,7 @@ quit" --offline --env "$env" &
   pids+=($!)
   sleep 1 # xvfb-run -a picks a free display by looking: starts too close together take the same one
 done
-for stage in Ducks Deer DeerFall DeerNear Dog Vehicles People; do
+for stage in Ducks Deer DeerFall DeerNear Dog Vehicles People Face; do
   run "studio-$stage" "setpref ADS_CONSENT int 1
 load ArtStudio$stage
 seconds 1
@@ -105,6 +105,6 @@ sheet hands hand-{1..10}.png
 sheet fire fire-{1..10}.png
 sheet screen screen-{1..10}.png
 sheet world ducks-flight.png ducks-water.png deer-scope.png env-DuckEnv.png env-BirdEnv.png env-DeerHunting.png
-sheet studio studio-{Ducks,Deer,DeerFall,DeerNear,Dog,Vehicles,People}.png
+sheet studio studio-{Ducks,Deer,DeerFall,DeerNear,Dog,Vehicles,People,Face}.png
 ls "$out"/sheet-*.png
 exit $failed

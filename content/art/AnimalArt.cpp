@@ -332,8 +332,13 @@ std::shared_ptr<Mesh> AnimalArt::Dog(std::string_view pose, float phase) {
     const float reach = rock * std::sin(2 * kPi * phase);
     // Swimming, the body rides low: the back at the surface (the swimming dog floats with its feet
     // 0.45 m under the water), head and tail out.
-    b.Push({0, swim ? -0.2f : lift, 0}, sit ? RotX(-28) : RotX(-pitch - reach));
+    // Sitting, it rocks back about the hips onto its haunches, the rump on the ground.
+    const Vector3 hips{0, 0.46f, -0.26f};
+    if (sit) b.Push(hips + Vector3{0, -0.27f, 0}, RotX(-30)), b.Push(-hips);
+    else
+        b.Push({0, swim ? -0.2f : lift, 0}, RotX(-pitch - reach)), b.Push({});
     b.Ellipsoid({0, 0.5f, 0.16f}, {0.15f, 0.19f, 0.26f}, coat, 4, 8);
+    b.Ellipsoid({0, 0.5f, -0.02f}, {0.14f, 0.165f, 0.34f}, coat, 4, 7);  // the barrel joining them
     b.Ellipsoid({0, 0.5f, -0.17f}, {0.13f, 0.14f, 0.25f}, coat, 4, 7);
     b.Ellipsoid({0, 0.39f, 0.12f}, {0.11f, 0.08f, 0.2f}, light, 3, 6);
     b.Ellipsoid({0, 0.52f, -0.35f}, {0.12f, 0.13f, 0.1f}, coat, 3, 6);
@@ -355,7 +360,7 @@ std::shared_ptr<Mesh> AnimalArt::Dog(std::string_view pose, float phase) {
     // The otter tail: thick at the root, tapering, carried a little below level, wagging; straight
     // out behind as a rudder in the water.
     const float wag = swim ? 5 * Wave(phase) : 22 * Wave(phase * 2);
-    b.Push({0, 0.55f, -0.42f}, Quaternion::AngleAxis(wag, Vector3::up()) * RotX(sit ? 50.0f : (swim ? 0.0f : -12.0f)));
+    b.Push({0, 0.55f, -0.42f}, Quaternion::AngleAxis(wag, Vector3::up()) * RotX(sit ? 0.0f : (swim ? 0.0f : -12.0f)));
     b.Limb({0, 0, 0}, {0, 0, -0.32f}, 0.045f, 0.016f, coat, 6);
     b.Pop();
     for (int i = 0; i < 4; ++i) {
@@ -364,14 +369,15 @@ std::shared_ptr<Mesh> AnimalArt::Dog(std::string_view pose, float phase) {
         Step st = Stride(legPhase[i], amp, flex, duty);
         if (fore) {
             float swing = st.swing, knee = st.flex;
-            if (sit) swing = -28, knee = 0;
+            if (sit) swing = -30, knee = 0;
             Leg(b, {x, 0.46f, z}, swing, knee, 0.24f, 0.2f, 0.04f, coat, darker);
         } else {
             float swing = -15 + st.swing, knee = -15 - st.flex;
-            if (sit) swing = 60, knee = -100;
+            if (sit) swing = 60, knee = 95;
             Leg(b, {x, 0.46f, z}, swing, knee, 0.25f, 0.2f, 0.045f, coat, darker);
         }
     }
+    b.Pop();
     b.Pop();
     return b.Finish();
 }

@@ -50,6 +50,8 @@ std::shared_ptr<const Mesh> Build(std::string_view name, std::string_view pose, 
     if (name == "Bottle") return PropArt::Bottle(0);
     if (name == "Bullet") return PropArt::Bullet();
     if (name == "Car") return VehicleArt::Car();
+    if (name == "CarBody") return VehicleArt::CarBody();
+    if (name == "CarWheel") return VehicleArt::CarWheel();
     if (name == "JetSki") return VehicleArt::JetSki();
     if (name == "Boat") return VehicleArt::Boat();
     return nullptr;
@@ -86,7 +88,12 @@ float FigureArt::LoopSeconds(std::string_view name, std::string_view pose) {
             if (pose == "run") return 0.5f;
             if (pose == "swim") return 0.9f;
             return 0;
-        case Kind::Person: return pose == "walk" ? 1.1f : 0;
+        case Kind::Person:
+            if (pose == "walk") return 1.1f;
+            if (pose == "talk") return 0.5f;
+            if (pose == "listen") return 2.0f;
+            if (pose == "jump") return 0.7f;
+            return 0;
         case Kind::None: return 0;
     }
     return 0;

@@ -15,7 +15,8 @@ class FigureArt {
 public:
     // A mesh by name, in its default pose: "Duck" (the mallard drake), "DuckHen", "Bird", "Crow", "Deer", "Dog", "Father", "Friend",
     // "Player" (the player as others see them, in cut-scenes), "Hands", "Hands0".."Hands9" (holding that weapon), "Weapon0".."Weapon9",
-    // "Flash0".."Flash9" (each weapon's muzzle flash), "Tree", "Reeds", "Rock", "Bottle", "Car", "JetSki", "Boat".
+    // "Flash0".."Flash9" (each weapon's muzzle flash), "Tree", "Reeds", "Rock", "Bottle", "Car", "CarBody" and "CarWheel" (the
+    // car in parts, for wheels that turn), "JetSki", "Boat".
     // Null for an unknown name. Shared and cached.
     static std::shared_ptr<const Mesh> Get(std::string_view name);
     // True when `name` is a figure with poses (birds, deer, dog, people).

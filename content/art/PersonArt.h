@@ -11,7 +11,8 @@ namespace rw {
 
 class PersonArt {
 public:
-    // who: "Father", "Friend" or "Player". Poses: "idle" (default), "walk", "sit" (in a boat or car).
+    // who: "Father", "Friend" or "Player". Poses: "idle" (default), "walk", "sit" (in a boat or car),
+    // "drive" (seated, hands on the wheel), "talk", "listen", "jump" (for joy).
     static std::shared_ptr<Mesh> Person(std::string_view who, std::string_view pose, float phase);
     // Both forearms and gloved hands holding catalogue weapon `weaponIndex` (in [0, 10)) in the
     // weapon's own frame: a long gun by its grip and fore-end, a handgun in two hands.

@@ -116,7 +116,8 @@ const std::vector<ArtStudio::Stage>& ArtStudio::Stages() {
          {0, 0.35f, 0},
          40,
          {F{"Dog", "idle", 0.01f, {-2.4f, 0, 0}}, F{"Dog", "run", 0.1f, {-0.8f, 0, 0}},
-          F{"Dog", "carry", 0.01f, {0.8f, 0, 0}}, F{"Dog", "swim", 0.2f, {2.6f, -0.45f, 2.6f}, 90, true}}},
+          F{"Dog", "carry", 0.01f, {0.8f, 0, 0}}, F{"Duck", "dead", 0.01f, {1.4f, 0.5f, 0}, 180},
+          F{"Dog", "sit", 0.01f, {2.4f, 0, -1.2f}}, F{"Dog", "swim", 0.2f, {2.6f, -0.45f, 2.6f}, 90, true}}},
         {"ArtStudioVehicles",
          "DuckEnv",
          1,
@@ -131,7 +132,14 @@ const std::vector<ArtStudio::Stage>& ArtStudio::Stages() {
          {0, 1.6f, -2.6f},
          {0, 1.5f, 0},
          30,
-         {F{"Father", "idle", 0.01f, {-0.45f, 0, 0}, 200}, F{"Player", "idle", 0.01f, {0.45f, 0, 0}, 160}}},
+         {F{"Father", "talk", 0.1f, {-0.45f, 0, 0}, 160}, F{"Player", "listen", 0.5f, {0.45f, 0, 0}, 200}}},
+        {"ArtStudioFace",
+         "DuckEnv",
+         3,
+         {0.15f, 1.7f, -0.95f},
+         {0, 1.68f, 0},
+         30,
+         {F{"Father", "idle", 0.01f, {0, 0, 0}, 185}}},
     };
     return stages;
 }

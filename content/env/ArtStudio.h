@@ -2,7 +2,7 @@
 // Stages for looking at the figures up close, the same every run: an environment with a row of
 // figures, each frozen at one moment of one pose, and a fixed camera on them. The art shots load
 // them by name ("ArtStudioDucks", "ArtStudioDeer", "ArtStudioDeerNear", "ArtStudioDog",
-// "ArtStudioVehicles", "ArtStudioPeople"); players never see them.
+// "ArtStudioVehicles", "ArtStudioPeople", "ArtStudioFace"); players never see them.
 #include <string>
 #include <vector>
 

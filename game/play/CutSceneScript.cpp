@@ -39,6 +39,11 @@ void CutSceneScript::Awake() {
 void CutSceneScript::OnEnable() {
     if (GameManager* gm = GameManager::Instance.get()) gm->CurrentCutSceneScript = this;
     if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) SetActive(ui->CutSceneCanvas, true);
+    // The level's dog, still out fetching, plays itself: no second dog beside it.
+    if (GameManager* gm = GameManager::Instance.get(); gm && DogAnimator) {
+        const bool dogOut = gm->Dog && gm->Dog->activeInHierarchy();
+        DogAnimator->gameObject()->SetActive(!dogOut);
+    }
 }
 
 CutScene_Manager* CutSceneScript::manager() const { return Manager ? Manager.get() : CutScene_Manager::Instance.get(); }

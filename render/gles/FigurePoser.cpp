@@ -27,8 +27,9 @@ bool CarriesABird(const GameObject& g) {
 
 std::string_view FigurePoser::ForState(std::string_view state) {
     static constexpr std::pair<std::string_view, std::string_view> kStates[] = {
-        {"Walk", "walk"},     {"Walking", "walk"}, {"Run", "run"},        {"Runing", "run"}, {"CircleRun", "run"},
-        {"Dispersed", "run"}, {"Swim", "swim"},    {"Drinking", "drink"}, {"Dead", "dead"},  {"Sit", "sit"}};
+        {"Walk", "walk"},     {"Walking", "walk"},  {"Run", "run"},          {"Runing", "run"},   {"CircleRun", "run"},
+        {"Dispersed", "run"}, {"Swim", "swim"},     {"Drinking", "drink"},   {"Dead", "dead"},    {"Sit", "sit"},
+        {"Talk", "talk"},     {"Listen", "listen"}, {"ExcitedJump", "jump"}, {"Driving", "drive"}};
     for (const auto& [name, pose] : kStates)
         if (name == state) return pose;
     return {};

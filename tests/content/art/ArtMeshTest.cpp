@@ -55,10 +55,10 @@ void ExpectSound(const Mesh& m, const std::string& what) {
 
 TEST(ArtMesh, EveryNamedMeshIsClosedFiniteAndLit) {
     for (const char* name :
-         {"Duck",    "DuckHen", "Doe",     "Bird",    "Crow",    "Deer",    "Dog",     "Father",  "Friend",
-          "Player",  "Hands",   "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6",
-          "Weapon7", "Weapon8", "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",     "JetSki",
-          "Boat",    "Hands0",  "Hands2",  "Hands9",  "Flash0",  "Flash3",  "Flash9",  "Bullet"}) {
+         {"Duck",    "DuckHen", "Doe",     "Bird",    "Crow",    "Deer",    "Dog",     "Father",   "Friend",  "Player",
+          "Hands",   "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6",  "Weapon7", "Weapon8",
+          "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",     "CarBody", "CarWheel", "JetSki",  "Boat",
+          "Hands0",  "Hands2",  "Hands9",  "Flash0",  "Flash3",  "Flash9",  "Bullet"}) {
         auto m = FigureArt::Get(name);
         ASSERT_TRUE(m) << name;
         ExpectSound(*m, name);
@@ -297,6 +297,27 @@ TEST(ArtMesh, TheSwimmingDogKeepsItsHeadUp) {
         auto m = Frame("Dog", "swim", f);
         EXPECT_GT(m->boundsMax.y, 0.45f + 0.2f) << f;
         EXPECT_LT(m->boundsMin.y, 0.2f) << "the legs paddle under the surface";
+    }
+}
+
+// A close shot frames the face: both eyes' whites on the front of the head, and a mouth that opens
+// and shuts as they talk.
+TEST(ArtMesh, PeopleHaveFacesThatTalk) {
+    auto white = [](Color c) { return c.r > 0.93f && c.g > 0.92f && c.b > 0.88f; };
+    for (const char* who : {"Father", "Player", "Friend"}) {
+        auto m = FigureArt::Get(who);
+        int left = 0, right = 0;
+        for (const auto& v : m->vertices)
+            if (white(v.color) && v.position.y > 1.65f && v.position.z > 0.08f) (v.position.x < 0 ? left : right)++;
+        EXPECT_GT(left, 0) << who;
+        EXPECT_GT(right, 0) << who;
+        // The open mouth's dark inside shows in some frames of the talk and not in others.
+        auto inside = [](Color c) { return std::fabs(c.r - 0.35f) < 0.01f && std::fabs(c.g - 0.18f) < 0.01f; };
+        int open = 0;
+        for (int f = 0; f < FigureArt::kFramesPerLoop; ++f) open += CountColour(*Frame(who, "talk", f), inside) > 0;
+        EXPECT_GT(open, 0) << who;
+        EXPECT_LT(open, FigureArt::kFramesPerLoop) << who;
+        EXPECT_EQ(CountColour(*m, inside), 0) << who << " stands with the mouth open";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "content/gameplay/DeerOutline.h"
 #include "content/gameplay/GamePlayHud.h"
 
 #include <cassert>
@@ -230,6 +231,11 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
                             ->gameObject();
     clean->SetActive(false);
     hud->CleanShot = clean;
+    // Where the deer was struck, beside the rewards; smaller, so it stays clear of them at 4:3.
+    ShotPlacement* placed = DeerOutline::Build("CompleteShotPlacement", complete, {0.5f, 0.5f}, {560, 10}, false);
+    placed->transform().SetLocalScale({0.8f, 0.8f, 1});
+    placed->gameObject()->SetActive(false);
+    hud->CompletePlacement = placed;
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};
@@ -496,6 +502,12 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     GameObject* general = CanvasObject("GeneralCanvas", root, 10, false);
     hud->GeneralCanvas = general;
     BuildGeneral(hud, general, h);
+    // The kill camera's card, where the shot struck the deer it shows falling: on a canvas of its
+    // own, as the level's canvases are off while the slow-motion shot plays.
+    GameObject* killCamCanvas = CanvasObject("KillCamCanvas", root, 15, true);
+    ShotPlacement* killCam = DeerOutline::Build("KillCamShotPlacement", killCamCanvas, {0, 0.5f}, {240, 60}, true);
+    killCam->gameObject()->SetActive(false);
+    hud->KillCamPlacement = killCam;
 
     GameObject* cut = CanvasObject("CutSceneCanvas", root, 20, false);
     hud->CutSceneCanvas = cut;

@@ -44,19 +44,6 @@ std::string HuntJournalScreen::Clock(float seconds) {
     return out;
 }
 
-const char* HuntJournalScreen::ZoneCaption(HitZone zone) {
-    switch (zone) {
-        case HitZone::Head: return "Head";
-        case HitZone::Neck: return "Neck";
-        case HitZone::HeartLungs: return "Heart and lungs";
-        case HitZone::Body: return "Body";
-        case HitZone::Legs: return "Legs";
-        case HitZone::Wing: return "Wing";
-        case HitZone::None: break;
-    }
-    return "";
-}
-
 std::string HuntJournalScreen::ShotLine(const std::vector<ShotRecord>& shots) {
     if (shots.empty()) return Text::Translate("No shots kept for this hunt");
     std::string line;
@@ -74,7 +61,7 @@ std::string HuntJournalScreen::ShotLine(const std::vector<ShotRecord>& shots) {
             continue;
         }
         line += Text::Translate(Metres(s.distance));
-        if (const char* zone = ZoneCaption(s.zone); *zone) line += " " + Text::Translate(zone);
+        if (const char* zone = HitZoneCaption(s.zone); *zone) line += " " + Text::Translate(zone);
         else if (!s.species.empty())
             line += " " + Text::Translate(SpeciesName(s.species));
     }

@@ -72,7 +72,6 @@ public:
     static std::string Clock(float seconds);
     // The shots, as listed: "Sniper 98 m heart and lungs, Sniper 120 m miss", in the language shown.
     static std::string ShotLine(const std::vector<ShotRecord>& shots);
-    static const char* ZoneCaption(HitZone zone);  // "Heart and lungs", ...; "" for none
 
     const std::vector<SpeciesTotals>& totals() const { return totals_; }
     const std::vector<HuntSummary>& recent() const { return recent_; }

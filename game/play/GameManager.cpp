@@ -24,6 +24,7 @@
 #include "game/progress/GameMode.h"
 #include "engine/audio/AudioListener.h"
 #include "game/progress/GameSettings.h"
+#include "game/play/ShotPlacement.h"
 #include "game/progress/HuntJournal.h"
 #include "game/progress/HuntLog.h"
 #include "game/progress/ModeLevels.h"
@@ -332,6 +333,7 @@ void GameManager::EnemyKilled() {
 
     if (EnemiesKilledCounter >= CurrentLevel.Target && !completed) {
         completed = true;
+        if (hooks.hurryRetriever) hooks.hurryRetriever();
         if (CurrentLevel.closingCutScene) StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
         else
             StartRoutine(LevelComplete(kTargetToEndSeconds));
@@ -342,8 +344,15 @@ void GameManager::EnemyKilled() {
 
 Routine GameManager::completeCutscenAfter(float delay) {
     co_await WaitForSeconds(delay);
+    // The closing scene takes the dog's place beside the hunter: it brings in what it can first, and
+    // goes on with the rest during the scene.
+    const float until = Time::time() + kRetrieverWaitSeconds;
+    co_await WaitUntil([&until] { return RetrieverBirdsOut() == 0 || Time::time() >= until; });
+    if (failed || LevelCompleted) co_return;
     CompleteCutscen();
 }
+
+int GameManager::RetrieverBirdsOut() { return hooks.retrieverBirdsOut ? hooks.retrieverBirdsOut() : 0; }
 
 AudioClipPtr GameManager::pick(const std::vector<AudioClipPtr>& clips) {
     if (clips.empty()) return nullptr;
@@ -514,7 +523,8 @@ void GameManager::CompleteCutscen() {
     SetActive(PlayerRoot, false);
     if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
     SetActive(father, false);
-    SetActive(Dog, false);
+    // A dog still bringing in birds stays at it; the scene's own dog stands aside for it.
+    if (RetrieverBirdsOut() == 0) SetActive(Dog, false);
     SetActive(CutScenes[index], true);
 }
 
@@ -580,6 +590,7 @@ Routine GameManager::LevelComplete(float delay) {
     if (ui) {
         ui->ShowNewRecord(lastHunt.newRecord);
         ui->ShowCleanShot(lastHunt.cleanShot);
+        ui->ShowShotPlacement(lastDeerZone);
     }
     backUpProgress();
 }
@@ -613,10 +624,13 @@ Routine GameManager::LevelFailed(float delay) {
 }
 
 HuntOutcome GameManager::recordHunt(bool completed) {
-    if (!HuntLog::active() || !Prefs::IsInstalled()) return {};
+    lastDeerZone = HitZone::None;
+    if (!HuntLog::active()) return {};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const HuntRecord hunt = HuntLog::Finish(completed, Time::time(),
                                             std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    lastDeerZone = ShotPlacement::HuntDeerZone(hunt.shots);
+    if (!Prefs::IsInstalled()) return {};
     return HuntJournal::Record(Prefs::Store(), hunt, CurrentLevel.parSeconds);
 }
 

@@ -196,6 +196,19 @@ const char* HitZoneName(HitZone zone) {
     return "";
 }
 
+const char* HitZoneCaption(HitZone zone) {
+    switch (zone) {
+        case HitZone::Head: return "Head";
+        case HitZone::Neck: return "Neck";
+        case HitZone::HeartLungs: return "Heart and lungs";
+        case HitZone::Body: return "Body";
+        case HitZone::Legs: return "Legs";
+        case HitZone::Wing: return "Wing";
+        case HitZone::None: break;
+    }
+    return "";
+}
+
 int HuntStars(const HuntRecord& hunt, float parSeconds) {
     if (!hunt.completed) return 0;
     const int misses = Misses(hunt);

@@ -22,6 +22,8 @@ class PrefsStore;
 // Where on the animal a shot struck. Deer: head, neck, heart and lungs, body, legs; birds: body, wing.
 enum class HitZone : int { None = 0, Head = 1, Neck = 2, HeartLungs = 3, Body = 4, Legs = 5, Wing = 6 };
 const char* HitZoneName(HitZone zone);  // "head", "neck", "heart-lungs", "body", "legs", "wing", ""
+// As the player reads it (a source text to translate): "Head", ..., "Heart and lungs"; "" for none.
+const char* HitZoneCaption(HitZone zone);
 
 struct ShotRecord {
     std::string weapon;   // the weapon's catalogue name

@@ -134,6 +134,9 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
         const Json menu = Json::ParseFile(Application::DataPath("menu.json"));
         for (const Json& m : menu["modes"].items()) out.emplace_back("JournalMode", m["name"].asString());
     }
+    // The shot placement cards' zone names.
+    for (HitZone z : {HitZone::Head, HitZone::Neck, HitZone::HeartLungs, HitZone::Body, HitZone::Legs})
+        out.emplace_back("ZoneText", HitZoneCaption(z));
     Json story = Json::ParseFile(Application::DataPath("story/story.json"));
     for (const Json& c : story["cutScenes"].items()) {
         Json scene = Json::ParseFile(Application::DataPath("cutscenes/" + c["file"].asString()));

@@ -1,5 +1,6 @@
 #include "content/boot/SceneRegistry.h"
 
+#include "content/env/ArtStudio.h"
 #include "content/env/EnvironmentScenes.h"
 #include "content/gameplay/GamePlayScene.h"
 #include "content/landscape/MenuLandscapeScene.h"
@@ -20,6 +21,7 @@ namespace rw {
 void RegisterScenes() {
     // The environments first: the gameplay scene reads their water for its failure zones.
     EnvironmentScenes::Register();
+    ArtStudio::Register();
     GamePlayScene::Register();
     SplashScene::Register();
     MenuScene::Register();

@@ -1,3 +1,4 @@
+#include "content/gameplay/DeerOutline.h"
 #include "content/gameplay/GamePlayHud.h"
 
 #include <cassert>
@@ -11,6 +12,7 @@
 #include "content/player/CallerKeys.h"
 #include "content/player/KeyHint.h"
 #include "content/player/PlayerControlsLayout.h"
+#include "content/player/WeaponWheelView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
@@ -18,6 +20,7 @@
 #include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
+#include "game/field/InputControl.h"
 #include "game/field/ZoomInOut.h"
 #include "game/play/GameManager.h"
 #include "game/play/HudSettings.h"
@@ -229,6 +232,11 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
                             ->gameObject();
     clean->SetActive(false);
     hud->CleanShot = clean;
+    // Where the deer was struck, beside the rewards; smaller, so it stays clear of them at 4:3.
+    ShotPlacement* placed = DeerOutline::Build("CompleteShotPlacement", complete, {0.5f, 0.5f}, {560, 10}, false);
+    placed->transform().SetLocalScale({0.8f, 0.8f, 1});
+    placed->gameObject()->SetActive(false);
+    hud->CompletePlacement = placed;
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};
@@ -423,6 +431,26 @@ void FollowTheSettings(HudSettings& settings, UI_MangerGamePlay& hud, GameObject
     if (conversation) settings.texts.push_back(conversation);
 }
 
+// The weapon wheel's ring of ten cards around the crosshair, over the level's own overlays (the
+// objective bar) and under the pause panel. Wider than tall, so that no two cards touch at 16:9.
+void BuildWeaponWheel(GameObject* root, InputControl* input) {
+    GameObject* canvas = CanvasObject("WeaponWheelCanvas", root, kPauseOrder - 3, true);
+    auto* view = canvas->AddComponent<WeaponWheelView>();
+    view->input = input;
+    GameObject* ring = Element("WeaponWheel", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    view->ring = ring;
+    constexpr Vector2 kRadii{460, 260};
+    for (int slot = 1; slot <= WeaponWheel::kSlots; ++slot) {
+        GameObject* card = Picture("WheelSlot" + std::to_string(slot), ring, {0.5f, 0.5f},
+                                   WeaponWheelView::CardPosition(slot, kRadii), {240, 84}, "panel", true);
+        view->cards.push_back(card->GetComponent<Image>());
+        Text* name = Label("WheelName" + std::to_string(slot), card, "", {0.5f, 0.5f}, {0, 0}, {224, 84}, 26);
+        name->localize = false;  // a number and a gun's catalogue name
+        view->names.push_back(name);
+    }
+    ring->SetActive(false);
+}
+
 }  // namespace
 
 UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
@@ -467,12 +495,20 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->PlayerJoystick_Deer->SetActive(false);
     Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
 
+    BuildWeaponWheel(root, input);
+
     hud->RccCanvas = CanvasObject("RccCanvas", root, 5, false);
     hud->jetSkiCanvas = CanvasObject("jetSkiCanvas", root, 5, false);
 
     GameObject* general = CanvasObject("GeneralCanvas", root, 10, false);
     hud->GeneralCanvas = general;
     BuildGeneral(hud, general, h);
+    // The kill camera's card, where the shot struck the deer it shows falling: on a canvas of its
+    // own, as the level's canvases are off while the slow-motion shot plays.
+    GameObject* killCamCanvas = CanvasObject("KillCamCanvas", root, 15, true);
+    ShotPlacement* killCam = DeerOutline::Build("KillCamShotPlacement", killCamCanvas, {0, 0.5f}, {240, 60}, true);
+    killCam->gameObject()->SetActive(false);
+    hud->KillCamPlacement = killCam;
 
     GameObject* cut = CanvasObject("CutSceneCanvas", root, 20, false);
     hud->CutSceneCanvas = cut;

@@ -13,8 +13,10 @@
 #include "content/gameplay/EnvironmentHookup.h"
 #include "content/gameplay/GamePlayHud.h"
 #include "content/gameplay/GamePlayWiring.h"
+#include "content/gameplay/KillCameraCard.h"
 #include "content/gameplay/KillCameraLens.h"
 #include "content/gameplay/QuarryTemplates.h"
+#include "content/gameplay/DogSounds.h"
 #include "content/gameplay/RetrieverCue.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/player/PlayerRig.h"
@@ -75,6 +77,7 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
     gm->BgMusicAudioSource = Source("BgMusic", g, true);
     gm->MainAudioSource = Source("MainAudio", g, false);
     gm->CallingSource = Source("Calling", g, true);
+    gm->CallingSource->clip = SoundArt::Get("BirdCaller");  // Birds Hunting's levels bring their own
     gm->BgLake = SoundArt::Get("MusicLake");
     if (mode ==
         GameMode::Tutorial) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
@@ -136,6 +139,10 @@ GameObject* Retriever() {
     voice->playOnAwake = false;
     voice->PlaceInWorld(5, 150);
     d->AddComponent<RetrieverCue>()->Bark = SoundArt::Get("Dog");
+    auto* wet = d->AddComponent<DogSounds>();
+    wet->Splash = SoundArt::Get("Splash");
+    wet->Paddle = SoundArt::Get("Paddle");
+    wet->Shake = SoundArt::Get("DogShake");
     auto* mesh = GameObject::Create("Model", d)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get("Dog");
     mesh->pose = "run";
@@ -278,6 +285,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
 
     UI_MangerGamePlay* hud = GamePlayHud::Build(nullptr, player->GetComponent<InputControl>());
     hud->level_reward = data.tuning.rewards.levelReward;
+    gm->LookCamera->AddComponent<KillCameraCard>()->card = hud->KillCamPlacement;
     // The tutorial's weapon cards hand out weapons 1 to 4 (slots 2 to 5).
     for (size_t i = 0; i < hud->weaponsImages.size() && i + 1 < data.weapons.size(); ++i)
         if (Transform* name = hud->weaponsImages[i] ? hud->weaponsImages[i]->transform().Find("WeaponName") : nullptr)

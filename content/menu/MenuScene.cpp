@@ -127,6 +127,7 @@ void Build(const MenuData& data, Scene& scene) {
     GameObject* overlay = W::Canvas("OverlayCanvas", nullptr, 20);
     BuildMenuOverlays(b, overlay);
     BuildCurrencyPanels(b, overlay);
+    BuildJournal(b, overlay);
     GameObject* canvas = W::Canvas("MenuCanvas", nullptr, 0);
     BuildMenuScreens(b, canvas);
     BuildMenuHeader(b, canvas);

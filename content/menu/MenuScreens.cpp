@@ -39,6 +39,12 @@ void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.25f}, {0, 0}, {480, 150},
                   b.On(&Sel::MainMenuNext_BtnClick), 72)
         ->isDefault = true;
+    // The journal beside the way into a hunt, a little higher: the name and language take the
+    // lower left corner at 4:3.
+    Handle<HuntJournalScreen> journal = b.journal;
+    W::MakeButton("Journal_BtnClick", panel, "Journal", {0.5f, 0.25f}, {-400, 50}, {280, 100}, [journal] {
+        if (HuntJournalScreen* j = journal.get()) j->Open();
+    });
 
     // The player's name and language, lower left.
     Handle<PlayerProfile_Name> profile(b.profile);

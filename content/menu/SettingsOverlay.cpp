@@ -148,7 +148,7 @@ void ControlsPage(Panel* panel, GameObject* page) {
                                {kLabelX, y0}, {250, 40}, 28);
         label->alignment = Text::Alignment::MiddleLeft;
         for (bool pad : {false, true}) {
-            if (pad && actions[i].pad.empty()) continue;
+            if (pad && !actions[i].padButton) continue;
             const size_t row = panel->bindings.size();
             Button* b = W::MakeButton(
                 "Rebind_BtnClick" + std::to_string(row), column->gameObject(), "", top, {pad ? kPadX : kKeyX, y0},

@@ -27,6 +27,7 @@
 #include "game/play/UI_MangerGamePlay.h"
 #include "kits/vehicles/BikeController.h"
 #include "kits/vehicles/CarController.h"
+#include "kits/vehicles/CarWheels.h"
 #include "kits/vehicles/FollowCamera.h"
 
 namespace rw {
@@ -157,10 +158,21 @@ void car(GameManager& gm, UI_MangerGamePlay& hud, const TutorialRide& ride, Tuto
     pose(g, ride.car.start);
     out.groundMarkers.push_back(g);  // its origin is where the wheels meet the ground
     body(g, ride.car, 0);
-    auto* model = GameObject::Create("Model", g)->AddComponent<MeshRenderer>();
-    model->mesh = VehicleArt::Car();
+    GameObject* modelObject = GameObject::Create("Model", g);
+    auto* model = modelObject->AddComponent<MeshRenderer>();
+    model->mesh = FigureArt::Get("CarBody");
     model->blobShadow = true;
     out.carController = g->AddComponent<CarController>();
+    auto* wheels = g->AddComponent<CarWheels>();
+    wheels->car = out.carController;
+    wheels->radius = VehicleArt::kWheelRadius;
+    const auto hubs = VehicleArt::WheelHubs();
+    for (size_t i = 0; i < hubs.size(); ++i) {
+        GameObject* w = GameObject::Create(i < 2 ? "FrontWheel" : "RearWheel", modelObject);
+        w->transform().SetLocalPosition(hubs[i]);
+        w->AddComponent<MeshRenderer>()->mesh = FigureArt::Get("CarWheel");
+        (i < 2 ? wheels->front : wheels->rear).push_back(w);
+    }
     out.carController->maxSpeed = ride.car.maxSpeed;
     g->AddComponent<PlayerTrigger_Script>();
     auto* vehicle = g->AddComponent<EnterExitVehical>();

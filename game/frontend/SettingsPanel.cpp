@@ -80,7 +80,9 @@ void SettingsPanel::Refresh() {
     }
     for (size_t i = 0; i < bindings.size(); ++i) {
         const BindingRow& r = bindings[i];
-        SetText(r.caption, static_cast<int>(i) == waiting_ ? "..." : InputText(GameSettings::Binding(r.action, r.pad)));
+        const std::string input = GameSettings::Binding(r.action, r.pad);
+        // An unbound control shows a dash: its button still takes a new input.
+        SetText(r.caption, static_cast<int>(i) == waiting_ ? "..." : input.empty() ? "-" : InputText(input));
     }
 }
 

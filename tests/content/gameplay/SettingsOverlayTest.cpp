@@ -69,6 +69,35 @@ TEST_F(SettingsOverlay, AKeyAnotherControlHoldsIsRefusedAndAFreeOneIsTaken) {
     Input::DeviceButton("Space", false);
 }
 
+// The weapon slots and the wheel: an input a control has none of shows a dash, and its button takes one.
+TEST_F(SettingsOverlay, AWeaponSlotTakesAPadButtonAndTheWheelAKey) {
+    OpenControls();
+    const auto actions = GS::Actions();
+    auto row = [&](std::string_view control, bool pad) {
+        int r = 0;
+        for (size_t i = 0; i < actions.size(); ++i)
+            for (bool p : {false, true}) {
+                if (p && !actions[i].padButton) continue;
+                if (actions[i].control == control && p == pad) return "Rebind_BtnClick" + std::to_string(r);
+                ++r;
+            }
+        ADD_FAILURE() << control << " has no row";
+        return std::string();
+    };
+    EXPECT_EQ(Run("text " + row("Weapon Wheel", true)), "D-pad up");
+    EXPECT_EQ(Run("text " + row("Weapon Wheel", false)), "-");
+    const std::string slot3 = row("Select Weapon 3", true);
+    EXPECT_EQ(Run("text " + slot3), "-");
+    Run("click " + slot3);
+    EXPECT_EQ(Run("text BindingMessage"), "Press a gamepad button. Escape cancels.");
+    Key("Gamepad Back");
+    EXPECT_EQ(Run("text " + slot3), "Back");
+    EXPECT_EQ(GS::Binding(18, true), "Gamepad Back");
+    Run("click " + row("Weapon Wheel", false));
+    Key("G");
+    EXPECT_EQ(Run("text " + row("Weapon Wheel", false)), "G");
+}
+
 TEST_F(SettingsOverlay, EscapeCancelsARebindAndLeavesTheLevelPaused) {
     OpenControls();
     Input::SetBindings(PlayerControlsLayout::DesktopBindings(&GS::Binding));

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/field/DeadDuck.h"
@@ -39,6 +40,10 @@ bool StoppedShort(NavMeshAgent* agent, float& since) {
 }
 
 }  // namespace
+
+void Dog_DuckFinder::Awake() {
+    Wiring::Require(*this, gameObject()->GetComponent<NavMeshAgent>() != nullptr, "a NavMeshAgent beside it to run on");
+}
 
 void Dog_DuckFinder::FindNearestDuck() {
     if (state_ == Dog_State::Bringing) return;  // it looks again when it has laid this one down

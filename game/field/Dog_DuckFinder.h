@@ -47,6 +47,7 @@ public:
     // Metres the body rides above the agent's feet while swimming; 0 on land.
     float lift() const { return lift_; }
 
+    void Awake() override;
     void Start() override { FindNearestDuck(); }
     void Update() override;
     void LateUpdate() override;

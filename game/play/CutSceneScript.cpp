@@ -1,6 +1,7 @@
 #include "game/play/CutSceneScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Wiring.h"
 #include "game/play/CutSceneVoice.h"
 #include "game/play/CutScene_Manager.h"
 #include "game/play/GameManager.h"
@@ -20,7 +21,8 @@ void trigger(const Handle<Animator>& animator, std::string_view name) {
 
 void CutSceneScript::Awake() {
     TimelinePlayer* track = gameObject()->GetComponent<TimelinePlayer>();
-    if (!track) return;
+    // Without its track no step runs, and the cut-scene never gives the player back.
+    if (!Wiring::Require(*this, track != nullptr, "a TimelinePlayer beside it to play its track")) return;
     track->BindStep("ShowPlayerText", [this] { ShowPlayerText(); });
     track->BindStep("ShowFatherText", [this] { ShowFatherText(); });
     track->BindStep("ExcitedPlayerText", [this] { ExcitedPlayerText(); });

@@ -17,6 +17,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
+#include "content/menu/LoadingCard.h"
 #include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
@@ -538,8 +539,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     GameObject* loading = CanvasObject("loading", root, 100, false);
     loading->AddComponent<Image>()->color = {0.05f, 0.08f, 0.06f, 1};
     loading->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    auto* loader = loading->AddComponent<Loading>();
-    loader->LoadingText = Label("LoadingText", loading, "0%", {0.5f, 0.3f}, {0, 0}, {400, 100}, 56);
+    LoadingCard::Build(loading, *loading->AddComponent<Loading>());
     hud->loading = loading;
     KeepClearOfTheBanner(*root->AddComponent<BannerClearance>(), *hud, overlay, cut);
     FollowTheSettings(*root->AddComponent<HudSettings>(), *hud, overlay, conversation->textComponent.get());

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the same art shots on every run, for comparing the look before and after a change: each
 # weapon in hand, firing, and on the weapon screen; ducks in flight and on the water; a deer through
-# the scope; each environment at its time of day. Each from a fresh profile, in parallel, then one
+# the scope; each environment at its time of day; and the close stages: drake and hen on the water,
+# taking off and landing, the buck and the doe in each gait and falling, a deer at 5 m, the dog
+# running, carrying and swimming, the vehicles, the people's faces. Each from a fresh profile, in parallel, then one
 # contact sheet (ImageMagick's montage) per group.
 # usage: tools/art-shots.sh [BUILD_DIR] [OUT_DIR]   (defaults: build, BUILD_DIR/art-shots)
 set -euo pipefail
@@ -80,6 +82,15 @@ quit" --offline --env "$env" &
   pids+=($!)
   sleep 1 # xvfb-run -a picks a free display by looking: starts too close together take the same one
 done
+for stage in Ducks Deer DeerFall DeerNear Dog Vehicles People Face; do
+  run "studio-$stage" "setpref ADS_CONSENT int 1
+load ArtStudio$stage
+seconds 1
+screenshot OUT/studio-$stage.png
+quit" --offline &
+  pids+=($!)
+  sleep 1
+done
 failed=0
 for p in "${pids[@]}"; do wait "$p" || failed=1; done
 
@@ -94,5 +105,6 @@ sheet hands hand-{1..10}.png
 sheet fire fire-{1..10}.png
 sheet screen screen-{1..10}.png
 sheet world ducks-flight.png ducks-water.png deer-scope.png env-DuckEnv.png env-BirdEnv.png env-DeerHunting.png
+sheet studio studio-{Ducks,Deer,DeerFall,DeerNear,Dog,Vehicles,People,Face}.png
 ls "$out"/sheet-*.png
 exit $failed

@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+
+#ifdef RW_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 #ifdef __linux__
 #include <sched.h>
@@ -35,6 +40,25 @@ void ChooseRasteriserThreads() {
     if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
     if (cores <= 0) return;
     setenv("LP_NUM_THREADS", std::to_string(std::min(cores, 8)).c_str(), 0);
+}
+
+#ifdef RW_HAVE_X11
+// Called by Xlib on the thread whose call found the connection gone; it must not return (Xlib would
+// exit()). Standard output is flushed so a script's last replies reach the reader.
+int DisplayLost(Display*) {
+    std::fflush(stdout);
+    std::fputs("reedwater: the connection to the display was lost; the run ends\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(GameWindow::kDisplayLostStatus);
+}
+#endif
+
+// Only where SDL drives an X server; Xlib keeps one handler for the whole process.
+void EndTheRunWhenTheDisplayGoes() {
+#ifdef RW_HAVE_X11
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "x11") XSetIOErrorHandler(&DisplayLost);
+#endif
 }
 }  // namespace
 
@@ -83,6 +107,7 @@ bool GameWindow::Open(const Options& o) {
         Log::Error("window: cannot create the window: " + failure_);
         return false;
     }
+    EndTheRunWhenTheDisplayGoes();
     SDL_SetWindowMinimumSize(window_, 480, 270);
     setIcon();
     windowed_.width = w;

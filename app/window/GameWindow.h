@@ -5,6 +5,10 @@
 // held), and keeps the canvas screen size. Gamepads are opened as they are plugged in.
 // The window opens hidden and shows at Show, once the stored settings can say where and how; it
 // keeps where it was as a window (placement) for the next start, whatever mode it is in now.
+// On an X server, a connection lost while the game runs ends the run at once, with a line saying so
+// and kDisplayLostStatus: Xlib would otherwise end the process from inside the call that noticed it,
+// with every object still in use and the threads still running while the statics are torn down.
+// Nothing is lost: every setting and record is durable when written.
 #include <string>
 
 #include "render/input/DesktopInput.h"
@@ -28,6 +32,8 @@ public:
         int width = 1280, height = 720;
         int display = 0;
     };
+
+    static constexpr int kDisplayLostStatus = 3;  // the exit status of a run whose display went
 
     GameWindow() = default;
     ~GameWindow();

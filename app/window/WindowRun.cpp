@@ -33,7 +33,6 @@
 #include "engine/visual/QualitySettings.h"
 #include "engine/ui/UiFocus.h"
 #include "game/frontend/SettingsPanel.h"
-#include "game/play/DeerLoadingScript.h"
 #include "game/play/LevelInPlay.h"
 #include "game/progress/GameSettings.h"
 #include "game/services/AdsManagerCustom.h"
@@ -263,12 +262,8 @@ void WindowRun::Wire() {
 
     audio_.emplace(AudioMixer::Current());
     audio_->Open();
-    drawHook_ = Runtime::AddHook(FramePhase::Draw, [this] {
-        // While a level is put together the window goes on showing the last frame (its loading
-        // screen), so the first frame drawn shows the level.
-        held_ = DeerLoadingScript::Assembling();
-        if (!held_) renderer_.Render(window_.pixelWidth(), window_.pixelHeight());
-    });
+    drawHook_ = Runtime::AddHook(FramePhase::Draw,
+                                 [this] { renderer_.Render(window_.pixelWidth(), window_.pixelHeight()); });
 
     WindowApp::AddWindowCommands(
         driver_.commands(), [this](const std::string& path) { return capture(path); }, [this] { return drawStats(); },
@@ -323,9 +318,9 @@ void WindowRun::Frame() {
 }
 
 void WindowRun::SwapAndCap() {
-    if (!held_) window_.Swap();
+    window_.Swap();
     frameTimes_.Add(MillisecondsSince(frameStart_));
-    if (firstFrame_ && !held_) {
+    if (firstFrame_) {
         firstFrame_ = false;
         Log::Trace("window: first frame drawn " + std::to_string(MillisecondsSince(startClock_)) + " ms after start");
     }

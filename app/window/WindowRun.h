@@ -76,7 +76,6 @@ private:
     bool previewAdded_ = true;
     bool envLooking_ = true;  // the --env view holds the mouse
     bool firstFrame_ = true;
-    bool held_ = false;  // this frame is neither drawn nor shown: the level is still being put together
     std::chrono::steady_clock::time_point frameStart_, lastFrame_;
     double gameBefore_ = 0, realBefore_ = 0;  // the clocks as the frame began
 };

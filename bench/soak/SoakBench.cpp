@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,20 +30,50 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-void BM_MenuLevelHomeCycles(benchmark::State& state) {
-    static test::ScratchBoot run("rw-bench-soak");
-    BootOptions o = run.Options();
-    o.firstScene = "MainMenu";
-    if (!run.Start(o)) {
-        state.SkipWithError("the start-up refused");
-        return;
+// The game started at the menu in a scratch folder, the consent form answered and the scoped rifle
+// owned, with a driver to play it through.
+class MenuRun {
+public:
+    explicit MenuRun(const std::string& folder) : boot_(folder) {}
+
+    // False, with the benchmark told why, when the start-up refuses.
+    bool Start(benchmark::State& state) {
+        BootOptions o = boot_.Options();
+        o.firstScene = "MainMenu";
+        if (!boot_.Start(o)) {
+            state.SkipWithError("the start-up refused");
+            return false;
+        }
+        driver_.emplace();
+        for (const char* line : {"setpref ADS_CONSENT int 1", "setpref WEAPONS_LOCK7 int 1", "seconds 2"}) Step(line);
+        return true;
     }
-    HeadlessDriver driver;
-    const auto step = [&](const std::string& line) {
-        const std::optional<DriverReply> r = driver.ExecuteLine(line);
+    void Stop() {
+        boot_.Stop();
+        driver_.reset();
+    }
+
+    std::optional<DriverReply> Execute(const std::string& line) { return driver_->ExecuteLine(line); }
+    // True when the command succeeded.
+    bool Step(const std::string& line) {
+        const std::optional<DriverReply> r = Execute(line);
         return r && r->ok();
-    };
-    for (const char* line : {"setpref ADS_CONSENT int 1", "setpref WEAPONS_LOCK7 int 1", "seconds 2"}) step(line);
+    }
+    // The command's status line ("none" for no reply).
+    std::string Reply(const std::string& line) {
+        const std::optional<DriverReply> r = Execute(line);
+        return r ? r->StatusLine() : std::string("none");
+    }
+
+private:
+    test::ScratchBoot boot_;
+    std::optional<HeadlessDriver> driver_;
+};
+
+void BM_MenuLevelHomeCycles(benchmark::State& state) {
+    static MenuRun run("rw-bench-soak");
+    if (!run.Start(state)) return;
+    const auto step = [&](const std::string& line) { return run.Step(line); };
     constexpr int kCycles = 400;
     const int modes[] = {1, 2, 3, 0};
     double at100 = 0, at400 = 0, first = 0, heap100 = 0, heap400 = 0;
@@ -55,7 +86,7 @@ void BM_MenuLevelHomeCycles(benchmark::State& state) {
                       step(std::string("set selectWeapon ") + (mode == 3 ? "8" : "7")) && step("load GamePlay") &&
                       step("seconds 3");
             // A cut-scene hides the pause button; a player then leaves once it ends, here at once.
-            const std::optional<DriverReply> pause = driver.ExecuteLine("active PauseBtn");
+            const std::optional<DriverReply> pause = run.Execute("active PauseBtn");
             const bool paused = pause && pause->ok() && pause->text() == "true";
             ok = ok && (paused ? step("click PauseBtn") && step("click Home") : step("load MainMenu")) &&
                  step("seconds 3");
@@ -81,19 +112,9 @@ BENCHMARK(BM_MenuLevelHomeCycles)->Unit(benchmark::kSecond)->Iterations(1);
 // played by `autoplay` to its end: Birds Hunting's last level (once stuck at 14 of 15 kills) and
 // the tutorial's last, whose car autoplay failed to reach. Every run should be won.
 void BM_StalledLevelsThroughTheMenu(benchmark::State& state) {
-    static test::ScratchBoot run("rw-bench-soak-levels");
-    BootOptions o = run.Options();
-    o.firstScene = "MainMenu";
-    if (!run.Start(o)) {
-        state.SkipWithError("the start-up refused");
-        return;
-    }
-    HeadlessDriver driver;
-    const auto reply = [&](const std::string& line) {
-        const std::optional<DriverReply> r = driver.ExecuteLine(line);
-        return r ? r->StatusLine() : std::string("none");
-    };
-    for (const char* line : {"setpref ADS_CONSENT int 1", "setpref WEAPONS_LOCK7 int 1", "seconds 2"}) reply(line);
+    static MenuRun run("rw-bench-soak-levels");
+    if (!run.Start(state)) return;
+    const auto reply = [&](const std::string& line) { return run.Reply(line); };
     constexpr int kRuns = 10;
     int birdsWon = 0, tutorialWon = 0;
     for (auto _ : state) {

@@ -11,12 +11,14 @@ namespace rw {
 
 class AnimalArt {
 public:
-    // Bird poses: "flap" (also the default), "glide", "sit", "fall", "dead".
-    // Kinds: "Duck" (mallard drake), "Bird" (grey pigeon), "Crow".
+    // Bird poses: "flap" (also the default), "glide", "takeoff", "land" (braking onto the water), "sit",
+    // "fall", "dead". Kinds: "Duck" (mallard drake), "DuckHen" (mallard hen), "Bird" (grey pigeon), "Crow".
     static std::shared_ptr<Mesh> Bird(std::string_view kind, std::string_view pose, float phase);
-    // Deer poses: "idle" (default), "walk", "run", "drink", "dead".
-    static std::shared_ptr<Mesh> Deer(std::string_view pose, float phase);
-    // Dog poses: "idle" (default), "walk", "run", "sit".
+    // Deer poses: "idle" (default), "walk", "trot", "run" (fleeing, bounding), "drink", "fall" (once
+    // through, `phase` 0 when shot to 1 on its flank), "dead". A buck has antlers, a doe none.
+    static std::shared_ptr<Mesh> Deer(std::string_view pose, float phase, bool antlers = true);
+    // Dog poses: "idle" (default), "walk", "run", "carry" (walking with a bird in its mouth), "swim"
+    // (legs paddling, the back awash when the water is 0.45 m above the feet), "sit".
     static std::shared_ptr<Mesh> Dog(std::string_view pose, float phase);
 };
 

@@ -1,5 +1,8 @@
 #include "content/env/EnvironmentData.h"
 
+#include <algorithm>
+
+#include "content/art/AmbienceArt.h"
 #include "engine/core/Json.h"
 
 namespace rw {
@@ -71,6 +74,20 @@ EnvironmentData EnvironmentData::Load(const std::string& path) {
 
     if (const Json* sky = root.find("sky")) ReadSky(*sky, d.sky);
     d.sky.name = d.sky.name.empty() ? d.name + "Sky" : d.sky.name;
+
+    if (const Json* a = root.find("ambience")) {
+        auto one = [&](const char* field, const std::vector<std::string>& of, std::string& into) {
+            if (!a->has(field)) return;
+            into = (*a)[field].asString();
+            if (std::find(of.begin(), of.end(), into) == of.end()) {
+                std::string list;
+                for (const std::string& o : of) list += (list.empty() ? "\"" : ", \"") + o + "\"";
+                (*a)[field].fail("must be one of " + list);
+            }
+        };
+        one("place", AmbienceArt::Places(), d.ambience.place);
+        one("time", AmbienceArt::Times(), d.ambience.time);
+    }
 
     if (const Json* list = root.find("scatter")) {
         for (const Json& s : list->items()) {

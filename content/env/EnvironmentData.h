@@ -53,6 +53,14 @@ struct EnvironmentData {
 
     SkyMaterial sky;
 
+    // The bed of sound all around: a place of AmbienceArt ("lake", "river", "hills", "coast") and
+    // the time of day of the environment's own sky; a level's sky brings its own time.
+    struct Ambience {
+        std::string place = "lake";
+        std::string time = "noon";
+        bool operator==(const Ambience&) const = default;
+    } ambience;
+
     struct Scatter {
         std::string kind;    // "tree", "reeds" or "rock"
         int count = 0;       // [0, 5000]

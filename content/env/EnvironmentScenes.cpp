@@ -1,17 +1,22 @@
 #include "content/env/EnvironmentScenes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 
+#include "content/art/AmbienceArt.h"
 #include "content/art/FigureArt.h"
+#include "content/art/Plumage.h"
 #include "content/art/PropArt.h"
+#include "content/art/SoundArt.h"
 #include "content/env/EnvironmentInfo.h"
 #include "content/env/Terrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/visual/Visual.h"
@@ -213,6 +218,13 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     Scatter(d, placements, root);
     info->navGeometry = Walkable(*collision, placements);
 
+    // A level's sky is named for its time of day; the bed follows it.
+    const auto& times = AmbienceArt::Times();
+    const bool timed = nextSky && std::find(times.begin(), times.end(), nextSky->name) != times.end();
+    auto* bed = GameObject::Create("Ambience", root)->AddComponent<AudioSource>();
+    bed->clip = SoundArt::Ambience(d.ambience.place, timed ? nextSky->name : d.ambience.time);
+    bed->loop = true;
+
     RenderSettings::skybox = nextSky ? nextSky : std::make_shared<SkyMaterial>(d.sky);
     nextSky.reset();
     RenderSettings::waterLevel = d.water.level;
@@ -235,6 +247,7 @@ void EnvironmentScenes::AddPreview(const EnvironmentData& d) {
         r->mesh = FigureArt::Get("Duck");
     }
     r->blobShadow = true;
+    bird->AddComponent<Plumage>();
     GameObject* flock = GameObject::Create("PreviewFlock");
     flock->transform().SetPosition(d.preview.flockCenter);
     auto* fc = flock->AddComponent<FlockController>();

@@ -6,6 +6,7 @@
 //     "Water"                animated surface (material "Water"), thin box collider on layer 4,
 //                            tag "Water", at the water level
 //     "Trees" "Reeds" "Rocks"  scattered props (static meshes; trees and rocks collide)
+//     "Ambience"             the looping bed of the data's place at the sky's time of day
 // and sets RenderSettings (sky, fog, sun, water level).
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+#include "content/gameplay/DeerOutline.h"
 #include "content/gameplay/GamePlayHud.h"
 
 #include <cassert>
@@ -11,12 +12,16 @@
 #include "content/player/CallerKeys.h"
 #include "content/player/KeyHint.h"
 #include "content/player/PlayerControlsLayout.h"
+#include "content/player/WeaponWheelView.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/TouchButton.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
+#include "content/menu/LoadingCard.h"
 #include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
+#include "game/field/InputControl.h"
 #include "game/field/ZoomInOut.h"
 #include "game/play/GameManager.h"
 #include "game/play/HudSettings.h"
@@ -195,9 +200,9 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     Label("Title", pause, "Paused", {0.5f, 0.5f}, {0, 330}, {600, 100}, 72);
     hud->MusicSldider = VolumeSlider("MusicSldider", pause, "Music", {80, 170},
                                      On(h, &UI_MangerGamePlay::OnMusicSliderValueChange));
-    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Sound", {80, 70},
+    hud->SoundSlider = VolumeSlider("SoundSlider", pause, "Effects", {80, 70},
                                     On(h, &UI_MangerGamePlay::OnSoundSliderValueChange));
-    MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume));
+    MakeButton("Resume", pause, "Resume", {0.5f, 0.5f}, {0, -90}, On(h, &UI_MangerGamePlay::Resume))->isDefault = true;
     MakeButton("Restart", pause, "Restart", {0.5f, 0.5f}, {-330, -240}, On(h, &UI_MangerGamePlay::Restart));
     MakeButton("Setting_BtnClick", pause, "Settings", {0.5f, 0.5f}, {0, -240},
                On(h, &UI_MangerGamePlay::Setting_BtnClick));
@@ -228,6 +233,11 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
                             ->gameObject();
     clean->SetActive(false);
     hud->CleanShot = clean;
+    // Where the deer was struck, beside the rewards; smaller, so it stays clear of them at 4:3.
+    ShotPlacement* placed = DeerOutline::Build("CompleteShotPlacement", complete, {0.5f, 0.5f}, {560, 10}, false);
+    placed->transform().SetLocalScale({0.8f, 0.8f, 1});
+    placed->gameObject()->SetActive(false);
+    hud->CompletePlacement = placed;
     const char* rewards[] = {"LevelReward", "AccuracyReward", "ApreciationReward", "TotalReward"};
     const char* captions[] = {"Level reward", "Accuracy", "Appreciation", "Total"};
     Handle<Text>* fields[] = {&hud->LevelReward, &hud->AccuracyReward, &hud->ApreciationReward, &hud->TotalReward};
@@ -240,7 +250,7 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
                On(h, &UI_MangerGamePlay::DoubleRewadBtn), {400, 110});
     MakeButton("Home", complete, "Home", {0.5f, 0.5f}, {-360, -360}, On(h, &UI_MangerGamePlay::home));
     MakeButton("Restart", complete, "Restart", {0.5f, 0.5f}, {0, -360}, On(h, &UI_MangerGamePlay::Restart));
-    MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next));
+    MakeButton("Next", complete, "Next", {0.5f, 0.5f}, {360, -360}, On(h, &UI_MangerGamePlay::Next))->isDefault = true;
 
     GameObject* failed = Panel("FailedPanel", general, {0.1f, 0, 0, 0.8f}, false);
     failed->AddComponent<Canvas>()->sortingOrder = kPauseOrder;
@@ -248,7 +258,8 @@ void BuildGeneral(UI_MangerGamePlay* hud, GameObject* general, Hud h) {
     Label("Title", failed, "Level Failed", {0.5f, 0.5f}, {0, 250}, {900, 110}, 72);
     hud->FailedReason = Label("FailedReason", failed, "", {0.5f, 0.5f}, {0, 90}, {1200, 170}, 44);
     MakeButton("Home", failed, "Home", {0.5f, 0.5f}, {-200, -100}, On(h, &UI_MangerGamePlay::home));
-    MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart));
+    MakeButton("Restart", failed, "Restart", {0.5f, 0.5f}, {200, -100}, On(h, &UI_MangerGamePlay::Restart))->isDefault =
+        true;
 }
 
 // The scope's zoom: 15 - value degrees for the weapon in hand, on the scope of the mode.
@@ -280,7 +291,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     typewriter->textComponent = objective;
     typewriter->timeLapse = 0.03f;
     hud->ObjectiveText = typewriter;
-    MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80});
+    MakeButton("ObjectiveOk", bar, "OK", {0.5f, 0}, {0, 10}, On(h, &UI_MangerGamePlay::ObjectiveOkBtn), {200, 80})
+        ->isDefault = true;
 
     GameObject* aim = Element("Crosshair", overlay, {0.5f, 0.5f}, {0, 0}, {140, 140})->gameObject();
     auto* crosshair = aim->AddComponent<Crosshair>();
@@ -349,7 +361,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
     hud->SniperNotification = sniper;
     Label("Message", sniper, "Deer hunting needs a sniper rifle.", {0.5f, 0.5f}, {0, 120}, {1200, 120}, 52);
     MakeButton("SniperWeaponSelection", sniper, "Choose a rifle", {0.5f, 0.5f}, {0, -80},
-               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110});
+               On(h, &UI_MangerGamePlay::SniperWeaponSeletionClick), {460, 110})
+        ->isDefault = true;
 
     GameObject* noVideo = Panel("NoVideoAvailable", overlay, {0, 0, 0, 0.7f}, false);
     Label("Message", noVideo, "No video is available right now.", {0.5f, 0.5f}, {0, 60}, {1200, 110}, 48);
@@ -368,7 +381,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         Label("WeaponName", card, "", {0.5f, 0.5f}, {0, 0}, {660, 260}, 60)->color = {0.1f, 0.13f, 0.08f, 1};
         hud->weaponsImages.push_back(card);
     }
-    MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel));
+    MakeButton("WeaponPanelOk", weapons, "OK", {0.5f, 0.5f}, {0, -200}, On(h, &UI_MangerGamePlay::okBtn_WeaponPanel))
+        ->isDefault = true;
 
     // The scopes bring their own cross-hairs; over a panel the reticle belongs to nothing.
     crosshair->hideWith = {hud->sniperScope_deer, hud->SniperScope_Duck,  hud->PausePanel,        hud->CompletePanel,
@@ -418,6 +432,26 @@ void FollowTheSettings(HudSettings& settings, UI_MangerGamePlay& hud, GameObject
     if (conversation) settings.texts.push_back(conversation);
 }
 
+// The weapon wheel's ring of ten cards around the crosshair, over the level's own overlays (the
+// objective bar) and under the pause panel. Wider than tall, so that no two cards touch at 16:9.
+void BuildWeaponWheel(GameObject* root, InputControl* input) {
+    GameObject* canvas = CanvasObject("WeaponWheelCanvas", root, kPauseOrder - 3, true);
+    auto* view = canvas->AddComponent<WeaponWheelView>();
+    view->input = input;
+    GameObject* ring = Element("WeaponWheel", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    view->ring = ring;
+    constexpr Vector2 kRadii{460, 260};
+    for (int slot = 1; slot <= WeaponWheel::kSlots; ++slot) {
+        GameObject* card = Picture("WheelSlot" + std::to_string(slot), ring, {0.5f, 0.5f},
+                                   WeaponWheelView::CardPosition(slot, kRadii), {240, 84}, "panel", true);
+        view->cards.push_back(card->GetComponent<Image>());
+        Text* name = Label("WheelName" + std::to_string(slot), card, "", {0.5f, 0.5f}, {0, 0}, {224, 84}, 26);
+        name->localize = false;  // a number and a gun's catalogue name
+        view->names.push_back(name);
+    }
+    ring->SetActive(false);
+}
+
 }  // namespace
 
 UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
@@ -447,6 +481,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     keyHint->control = CallerKeys::kControl;
     keyHint->label = Label("Key", cap, "", {0.5f, 0.5f}, {0, 0}, {110, 110}, 56);
     keyHint->label->localize = false;  // a key's name
+    PlayerControlsLayout::AddKeyCap(*hud->BeepButton->GetComponent<TouchButton>(), CallerKeys::kControl);
     GameObject* hint = Panel("FluitBtnHelp", onFoot, {0, 0, 0, 0.35f}, false, false);
     hud->FluitBtnHelp = hint;
 
@@ -462,12 +497,20 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     hud->PlayerJoystick_Deer->SetActive(false);
     Control(deer, "BirdCaller")->SetActive(false);  // no caller in the deer hunt
 
+    BuildWeaponWheel(root, input);
+
     hud->RccCanvas = CanvasObject("RccCanvas", root, 5, false);
     hud->jetSkiCanvas = CanvasObject("jetSkiCanvas", root, 5, false);
 
     GameObject* general = CanvasObject("GeneralCanvas", root, 10, false);
     hud->GeneralCanvas = general;
     BuildGeneral(hud, general, h);
+    // The kill camera's card, where the shot struck the deer it shows falling: on a canvas of its
+    // own, as the level's canvases are off while the slow-motion shot plays.
+    GameObject* killCamCanvas = CanvasObject("KillCamCanvas", root, 15, true);
+    ShotPlacement* killCam = DeerOutline::Build("KillCamShotPlacement", killCamCanvas, {0, 0.5f}, {240, 60}, true);
+    killCam->gameObject()->SetActive(false);
+    hud->KillCamPlacement = killCam;
 
     GameObject* cut = CanvasObject("CutSceneCanvas", root, 20, false);
     hud->CutSceneCanvas = cut;
@@ -496,8 +539,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     GameObject* loading = CanvasObject("loading", root, 100, false);
     loading->AddComponent<Image>()->color = {0.05f, 0.08f, 0.06f, 1};
     loading->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    auto* loader = loading->AddComponent<Loading>();
-    loader->LoadingText = Label("LoadingText", loading, "0%", {0.5f, 0.3f}, {0, 0}, {400, 100}, 56);
+    LoadingCard::Build(loading, *loading->AddComponent<Loading>());
     hud->loading = loading;
     KeepClearOfTheBanner(*root->AddComponent<BannerClearance>(), *hud, overlay, cut);
     FollowTheSettings(*root->AddComponent<HudSettings>(), *hud, overlay, conversation->textComponent.get());

@@ -13,8 +13,10 @@
 #include "content/gameplay/EnvironmentHookup.h"
 #include "content/gameplay/GamePlayHud.h"
 #include "content/gameplay/GamePlayWiring.h"
+#include "content/gameplay/KillCameraCard.h"
 #include "content/gameplay/KillCameraLens.h"
 #include "content/gameplay/QuarryTemplates.h"
+#include "content/gameplay/DogSounds.h"
 #include "content/gameplay/RetrieverCue.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/player/PlayerRig.h"
@@ -37,11 +39,12 @@
 #include "game/field/Dog_DuckFinder.h"
 #include "game/field/InputControl.h"
 #include "game/field/BoatTriggerDestination.h"
-#include "game/frontend/Loading.h"
 #include "game/progress/Selection.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
+#include "game/frontend/Loading.h"
 #include "game/play/DeerLoadingScript.h"
+#include "game/progress/PrefKey.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameOverScript.h"
@@ -85,6 +88,7 @@ void Sounds(GameManager* gm, GameObject* g, int mode) {
     gm->BgMusicAudioSource = Source("BgMusic", g, true);
     gm->MainAudioSource = Source("MainAudio", g, false);
     gm->CallingSource = Source("Calling", g, true);
+    gm->CallingSource->clip = SoundArt::Get("BirdCaller");  // Birds Hunting's levels bring their own
     gm->BgLake = SoundArt::Get("MusicLake");
     if (mode ==
         GameMode::Tutorial) {  // the jungle walk and the rides are the story's; a megabyte each, made only for it
@@ -146,6 +150,10 @@ GameObject* Retriever() {
     voice->playOnAwake = false;
     voice->PlaceInWorld(5, 150);
     d->AddComponent<RetrieverCue>()->Bark = SoundArt::Get("Dog");
+    auto* wet = d->AddComponent<DogSounds>();
+    wet->Splash = SoundArt::Get("Splash");
+    wet->Paddle = SoundArt::Get("Paddle");
+    wet->Shake = SoundArt::Get("DogShake");
     auto* mesh = GameObject::Create("Model", d)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get("Dog");
     mesh->pose = "run";
@@ -288,6 +296,7 @@ void Build(const GamePlayData& data, const StoryContent& story) {
 
     UI_MangerGamePlay* hud = GamePlayHud::Build(nullptr, player->GetComponent<InputControl>());
     hud->level_reward = data.tuning.rewards.levelReward;
+    gm->LookCamera->AddComponent<KillCameraCard>()->card = hud->KillCamPlacement;
     // The tutorial's weapon cards hand out weapons 1 to 4 (slots 2 to 5).
     for (size_t i = 0; i < hud->weaponsImages.size() && i + 1 < data.weapons.size(); ++i)
         if (Transform* name = hud->weaponsImages[i] ? hud->weaponsImages[i]->transform().Find("WeaponName") : nullptr)
@@ -316,10 +325,34 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     FailureZone(mode, *hookup);
 
     gmObject->AddComponent<GamePlayWiring>()->weapons = weapons;
-    GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>()->SceneName = "DuckEnv";
+    auto* loader = GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>();
+    loader->SceneName = "DuckEnv";
+    // The level's first frame must not be an empty field with the HUD over it: the loading screen
+    // stands from the scene's first frame until the level is set up.
+    if (Loading* screen = hud->loading ? hud->loading->GetComponent<Loading>() : nullptr) {
+        loader->loadingScreen = screen;
+        screen->Arrive(std::string(PrefKey::GamePlaySceneName), nullptr);
+    }
 }
 
 }  // namespace
+
+std::vector<std::function<void()>> GamePlayScene::StepsAhead(int mode) {
+    std::vector<std::function<void()>> steps;
+    const std::string env = DeerLoadingScript::EnvironmentFor(mode, "");
+    if (!env.empty() && SceneManager::IsRegistered(env))
+        steps.push_back([env] {
+            try {
+                NavMesh::BakeAhead(
+                    [data = EnvironmentScenes::DataOf(env)] { return *EnvironmentScenes::WalkableGround(data); },
+                    EnvironmentHookup::BakeSettings());
+            } catch (const DataError& e) {
+                Log::Warning(std::string("GamePlay: no walkable mesh baked ahead: ") + e.what());
+            }
+        });
+    for (const std::string& clip : BuildClips(mode)) steps.push_back([clip] { SoundArt::Get(clip); });
+    return steps;
+}
 
 void GamePlayScene::Register() { Register(GamePlayData::Load()); }
 
@@ -329,26 +362,6 @@ void GamePlayScene::Register(GamePlayData data) {
     auto story = std::make_shared<const StoryContent>(StoryContent::Load());
     story->RequireRides(static_cast<int>(shared->levels[2].size()));
     SceneManager::Register(kName, [shared, story](Scene&) { Build(*shared, *story); });
-    // A level's dearest parts are made behind the loading screen: the walkable mesh on a thread of its
-    // own (the environment's hookup finds it made, or waits for the rest of it), the clips the build
-    // takes one a frame.
-    Loading::prepare = [](const std::string& scene) {
-        std::vector<Loading::Step> steps;
-        if (scene != kName) return steps;
-        const int mode = Selection::SelectedMode;
-        const std::string env = DeerLoadingScript::EnvironmentFor(mode, "");
-        if (!env.empty() && SceneManager::IsRegistered(env)) {
-            try {
-                NavMesh::BakeAhead(
-                    [data = EnvironmentScenes::DataOf(env)] { return *EnvironmentScenes::WalkableGround(data); },
-                    EnvironmentHookup::BakeSettings());
-            } catch (const DataError& e) {
-                Log::Warning(std::string("GamePlay: no walkable mesh baked ahead: ") + e.what());
-            }
-        }
-        for (const std::string& clip : BuildClips(mode)) steps.push_back([clip] { SoundArt::Get(clip); });
-        return steps;
-    };
 }
 
 }  // namespace rw

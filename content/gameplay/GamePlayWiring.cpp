@@ -1,12 +1,7 @@
 #include "content/gameplay/GamePlayWiring.h"
 
-#include "content/art/SoundArt.h"
-#include "content/gameplay/FlockVoice.h"
-#include "engine/audio/AudioSource.h"
 #include "game/field/FieldHooks.h"
-#include "game/field/InputControl.h"
 #include "game/field/ZoomInOut.h"
-#include "game/field/SmoothMouseLook.h"
 #include "game/progress/Selection.h"
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
@@ -43,40 +38,6 @@ void GamePlayWiring::Awake() {
         set->onScopeIn = [](FpsWeapon&) { Scopes(true); };
         set->onScopeOut = [](FpsWeapon&) { Scopes(false); };
     }
-    Handle<PlayerWeapons> set = weapons;
-    GameManager::hooks.giveWeapon = [set](int slot) {
-        if (PlayerWeapons* w = set.get()) w->GiveWeapon(slot);
-    };
-    GameManager::hooks.roundsLeft = [set] {
-        PlayerWeapons* w = set.get();
-        return w ? w->RoundsLeft() : -1;
-    };
-    InputControl::hooks.LandAll = [] {
-        GameManager* gm = GameManager::Instance.get();
-        // A key holds the caller's control too: the level controller may have landed this press already.
-        if (!gm || gm->landCalOnce) return;
-        gm->LandAll();
-        gm->landCalOnce = true;
-    };
-    InputControl::hooks.FluitBtnPress = [] {
-        // Every press is heard: the level's caller clip on the caller's source, which the pause
-        // panel pauses and the level's end stops.
-        if (GameManager* gm = GameManager::Instance.get(); gm && gm->CallingSource) {
-            AudioSource& caller = *gm->CallingSource;
-            caller.PlayOneShot(caller.clip ? caller.clip : SoundArt::Get("BirdCaller"));
-            FlockVoice::AnswerCaller();
-        }
-        if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) hud->FluitBtnPress();
-    };
-    InputControl::hooks.ShowHelpText = [] {
-        UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
-        if (hud && !hud->HelpingText.empty()) SetActive(hud->HelpingText[0], true);
-    };
-    SmoothMouseLook::levelStartHook = []() -> const Transform* {
-        GameManager* gm = GameManager::Instance.get();
-        GameObject* marker = gm ? gm->CurrentLevel.playerPos.get() : nullptr;
-        return marker ? &marker->transform() : nullptr;
-    };
 }
 
 void GamePlayWiring::OnDestroy() {
@@ -88,9 +49,6 @@ void GamePlayWiring::OnDestroy() {
 
 void GamePlayWiring::ClearAll() {
     FieldHooks::ClearLevelHooks();
-    GameManager::hooks = {};
-    InputControl::hooks = {};
-    SmoothMouseLook::levelStartHook = nullptr;
     LandingSpotController::defaultFlock = nullptr;
     LandingSpotController::onScare = nullptr;
     LandingSpot::controllerProvider = nullptr;

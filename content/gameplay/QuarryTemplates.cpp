@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "content/art/FigureArt.h"
+#include "content/art/Plumage.h"
 #include "content/art/SoundArt.h"
+#include "content/gameplay/DeerSounds.h"
+#include "content/gameplay/FlightSounds.h"
 #include "engine/anim/Anim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -12,7 +15,7 @@
 #include "engine/visual/MeshRenderer.h"
 #include "engine/visual/ParticleSystem.h"
 #include "game/field/AddDestroyEvent.h"
-#include "content/gameplay/FlockVoice.h"
+#include "game/field/FlockVoice.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
 #include "game/field/FieldHooks.h"
@@ -57,18 +60,24 @@ GameObject* QuarryTemplates::Bird(const std::string& name) {
     health->SplashSound = SoundArt::Get("Splash");
     QuietSource(b, 15, 300);
     b->AddComponent<FlockVoice>()->Call = SoundArt::Get(name == "Duck" ? "Quack" : "BirdCall");
+    auto* flight = b->AddComponent<FlightSounds>();
+    flight->Wings = SoundArt::Get("Wings");
+    flight->Landing = SoundArt::Get("Landing");
     GameObject* model = GameObject::Create("Model", b);
     model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop},
                                                {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};
     auto* mesh = model->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get(name);
     mesh->pose = "flap";
+    if (name == "Duck") b->AddComponent<Plumage>();
     return b;
 }
 
 GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     GameObject* d = GameObject::CreateTemplate("Deer" + std::to_string(kind));
-    const float scale = kind % 2 == 0 ? 1.0f : 1.15f;
+    // Does and bucks by turns, the buck the bigger.
+    const bool buck = kind % 2 == 1;
+    const float scale = buck ? 1.15f : 1.0f;
     d->SetLayer(FieldHooks::kQuarryLayer);
     d->SetTag("Flesh");
     auto* body = d->AddComponent<CapsuleCollider>();
@@ -85,12 +94,16 @@ GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
     d->AddComponent<Hit_Body>()->hitSounds = {SoundArt::Get("BodyHit")};
     QuietSource(d, 20, 400);
+    QuietSource(GameObject::Create("Hooves", d), 4, 60);
+    auto* sounds = d->AddComponent<DeerSounds>();
+    sounds->Step = SoundArt::Get("DeerStep");
+    sounds->Snort = SoundArt::Get("DeerSnort");
     // Bold enough to pick a deer out on the far shore without the scope, which brings it close.
     d->AddComponent<Outline>()->width = 4;
     GameObject* model = GameObject::Create("Model", d);
     model->transform().SetLocalScale(Vector3::one() * scale);
     auto* mesh = model->AddComponent<MeshRenderer>();
-    mesh->mesh = FigureArt::Get("Deer");
+    mesh->mesh = FigureArt::Get(buck ? "Deer" : "Doe");
     mesh->pose = "walk";
     mesh->blobShadow = true;
     return d;

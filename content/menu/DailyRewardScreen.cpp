@@ -101,6 +101,7 @@ void BuildDailyReward(const MenuBuild& b, GameObject* canvas) {
             if (DailyRewardsInterface* c = h.get()) c->OnClaimClick();
         },
         44);
+    calendar->ClaimButton->isDefault = true;
     // The controller leaves the header as it is when the calendar closes; the scene puts exit back on
     // the main menu, where back does nothing.
     Handle<MainMenuController> menu = b.handle;

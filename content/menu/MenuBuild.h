@@ -4,6 +4,7 @@
 
 #include "content/menu/MenuData.h"
 #include "engine/core/GameObject.h"
+#include "game/frontend/HuntJournalScreen.h"
 #include "game/frontend/MainMenuController.h"
 
 namespace rw {
@@ -16,9 +17,10 @@ struct MenuBuild {
     const MenuData& data;
     MainMenuController* menu;
     Handle<MainMenuController> handle;
-    PlayerProfile_Name* profile;       // on the controller's object
-    SelectLanguageHandler* languages;  // on the controller's object
-    PopUpManager* popups = nullptr;    // made with the overlays
+    PlayerProfile_Name* profile;             // on the controller's object
+    SelectLanguageHandler* languages;        // on the controller's object
+    PopUpManager* popups = nullptr;          // made with the overlays
+    Handle<HuntJournalScreen> journal = {};  // made before the main menu's buttons
 
     // Runs a controller operation while the controller lives.
     std::function<void()> On(void (MainMenuController::*fn)()) const {
@@ -35,6 +37,8 @@ void BuildMenuOverlays(MenuBuild& b, GameObject* canvas);
 void BuildShop(const MenuBuild& b, GameObject* canvas);
 void BuildDailyReward(const MenuBuild& b, GameObject* canvas);
 void BuildAchievements(const MenuBuild& b, GameObject* canvas);
+// The hunting journal overlay (JournalScreen.cpp); sets `journal`.
+void BuildJournal(MenuBuild& b, GameObject* canvas);
 void BuildMenuScreens(const MenuBuild& b, GameObject* canvas);
 void BuildMenuHeader(const MenuBuild& b, GameObject* canvas);
 // The balances on the heading's row and the top-up panels (MenuCurrencies.cpp). Kinds: 0 coins,

@@ -88,7 +88,8 @@ void Offer(const MenuBuild& b, GameObject* canvas, int k) {
         balance->alignment = Text::Alignment::MiddleLeft;
         b.menu->VcPanel_Text = balance;
     }
-    W::MakeButton(kind.watchName, card, "Watch video", {0.5f, 0}, {-180, 100}, {340, 110}, b.On(kind.watch), 40);
+    W::MakeButton(kind.watchName, card, "Watch video", {0.5f, 0}, {-180, 100}, {340, 110}, b.On(kind.watch), 40)
+        ->isDefault = true;
     CloseButton(b, card, kind.offerField, kind.offer, "Close", {180, 100});
 }
 

@@ -37,7 +37,14 @@ void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     W::Label("Title", panel, "Reedwater", {0.5f, 0.5f}, {0, 0}, {1200, 180}, 130);
     W::Label("Subtitle", panel, "Hunting by the lake", {0.5f, 0.5f}, {0, -110}, {1200, 70}, 48);
     W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.25f}, {0, 0}, {480, 150},
-                  b.On(&Sel::MainMenuNext_BtnClick), 72);
+                  b.On(&Sel::MainMenuNext_BtnClick), 72)
+        ->isDefault = true;
+    // The journal beside the way into a hunt, a little higher: the name and language take the
+    // lower left corner at 4:3.
+    Handle<HuntJournalScreen> journal = b.journal;
+    W::MakeButton("Journal_BtnClick", panel, "Journal", {0.5f, 0.25f}, {-400, 50}, {280, 100}, [journal] {
+        if (HuntJournalScreen* j = journal.get()) j->Open();
+    });
 
     // The player's name and language, lower left.
     Handle<PlayerProfile_Name> profile(b.profile);
@@ -94,7 +101,8 @@ void ModeScreen(const MenuBuild& b, GameObject* canvas) {
             W::Label("PercText", card->gameObject(), "COMPLETED 0%", kCentre, {0, -147}, {320, 50}, 32));
         b.menu->ModeBtns.push_back(card->gameObject());
     }
-    W::MakeButton("modeNextBtn", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::modeNextBtn), 56);
+    W::MakeButton("modeNextBtn", panel, "NEXT", {1, 0}, kNextAt, kNextSize, b.On(&Sel::modeNextBtn), 56)->isDefault =
+        true;
 }
 
 // A padlock of two shapes over a dimmed button: child 2 of a level button.
@@ -169,7 +177,8 @@ void LevelScreen(const MenuBuild& b, GameObject* canvas) {
         levels->LevelButtons.push_back(g);
     }
     levels->DescriptionText = W::Label("DescriptionText", panel, "", kCentre, {-160, -360}, {980, 110}, 36);
-    W::MakeButton("LevelNext_BtnClick", panel, "PLAY", {1, 0}, kNextAt, kNextSize, b.On(&Sel::LevelNext_BtnClick), 56);
+    W::MakeButton("LevelNext_BtnClick", panel, "PLAY", {1, 0}, kNextAt, kNextSize, b.On(&Sel::LevelNext_BtnClick), 56)
+        ->isDefault = true;
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ constexpr float kPageHeight = 560;
 struct SliderSpec {
     std::string_view key;
     const char* caption;
+    bool percent = false;
 };
 struct ChoiceSpec {
     std::string_view key;
@@ -45,7 +46,10 @@ public:
     RowMaker(Panel* panel, GameObject* page, float x, float width, float fontSize)
         : panel_(panel), page_(page), x_(x), w_(width), font_(fontSize) {}
 
-    void Slider(const SliderSpec& s, float y) { AddSlider(std::string(s.key), s.caption, y, s.key, false, {}); }
+    void Slider(const SliderSpec& s, float y) {
+        AddSlider(std::string(s.key), s.caption, y, s.key, false, {});
+        panel_->sliders.back().percent = s.percent;
+    }
 
     rw::Slider* AddSlider(const std::string& name, const char* caption, float y, std::string_view key, bool hosted,
                           std::function<void()> onChange) {
@@ -144,7 +148,7 @@ void ControlsPage(Panel* panel, GameObject* page) {
                                {kLabelX, y0}, {250, 40}, 28);
         label->alignment = Text::Alignment::MiddleLeft;
         for (bool pad : {false, true}) {
-            if (pad && actions[i].pad.empty()) continue;
+            if (pad && !actions[i].padButton) continue;
             const size_t row = panel->bindings.size();
             Button* b = W::MakeButton(
                 "Rebind_BtnClick" + std::to_string(row), column->gameObject(), "", top, {pad ? kPadX : kKeyX, y0},
@@ -181,7 +185,7 @@ SettingsOverlayParts SoundPage(Panel* panel, GameObject* page, const SettingsHos
     RowMaker rows(panel, page, 0, 1100, 36);
     SettingsOverlayParts out;
     out.music = rows.AddSlider(host.musicName, "Music", 150, PrefKey::MusicValue, true, host.onMusic);
-    out.sound = rows.AddSlider(host.soundName, "Sound", 30, PrefKey::SoundValue, true, host.onSound);
+    out.sound = rows.AddSlider(host.soundName, "Effects", 30, PrefKey::SoundValue, true, host.onSound);
     rows.Slider({GS::VoiceVolume, "Voices"}, -90);
     rows.Choice({GS::QuietInBackground, "Quiet in the background", {0, 1}, kOffOn}, -210);
     return out;
@@ -203,7 +207,7 @@ void AccessibilityPage(Panel* panel, GameObject* page) {
 void DisplayPage(Panel* panel, GameObject* page) {
     RowMaker rows(panel, page, 0, 1100, 36);
     rows.Choice({GS::DisplayMode, "Screen mode", {0, 1, 2}, {"Window", "Full screen", "Borderless"}}, 180);
-    rows.Slider({GS::ResolutionScale, "Resolution scale"}, 70);
+    rows.Slider({GS::ResolutionScale, "Resolution scale", true}, 70);
     rows.Choice({GS::VerticalSync, "Vertical sync", {0, 1}, kOffOn}, -40);
     rows.Choice({GS::PauseInBackground, "Pause in the background", {0, 1}, kOffOn}, -150);
 }

@@ -116,12 +116,14 @@ void Actions(const MenuBuild& b, WS* ws, GameObject* panel) {
     W::MakeButton("right", panel, ">", {1, 0.5f}, {kRightArrow, -20}, {kArrowWidth, 150}, On(ws, &WS::right), 72);
 
     const Vector2 lowerRight{1, 0};
-    ws->NextBTn = W::MakeButton("WeaponsNext_BtnClick", panel, "NEXT", lowerRight, {-190, 250}, {320, 110},
-                                b.On(&Sel::WeaponsNext_BtnClick), 52)
-                      ->gameObject();
-    ws->PurchaseBTn = W::MakeButton("BuyBtnClick", panel, "UNLOCK", lowerRight, {-190, 250}, {320, 110},
-                                    On(ws, &WS::BuyBtnClick), 40)
-                          ->gameObject();
+    // The one of the two that shows (a weapon owned or not) is the screen's default.
+    Button* next = W::MakeButton("WeaponsNext_BtnClick", panel, "NEXT", lowerRight, {-190, 250}, {320, 110},
+                                 b.On(&Sel::WeaponsNext_BtnClick), 52);
+    Button* unlock = W::MakeButton("BuyBtnClick", panel, "UNLOCK", lowerRight, {-190, 250}, {320, 110},
+                                   On(ws, &WS::BuyBtnClick), 40);
+    next->isDefault = unlock->isDefault = true;
+    ws->NextBTn = next->gameObject();
+    ws->PurchaseBTn = unlock->gameObject();
     ws->PurchaseBTn->GetComponent<Image>()->color = {0.75f, 0.5f, 0.1f, 1};
     Button* watch = W::MakeButton("watchVideoToUnlock", panel, "", lowerRight, {-190, 370}, {320, 100},
                                   On(ws, &WS::watchVideoToUnlock));

@@ -27,6 +27,7 @@ InternetConnectivity_Check* ConnectivityGatePanel::Build(GameObject* canvas, int
                                                  {0.16f, 0.45f, 0.22f, 1}, [g] {
                                                      if (auto* x = g.get()) x->continueBtnClick();
                                                  });
+    gate->Connection_btn->isDefault = true;
     gate->ButtonText = gate->Connection_btn->gameObject()->GetComponentInChildren<Text>(true);
     gate->ButtonText->gameObject()->SetName("ButtonText");
     gate->SkipBTn = ServiceUi::MakeButton("SkipBtnClick", card, "Skip", {0.5f, 0}, {0, 70}, {300, 90},

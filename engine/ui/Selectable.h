@@ -10,6 +10,9 @@ namespace rw {
 class Selectable : public Component, public PointerHandler {
 public:
     bool interactable = true;
+    // The screen's default control (Play, a dialog's primary): the keyboard's and pad's focus lands on
+    // it first when it can be reached.
+    bool isDefault = false;
 
     // Interactable, active and enabled, and no CanvasGroup above it says otherwise.
     bool IsInteractable() const;

@@ -147,6 +147,15 @@ Selectable* nearestTo(const std::vector<Selectable*>& all, Vector2 point) {
     return best;
 }
 
+// Where the focus lands on a screen: its default control, or with none reachable the control
+// nearest the middle of the screen.
+Selectable* firstOn(const std::vector<Selectable*>& all) {
+    std::vector<Selectable*> defaults;
+    for (Selectable* s : all)
+        if (s->isDefault) defaults.push_back(s);
+    return nearestTo(defaults.empty() ? all : defaults, Canvas::screenSize() * 0.5f);
+}
+
 Selectable* inDirection(const std::vector<Selectable*>& all, Selectable* from, Vector2 dir) {
     Vector2 origin;
     if (!screenCentre(*from->gameObject(), origin)) return nullptr;
@@ -249,7 +258,7 @@ void UiFocus::act(Action a) {
     if (all.empty()) return;
     if (!onScreen) {
         // The first key on a screen shows where the focus is before it moves anything.
-        Focus(nearestTo(all, Canvas::screenSize() * 0.5f));
+        Focus(firstOn(all));
         return;
     }
     auto* slider = dynamic_cast<Slider*>(now);
@@ -295,8 +304,7 @@ void UiFocus::Process() {
     // The screen changed under the focus (a panel opened or closed): it moves to what is there.
     Selectable* now = focused();
     const std::vector<Selectable*> all = Reachable();
-    if (!now || std::find(all.begin(), all.end(), now) == all.end())
-        Focus(all.empty() ? nullptr : nearestTo(all, Canvas::screenSize() * 0.5f));
+    if (!now || std::find(all.begin(), all.end(), now) == all.end()) Focus(all.empty() ? nullptr : firstOn(all));
 }
 
 void UiFocus::Reset() {

@@ -6,6 +6,8 @@
 // Reachable: an interactable button or slider that a pointer at its centre would hit (so nothing
 // covered by a panel or a dialog), or one inside a scroll view whose viewport is reachable; focusing
 // such a one scrolls it into view.
+// The focus lands first (and again when the screen changes under it) on the screen's default control
+// (Selectable::isDefault) nearest the centre, or with no default reachable on the control nearest it.
 // Moves go to the nearest reachable control in that direction (within 45 degrees of it; distance along
 // the move plus twice the distance across); Next and Previous go in reading order, wrapping. A focused slider takes Left and
 // Right as a step of a twentieth of its range.

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Runtime.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "game/field/FlockVoice.h"
+#include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/PrefKey.h"
 
@@ -15,7 +17,6 @@ namespace rw {
 namespace {
 
 constexpr float kTriggerThreshold = 0.1f;  // of a trigger's travel; exactly this does not fire
-const bool hooksResetWithRuntime = Runtime::OnReset([] { InputControl::hooks = {}; });
 
 using Gate = UI_MangerGamePlay::Gate;
 
@@ -76,6 +77,7 @@ void InputControl::Update() {
         // toggles nothing later.
         const bool zoomed = zoomHold;
         ReleaseAll();
+        wheel.Close();
         if (gate == Gate::Paused) zoomHold = zoomed;
         zoomRaw_ = ZoomControlHeld();
         // A trigger still held when play comes back is no new pull.
@@ -153,6 +155,14 @@ void InputControl::Update() {
         "Select Weapon 0", "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4",
         "Select Weapon 5", "Select Weapon 6", "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
     for (int i = 0; i < 10; ++i) *weap[i] = Input::GetButtonDown(kWeapNames[i]);
+    const Vector2 wheelStick{Input::GetAxisRaw("Joystick Look X"), Input::GetAxisRaw("Joystick Look Y")};
+    const Vector2 wheelMouse{Input::GetAxisRaw("Mouse X"), Input::GetAxisRaw("Mouse Y")};
+    if (const int slot = wheel.Update(Input::GetButton("Weapon Wheel"), wheelStick, wheelMouse))
+        *weap[slot % 10] = true;
+    if (wheel.open()) {
+        lookX = lookY = 0;
+        lookInput = {};
+    }
 
     const UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
     if (hud && !hud->WalkingAllowed()) {
@@ -175,8 +185,19 @@ void InputControl::Flute(bool Val) {
     }
     StopAllRoutines();
     grenadeHold = true;
-    if (hooks.LandAll) hooks.LandAll();
-    if (hooks.FluitBtnPress) hooks.FluitBtnPress();
+    if (GameManager* gm = GameManager::Instance.get()) {
+        if (!gm->landCalOnce) {
+            gm->LandAll();
+            gm->landCalOnce = true;
+        }
+        // Every press is heard: on the caller's source, which the pause panel pauses and the
+        // level's end stops.
+        if (AudioSource* caller = gm->CallingSource.get(); caller && caller->clip) {
+            caller->PlayOneShot(caller->clip);
+            FlockVoice::AnswerCaller();
+        }
+    }
+    if (UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get()) hud->FluitBtnPress();
 }
 
 Routine InputControl::fluiteFalse(float delay) {
@@ -184,7 +205,8 @@ Routine InputControl::fluiteFalse(float delay) {
     grenadeHold = false;
     if (Prefs::GetInt(PrefKey::FluitHelpComming, 0) == 0) {
         Prefs::SetInt(PrefKey::FluitHelpComming, 1);
-        if (hooks.ShowHelpText) hooks.ShowHelpText();
+        UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+        if (hud && !hud->HelpingText.empty()) SetActive(hud->HelpingText[0], true);
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The player's input: reads the named controls once per frame into the kit's input fields (see
 // FpsInput), shaping the sticks with a radial dead zone, and carries the bird caller (Flute).
+// The weapon wheel (WeaponWheel) picks a slot by the pad.
 // The level has the last word (UI_MangerGamePlay::ControlsGate): behind the pause or a result panel
 // every field reads as let go, and where the level hides the walking stick nothing walks.
 // Lives on the player object, next to the kit's FpsPlayer.
-#include <functional>
-
 #include "engine/core/Math.h"
+#include "game/field/WeaponWheel.h"
 #include "kits/fps/FpsInput.h"
 #include "kits/fps/FpsPlayer.h"
 
@@ -16,21 +16,19 @@ class InputControl : public FpsInput {
     RW_COMPONENT(InputControl)
 
 public:
-    // What the bird caller asks of the level controller and the HUD. Whoever owns those installs
-    // the hooks and clears them when its scene ends; an empty hook is skipped.
-    struct CallerHooks {
-        std::function<void()> LandAll;        // level controller: call the flocks down
-        std::function<void()> FluitBtnPress;  // HUD: first-press hint done
-        std::function<void()> ShowHelpText;   // HUD: activate the first HelpingText entry
-    };
-    static inline CallerHooks hooks;
-
     // Bird caller on (true) or off after a 3-second tail (false); a new press within the tail keeps
-    // it on. A press while the level takes no input (paused, a result panel up) does nothing.
+    // it on. A press calls the level controller's LandAll (once per press: a key holds the caller's
+    // control too, which the level controller watches), sounds the level's caller clip, which every
+    // live bird answers, and tells the HUD (FluitBtnPress); the first tail's end shows the HUD's first
+    // HelpingText. Without a level controller or a HUD those parts are skipped. A press while the
+    // level takes no input (paused, a result panel up) does nothing.
     void Flute(bool Val);
 
     // Zoom by press (on until the next press) instead of by hold; a player setting.
     bool zoomToggle = false;
+    // The weapon wheel: while it is open the right stick and the mouse point at a slot instead of
+    // turning the view, and letting go of it selects that slot as its number key does.
+    WeaponWheel wheel;
 
     void Start() override;
     void Update() override;

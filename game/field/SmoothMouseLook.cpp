@@ -3,19 +3,13 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/visual/Camera.h"
+#include "game/play/GameManager.h"
 #include "kits/fps/FpsCameraControl.h"
 
 namespace rw {
-
-namespace {
-
-const bool hookResetWithRuntime = Runtime::OnReset([] { SmoothMouseLook::levelStartHook = nullptr; });
-
-}  // namespace
 
 float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
     return Mathf::Clamp(std::fmod(angle, 360.0f), min, max);
@@ -35,8 +29,9 @@ void SmoothMouseLook::Start() {
     }
     if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetFreezeRotation(true);
     myTransform = &transform();
-    const Transform* marker = levelStartHook ? levelStartHook() : nullptr;
-    if (marker) playerRotation(*marker);
+    // The level's start marker (the current level's playerPos); without a level, the camera's own.
+    const GameManager* gm = GameManager::Instance.get();
+    if (const GameObject* marker = gm ? gm->CurrentLevel.playerPos.get() : nullptr) playerRotation(marker->transform());
     else
         originalRotation = transform().rotation();
     sensitivityAmt = sensitivity;

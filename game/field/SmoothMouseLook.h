@@ -1,9 +1,8 @@
 #pragma once
 // The player's look: turns the camera by the look input into yaw and pitch (degrees) with limits,
-// weapon recoil and smoothing, on top of a base rotation that faces the level's start direction.
+// weapon recoil and smoothing, on top of a base rotation that faces the level's start direction
+// (the level controller's current playerPos, taken at Start).
 // Lives on the player camera, beside the kit's FpsCameraControl.
-#include <functional>
-
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "kits/fps/FpsInput.h"
@@ -16,18 +15,14 @@ class SmoothMouseLook : public FpsLook {
     RW_COMPONENT(SmoothMouseLook)
 
 public:
-    // The level's start marker (the current level's playerPos), or null when there is no level.
-    // Installed by the level controller; empty: no level.
-    static inline std::function<const Transform*()> levelStartHook;
-
     float minimumY = -85, maximumY = 85;  // pitch limits, degrees
     float rotationX = 0, rotationY = 0;   // accumulated yaw and pitch, degrees
     Quaternion xQuaternion, yQuaternion;
-    float inputY = 0;                     // pitch with recoil, degrees
-    float horizontalDelta = 0;            // yaw change this frame, degrees
-    float smoothSpeed = 0.35f;
+    float inputY = 0;           // pitch with recoil, degrees
+    float horizontalDelta = 0;  // yaw change this frame, degrees
+    float smoothSpeed = 0.35f;  // share of the way to the aim taken per 1/60 s, (0, 1]
     Quaternion originalRotation;
-    Transform* myTransform = nullptr;     // this camera's own transform, taken at start
+    Transform* myTransform = nullptr;  // this camera's own transform, taken at start
     bool invertVerticalLook = false;
     bool thirdPerson = false;
     bool tpIdleCamRotate = false;

@@ -28,6 +28,7 @@
 #include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/LandingSpotController.h"
 #include "game/progress/StoredKeys.h"
+#include "game/util/DisableAfterDelay.h"
 
 namespace rw {
 
@@ -54,6 +55,9 @@ constexpr const char* kLanguageTimer = "SelectLanagageCustom";
 
 void MainMenuController::Awake() {
     Instance = Handle<MainMenuController>(this);
+    DisableAfterDelay::menuPlayOutAnim = [](GameObject& panel) {
+        if (MainMenuController* menu = Instance.get()) menu->PlayOutAnim(Handle<GameObject>(&panel));
+    };
     analytics::ProgressionAnalytics::Initialize();
 }
 
@@ -120,7 +124,9 @@ void MainMenuController::chooseFirstScreen() {
 void MainMenuController::OnDisable() { StopAllRoutines(); }
 
 void MainMenuController::OnDestroy() {
-    if (Instance.get() == this) Instance = {};
+    if (Instance.get() != this) return;
+    Instance = {};
+    DisableAfterDelay::menuPlayOutAnim = nullptr;
 }
 
 // ---- panels and sounds --------------------------------------------------------------------------

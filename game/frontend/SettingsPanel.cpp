@@ -17,7 +17,8 @@ void SetText(const Handle<Text>& label, const std::string& text) {
 
 }  // namespace
 
-std::string SettingsPanel::ValueText(float v) {
+std::string SettingsPanel::ValueText(float v, bool percent) {
+    if (percent) return std::to_string(std::lround(v * 100)) + "%";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
     std::string s = buf;
@@ -68,7 +69,7 @@ void SettingsPanel::Refresh() {
     for (SliderRow& r : sliders) {
         const float v = GameSettings::Float(r.key);
         if (Slider* s = r.slider.get()) s->SetValueWithoutNotify(v);
-        SetText(r.value, ValueText(v));
+        SetText(r.value, ValueText(v, r.percent));
     }
     for (ChoiceRow& r : choices) {
         const int v = GameSettings::Int(r.key);
@@ -79,7 +80,9 @@ void SettingsPanel::Refresh() {
     }
     for (size_t i = 0; i < bindings.size(); ++i) {
         const BindingRow& r = bindings[i];
-        SetText(r.caption, static_cast<int>(i) == waiting_ ? "..." : InputText(GameSettings::Binding(r.action, r.pad)));
+        const std::string input = GameSettings::Binding(r.action, r.pad);
+        // An unbound control shows a dash: its button still takes a new input.
+        SetText(r.caption, static_cast<int>(i) == waiting_ ? "..." : input.empty() ? "-" : InputText(input));
     }
 }
 
@@ -89,7 +92,7 @@ void SettingsPanel::OnSettingSlider(size_t row) {
     Slider* s = r.slider.get();
     if (!s) return;
     if (!r.hosted) GameSettings::SetFloat(r.key, s->value());
-    SetText(r.value, ValueText(GameSettings::Float(r.key)));
+    SetText(r.value, ValueText(GameSettings::Float(r.key), r.percent));
 }
 
 void SettingsPanel::Choice_BtnClick(size_t row) {

@@ -29,8 +29,9 @@ public:
     struct SliderRow {
         std::string key;  // a GameSettings key
         Handle<Slider> slider;
-        Handle<Text> value;   // the number shown beside it; may be null
-        bool hosted = false;  // the host's own slider (the volumes): its handler stores and applies
+        Handle<Text> value;    // the number shown beside it; may be null
+        bool hosted = false;   // the host's own slider (the volumes): its handler stores and applies
+        bool percent = false;  // a factor, shown as a percentage ("75%")
     };
     struct ChoiceRow {
         std::string key;
@@ -71,8 +72,9 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    // How a value shows beside its slider: at most two decimals, no trailing zeros.
-    static std::string ValueText(float v);
+    // How a value shows beside its slider: at most two decimals, no trailing zeros; a factor shown as
+    // a percentage is rounded to a whole one.
+    static std::string ValueText(float v, bool percent = false);
     // How an input shows on its binding button and in hints: "Gamepad A" as "A", the shoulders and
     // triggers as "LB", "RT", the sticks' clicks as "L3", "R3"; a named key in the language shown.
     static std::string InputText(const std::string& input);

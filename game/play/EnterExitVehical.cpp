@@ -7,30 +7,6 @@
 
 namespace rw {
 
-namespace {
-
-EnterExitVehical* vehicleOf(const Handle<GameObject>& g) { return g ? g->GetComponent<EnterExitVehical>() : nullptr; }
-
-}  // namespace
-
-void EnterExitVehical::InstallVehicleHook() {
-    GameManager::hooks.vehicle = [](GameManager::VehicleCall call) {
-        GameManager* gm = GameManager::Instance.get();
-        if (!gm) return;
-        using Call = GameManager::VehicleCall;
-        EnterExitVehical* v = vehicleOf(call == Call::EnterCar || call == Call::ExitCar ? gm->Jeep : gm->JetSki);
-        if (!v) return;
-        switch (call) {
-            case Call::EnterCar: v->EnterVehical(); break;
-            case Call::EnterJetSki: v->Enterjetski(); break;
-            case Call::ExitCar:
-            case Call::ExitJetSki: v->ExitVehical(); break;
-        }
-    };
-}
-
-void EnterExitVehical::Awake() { InstallVehicleHook(); }
-
 void EnterExitVehical::enter(bool jetski) {
     GameManager* gm = GameManager::Instance.get();
     if (gm) {

@@ -4,9 +4,9 @@
 // the player, the father and the dog at this vehicle's markers and freezes the vehicle where it
 // stopped (its Rigidbody turns kinematic). Driving itself is the vehicle kit's.
 //
-// Markers are scene objects whose world pose is used (metres, degrees). The first one awoken routes
-// the level controller's vehicle calls (EnterInCar, ExitCar, EnterJetSki, ExitJetSki) to the
-// EnterExitVehical of `GameManager::Jeep` / `JetSki`. Main thread.
+// Markers are scene objects whose world pose is used (metres, degrees). The level controller's
+// EnterInCar, ExitCar, EnterJetSki and ExitJetSki call the one on `GameManager::Jeep` / `JetSki`.
+// Main thread.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,9 +17,9 @@ namespace rw {
 class EnterExitVehical : public Component {
     RW_COMPONENT(EnterExitVehical)
 public:
-    Handle<GameObject> PlayerPos;  // where the player is put on leaving (position)
-    Handle<GameObject> DogPos;     // position and rotation of the dog on leaving
-    Handle<GameObject> FatherPos;  // position and rotation of the father on leaving
+    Handle<GameObject> PlayerPos;                // where the player is put on leaving (position)
+    Handle<GameObject> DogPos;                   // position and rotation of the dog on leaving
+    Handle<GameObject> FatherPos;                // position and rotation of the father on leaving
     std::vector<Handle<GameObject>> CarObjects;  // parts switched on while the vehicle is in use
 
     void EnterVehical();  // car controls and car camera
@@ -27,11 +27,7 @@ public:
     void ExitVehical();
     void CarObjectsAction(bool on);
 
-    void Awake() override;
     void RemapReferences(const CloneMap& map) override;
-
-    // Routes GameManager::hooks.vehicle to the Jeep's and the JetSki's EnterExitVehical.
-    static void InstallVehicleHook();
 
 private:
     void enter(bool jetski);

@@ -18,11 +18,13 @@
 #include "game/play/CutScene_Manager.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/EnterExitVehical.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
 #include "engine/audio/AudioListener.h"
 #include "game/progress/GameSettings.h"
+#include "game/play/ShotPlacement.h"
 #include "game/progress/HuntJournal.h"
 #include "game/progress/HuntLog.h"
 #include "game/progress/ModeLevels.h"
@@ -292,7 +294,7 @@ void GameManager::DeerHuntingLevelinit() {
     SetActive(Dog, false);
     // A rifle chosen but never unlocked (a stale selection, a start flag) is swapped by the weapon
     // set for its fallback: the hunt then asks for a rifle as it does without one.
-    const PlayerWeapons* set = Player ? Player->GetComponentInChildren<PlayerWeapons>(true) : nullptr;
+    const PlayerWeapons* set = weaponSet();
     if (Sel::selectWeapon >= kFirstSniperWeapon && (!set || set->Owns(Sel::selectWeapon))) {
         SetActive(CurrentLevel.LevelObject, true);
         if (ui) ui->ShowObjective(CurrentLevel.ObjectiveText);
@@ -331,6 +333,7 @@ void GameManager::EnemyKilled() {
 
     if (EnemiesKilledCounter >= CurrentLevel.Target && !completed) {
         completed = true;
+        if (hooks.hurryRetriever) hooks.hurryRetriever();
         if (CurrentLevel.closingCutScene) StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
         else
             StartRoutine(LevelComplete(kTargetToEndSeconds));
@@ -341,8 +344,15 @@ void GameManager::EnemyKilled() {
 
 Routine GameManager::completeCutscenAfter(float delay) {
     co_await WaitForSeconds(delay);
+    // The closing scene takes the dog's place beside the hunter: it brings in what it can first, and
+    // goes on with the rest during the scene.
+    const float until = Time::time() + kRetrieverWaitSeconds;
+    co_await WaitUntil([&until] { return RetrieverBirdsOut() == 0 || Time::time() >= until; });
+    if (failed || LevelCompleted) co_return;
     CompleteCutscen();
 }
+
+int GameManager::RetrieverBirdsOut() { return hooks.retrieverBirdsOut ? hooks.retrieverBirdsOut() : 0; }
 
 AudioClipPtr GameManager::pick(const std::vector<AudioClipPtr>& clips) {
     if (clips.empty()) return nullptr;
@@ -442,7 +452,8 @@ void GameManager::Update() {
         landCalOnce = false;
     }
     // With every round spent the target can no longer be reached: the level ends, and says why.
-    if (!outOfAmmunition_ && !completed && !failed && !LevelCompleted && hooks.roundsLeft && hooks.roundsLeft() == 0) {
+    const PlayerWeapons* set = weaponSet();
+    if (!outOfAmmunition_ && !completed && !failed && !LevelCompleted && set && set->RoundsLeft() == 0) {
         outOfAmmunition_ = true;
         StartRoutine(outOfAmmunition());
     }
@@ -455,7 +466,7 @@ Routine GameManager::outOfAmmunition() {
         co_await WaitForSeconds(kOutOfAmmunitionSeconds);
     } while (on(timeline) || on(EffectBullet) || on(LookCamera));
     if (completed || failed || LevelCompleted) co_return;
-    if (!hooks.roundsLeft || hooks.roundsLeft() > 0) {  // a gun handed over since
+    if (const PlayerWeapons* set = weaponSet(); !set || set->RoundsLeft() > 0) {  // a gun handed over since
         outOfAmmunition_ = false;
         co_return;
     }
@@ -465,26 +476,36 @@ Routine GameManager::outOfAmmunition() {
 
 // ---- weapons, vehicles, cut-scenes --------------------------------------------------------------
 
+PlayerWeapons* GameManager::weaponSet() const {
+    if (PlayerWeapons* set = playerWeapons ? playerWeapons->GetComponent<PlayerWeapons>() : nullptr) return set;
+    return Player ? Player->GetComponentInChildren<PlayerWeapons>(true) : nullptr;
+}
+
+EnterExitVehical* GameManager::vehicle(bool jetski) const {
+    const Handle<GameObject>& v = jetski ? JetSki : Jeep;
+    return v ? v->GetComponent<EnterExitVehical>() : nullptr;
+}
+
 void GameManager::setWeapon(int slot) {
-    if (hooks.giveWeapon) hooks.giveWeapon(slot);
+    if (PlayerWeapons* set = weaponSet()) set->GiveWeapon(slot);
 }
 
 void GameManager::EnterInCar() {
-    if (hooks.vehicle) hooks.vehicle(VehicleCall::EnterCar);
+    if (EnterExitVehical* car = vehicle(false)) car->EnterVehical();
     playMusic(BgCar);
 }
 
 void GameManager::ExitCar() {
-    if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
+    if (EnterExitVehical* car = vehicle(false)) car->ExitVehical();
 }
 
 void GameManager::EnterJetSki() {
     playMusic(BgJetski);
-    if (hooks.vehicle) hooks.vehicle(VehicleCall::EnterJetSki);
+    if (EnterExitVehical* jetski = vehicle(true)) jetski->Enterjetski();
 }
 
 void GameManager::ExitJetSki() {
-    if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitJetSki);
+    if (EnterExitVehical* jetski = vehicle(true)) jetski->ExitVehical();
 }
 
 bool GameManager::HasCutScene(size_t index) const { return index < CutScenes.size() && CutScenes[index]; }
@@ -502,7 +523,8 @@ void GameManager::CompleteCutscen() {
     SetActive(PlayerRoot, false);
     if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
     SetActive(father, false);
-    SetActive(Dog, false);
+    // A dog still bringing in birds stays at it; the scene's own dog stands aside for it.
+    if (RetrieverBirdsOut() == 0) SetActive(Dog, false);
     SetActive(CutScenes[index], true);
 }
 
@@ -515,7 +537,7 @@ void GameManager::SkipCutsceneBtn() {
 void GameManager::CutSceneLevelComplete() {
     Log::Trace("CutSceneComplete");
     if (CurrentLevel.drive && !ExitVehicalCutscene) {
-        if (hooks.vehicle) hooks.vehicle(VehicleCall::ExitCar);
+        ExitCar();
         ExitVehicalCutscene = true;
         return;
     }
@@ -568,6 +590,7 @@ Routine GameManager::LevelComplete(float delay) {
     if (ui) {
         ui->ShowNewRecord(lastHunt.newRecord);
         ui->ShowCleanShot(lastHunt.cleanShot);
+        ui->ShowShotPlacement(lastDeerZone);
     }
     backUpProgress();
 }
@@ -601,10 +624,13 @@ Routine GameManager::LevelFailed(float delay) {
 }
 
 HuntOutcome GameManager::recordHunt(bool completed) {
-    if (!HuntLog::active() || !Prefs::IsInstalled()) return {};
+    lastDeerZone = HitZone::None;
+    if (!HuntLog::active()) return {};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const HuntRecord hunt = HuntLog::Finish(completed, Time::time(),
                                             std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    lastDeerZone = ShotPlacement::HuntDeerZone(hunt.shots);
+    if (!Prefs::IsInstalled()) return {};
     return HuntJournal::Record(Prefs::Store(), hunt, CurrentLevel.parSeconds);
 }
 

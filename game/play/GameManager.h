@@ -27,8 +27,10 @@ namespace rw {
 
 class AudioSource;
 class CutSceneScript;
+class EnterExitVehical;
 class FlockController;
 class LandingSpotController;
+class PlayerWeapons;
 class UI_MangerGamePlay;
 struct SkyMaterial;
 
@@ -77,11 +79,12 @@ public:
     bool ExitVehicalCutscene = false;
     bool failed = false;
     bool LevelCompleted = false;
-    int totalReward = 0;        // shown on the completion panel
-    HuntOutcome lastHunt;       // the ended hunt's stars and record, for the panels
-    bool CaScare = true;        // a scare may be started
-    bool misshotdelay = false;  // a miss reaction is running
-    bool ishitTarget = false;   // a praise reaction is running; suppresses the miss sound
+    int totalReward = 0;                   // shown on the completion panel
+    HuntOutcome lastHunt;                  // the ended hunt's stars and record, for the panels
+    HitZone lastDeerZone = HitZone::None;  // where the ended hunt's deer was struck, for the panel
+    bool CaScare = true;                   // a scare may be started
+    bool misshotdelay = false;             // a miss reaction is running
+    bool ishitTarget = false;              // a praise reaction is running; suppresses the miss sound
 
     // Designer-tuned, set from data/gameplay.json by the scene builder.
     RewardRates rewardRates;
@@ -89,21 +92,24 @@ public:
     // True when the current level is a Duck Hunting one played without the bird caller.
     bool HasNoCaller() const;
 
-    // Calls into parts wired in by the scene builder (the player kit, deer, bottles, vehicles). Each
-    // may be empty; an empty one is skipped.
-    enum class VehicleCall { EnterCar, ExitCar, EnterJetSki, ExitJetSki };
+    // Calls into the field's deer, bottles and dog, which sit above this library. Installed by the
+    // field's FieldHooks alone; each may be empty, and an empty one is skipped.
     struct Hooks {
-        std::function<void(int slot)> giveWeapon;         // own the slot's weapon, switch to it
         std::function<void(GameObject& deer)> scareDeer;  // the deer's Scare
         std::function<bool()> spawnNextBottle;            // false when the scene has no spawner
-        std::function<void(VehicleCall)> vehicle;         // the car's / jet ski's enter and exit
-        std::function<int()> roundsLeft;                  // rounds in every gun the player owns
+        // The dog: birds it has still to bring in; and, once the target is reached, it goes at a run.
+        std::function<int()> retrieverBirdsOut;
+        std::function<void()> hurryRetriever;
     };
     static inline Hooks hooks;
 
     // Slots of the player's weapon set: slot s holds weapon index s - 1; 0..10.
     static constexpr int kWeaponSlots = 11;
     static constexpr float kTargetToEndSeconds = 3;
+    // After kTargetToEndSeconds a closing scene waits at most this many game seconds more for the dog
+    // to bring in the last birds; what is left it brings during the scene.
+    static constexpr float kRetrieverWaitSeconds = 20;
+    static int RetrieverBirdsOut();
     static constexpr float kLookCameraSeconds = 3;
     // Game seconds from the last round fired to the failure, so a bird it brought down still counts.
     static constexpr float kOutOfAmmunitionSeconds = 3;
@@ -173,6 +179,10 @@ private:
                                 Handle<GameObject> UI_MangerGamePlay::*panel);
     void showScore();
     void playMusic(const AudioClipPtr& clip);
+    // The player's weapon set (on `playerWeapons`, else under `Player`); null in a scene without one.
+    PlayerWeapons* weaponSet() const;
+    // The EnterExitVehical of the car (`Jeep`) or of the jet ski; null when it is not there.
+    EnterExitVehical* vehicle(bool jetski) const;
     static void installFlockHooks();
     static AudioClipPtr pick(const std::vector<AudioClipPtr>& clips);
 

@@ -318,6 +318,13 @@ void UI_MangerGamePlay::ShowNewRecord(bool record) { SetActive(NewRecord, record
 
 void UI_MangerGamePlay::ShowCleanShot(bool clean) { SetActive(CleanShot, clean); }
 
+void UI_MangerGamePlay::ShowShotPlacement(HitZone zone) {
+    ShotPlacement* placement = CompletePlacement.get();
+    if (!placement) return;
+    placement->Show(zone);
+    placement->gameObject()->SetActive(zone != HitZone::None);
+}
+
 Routine UI_MangerGamePlay::ActiveStar() {
     if (Stars.size() > 0) SetActive(Stars[0], true);
     co_await WaitForSecondsRealtime(1);

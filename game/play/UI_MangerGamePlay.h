@@ -17,6 +17,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/play/ShotPlacement.h"
+#include "game/progress/HuntJournal.h"
 #include "game/progress/Rewards.h"
 
 namespace rw {
@@ -53,6 +55,8 @@ public:
     std::vector<Handle<GameObject>> Stars;        // 3
     Handle<GameObject> NewRecord;                 // "New record" on the completion panel, off until one is set
     Handle<GameObject> CleanShot;                 // the completion panel's line for a shot in the heart and lungs
+    Handle<ShotPlacement> CompletePlacement;      // the completion panel's outline of the deer, off without one
+    Handle<ShotPlacement> KillCamPlacement;       // shown by the kill camera while it is on
     Handle<GameObject> loading;                   // loading screen carrying a Loading
     Handle<GameObject> sniperScope_deer, SniperScope_Duck;
     Handle<GameObject> SniperNotification;
@@ -99,6 +103,8 @@ public:
     // The completion panel's line for a hunt that beat the level's record (more stars or a faster time).
     void ShowNewRecord(bool record);
     void ShowCleanShot(bool clean);
+    // The completion panel's outline with `zone` lit; None (no deer struck) hides it.
+    void ShowShotPlacement(HitZone zone);
     Routine ActiveStar();  // real-time waits
     void ShowWeaponPanel(int index);
     void FluitBtnPress();

@@ -45,11 +45,13 @@ constexpr std::array<std::string_view, 24> kKeys = {
 
 // "Bird Caller" is the key's hold on the on-screen caller; the bindings add "Throw Grenade" beside it.
 // A trigger bound to Fire or Zoom keeps its analog reading (a light pull fires), see DesktopBindings.
-constexpr std::array<GameSettings::Action, 26> kActions = {{
-    {"Forward", "Forward", "W", ""},
-    {"Back", "Back", "S", ""},
-    {"Left", "Left", "A", ""},
-    {"Right", "Right", "D", ""},
+// The weapon slots have no pad button at first: the pad reaches them through the wheel, and a player
+// may still put a favourite on a free button.
+constexpr std::array<GameSettings::Action, 27> kActions = {{
+    {"Forward", "Forward", "W", "", false},
+    {"Back", "Back", "S", "", false},
+    {"Left", "Left", "A", "", false},
+    {"Right", "Right", "D", "", false},
     {"Jump", "Jump", "Space", "Gamepad A"},
     {"Sprint", "Sprint", "Left Shift", "Gamepad Left Stick"},
     {"Reload", "Reload", "R", "Gamepad X"},
@@ -72,6 +74,7 @@ constexpr std::array<GameSettings::Action, 26> kActions = {{
     {"Select Weapon 8", "Weapon 8", "8", ""},
     {"Select Weapon 9", "Weapon 9", "9", ""},
     {"Select Weapon 0", "Weapon 10", "0", ""},
+    {"Weapon Wheel", "Weapon wheel", "", "Gamepad Dpad Up"},
 }};
 
 // The arrows walk and move the menus' focus, Escape pauses and goes back, Enter presses; the mouse's

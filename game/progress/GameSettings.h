@@ -70,12 +70,13 @@ public:
     // Another writer changed the store (a script's setpref): appliers re-read as after a write here.
     static void StoreChanged() { ++version_; }
 
-    // A control the player may rebind, with its default inputs ("" when the gamepad has none).
+    // A control the player may rebind, with its default inputs ("" when the device has none).
     struct Action {
         std::string_view control;  // named control it drives
         std::string_view label;    // shown in the controls tab
         std::string_view key;      // keyboard
         std::string_view pad;      // gamepad
+        bool padButton = true;     // false where the pad's stick does it (walking): no pad button to bind
     };
     static std::span<const Action> Actions();
     // Inputs that drive fixed controls (arrows, digits, Escape, ...): no action may take them.

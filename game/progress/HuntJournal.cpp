@@ -32,6 +32,9 @@ constexpr Table kTables[] = {
     {"journal_levels",
      "mode INTEGER NOT NULL, level INTEGER NOT NULL, best_seconds REAL NOT NULL, stars INTEGER NOT NULL, "
      "PRIMARY KEY(mode, level)"},
+    {"journal_trophies",
+     "species TEXT PRIMARY KEY, distance REAL NOT NULL, weapon TEXT NOT NULL, zone INTEGER NOT NULL, "
+     "mode INTEGER NOT NULL, level INTEGER NOT NULL, at INTEGER NOT NULL"},
 };
 
 // Each table's columns as the reads use them: a table that cannot answer this is not ours any more.
@@ -40,7 +43,17 @@ constexpr const char* kProbes[] = {
     "SELECT hunt, n, weapon, distance, hit, species, zone, taken FROM journal_shots LIMIT 0",
     "SELECT mode, species, taken, shots, hits, longest FROM journal_totals LIMIT 0",
     "SELECT mode, level, best_seconds, stars FROM journal_levels LIMIT 0",
+    "SELECT species, distance, weapon, zone, mode, level, at FROM journal_trophies LIMIT 0",
 };
+
+// A shot that took an animal becomes its species' trophy when it is the longest so far.
+constexpr const char* kTrophyUpsert =
+    "INSERT INTO journal_trophies(species, distance, weapon, zone, mode, level, at) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(species) DO UPDATE SET distance = excluded.distance, "
+    "weapon = excluded.weapon, zone = excluded.zone, mode = excluded.mode, level = excluded.level, at = excluded.at "
+    "WHERE excluded.distance > journal_trophies.distance";
+
+bool TrophySpecies(const ShotRecord& s) { return s.hit && s.taken > 0 && !s.species.empty() && s.species != "Bottle"; }
 
 // A prepared statement that finalizes itself.
 class Stmt {
@@ -115,10 +128,30 @@ bool RowsSound(sqlite3* db, const char* name) {
         sql =
             "SELECT 1 FROM journal_levels WHERE typeof(best_seconds) NOT IN ('real', 'integer') OR "
             "typeof(stars) != 'integer' OR stars < 0 OR stars > 3 LIMIT 1";
+    else if (t == "journal_trophies")
+        sql =
+            "SELECT 1 FROM journal_trophies WHERE typeof(distance) NOT IN ('real', 'integer') OR "
+            "typeof(zone) != 'integer' OR typeof(at) != 'integer' OR distance < 0 LIMIT 1";
     else
         return true;
     Stmt st(db, sql.c_str());
     return st.ok() && !st.Row();
+}
+
+// A journal written before trophies were kept: its kept hunts give them (the oldest, summarised
+// ones are gone).
+bool TrophiesFromKeptShots(sqlite3* db) {
+    if (!Exists(db, "journal_shots") || !Exists(db, "journal_hunts")) return true;
+    return Exec(db,
+                "INSERT OR IGNORE INTO journal_trophies(species, distance, weapon, zone, mode, level, at) "
+                "SELECT s.species, max(s.distance), s.weapon, s.zone, h.mode, h.level, h.at FROM journal_shots s "
+                "JOIN journal_hunts h ON h.id = s.hunt WHERE s.hit != 0 AND s.taken > 0 AND s.species != '' AND "
+                "s.species != 'Bottle' AND typeof(s.distance) IN ('real', 'integer') GROUP BY s.species");
+}
+
+bool Create(sqlite3* db, const Table& t) {
+    if (!Exec(db, std::string("CREATE TABLE ") + t.name + "(" + t.columns + ")")) return false;
+    return std::strcmp(t.name, "journal_trophies") != 0 || TrophiesFromKeptShots(db);
 }
 
 bool Shape(sqlite3* db) {
@@ -126,7 +159,7 @@ bool Shape(sqlite3* db) {
     for (size_t i = 0; i < std::size(kTables); ++i) {
         const Table& t = kTables[i];
         if (!Exists(db, t.name)) {
-            fine = Exec(db, std::string("CREATE TABLE ") + t.name + "(" + t.columns + ")") && fine;
+            fine = Create(db, t) && fine;
             continue;
         }
         Stmt probe(db, kProbes[i]);
@@ -134,10 +167,13 @@ bool Shape(sqlite3* db) {
         const std::string aside = AsideName(db, t.name);
         Log::Warning(std::string("journal: table ") + t.name + " is not as expected; moved aside as " + aside +
                      " and started over");
-        fine = Exec(db, std::string("ALTER TABLE ") + t.name + " RENAME TO " + aside) &&
-               Exec(db, std::string("CREATE TABLE ") + t.name + "(" + t.columns + ")") && fine;
+        fine = Exec(db, std::string("ALTER TABLE ") + t.name + " RENAME TO " + aside) && Create(db, t) && fine;
     }
     return fine;
+}
+
+HitZone ZoneOf(int64_t stored) {
+    return stored >= 0 && stored <= static_cast<int>(HitZone::Wing) ? static_cast<HitZone>(stored) : HitZone::None;
 }
 
 int Misses(const HuntRecord& hunt) {
@@ -155,6 +191,19 @@ const char* HitZoneName(HitZone zone) {
         case HitZone::Body: return "body";
         case HitZone::Legs: return "legs";
         case HitZone::Wing: return "wing";
+        case HitZone::None: break;
+    }
+    return "";
+}
+
+const char* HitZoneCaption(HitZone zone) {
+    switch (zone) {
+        case HitZone::Head: return "Head";
+        case HitZone::Neck: return "Neck";
+        case HitZone::HeartLungs: return "Heart and lungs";
+        case HitZone::Body: return "Body";
+        case HitZone::Legs: return "Legs";
+        case HitZone::Wing: return "Wing";
         case HitZone::None: break;
     }
     return "";
@@ -220,7 +269,8 @@ HuntOutcome HuntJournal::Record(PrefsStore& store, const HuntRecord& hunt, float
                    "VALUES(?1, ?2, ?3, 1, ?4, ?5) ON CONFLICT(mode, species) DO UPDATE SET "
                    "taken = taken + excluded.taken, shots = shots + 1, hits = hits + excluded.hits, "
                    "longest = max(longest, excluded.longest)");
-        ok = ok && shot.ok() && total.ok();
+        Stmt trophy(db, kTrophyUpsert);
+        ok = ok && shot.ok() && total.ok() && trophy.ok();
         for (size_t n = 0; ok && n < hunt.shots.size(); ++n) {
             const ShotRecord& s = hunt.shots[n];
             ok = shot.Int(1, id)
@@ -240,6 +290,17 @@ HuntOutcome HuntJournal::Record(PrefsStore& store, const HuntRecord& hunt, float
                            .Real(5, s.hit ? s.distance : 0)
                            .Done();
             sqlite3_reset(total.get());
+            if (ok && TrophySpecies(s)) {
+                ok = trophy.Text(1, s.species)
+                         .Real(2, s.distance)
+                         .Text(3, s.weapon)
+                         .Int(4, static_cast<int>(s.zone))
+                         .Int(5, hunt.mode)
+                         .Int(6, hunt.level)
+                         .Int(7, hunt.at)
+                         .Done();
+                sqlite3_reset(trophy.get());
+            }
         }
     }
     if (hunt.completed) {
@@ -309,18 +370,24 @@ std::vector<HuntSummary> HuntJournal::Recent(PrefsStore& store, int count) {
     return out;
 }
 
+std::vector<Trophy> HuntJournal::Trophies(PrefsStore& store) {
+    std::vector<Trophy> out;
+    Stmt st(store.connection(),
+            "SELECT species, distance, weapon, zone, mode, level, at FROM journal_trophies ORDER BY species");
+    while (st.Row())
+        out.push_back({st.ColText(0), static_cast<float>(st.ColReal(1)), st.ColText(2), ZoneOf(st.ColInt(3)),
+                       static_cast<int>(st.ColInt(4)), static_cast<int>(st.ColInt(5)), st.ColInt(6)});
+    return out;
+}
+
 std::vector<ShotRecord> HuntJournal::Shots(PrefsStore& store, int64_t huntId) {
     std::vector<ShotRecord> out;
     Stmt st(store.connection(),
             "SELECT weapon, distance, hit, species, zone, taken FROM journal_shots WHERE hunt = ?1 ORDER BY n");
     st.Int(1, huntId);
-    while (st.Row()) {
-        const int64_t zone = st.ColInt(4);
-        out.push_back(
-            {st.ColText(0), static_cast<float>(st.ColReal(1)), st.ColInt(2) != 0, st.ColText(3),
-             zone >= 0 && zone <= static_cast<int>(HitZone::Wing) ? static_cast<HitZone>(zone) : HitZone::None,
-             static_cast<int>(st.ColInt(5))});
-    }
+    while (st.Row())
+        out.push_back({st.ColText(0), static_cast<float>(st.ColReal(1)), st.ColInt(2) != 0, st.ColText(3),
+                       ZoneOf(st.ColInt(4)), static_cast<int>(st.ColInt(5))});
     return out;
 }
 

@@ -22,6 +22,8 @@ class PrefsStore;
 // Where on the animal a shot struck. Deer: head, neck, heart and lungs, body, legs; birds: body, wing.
 enum class HitZone : int { None = 0, Head = 1, Neck = 2, HeartLungs = 3, Body = 4, Legs = 5, Wing = 6 };
 const char* HitZoneName(HitZone zone);  // "head", "neck", "heart-lungs", "body", "legs", "wing", ""
+// As the player reads it (a source text to translate): "Head", ..., "Heart and lungs"; "" for none.
+const char* HitZoneCaption(HitZone zone);
 
 struct ShotRecord {
     std::string weapon;   // the weapon's catalogue name
@@ -67,6 +69,17 @@ struct HuntSummary {
     int shots = 0, hits = 0, taken = 0, stars = 0;
 };
 
+// The best of a species the player has taken: the longest shot that dropped one (the earlier of two
+// equal ones). Kept apart from the hunts, so the bound on them never loses a trophy.
+struct Trophy {
+    std::string species;  // as the shots name it: "Deer", "Duck", "Bird", ...
+    float distance = 0;   // metres
+    std::string weapon;
+    HitZone zone = HitZone::None;
+    int mode = 0, level = 0;
+    int64_t at = 0;  // when its hunt ended, seconds since 1970 (UTC)
+};
+
 // What a written hunt changed in the level's records.
 struct HuntOutcome {
     bool written = false;
@@ -93,6 +106,8 @@ public:
     // The shots of a kept hunt, in the order fired; empty once the hunt has been summarised.
     static std::vector<ShotRecord> Shots(PrefsStore& store, int64_t huntId);
     static int64_t KeptHunts(PrefsStore& store);
+    // One per species taken, by species name; bottles are no trophy.
+    static std::vector<Trophy> Trophies(PrefsStore& store);
 };
 
 }  // namespace rw

@@ -8,18 +8,21 @@
 
 namespace rw {
 
-std::string SaveNotice::RestoredMessage(std::chrono::system_clock::time_point taken) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(taken);
+std::string SaveNotice::Moment(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&t, &local);
     static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                               "July",    "August",   "September", "October", "November", "December"};
     char clock[8];
     std::snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
-    const std::string when = std::to_string(local.tm_mday) + " " + kMonths[local.tm_mon % 12] + " " +
-                             std::to_string(local.tm_year + 1900) + ", " + clock;
+    return std::to_string(local.tm_mday) + " " + kMonths[local.tm_mon % 12] + " " +
+           std::to_string(local.tm_year + 1900) + ", " + clock;
+}
+
+std::string SaveNotice::RestoredMessage(std::chrono::system_clock::time_point taken) {
     return loc::Localization::Fill(loc::Localization::Translate(kRestoredMessage),
-                                   {loc::Localization::Translate(when)});
+                                   {loc::Localization::Translate(Moment(taken))});
 }
 
 void SaveNotice::Update() {

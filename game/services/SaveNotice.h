@@ -34,6 +34,8 @@ public:
     // kRestoredMessage in the language shown, with `taken` in local time: in English "Saved progress
     // was damaged. It was restored from the backup of 3 January 2027, 08:35."
     static std::string RestoredMessage(std::chrono::system_clock::time_point taken);
+    // A moment in local time as the catalogues translate it whole: "3 January 2027, 08:35".
+    static std::string Moment(std::chrono::system_clock::time_point when);
 
     void Update() override;
     bool told() const { return told_; }

@@ -122,6 +122,7 @@ void AddLevelSounds(GameManager& gm, float clipSeconds) {
     gm.BgMusicAudioSource = source("BgMusic");
     gm.MainAudioSource = source("MainAudio");
     gm.CallingSource = source("Calling");
+    gm.CallingSource->clip = clip("caller");  // the scene's own caller clip; Birds Hunting brings its own
     gm.BgJungle = clip("jungle");
     gm.BgLake = clip("lake");
     gm.BgCar = clip("car");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -54,10 +55,10 @@ void ExpectSound(const Mesh& m, const std::string& what) {
 
 TEST(ArtMesh, EveryNamedMeshIsClosedFiniteAndLit) {
     for (const char* name :
-         {"Duck",    "Bird",    "Crow",    "Deer",    "Dog",     "Father",  "Friend",  "Player",  "Hands",
-          "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6", "Weapon7", "Weapon8",
-          "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",     "JetSki",  "Boat",    "Hands0",
-          "Hands2",  "Hands9",  "Flash0",  "Flash3",  "Flash9",  "Bullet"}) {
+         {"Duck",    "DuckHen", "Doe",     "Bird",    "Crow",    "Deer",    "Dog",     "Father",   "Friend",  "Player",
+          "Hands",   "Weapon0", "Weapon1", "Weapon2", "Weapon3", "Weapon4", "Weapon5", "Weapon6",  "Weapon7", "Weapon8",
+          "Weapon9", "Tree",    "Reeds",   "Rock",    "Bottle",  "Car",     "CarBody", "CarWheel", "JetSki",  "Boat",
+          "Hands0",  "Hands2",  "Hands9",  "Flash0",  "Flash3",  "Flash9",  "Bullet"}) {
         auto m = FigureArt::Get(name);
         ASSERT_TRUE(m) << name;
         ExpectSound(*m, name);
@@ -97,12 +98,26 @@ TEST(ArtMesh, EachWeaponOfTheCatalogueHasItsOwnShape) {
     for (int i = 1; i < WeaponArt::kCount; ++i) EXPECT_GT(shapes[i].second, 0.7f) << i;
 }
 
+// Every pose of every animal, and the people's.
+std::map<std::string, std::vector<std::string>> AnimalPoses() {
+    return {{"Duck", {"flap", "glide", "takeoff", "land", "sit", "fall", "dead"}},
+            {"DuckHen", {"flap", "glide", "takeoff", "land", "sit", "fall", "dead"}},
+            {"Bird", {"flap", "dead"}},
+            {"Deer", {"idle", "walk", "trot", "run", "drink", "fall", "dead"}},
+            {"Doe", {"idle", "walk", "trot", "run", "drink", "fall", "dead"}},
+            {"Dog", {"idle", "walk", "run", "carry", "swim", "sit"}},
+            {"Father", {"idle", "walk", "sit"}}};
+}
+
+// The frame `f` of `pose`, its middle.
+std::shared_ptr<const Mesh> Frame(const std::string& figure, const std::string& pose, int f) {
+    return FigureArt::Posed(
+        figure, pose,
+        FigureArt::LoopSeconds(figure, pose) * (static_cast<float>(f) + 0.5f) / FigureArt::kFramesPerLoop);
+}
+
 TEST(ArtMesh, EveryPoseFrameIsClosed) {
-    const std::map<std::string, std::vector<std::string>> poses = {{"Duck", {"flap", "glide", "sit", "fall", "dead"}},
-                                                                   {"Bird", {"flap", "dead"}},
-                                                                   {"Deer", {"idle", "walk", "run", "drink", "dead"}},
-                                                                   {"Dog", {"idle", "walk", "run", "sit"}},
-                                                                   {"Father", {"idle", "walk", "sit"}}};
+    const std::map<std::string, std::vector<std::string>> poses = AnimalPoses();
     for (const auto& [figure, list] : poses)
         for (const auto& pose : list)
             for (int f = 0; f < FigureArt::kFramesPerLoop; ++f) {
@@ -173,6 +188,159 @@ TEST(ArtMesh, DeadDeerLiesLowAndDrinkingDeerReachesTheGround) {
     EXPECT_LT(dead->boundsMax.y, 1.0f);
     EXPECT_GT(dead->boundsMin.y, -0.1f);
     EXPECT_LT(drink->boundsMax.y, standing->boundsMax.y);
+}
+
+// The medium and high presets allow one animal 800 triangles (docs/art.md), in any frame of any pose.
+TEST(ArtMesh, EveryAnimalKeepsItsTriangleBudget) {
+    for (const auto& [figure, list] : AnimalPoses()) {
+        if (figure == "Father") continue;
+        for (const auto& pose : list)
+            for (int f = 0; f < FigureArt::kFramesPerLoop; ++f)
+                EXPECT_LE(Frame(figure, pose, f)->indices.size() / 3, 800u) << figure << "/" << pose << "#" << f;
+    }
+}
+
+int CountColour(const Mesh& m, bool (*is)(Color)) {
+    int n = 0;
+    for (const auto& v : m.vertices) n += is(v.color);
+    return n;
+}
+
+// The hen is the drake's shape in browns: no green head and no white collar, the same blue wing patch.
+TEST(ArtMesh, TheHenIsBrownBesideTheGreenHeadedDrake) {
+    auto green = [](Color c) { return c.g > c.r + 0.2f && c.g > c.b + 0.15f; };
+    auto white = [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.85f; };
+    auto blue = [](Color c) { return c.b > c.r + 0.4f && c.b > c.g + 0.3f; };
+    auto brown = [](Color c) { return c.r > c.g + 0.08f && c.g > c.b + 0.05f; };
+    for (const char* pose : {"sit", "flap"}) {
+        auto drake = FigureArt::Posed("Duck", pose, 0), hen = FigureArt::Posed("DuckHen", pose, 0);
+        EXPECT_GT(CountColour(*drake, green), 0) << pose;
+        EXPECT_EQ(CountColour(*hen, green), 0) << pose;
+        EXPECT_GT(CountColour(*hen, blue), 0) << pose;
+        EXPECT_GT(CountColour(*drake, blue), 0) << pose;
+        // White only where the wing patch's bars are: the collar is the drake's.
+        EXPECT_LT(CountColour(*hen, white), CountColour(*drake, white)) << pose;
+        EXPECT_GT(CountColour(*hen, brown) * 10, static_cast<int>(hen->vertices.size()) * 6) << pose;
+        for (int axis = 0; axis < 3; ++axis)  // the same bird in size
+            EXPECT_NEAR(hen->boundsMax[axis] - hen->boundsMin[axis], drake->boundsMax[axis] - drake->boundsMin[axis],
+                        0.03f);
+    }
+}
+
+// Climbing off and braking onto the water, the legs come down below the flying bird's.
+TEST(ArtMesh, ADuckLetsItsFeetDownToTakeOffAndLand) {
+    const float flying = FigureArt::Posed("Duck", "flap", 0)->boundsMin.y;
+    for (const char* pose : {"takeoff", "land"}) {
+        auto m = FigureArt::Posed("DuckHen", pose, 0);
+        EXPECT_LT(m->boundsMin.y, flying - 0.03f) << pose;
+    }
+    // The wings beat: raised, they span far less than when they sweep down level.
+    float lo = 1e9f, hi = -1e9f;
+    for (int f = 0; f < FigureArt::kFramesPerLoop; ++f) {
+        const float span = Frame("Duck", "takeoff", f)->boundsMax.x;
+        lo = std::min(lo, span), hi = std::max(hi, span);
+    }
+    EXPECT_GT(hi - lo, 0.2f);
+}
+
+// A doe is the buck without antlers: nothing of the antlers' colour, and lower over the head.
+TEST(ArtMesh, TheDoeHasNoAntlers) {
+    auto antler = [](Color c) { return std::fabs(c.r - 0.82f) < 0.01f && std::fabs(c.g - 0.74f) < 0.01f; };
+    for (const char* pose : {"idle", "run", "dead"}) {
+        auto buck = FigureArt::Posed("Deer", pose, 0), doe = FigureArt::Posed("Doe", pose, 0);
+        EXPECT_GT(CountColour(*buck, antler), 0) << pose;
+        EXPECT_EQ(CountColour(*doe, antler), 0) << pose;
+    }
+    EXPECT_GT(FigureArt::Get("Deer")->boundsMax.y, FigureArt::Get("Doe")->boundsMax.y + 0.25f);
+}
+
+// Lowest point of a figure's legs, frame by frame through a gait.
+std::vector<float> Lowest(const std::string& figure, const std::string& pose) {
+    std::vector<float> out;
+    for (int f = 0; f < FigureArt::kFramesPerLoop; ++f) out.push_back(Frame(figure, pose, f)->boundsMin.y);
+    return out;
+}
+
+// Walking, a deer always has a hoof on the ground; fleeing in bounds it leaves the ground, and
+// the trot lies between.
+TEST(ArtMesh, TheDeerWalksTrotsAndBounds) {
+    for (const char* deer : {"Deer", "Doe"}) {
+        for (float low : Lowest(deer, "walk")) EXPECT_LT(std::fabs(low), 0.04f) << deer << " walk";
+        const auto bound = Lowest(deer, "run");
+        EXPECT_GT(*std::max_element(bound.begin(), bound.end()), 0.05f) << deer << " never leaves the ground";
+        for (int f = 0; f < FigureArt::kFramesPerLoop; ++f) {
+            EXPECT_NE(Frame(deer, "trot", f)->vertices.front().position,
+                      Frame(deer, "walk", f)->vertices.front().position);
+            EXPECT_GT(Frame(deer, "run", f)->boundsMin.y, -0.05f) << "a hoof through the ground";
+        }
+    }
+}
+
+// Shot, a deer goes from standing to lying on its flank without a jump at either end.
+TEST(ArtMesh, TheDeerFallsFromStandingToLying) {
+    const float standing = FigureArt::Posed("Deer", "idle", 0)->boundsMax.y;
+    const float lying = FigureArt::Posed("Deer", "dead", 0)->boundsMax.y;
+    float previous = FigureArt::Posed("Deer", "fall", 0)->boundsMax.y;
+    EXPECT_NEAR(previous, standing, 0.1f);
+    for (int f = 1; f < FigureArt::kFramesPerLoop; ++f) {
+        const float top = Frame("Deer", "fall", f)->boundsMax.y;
+        EXPECT_LT(top, previous + 0.05f) << "frame " << f;
+        EXPECT_GT(Frame("Deer", "fall", f)->boundsMin.y, -0.1f) << "frame " << f;
+        previous = top;
+    }
+    EXPECT_NEAR(previous, lying, 0.25f);
+}
+
+// Swimming, the retriever's head stays out of the water it floats in (0.45 m above its feet).
+TEST(ArtMesh, TheSwimmingDogKeepsItsHeadUp) {
+    for (int f = 0; f < FigureArt::kFramesPerLoop; ++f) {
+        auto m = Frame("Dog", "swim", f);
+        EXPECT_GT(m->boundsMax.y, 0.45f + 0.2f) << f;
+        EXPECT_LT(m->boundsMin.y, 0.2f) << "the legs paddle under the surface";
+    }
+}
+
+// A close shot frames the face: both eyes' whites on the front of the head, and a mouth that opens
+// and shuts as they talk.
+TEST(ArtMesh, PeopleHaveFacesThatTalk) {
+    auto white = [](Color c) { return c.r > 0.93f && c.g > 0.92f && c.b > 0.88f; };
+    for (const char* who : {"Father", "Player", "Friend"}) {
+        auto m = FigureArt::Get(who);
+        int left = 0, right = 0;
+        for (const auto& v : m->vertices)
+            if (white(v.color) && v.position.y > 1.65f && v.position.z > 0.08f) (v.position.x < 0 ? left : right)++;
+        EXPECT_GT(left, 0) << who;
+        EXPECT_GT(right, 0) << who;
+        // The open mouth's dark inside shows in some frames of the talk and not in others.
+        auto inside = [](Color c) { return std::fabs(c.r - 0.35f) < 0.01f && std::fabs(c.g - 0.18f) < 0.01f; };
+        int open = 0;
+        for (int f = 0; f < FigureArt::kFramesPerLoop; ++f) open += CountColour(*Frame(who, "talk", f), inside) > 0;
+        EXPECT_GT(open, 0) << who;
+        EXPECT_LT(open, FigureArt::kFramesPerLoop) << who;
+        EXPECT_EQ(CountColour(*m, inside), 0) << who << " stands with the mouth open";
+    }
+}
+
+// The gun drawn in parts (its frame and the part worked by hand) and the hands one by one add up to
+// the whole, each part closed.
+TEST(ArtMesh, TheWeaponAndHandsInPartsMakeTheWhole) {
+    for (int i = 0; i < WeaponArt::kCount; ++i) {
+        const std::string n = std::to_string(i);
+        auto whole = FigureArt::Get("Weapon" + n), frame = FigureArt::Get("WeaponFrame" + n);
+        auto part = FigureArt::Get("WeaponAction" + n);
+        ASSERT_TRUE(whole && frame) << i;
+        ExpectSound(*frame, "WeaponFrame" + n);
+        if (part) ExpectSound(*part, "WeaponAction" + n);
+        EXPECT_EQ(frame->indices.size() + (part ? part->indices.size() : 0), whole->indices.size()) << i;
+        auto hands = FigureArt::Get("Hands" + n), grip = FigureArt::Get("HandsGrip" + n),
+             support = FigureArt::Get("HandsSupport" + n);
+        ASSERT_TRUE(grip && support) << i;
+        EXPECT_EQ(grip->indices.size() + support->indices.size(), hands->indices.size()) << i;
+        auto shell = FigureArt::Get("Shell" + n);
+        ASSERT_TRUE(shell) << i;
+        ExpectSound(*shell, "Shell" + n);
+        EXPECT_LT(shell->boundsMax.z - shell->boundsMin.z, 0.08f) << "a case in the hand's size";
+    }
 }
 
 }  // namespace

@@ -311,6 +311,44 @@ TEST_F(DesktopRun, EveryWeaponFiresOnePullOfTheRightTrigger) {
     EXPECT_EQ(fired.size(), 10u) << "Y did not reach every weapon";
 }
 
+// Every slot from the pad: the d-pad's up holds the wheel open, the right stick points, letting go
+// draws that gun; the ring shows the card pointed at lit, with the gun's name.
+TEST_F(DesktopRun, ThePadsWheelDrawsTheGunOfEachSlot) {
+    Start("GamePlay", 0);
+    UntilLevel();
+    if (HasFatalFailure()) return;
+    PressOn("ObjectiveOk");
+    Wait(1);
+    ASSERT_TRUE(LevelInPlay::Now());
+    PlayerWeapons* set = PlayerWeapons::Active();
+    ASSERT_TRUE(set);
+    for (int slot : {3, 10, 1, 2, 4, 5, 6, 7, 8, 9}) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        SDL_JoystickSetVirtualButton(stick_, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+        const float a = 36.0f * static_cast<float>(slot - 1) * kDeg2Rad;
+        // SDL's sticks grow downwards.
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_RIGHTX,
+                                   static_cast<Sint16>(std::lround(std::sin(a) * 32000)));
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_RIGHTY,
+                                   static_cast<Sint16>(std::lround(-std::cos(a) * 32000)));
+        Frames(3);
+        ASSERT_TRUE(Shown("WeaponWheel"));
+        const std::string card = "WheelSlot" + std::to_string(slot);
+        EXPECT_EQ(Run("text WheelName" + std::to_string(slot)),
+                  std::to_string(slot) + "  " + set->slots[static_cast<size_t>(slot)].weapon->name);
+        EXPECT_EQ(GameObject::Find(card)->GetComponent<Image>()->color.r > 0.5f, true) << "lit";
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_RIGHTX, 0);
+        SDL_JoystickSetVirtualAxis(stick_, SDL_CONTROLLER_AXIS_RIGHTY, 0);
+        Frames(2);
+        SDL_JoystickSetVirtualButton(stick_, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
+        Frames(2);
+        EXPECT_FALSE(Shown("WeaponWheel"));
+        Wait(1.5f);
+        EXPECT_EQ(set->currentSlot(), slot);
+        EXPECT_EQ(set->currentWeapon(), set->slots[static_cast<size_t>(slot)].weapon.get());
+    }
+}
+
 TEST_P(DesktopPlay, EveryButtonOfTheMainMenuOpensAScreenThatBackLeavesAgain) {
     Start("Splash");
     Prefs::SetInt(ads::ConsentService::kStoredKey, 1);
@@ -373,6 +411,65 @@ TEST_P(DesktopPlay, TheShouldersSwitchTheSettingsTabs) {
         EXPECT_TRUE(Shown("ControlsTab"));
         Key(tab);
         EXPECT_NE(Focused(), "SettingsTab_BtnClick0");
+    }
+}
+
+// The completion and failure panels from the pad alone: the focus lands on the way on (Next, or
+// Restart after a failure), and each of their buttons leads where it says.
+TEST_F(DesktopRun, ThePadLeavesTheResultPanelsByEachOfTheirButtons) {
+    enum class Outcome { Completed, Failed };
+    enum class Lands { NextLevel, SameLevel, Menu };
+    struct Case {
+        Outcome outcome;
+        const char* button;
+        Lands lands;
+    };
+    const Case cases[] = {{Outcome::Completed, "Next", Lands::NextLevel},
+                          {Outcome::Completed, "Restart", Lands::SameLevel},
+                          {Outcome::Completed, "Home", Lands::Menu},
+                          {Outcome::Failed, "Restart", Lands::SameLevel},
+                          {Outcome::Failed, "Home", Lands::Menu}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.outcome == Outcome::Completed ? "completed, " : "failed, ") + c.button);
+        Start("GamePlay", 0);
+        UntilLevel();
+        if (HasFatalFailure()) return;
+        PressOn("ObjectiveOk");
+        Wait(1);
+        ASSERT_TRUE(LevelInPlay::Now());
+        GameManager* gm = GameManager::Instance.get();
+        const Handle<GameManager> before(gm);
+        if (c.outcome == Outcome::Completed)
+            for (int k = 0; k < gm->CurrentLevel.Target; ++k) gm->EnemyKilled();
+        else
+            gm->StartRoutine(gm->LevelFailed(0));
+        const std::string panel = c.outcome == Outcome::Completed ? "CompletePanel" : "FailedPanel";
+        for (int f = 0; f < 60 * 20 && !Shown(panel); ++f) {
+            // A closing scene the pad skips, as a player would.
+            if (ReachableNames().find("SkipBtn") != std::string::npos) Do(Act::Back);
+            Frame();
+        }
+        ASSERT_TRUE(Shown(panel));
+        Wait(3);  // the panel's figures count up
+        PastTheAds();
+        EXPECT_FALSE(input_.looking()) << "the panel frees the mouse";
+        Do(Act::Down);
+        EXPECT_EQ(Focused(), c.outcome == Outcome::Completed ? "Next" : "Restart") << "the way on comes first";
+        PressOn(c.button);
+        if (HasFatalFailure()) return;
+        PastTheAds();
+        if (c.lands == Lands::Menu) {
+            for (int f = 0; f < 60 * 30 && !MainMenuController::Instance; ++f) Frame();
+            EXPECT_TRUE(MainMenuController::Instance) << "the menu never came";
+        } else {
+            for (int f = 0; f < 60 * 30 && before.get(); ++f) Frame();
+            EXPECT_FALSE(before.get()) << "the level was never left";
+            UntilLevel();
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(Run("get SelectedLevel"), c.lands == Lands::NextLevel ? "1" : "0");
+            EXPECT_FALSE(Shown(panel));
+        }
+        GameBoot::Shutdown();
     }
 }
 

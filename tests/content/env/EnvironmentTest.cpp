@@ -9,6 +9,7 @@
 #include "content/env/EnvironmentInfo.h"
 #include "content/env/EnvironmentScenes.h"
 #include "content/env/Terrain.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Json.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -214,6 +215,53 @@ TEST(Terrain, CoarseRimStaysWatertightAndUnderfoot) {
         // Near the water every cell keeps its own samples.
         EXPECT_FALSE(t.CoarseBlock(c.resolution / 4, c.resolution / 4)) << what;
     }
+}
+
+TEST_F(EnvFixture, EachEnvironmentLoopsItsBedAndALevelsSkyChangesItsHour) {
+    struct Case {
+        const char* env;
+        const char* levelSky;  // null: the environment's own
+        const char* clip;
+    };
+    const Case cases[] = {{"DuckEnv", nullptr, "AmbienceLakeNoon"},
+                          {"DuckEnv", "dusk", "AmbienceLakeDusk"},
+                          {"BirdEnv", nullptr, "AmbienceRiverDusk"},
+                          {"DeerHunting", "dawn", "AmbienceHillsDawn"},
+                          {"DeerHunting", "Woods", "AmbienceHillsNoon"}};  // a sky of no hour keeps the data's
+    for (const Case& c : cases) {
+        if (c.levelSky) {
+            auto sky = std::make_shared<SkyMaterial>();
+            sky->name = c.levelSky;
+            EnvironmentScenes::nextSky = sky;
+        }
+        Load(c.env);
+        GameObject* bed = GameObject::Find("Ambience");
+        ASSERT_TRUE(bed) << c.env;
+        auto* source = bed->GetComponent<AudioSource>();
+        ASSERT_TRUE(source && source->clip) << c.env;
+        EXPECT_EQ(source->clip->name(), c.clip);
+        EXPECT_TRUE(source->loop);
+        EXPECT_TRUE(source->isPlaying()) << c.clip;
+        EXPECT_EQ(source->spatialBlend, 0.0f) << "a bed is all around, not at one spot";
+    }
+}
+
+TEST(EnvironmentData, BadAmbienceIsNamedWithFileAndLine) {
+    const std::string path = ::testing::TempDir() + "env_bad_bed.json";
+    for (const char* bad : {R"({"place": "moon"})", R"({"place": "lake", "time": "midnight"})"}) {
+        std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": {\"shape\": \"lake\"},\n"
+                            << " \"ambience\": " << bad << "\n}\n";
+        try {
+            EnvironmentData::Load(path);
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const DataError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(path + ":4"), std::string::npos) << what;
+            EXPECT_NE(what.find("ambience."), std::string::npos) << what;
+            EXPECT_NE(what.find("must be one of"), std::string::npos) << what;
+        }
+    }
+    std::remove(path.c_str());
 }
 
 TEST(EnvironmentData, BadFieldsAreNamedWithFileAndLine) {

@@ -26,13 +26,14 @@ protected:
             if (prefs) prefs();
         });
         Run("click ObjectiveOk");
+        QuietAmbience();  // the voice alone is heard
         ASSERT_NE(Voice(), nullptr);
         Voice()->WaitForVoices();  // a run's frames are faster than the worker's first lines
         gm->EnemiesKilledCounter = 4;
         ShootABird();
         device_.AttachToFrames();
-        device_.StartCapture(20);
-        Seconds(3.1f);
+        device_.StartCapture(20 + GameManager::kRetrieverWaitSeconds);
+        ASSERT_GE(UntilClosingScene(), 0);
         ASSERT_TRUE(Active(gm->CutScenes[6]));
         start_ = Heard();
     }

@@ -4,8 +4,12 @@
 
 #include "engine/visual/Camera.h"
 
+#include "content/gameplay/DeerSounds.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/ShotPlacement.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "game/progress/HuntLog.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw::test {
@@ -139,6 +143,43 @@ TEST_F(DeerHunt, TheFinishersCamerasAimFollowTheBulletAndFrameTheFallFromOutside
     EXPECT_LT(offAxis(*cam, deer + Vector3{0, 0.5f, 0}), 15.0f);
 }
 
+// Each deer's hooves sound once a stride as it goes, and a scared deer blows its alarm once as it
+// turns to flee; on its way back to the water it goes quietly.
+TEST_F(DeerHunt, DeerStepAsTheyGoAndSnortOnceWhenAShotScaresThem) {
+    StartDeerLevel();
+    Run("click ObjectiveOk");
+    std::vector<DeerCustomAi_Script*> deer = LiveDeer();
+    ASSERT_FALSE(deer.empty());
+    std::vector<Vector3> from;
+    for (auto* d : deer) from.push_back(d->transform().position());
+    std::vector<float> path(deer.size(), 0.0f);
+    for (int f = 0; f < 180; ++f) {
+        Runtime::Frame();
+        for (size_t i = 0; i < deer.size(); ++i) {
+            Vector3 step = deer[i]->transform().position() - from[i];
+            step.y = 0;
+            path[i] += step.magnitude();
+            from[i] = deer[i]->transform().position();
+        }
+    }
+    for (size_t i = 0; i < deer.size(); ++i) {
+        auto* sounds = deer[i]->gameObject()->GetComponent<DeerSounds>();
+        ASSERT_NE(sounds, nullptr);
+        ASSERT_GT(path[i], 3.0f) << "the deer never went anywhere";
+        EXPECT_GE(sounds->steps(), static_cast<int>(path[i] / DeerSounds::kRunStride) - 1) << i;
+        EXPECT_LE(sounds->steps(), static_cast<int>(path[i] / DeerSounds::kWalkStride) + 1) << i;
+        EXPECT_EQ(sounds->alarms(), 0);
+    }
+    EXPECT_GT(Played("DeerStep"), 0);
+    EXPECT_EQ(Played("DeerSnort"), 0);
+    const Vector3 sky = gm->Player->transform().position() + Vector3{0, 80, 20};
+    AimAndFire([sky] { return sky; });
+    Seconds(1);
+    EXPECT_EQ(Played("DeerSnort"), static_cast<int>(deer.size()));
+    Seconds(deer.front()->ComingBackForWaterDelay + 1);
+    for (auto* d : deer) EXPECT_EQ(d->gameObject()->GetComponent<DeerSounds>()->alarms(), 1);
+}
+
 TEST_F(DeerHunt, DeerFleeAtAShotAndComeBackToDrinkAfterTheirDelay) {
     StartDeerLevel();
     Run("click ObjectiveOk");
@@ -180,6 +221,46 @@ TEST_F(DeerHunt, WithoutASniperRifleTheNoticeShowsAndNoDeerComes) {
     Run("click SniperWeaponSelection");
     EXPECT_TRUE(Sel::IsSelection);
     EXPECT_EQ(Run("active loading"), "true");
+}
+
+// Where the shot struck is shown, not imposed: the kill camera's card lights the zone the last deer
+// was struck in, as the hunt recorded it, and the completion panel the hunt's shot.
+TEST_F(DeerHunt, TheKillCameraAndTheCompletionPanelShowWhereTheDeerWasStruck) {
+    StartDeerLevel();
+    Run("click ObjectiveOk");
+    UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    ShotPlacement* killCam = ui->KillCamPlacement.get();
+    ShotPlacement* panel = ui->CompletePlacement.get();
+    ASSERT_TRUE(killCam && panel);
+    for (int k = 1; k <= 3; ++k) {
+        Seconds(k == 3 ? 2.5f : 1.5f);
+        ASSERT_EQ(ShootADeer().hits, 1);
+        EXPECT_FALSE(killCam->gameObject()->activeInHierarchy()) << "no card before the kill camera";
+    }
+    const HitZone struck = ShotPlacement::DeerZone(HuntLog::current().shots);
+    const HitZone hunt = ShotPlacement::HuntDeerZone(HuntLog::current().shots);
+    ASSERT_NE(struck, HitZone::None);
+    ASSERT_GE(Until([&] { return Active(gm->LookCamera); }, 8), 0);
+    Runtime::Frame();
+    EXPECT_TRUE(killCam->gameObject()->activeInHierarchy());
+    EXPECT_EQ(killCam->shown(), struck);
+    EXPECT_EQ(killCam->ZoneText->text, HitZoneCaption(struck));
+    int lit = 0;
+    for (const ShotPlacement::Part& p : killCam->Parts) {
+        const bool struckPart = p.image->color.r == ShotPlacement::kStruck.r &&
+                                p.image->color.a == ShotPlacement::kStruck.a;
+        EXPECT_EQ(struckPart, p.zone == struck) << static_cast<int>(p.zone);
+        lit += struckPart;
+    }
+    EXPECT_GT(lit, 0);
+    ASSERT_GE(Until([&] { return !Active(gm->LookCamera); }, 5), 0);
+    EXPECT_FALSE(killCam->gameObject()->activeInHierarchy());
+
+    ASSERT_GE(Until([&] { return gm->LevelCompleted; }, 4), 0);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(panel->shown(), hunt);
+    EXPECT_EQ(Run("active CleanShot"), hunt == HitZone::HeartLungs ? "true" : "false");
 }
 
 }  // namespace

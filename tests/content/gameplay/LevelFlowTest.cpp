@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/field/AddDestroyEvent.h"
-#include "game/play/DeerLoadingScript.h"
 #include "game/progress/PrefKey.h"
 #include "game/services/AdsManagerCustom.h"
 
@@ -48,38 +47,11 @@ protected:
             ShootABird();
             if (HasFatalFailure()) return;
         }
-        Seconds(3.1f);
+        ASSERT_GE(UntilClosingScene(), 0);
         Run("click SkipBtn");
         ASSERT_GE(Until([&] { return gm->LevelCompleted; }, 2), 0);
     }
 };
-
-// The window draws no frame of the gameplay scene before its environment is in and the level set
-// up: the first one drawn shows the level.
-TEST_F(LevelFlow, ALevelIsBeingPutTogetherFromTheScenesFirstFrameUntilItIsSetUp) {
-    Start(1, 0, 1);
-    EXPECT_FALSE(DeerLoadingScript::Assembling());
-    const uint64_t loads = SceneManager::singleLoads();
-    hud->Restart();
-    int bare = 0, held = 0;
-    for (int f = 0; f < 60 * 10 && !(SceneManager::singleLoads() > loads && LevelReady()); ++f) {
-        Runtime::Frame();
-        if (SceneManager::singleLoads() == loads) {
-            EXPECT_FALSE(DeerLoadingScript::Assembling()) << "frame " << f << ": the loading screen is drawn";
-            continue;
-        }
-        const bool withoutGround = SceneManager::loadedScenes().size() == 1;
-        bare += withoutGround;
-        held += DeerLoadingScript::Assembling();
-        if (withoutGround) {
-            EXPECT_TRUE(DeerLoadingScript::Assembling()) << "frame " << f;
-        }
-    }
-    ASSERT_TRUE(LevelReady());
-    EXPECT_GT(bare, 0);
-    EXPECT_GE(held, bare);
-    EXPECT_FALSE(DeerLoadingScript::Assembling());
-}
 
 TEST_F(LevelFlow, AnUnshotBottleIsReplacedAndTheTargetsLastBottleSpawnsNoOther) {
     Start(1, 1, kRifle, UnlockRifle);

@@ -73,11 +73,9 @@ TEST_F(SceneCommands, LoadReplacesTheScenesAndBuildsTheGameAnewWithItsHooks) {
     Runtime::Frames(2);
     ASSERT_TRUE(Weapons());
     EXPECT_TRUE(Weapons()->onHit && Weapons()->onScare && Weapons()->onScopeIn);
-    EXPECT_TRUE(GameManager::hooks.giveWeapon && GameManager::hooks.scareDeer);
-    EXPECT_TRUE(InputControl::hooks.LandAll && SmoothMouseLook::levelStartHook);
+    EXPECT_TRUE(GameManager::hooks.spawnNextBottle && GameManager::hooks.scareDeer);
     GameBoot::Shutdown();
-    EXPECT_FALSE(GameManager::hooks.giveWeapon || GameManager::hooks.scareDeer);
-    EXPECT_FALSE(InputControl::hooks.LandAll || SmoothMouseLook::levelStartHook);
+    EXPECT_FALSE(GameManager::hooks.spawnNextBottle || GameManager::hooks.scareDeer);
 }
 
 }  // namespace

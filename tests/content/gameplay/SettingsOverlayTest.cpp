@@ -7,10 +7,12 @@
 #include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
 #include "game/field/ZoomInOut.h"
+#include "game/frontend/SettingsPanel.h"
 #include "game/play/Crosshair.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PrefKey.h"
 #include "game/util/SingleCharacotrDisplay.h"
+#include "kits/localization/Localization.h"
 
 namespace rw::test {
 namespace {
@@ -65,6 +67,35 @@ TEST_F(SettingsOverlay, AKeyAnotherControlHoldsIsRefusedAndAFreeOneIsTaken) {
     Runtime::Frame();
     EXPECT_FALSE(Input::GetButton("Jump"));
     Input::DeviceButton("Space", false);
+}
+
+// The weapon slots and the wheel: an input a control has none of shows a dash, and its button takes one.
+TEST_F(SettingsOverlay, AWeaponSlotTakesAPadButtonAndTheWheelAKey) {
+    OpenControls();
+    const auto actions = GS::Actions();
+    auto row = [&](std::string_view control, bool pad) {
+        int r = 0;
+        for (size_t i = 0; i < actions.size(); ++i)
+            for (bool p : {false, true}) {
+                if (p && !actions[i].padButton) continue;
+                if (actions[i].control == control && p == pad) return "Rebind_BtnClick" + std::to_string(r);
+                ++r;
+            }
+        ADD_FAILURE() << control << " has no row";
+        return std::string();
+    };
+    EXPECT_EQ(Run("text " + row("Weapon Wheel", true)), "D-pad up");
+    EXPECT_EQ(Run("text " + row("Weapon Wheel", false)), "-");
+    const std::string slot3 = row("Select Weapon 3", true);
+    EXPECT_EQ(Run("text " + slot3), "-");
+    Run("click " + slot3);
+    EXPECT_EQ(Run("text BindingMessage"), "Press a gamepad button. Escape cancels.");
+    Key("Gamepad Back");
+    EXPECT_EQ(Run("text " + slot3), "Back");
+    EXPECT_EQ(GS::Binding(18, true), "Gamepad Back");
+    Run("click " + row("Weapon Wheel", false));
+    Key("G");
+    EXPECT_EQ(Run("text " + row("Weapon Wheel", false)), "G");
 }
 
 TEST_F(SettingsOverlay, EscapeCancelsARebindAndLeavesTheLevelPaused) {
@@ -169,6 +200,45 @@ TEST_F(SettingsOverlay, AKillRumblesOnlyWhileVibrationIsOn) {
         EXPECT_EQ(Log::Contains("vibrate:"), on);
         GameBoot::Shutdown();
     }
+}
+
+// A player tells the tabs and the rows of a page apart by their names, in every language.
+TEST_F(SettingsOverlay, NoTwoTabsOrRowsOfAPageReadTheSameInAnyLanguage) {
+    OpenControls();
+    GameObject* card = GameObject::Find("SettingsTab_BtnClick0")->parent();
+    ASSERT_NE(card, nullptr);
+    for (int language = 0; language < static_cast<int>(loc::Localization::Languages().size()); ++language) {
+        loc::Localization::SetLanguage(language);
+        SCOPED_TRACE(loc::Localization::Languages()[static_cast<size_t>(language)].code);
+        std::vector<std::string> tabs;
+        for (int tab = 0; tab < SettingsPanel::kTabs; ++tab)
+            tabs.push_back(GameObject::Find("SettingsTab_BtnClick" + std::to_string(tab))
+                               ->GetComponentInChildren<Text>()
+                               ->Displayed());
+        for (int tab = 0; tab < SettingsPanel::kTabs; ++tab) {
+            Run("click SettingsTab_BtnClick" + std::to_string(tab));
+            std::vector<std::string> shown = tabs;
+            for (Text* t : card->GetComponentsInChildren<Text>())
+                if (t->gameObject()->name().ends_with("Caption")) shown.push_back(t->Displayed());
+            ASSERT_GT(shown.size(), tabs.size()) << "tab " << tab << " has rows";
+            std::vector<std::string> sorted = shown;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end())
+                << "tab " << tab << " reads twice: " << *std::adjacent_find(sorted.begin(), sorted.end());
+        }
+    }
+    loc::Localization::SetLanguage(0);
+}
+
+TEST_F(SettingsOverlay, TheResolutionScaleShowsAsAPercentage) {
+    OpenControls();
+    Run("click SettingsTab_BtnClick" + std::to_string(SettingsPanel::Display));
+    EXPECT_EQ(Run("text ResolutionScaleValue"), "100%");
+    EXPECT_EQ(Run("slider ResolutionScale 0.75"), "0.75");
+    EXPECT_EQ(Run("text ResolutionScaleValue"), "75%");
+    EXPECT_EQ(SettingsPanel::ValueText(0.5f, true), "50%");
+    EXPECT_EQ(SettingsPanel::ValueText(0.666f, true), "67%");
+    EXPECT_EQ(SettingsPanel::ValueText(1.25f), "1.25") << "other sliders keep their number";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/play/BannerClearance.h"
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
+#include "game/util/DisableAfterDelay.h"
 
 namespace rw::test {
 namespace {
@@ -338,6 +339,20 @@ TEST_F(MenuFlow, QuitAsksFirstAndYesEndsTheRun) {
     EXPECT_EQ(out.str(), "");
     GameBoot::Shutdown();
     EXPECT_FALSE(Prefs::IsInstalled());
+}
+
+TEST_F(MenuFlow, ATimedPanelOfTheMenuPlaysOutAfterItsDelayEvenWhilePaused) {
+    Start();
+    GameObject* panel = GameObject::Create("TimedNotice");
+    panel->AddComponent<DisableAfterDelay>();
+    Time::SetTimeScale(0);
+    for (int f = 0; f < 170; ++f) Runtime::Frame();  // 2.8 s of real time
+    EXPECT_TRUE(panel->activeSelf());
+    for (int f = 0; f < 20; ++f) Runtime::Frame();
+    EXPECT_FALSE(panel->activeSelf());  // no exit animation of its own: played out at once
+    Time::SetTimeScale(1);
+    GameBoot::Shutdown();
+    EXPECT_FALSE(DisableAfterDelay::menuPlayOutAnim);
 }
 
 }  // namespace

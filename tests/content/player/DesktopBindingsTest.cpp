@@ -18,8 +18,8 @@ struct Case {
 };
 
 TEST(DesktopBindings, EachDeviceInputHoldsItsControlUntilReleased) {
-    const Case cases[] = {
-        {"Z", "Zoom"}, {"Mouse Right", "Zoom"}, {"Mouse Left", "Fire"}, {"Q", "Throw Grenade"}, {"Escape", "Pause"}};
+    const Case cases[] = {{"Z", "Zoom"},          {"Mouse Right", "Zoom"}, {"Mouse Left", "Fire"},
+                          {"Q", "Throw Grenade"}, {"Escape", "Pause"},     {"Gamepad Dpad Up", "Weapon Wheel"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         Input::Reset();
@@ -45,11 +45,15 @@ TEST(DesktopBindings, FirePauseAndTheWeaponKeysAreRebindableAndATriggerKeepsItsA
         ADD_FAILURE() << control << " is not rebindable";
         return size_t{0};
     };
-    // Fire on K and the pad's A, Pause on the pad's Back, weapon 3 on J; everything else as it was.
-    const std::map<std::pair<size_t, bool>, std::string> chosen = {{{index("Fire"), false}, "K"},
-                                                                   {{index("Fire"), true}, "Gamepad A"},
-                                                                   {{index("Pause"), true}, "Gamepad Back"},
-                                                                   {{index("Select Weapon 3"), false}, "J"}};
+    // Fire on K and the pad's A, Pause on the pad's Back, weapon 3 on J, weapon 10 on the right stick's
+    // click and the wheel on G; everything else as it was.
+    const std::map<std::pair<size_t, bool>, std::string> chosen = {
+        {{index("Fire"), false}, "K"},
+        {{index("Fire"), true}, "Gamepad A"},
+        {{index("Pause"), true}, "Gamepad Back"},
+        {{index("Select Weapon 3"), false}, "J"},
+        {{index("Select Weapon 0"), true}, "Gamepad Right Stick"},
+        {{index("Weapon Wheel"), false}, "G"}};
     auto bound = [&](size_t i, bool pad) {
         auto it = chosen.find({i, pad});
         return it != chosen.end() ? it->second : std::string(pad ? actions[i].pad : actions[i].key);
@@ -66,6 +70,9 @@ TEST(DesktopBindings, FirePauseAndTheWeaponKeysAreRebindableAndATriggerKeepsItsA
                            {"Gamepad Start", "Pause", false},
                            {"J", "Select Weapon 3", true},
                            {"3", "Select Weapon 3", false},
+                           {"Gamepad Right Stick", "Select Weapon 0", true},
+                           {"G", "Weapon Wheel", true},
+                           {"Gamepad Dpad Up", "Weapon Wheel", true},
                            {"Mouse Left", "Fire", true},
                            {"Escape", "Pause", true}};
     for (const Press& c : cases) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "engine/ui/PointerHandler.h"
 #include "game/field/InputControl.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/play/GameManager.h"
+#include "kits/flock/LandingSpotController.h"
 #include "kits/fps/Fps.h"
 #include "tests/support/EngineTest.h"
 
@@ -86,6 +89,25 @@ TEST_F(Rig, TheChosenWeaponIsInHandWhenOwned) {
         EXPECT_EQ(set->currentSlot(), c.expectedSlot);
         EXPECT_EQ(set->currentWeapon()->catalogueIndex, c.expectedSlot == 0 ? 0 : c.expectedSlot - 1);
     }
+}
+
+// Each gun is reloaded by its own action: no two share a reload, and each is over before the reload.
+TEST_F(Rig, EveryGunReloadsWithItsOwnSoundWithinItsReloadTime) {
+    BuildLevel();
+    Runtime::Frame();
+    PlayerWeapons* set = PlayerWeapons::Active();
+    ASSERT_NE(set, nullptr);
+    std::set<const AudioClip*> reloads;
+    for (int slot = 1; slot < PlayerWeapons::kSlotCount; ++slot) {
+        FpsWeapon* w = set->slots[static_cast<size_t>(slot)].weapon.get();
+        if (!w) continue;
+        ASSERT_TRUE(w->reloadSound) << slot;
+        EXPECT_EQ(w->reloadSound->name(), "Reload" + std::to_string(w->catalogueIndex));
+        EXPECT_LE(w->reloadSound->length(), w->reloadTime) << w->reloadSound->name();
+        EXPECT_NE(w->reloadSound, w->fireSound);
+        reloads.insert(w->reloadSound.get());
+    }
+    EXPECT_EQ(reloads.size(), catalogue_.size());
 }
 
 TEST_F(Rig, TheWeaponCycleShowsEachOwnedGunOnce) {
@@ -156,8 +178,17 @@ TEST_F(Rig, OnScreenControlsFeedTheNamedControlsAndTheCaller) {
     GameObject* player = BuildLevel();
     GameObject* controls = PlayerControlsLayout::Build(nullptr, player->GetComponent<InputControl>());
     Runtime::Frame();
-    int landings = 0;
-    InputControl::hooks.LandAll = [&] { ++landings; };
+    // A level controller, left switched off, with a landing controller it names in the log as it lands.
+    GameObject* level = GameObject::Create("GameManager");
+    level->SetActive(false);
+    GameManager::Instance = level->AddComponent<GameManager>();
+    GameManager::Instance->_landingSpotController =
+        GameObject::Create("RigSpots")->AddComponent<LandingSpotController>();
+    const auto landings = [] {
+        int n = 0;
+        for (const std::string& line : Log::Peek()) n += line == "RigSpots";
+        return n;
+    };
     auto* caller = controls->transform().Find("BirdCaller")->gameObject()->GetComponent<TouchButton>();
     auto* fire = controls->transform().Find("Fire")->gameObject()->GetComponent<TouchButton>();
     PointerEvent finger;
@@ -169,7 +200,7 @@ TEST_F(Rig, OnScreenControlsFeedTheNamedControlsAndTheCaller) {
     EXPECT_TRUE(input->fireHold);
     EXPECT_TRUE(input->grenadeHold);
     EXPECT_TRUE(Input::GetButton("Throw Grenade"));
-    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(landings(), 1);
     caller->OnPointerUp(finger);
     fire->OnPointerUp(finger);
     Runtime::Frames(200);

@@ -111,6 +111,26 @@ TEST_F(UiFocusTest, ADialogOverTheScreenTakesTheFocusAndBackPressesItsWayOut) {
     }
 }
 
+TEST_F(UiFocusTest, TheFocusLandsOnTheScreensDefaultAndOnADialogsPrimaryWhenItOpens) {
+    GameObject::Find("A")->GetComponent<Button>()->isDefault = true;
+    Act(A::Down);
+    EXPECT_EQ(Focused(), "A") << "the default, not the one nearest the centre";
+    Act(A::Right);
+    EXPECT_EQ(Focused(), "B");
+    Canvas* top = MakeCanvas("Dialog", 5);
+    Element("Card", top->gameObject(), {0, 0}, {560, 290}, {800, 500});
+    AddButton("RateYes", top->gameObject(), {760, 500})->isDefault = true;
+    AddButton("RateNo", top->gameObject(), {1160, 500});
+    Runtime::Frame();
+    EXPECT_EQ(Focused(), "RateYes");
+    GameObject::Find("RateYes")->GetComponent<Button>()->interactable = false;
+    Runtime::Frame();
+    EXPECT_EQ(Focused(), "RateNo") << "a default out of reach leaves the rule of the centre";
+    top->gameObject()->SetActive(false);
+    Runtime::Frame();
+    EXPECT_EQ(Focused(), "A") << "back on the screen, its default again";
+}
+
 TEST_F(UiFocusTest, AFocusedSliderStepsWithLeftAndRightAndTheVerticalKeysLeaveIt) {
     RectTransform* rt = Element("Volume", root(), {0, 0}, {960, 240}, {400, 40});
     rt->pivot = {0.5f, 0.5f};

@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/field/InputControl.h"
+#include "kits/flock/LandingSpotController.h"
+#include "tests/game/play/PlayTestSupport.h"
 #include "tests/support/EngineTest.h"
 
 namespace rw {
@@ -178,6 +180,30 @@ TEST_F(Controls, ButtonsReadHeldPressedAndReleased) {
     EXPECT_FALSE(input_->useHold);
 }
 
+TEST_F(Controls, TheWheelHoldsTheLookAndLettingGoSelectsTheSlotPointedAt) {
+    for (int slot = 1; slot <= 10; ++slot) {
+        SCOPED_TRACE(slot);
+        const float a = 36.0f * static_cast<float>(slot - 1) * kDeg2Rad;
+        Input::Press("Weapon Wheel");
+        Input::SetScriptAxis("Joystick Look X", std::sin(a));
+        Input::SetScriptAxis("Joystick Look Y", std::cos(a));
+        Runtime::Frame();
+        EXPECT_TRUE(input_->wheel.open());
+        EXPECT_EQ(input_->wheel.pointed(), slot);
+        EXPECT_EQ(input_->lookX, 0) << "the stick points at the wheel, the view stays";
+        EXPECT_EQ(input_->lookY, 0);
+        for (int n = 0; n < 10; ++n) EXPECT_FALSE(input_->selectWeapPress(n));
+        Input::Release("Weapon Wheel");
+        Runtime::Frame();
+        for (int n = 0; n < 10; ++n) EXPECT_EQ(input_->selectWeapPress(n), n == slot % 10) << n;
+        EXPECT_FALSE(input_->wheel.open());
+        EXPECT_NE(std::fabs(input_->lookX) + std::fabs(input_->lookY), 0) << "the stick looks again";
+        Input::SetScriptAxis("Joystick Look X", 0);
+        Input::SetScriptAxis("Joystick Look Y", 0);
+        Runtime::Frame();
+    }
+}
+
 TEST_F(Controls, DpadPressesOnlyOnTheFirstFrame) {
     struct Step {
         float x;
@@ -207,16 +233,27 @@ TEST_F(Controls, ARestartingLevelDropsFireAndReadsNothingElse) {
     EXPECT_TRUE(input_->forwardHold);  // last frame's value, unread
 }
 
-class Caller : public Controls {
+TEST_F(Controls, TheCallerHoldsWithoutALevel) {
+    input_->Flute(true);
+    EXPECT_TRUE(input_->grenadeHold);
+}
+
+// The caller in a level: the level controller with a landing controller, the HUD, and the player.
+class Caller : public test::PlayTest {
 protected:
     void SetUp() override {
-        Controls::SetUp();
-        InputControl::hooks.LandAll = [this] { ++landAll_; };
-        InputControl::hooks.FluitBtnPress = [this] { ++pressHints_; };
-        InputControl::hooks.ShowHelpText = [this] { ++helpShown_; };
+        PlayTest::SetUp();
+        BuildAndStart(Level(5));
+        gm->_landingSpotController = test::Obj("CallerSpots")->AddComponent<LandingSpotController>();
+        GameObject* player = test::Obj("CallerPlayer");
+        player->AddComponent<FpsPlayer>();
+        input_ = player->AddComponent<InputControl>();
         Runtime::Frame();
     }
-    int landAll_ = 0, pressHints_ = 0, helpShown_ = 0;
+    // The level controller names the landing controller in the log each time it lands the birds.
+    int Landings() const { return test::LogCount("CallerSpots"); }
+    int Heard() const { return gm->CallingSource->oneShotCount(); }
+    InputControl* input_ = nullptr;
 };
 
 TEST_F(Caller, PressAgainWithinTheTailKeepsItOn) {
@@ -233,24 +270,35 @@ TEST_F(Caller, PressAgainWithinTheTailKeepsItOn) {
     Runtime::Frames(40);  // past 3 s after the last release
     EXPECT_FALSE(input_->grenadeHold);
     EXPECT_EQ(Prefs::GetInt("FUIT_HELP_COMMING", 0), 1);
-    EXPECT_EQ(landAll_, 2);
-    EXPECT_EQ(pressHints_, 2);
+    EXPECT_EQ(Landings(), 2);
+    EXPECT_EQ(Heard(), 2);
+    EXPECT_EQ(Prefs::GetInt("FUIT_HELP", 0), 1);  // the HUD's first-press hint is done
+}
+
+TEST_F(Caller, APressTheLevelControllerLandedAlreadyLandsNoMore) {
+    Input::Press("Throw Grenade");  // a key holds the caller's control, which the level controller watches
+    Runtime::Frame();
+    EXPECT_EQ(Landings(), 1);
+    input_->Flute(true);
+    EXPECT_EQ(Landings(), 1);
+    EXPECT_EQ(Heard(), 1);
+    Input::Release("Throw Grenade");
+    input_->Flute(false);
+    Runtime::Frame();
+    input_->Flute(true);
+    EXPECT_EQ(Landings(), 2);
 }
 
 TEST_F(Caller, FirstReleaseShowsTheHelpOnce) {
     for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
         input_->Flute(true);
         input_->Flute(false);
         Runtime::Frames(190);
+        EXPECT_EQ(test::Active(hud->HelpingText[0]), round == 0);
+        SetActive(hud->HelpingText[0], false);  // read; a second showing would bring it back
     }
-    EXPECT_EQ(helpShown_, 1);
     EXPECT_EQ(Prefs::GetInt("FUIT_HELP_COMMING", 0), 1);
-}
-
-TEST_F(Caller, WithoutHooksItStillHolds) {
-    InputControl::hooks = {};
-    input_->Flute(true);
-    EXPECT_TRUE(input_->grenadeHold);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/progress/GameSettings.h"
 #include "game/field/SmoothMouseLook.h"
 #include "game/field/ZoomInOut.h"
+#include "game/play/GameManager.h"
 #include "kits/fps/Fps.h"
 #include "tests/support/EngineTest.h"
 
@@ -166,8 +167,12 @@ TEST_F(Look, TurnsTowardTheInputAndSnapsAfterATeleport) {
 TEST_F(Look, StartsFacingTheLevelsStartMarkerWithoutRoll) {
     GameObject* marker = GameObject::Create("playerPos");
     marker->transform().SetEulerAngles({10, 90, 30});
-    Handle<GameObject> m(marker);
-    SmoothMouseLook::levelStartHook = [m]() -> const Transform* { return m ? &m->transform() : nullptr; };
+    // The level controller of a level under way, left switched off: only its current level is read.
+    GameObject* level = GameObject::Create("GameManager");
+    level->SetActive(false);
+    auto* gm = level->AddComponent<GameManager>();
+    gm->CurrentLevel.playerPos = marker;
+    GameManager::Instance = gm;
     Build();
     Runtime::Frame();
     Vector3 e = look_->originalRotation.eulerAngles();

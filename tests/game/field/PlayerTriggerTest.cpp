@@ -37,47 +37,38 @@ protected:
         g->AddComponent<PlayerTrigger_Script>();
         return g;
     }
-
-    // Counts the vehicle calls the level controller makes, passing them on.
-    void CountVehicleCalls() {
-        auto inner = GameManager::hooks.vehicle;
-        GameManager::hooks.vehicle = [this, inner](GameManager::VehicleCall call) {
-            calls.push_back(call);
-            if (inner) inner(call);
-        };
-    }
-
-    std::vector<GameManager::VehicleCall> calls;
 };
 
 TEST_F(FieldTriggerTest, ACarOrJetSkiTriggerEnteredTwiceEntersTheVehicleOnce) {
-    using Call = GameManager::VehicleCall;
     struct Case {
         const char* tag;
-        std::vector<Call> expected;
+        bool car, jetski;  // which vehicle's camera the first pass brings up
     };
     for (const Case& c :
-         {Case{"CarTrigger", {Call::EnterCar}}, Case{"JetskiTrigger", {Call::EnterJetSki}}, Case{"Untagged", {}}}) {
+         {Case{"CarTrigger", true, false}, Case{"JetskiTrigger", false, true}, Case{"Untagged", false, false}}) {
         SCOPED_TRACE(c.tag);
         TearDown();
         SetUp();
-        calls.clear();
         BuildAndStart(Level(3));
         gm->Jeep->AddComponent<EnterExitVehical>();
         gm->JetSki->AddComponent<EnterExitVehical>();
         gm->Jeep->SetActive(true);
         gm->JetSki->SetActive(true);
-        CountVehicleCalls();
         GameObject* volume = Volume("Door", c.tag, {0, 1, 0});
         GameObject* walker = Walker({0, 1, 10});
         for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass);
             walker->transform().SetPosition({0, 1, 0});
             Runtime::Frames(5);
             walker->transform().SetPosition({0, 1, 10});
             Runtime::Frames(5);
+            EXPECT_EQ(Active(gm->CarCamera), pass == 0 && c.car);
+            EXPECT_EQ(Active(gm->JetskiCamera), pass == 0 && c.jetski);
+            // Back on foot by hand: a second entry would bring the camera up again.
+            SetActive(gm->CarCamera, false);
+            SetActive(gm->JetskiCamera, false);
         }
-        EXPECT_EQ(calls, c.expected);
-        EXPECT_EQ(volume->activeSelf(), c.expected.empty());
+        EXPECT_EQ(volume->activeSelf(), !(c.car || c.jetski));
     }
 }
 

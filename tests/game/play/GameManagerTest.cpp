@@ -4,11 +4,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/visual/RenderSettings.h"
 #include "game/play/DeerHuntingLevelScript.h"
+#include "game/play/EnterExitVehical.h"
 #include "game/play/GameOverScript.h"
 #include "game/play/levelBirdPos.h"
 #include "game/progress/Balance.h"
 #include "game/progress/PrefKey.h"
 #include "kits/flock/FlockController.h"
+#include "kits/fps/PlayerWeapons.h"
 
 namespace rw::test {
 namespace {
@@ -481,14 +483,21 @@ TEST_F(PlayTest, CutSceneCompletionTakesTheLastTutorialLevelOutOfTheCarFirst) {
     Sel::SelectedMode = 0;
     Sel::SelectedLevel = 5;
     BuildAndStart(Level(5));
-    std::vector<GameManager::VehicleCall> calls;
-    GameManager::hooks.vehicle = [&](GameManager::VehicleCall c) { calls.push_back(c); };
+    auto* car = gm->Jeep->AddComponent<EnterExitVehical>();
+    car->PlayerPos = Marker("CarExit", {7, 0, 7});
+    gm->Jeep->SetActive(true);
+    // In the car: the rig off, the car's controls up.
+    gm->PlayerRoot->SetActive(false);
+    hud->RccCanvas->SetActive(true);
     gm->CutSceneLevelComplete();
     EXPECT_TRUE(gm->ExitVehicalCutscene);
     EXPECT_FALSE(gm->LevelCompleted);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], GameManager::VehicleCall::ExitCar);
+    EXPECT_TRUE(Active(gm->PlayerRoot));
+    EXPECT_FALSE(Active(hud->RccCanvas));
+    EXPECT_EQ(gm->Player->transform().position(), (Vector3{7, 0, 7}));
+    gm->Player->transform().SetPosition({0, 0, 0});  // a second leaving would put the player back there
     gm->CutSceneLevelComplete();
+    EXPECT_EQ(gm->Player->transform().position(), (Vector3{0, 0, 0}));
     EXPECT_TRUE(gm->LevelCompleted);
     EXPECT_TRUE(Log::Contains("CutSceneComplete"));
 }
@@ -638,8 +647,15 @@ TEST_F(PlayTest, TutorialWeaponPanelHandsOutSlotsTwoToFive) {
         SCOPED_TRACE(level);
         Restart(0, level);
         BuildAndStart(Level(5));
-        std::vector<int> given;
-        GameManager::hooks.giveWeapon = [&](int slot) { given.push_back(slot); };
+        // The set is off, so it holds no gun and counts no rounds: what it is handed shows as owned.
+        gm->playerWeapons = Obj("Weapons", nullptr, false);
+        auto* set = gm->playerWeapons->AddComponent<PlayerWeapons>();
+        const auto given = [set] {
+            std::vector<int> owned;
+            for (int slot = 0; slot < PlayerWeapons::kSlotCount; ++slot)
+                if (set->slots[slot].owned) owned.push_back(slot);
+            return owned;
+        };
         hud->ShowObjective("x");
         hud->ObjectiveOkBtn();
         Seconds(1.1f);
@@ -647,8 +663,9 @@ TEST_F(PlayTest, TutorialWeaponPanelHandsOutSlotsTwoToFive) {
         EXPECT_EQ(Active(hud->WeaponChangePanel), offered);
         if (!offered) continue;
         EXPECT_TRUE(Active(hud->weaponsImages[level - 1]));
+        EXPECT_TRUE(given().empty());
         hud->okBtn_WeaponPanel();
-        EXPECT_EQ(given, std::vector<int>{level + 1});
+        EXPECT_EQ(given(), std::vector<int>{level + 1});
     }
 }
 

@@ -204,6 +204,7 @@ TEST_F(HuntJournalTest, ADamagedJournalTableNeverCostsTheSettings) {
         "UPDATE journal_totals SET shots = 'lots'",
         "UPDATE journal_levels SET stars = 99",
         "ALTER TABLE journal_hunts DROP COLUMN stars",
+        "UPDATE journal_trophies SET distance = 'far'",
     };
     for (const char* sql : damage) {
         fs::remove_all(dir);
@@ -231,6 +232,83 @@ TEST_F(HuntJournalTest, ADamagedJournalTableNeverCostsTheSettings) {
         for (const auto& l : HuntJournal::Levels(*store)) EXPECT_LE(l.stars, 3) << sql;
         EXPECT_EQ(store->GetInt("Coins", 0), 77) << sql;
     }
+}
+
+// The trophy of a species is its longest shot that took one; a longer hit that did not kill, a
+// shorter kill, a bottle and a miss change nothing; the bound on the hunts keeps it.
+TEST_F(HuntJournalTest, EachSpeciesKeepsItsLongestKillAsItsTrophy) {
+    auto store = PrefsStore::OpenInMemory();
+    struct Case {
+        ShotRecord shot;
+        int mode;
+        float deer, duck;  // the trophies' distances after it; 0: none yet
+    };
+    const Case cases[] = {
+        {Hit("Sniper", 80, "Deer", HitZone::Body, true), GameMode::DeerHunting, 80, 0},
+        {Hit("Sniper", 140, "Deer", HitZone::Neck, false), GameMode::DeerHunting, 80, 0},
+        {Hit("Sniper", 60, "Deer", HitZone::HeartLungs, true), GameMode::DeerHunting, 80, 0},
+        {Hit("Shotgun", 35, "Duck", HitZone::Wing, true), GameMode::DuckHunting, 80, 35},
+        {Hit("Shotgun", 50, "Bottle", HitZone::None, false), GameMode::Tutorial, 80, 35},
+        {Miss("Shotgun", 90), GameMode::DuckHunting, 80, 35},
+        {Hit("Sniper", 112.5f, "Deer", HitZone::HeartLungs, true), GameMode::DeerHunting, 112.5f, 35},
+    };
+    int64_t at = 1'800'000'000;
+    for (const Case& c : cases) {
+        HuntRecord h;
+        h.mode = c.mode;
+        h.level = 3;
+        h.completed = true;
+        h.at = ++at;
+        h.shots = {c.shot};
+        ASSERT_TRUE(HuntJournal::Record(*store, h, 0).written);
+        float deer = 0, duck = 0;
+        for (const Trophy& t : HuntJournal::Trophies(*store)) {
+            EXPECT_NE(t.species, "Bottle");
+            (t.species == "Deer" ? deer : duck) = t.distance;
+        }
+        EXPECT_FLOAT_EQ(deer, c.deer) << c.shot.species << " " << c.shot.distance;
+        EXPECT_FLOAT_EQ(duck, c.duck) << c.shot.species << " " << c.shot.distance;
+    }
+    const auto trophies = HuntJournal::Trophies(*store);
+    ASSERT_EQ(trophies.size(), 2u);
+    const Trophy& deer = trophies[0];
+    EXPECT_EQ(deer.species, "Deer");
+    EXPECT_EQ(deer.weapon, "Sniper");
+    EXPECT_EQ(deer.zone, HitZone::HeartLungs);
+    EXPECT_EQ(deer.mode, GameMode::DeerHunting);
+    EXPECT_EQ(deer.level, 3);
+    EXPECT_EQ(deer.at, at);
+    // Many hunts later, with the trophy's hunt long summarised, it is still on the wall.
+    for (int i = 0; i < HuntJournal::kKeptHunts + 10; ++i) {
+        HuntRecord h;
+        h.mode = GameMode::DuckHunting;
+        h.completed = true;
+        h.shots = {Hit("Shotgun", 20, "Duck", HitZone::Body, true)};
+        ASSERT_TRUE(HuntJournal::Record(*store, h, 0).written);
+    }
+    ASSERT_EQ(HuntJournal::Trophies(*store).size(), 2u);
+    EXPECT_FLOAT_EQ(HuntJournal::Trophies(*store)[0].distance, 112.5f);
+}
+
+// A journal from before the trophies were kept gets them from the hunts it still holds.
+TEST_F(HuntJournalTest, AJournalWithoutTrophiesTakesThemFromItsKeptHunts) {
+    {
+        auto store = PrefsStore::Open(path);
+        ASSERT_TRUE(HuntJournal::Record(*store, DeerHunt(), 0).written);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DROP TABLE journal_trophies", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    auto store = PrefsStore::Open(path);
+    ASSERT_TRUE(HuntJournal::Open(*store));
+    const auto trophies = HuntJournal::Trophies(*store);
+    ASSERT_EQ(trophies.size(), 1u);
+    EXPECT_EQ(trophies[0].species, "Deer");
+    EXPECT_FLOAT_EQ(trophies[0].distance, 98.25f);  // the kill, not the longer neck shot
+    EXPECT_EQ(trophies[0].zone, HitZone::HeartLungs);
 }
 
 TEST_F(HuntJournalTest, AHuntRecordedInsideASettingsTransactionCommitsWithIt) {

@@ -115,6 +115,54 @@ TEST_F(VehicleTest, CarSteersTowardTheInputsSideOnlyWhileMoving) {
     }
 }
 
+// The wheels roll by the distance driven over their radius and the front pair point where the
+// steering turns: forward and back, left and right, and still at a standstill.
+TEST_F(VehicleTest, CarWheelsRollWithTheDistanceAndTheFrontPairSteers) {
+    struct Case {
+        float throttle, brake, steer;
+        int rolls;  // sign of the roll: forward, backward, none
+    };
+    const Case cases[] = {{1, 0, 0, 1}, {1, 0, 1, 1}, {0, 1, -1, -1}, {0, 0, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.throttle << " " << c.brake << " " << c.steer);
+        SetUp();
+        CarController* car = Car();
+        auto* wheels = car->gameObject()->AddComponent<CarWheels>();
+        GameObject* frontWheel = GameObject::Create("FrontLeft", car->gameObject());
+        GameObject* rearWheel = GameObject::Create("RearLeft", car->gameObject());
+        frontWheel->transform().SetLocalPosition({-0.8f, -0.1f, 1.3f});
+        rearWheel->transform().SetLocalPosition({-0.8f, -0.1f, -1.3f});
+        wheels->front = {frontWheel};
+        wheels->rear = {rearWheel};
+        car->throttleInput = c.throttle;
+        car->brakeInput = c.brake;
+        car->steerInput = c.steer;
+        // Frame by frame, so the wrap at a full turn cannot hide how far they rolled.
+        float rolled = 0, driven = 0, last = wheels->rollAngle();
+        Vector3 at = car->transform().position();
+        for (int f = 0; f < kSecond; ++f) {
+            Runtime::Frame();
+            float step = wheels->rollAngle() - last;
+            if (step > 180) step -= 360;
+            if (step < -180) step += 360;
+            rolled += step;
+            last = wheels->rollAngle();
+            const Vector3 now = car->transform().position();
+            driven += Vector3::Dot(now - at, car->transform().forward());
+            at = now;
+        }
+        EXPECT_NEAR(rolled, driven / wheels->radius * kRad2Deg, 20.0f);
+        if (c.rolls != 0) EXPECT_GT(rolled * static_cast<float>(c.rolls), 90.0f);
+        else
+            EXPECT_NEAR(rolled, 0.0f, 0.01f);
+        // In the car's frame the axles: the rear one straight across, the front one turned by the steer.
+        const Vector3 rearAxle = rearWheel->transform().localRotation() * Vector3::right();
+        const Vector3 frontAxle = frontWheel->transform().localRotation() * Vector3::right();
+        EXPECT_NEAR(rearAxle.z, 0.0f, 1e-4f);
+        EXPECT_NEAR(std::atan2(-frontAxle.z, frontAxle.x) * kRad2Deg, c.steer * wheels->maxSteerAngle, 1.0f);
+    }
+}
+
 TEST_F(VehicleTest, CarWithTheEngineOffIgnoresThrottleRollsToAStopAndStaysThere) {
     CarController* car = Car();
     car->throttleInput = 1;

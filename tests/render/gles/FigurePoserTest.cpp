@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/art/FigureArt.h"
 #include "engine/anim/Animation.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/visual/MeshRenderer.h"
+#include "kits/flock/Flock.h"
 #include "render/gles/FigurePoser.h"
 
 namespace rw {
@@ -31,8 +33,11 @@ std::shared_ptr<const AnimatorController> Moves() {
 
 // A deer-like figure: the animator on the body, the drawn model a child of it.
 TEST_F(PoseFixture, AnimatorStatesPoseTheModelBelowThem) {
-    struct Case { const char* trigger; const char* pose; };
-    const Case cases[] = {{nullptr, "idle"}, {"Walking", "walk"}, {"Aimed", "idle"}, {"Dead", "dead"}};
+    struct Case {
+        const char* trigger;
+        const char* pose;
+    };
+    const Case cases[] = {{nullptr, "idle"}, {"Walking", "walk"}, {"Aimed", "idle"}, {"Dead", "fall"}};
     for (const Case& c : cases) {
         GameObject* body = GameObject::Create("Deer");
         auto* animator = body->AddComponent<Animator>();
@@ -76,6 +81,76 @@ TEST_F(PoseFixture, AShotBirdFallsThenLiesAndAPlainFigureKeepsItsHint) {
     const FigurePoser::Pose b = FigurePoser::Of(*walker, *walker->gameObject());
     EXPECT_EQ(a.name, "walk");
     EXPECT_GT(b.time, a.time);
+}
+
+// Shot, a deer goes down over the fall's length from the moment it was hit, then lies still.
+TEST_F(PoseFixture, AShotDeerFallsThenLies) {
+    GameObject* body = GameObject::Create("Deer");
+    auto* animator = body->AddComponent<Animator>();
+    animator->SetController(Moves());
+    auto* model = GameObject::Create("Model", body)->AddComponent<MeshRenderer>();
+    model->mesh = FigureArt::Get("Doe");
+    Runtime::Frames(30);
+    animator->SetTrigger("Dead");
+    Runtime::Frame();
+    float last = -1;
+    int falling = 0;
+    for (int i = 0; i < 120; ++i) {
+        const FigurePoser::Pose p = FigurePoser::Of(*model, *model->gameObject());
+        if (p.name == "fall") {
+            EXPECT_GT(p.time, last);
+            EXPECT_LT(p.time, FigureArt::kDeerFallSeconds);
+            last = p.time;
+            ++falling;
+        } else {
+            EXPECT_EQ(p.name, "dead") << "frame " << i;
+            EXPECT_GT(falling, 0) << "lay down without falling";
+        }
+        Runtime::Frame();
+    }
+    EXPECT_GT(falling, 10);
+    EXPECT_EQ(FigurePoser::Of(*model, *model->gameObject()).name, "dead");
+}
+
+// A flock duck sent to a spot glides in, brakes over the last metres, sits, and climbs away when
+// the spot lets it go.
+TEST_F(PoseFixture, ADuckGlidesInBrakesSitsAndTakesOff) {
+    GameObject* tmpl = GameObject::CreateTemplate("Duck");
+    auto* drawn = GameObject::Create("Model", tmpl)->AddComponent<MeshRenderer>();
+    drawn->mesh = FigureArt::Get("Duck");
+    GameObject* fo = GameObject::Create("Flock");
+    fo->transform().SetPosition({0, 10, 0});
+    auto* flock = fo->AddComponent<FlockController>();
+    flock->birdTemplate = tmpl;
+    flock->childAmount = 1;
+    flock->roamingArea = {20, 3, 20};
+    GameObject* so = GameObject::Create("Spot");
+    so->transform().SetPosition({0, 0, 30});
+    auto* spot = so->AddComponent<LandingSpot>();
+    Runtime::Frame();
+    ASSERT_EQ(flock->memberCount(), 1);
+    FlockMember* bird = flock->members().front();
+    const MeshRenderer* model = bird->gameObject()->GetComponentInChildren<MeshRenderer>();
+    ASSERT_TRUE(model);
+    bird->LandOn(spot);
+    std::vector<std::string> seen;
+    auto note = [&] {
+        const std::string pose(FigurePoser::Of(*model, *model->gameObject()).name);
+        if (seen.empty() || seen.back() != pose) seen.push_back(pose);
+    };
+    for (int i = 0; i < 900 && bird->state() != FlockMember::State::Landed; ++i) {
+        note();
+        if (seen.back() == "land") {
+            EXPECT_LT(Vector3::Distance(bird->transform().position(), so->transform().position()),
+                      FigurePoser::kLandingDistance + 0.5f);
+        }
+        Runtime::Frame();
+    }
+    note();
+    bird->TakeOff();
+    Runtime::Frame();
+    note();
+    EXPECT_EQ(seen, (std::vector<std::string>{"glide", "land", "sit", "takeoff"}));
 }
 
 }  // namespace

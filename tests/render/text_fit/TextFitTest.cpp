@@ -29,6 +29,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "game/economy/Currencies.h"
+#include "game/frontend/HuntJournalScreen.h"
 #include "game/frontend/SettingsPanel.h"
 #include "game/frontend/ShopScript.h"
 #include "game/progress/GameSettings.h"
@@ -118,6 +119,24 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
         for (const Json& m : menu["modes"].items())
             out.emplace_back("DescriptionText", "Level 10: " + m["description"].asString());
     }
+    // The hunting journal's rows, at their longest.
+    for (const char* species : {"Duck", "Bird", "Crow", "Deer", "Bottle"})
+        out.emplace_back("JournalSpecies", HuntJournalScreen::SpeciesName(species));
+    out.emplace_back("JournalLongest", "999 m");
+    out.emplace_back("JournalHuntHits", "Hits: 99/99");
+    out.emplace_back("JournalHuntLevel", "Level 10");
+    for (const char* month : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+                              "October", "November", "December"})
+        out.emplace_back("JournalWhen", std::string("28 ") + month + " 2027, 23:59");
+    for (const char* line : {"No shots kept for this hunt", "Press a hunt to see its shots"})
+        out.emplace_back("ShotsOfHunt", line);
+    if (std::filesystem::exists(Application::DataPath("menu.json"))) {
+        const Json menu = Json::ParseFile(Application::DataPath("menu.json"));
+        for (const Json& m : menu["modes"].items()) out.emplace_back("JournalMode", m["name"].asString());
+    }
+    // The shot placement cards' zone names.
+    for (HitZone z : {HitZone::Head, HitZone::Neck, HitZone::HeartLungs, HitZone::Body, HitZone::Legs})
+        out.emplace_back("ZoneText", HitZoneCaption(z));
     Json story = Json::ParseFile(Application::DataPath("story/story.json"));
     for (const Json& c : story["cutScenes"].items()) {
         Json scene = Json::ParseFile(Application::DataPath("cutscenes/" + c["file"].asString()));
@@ -149,12 +168,48 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
+    // The start every run here shares: no configuration server (the shipped ids stay), a settings
+    // file of its own in the scratch folder, the seed fixed.
+    BootOptions Options(const std::string& prefs) const {
+        BootOptions o;
+        o.remoteConfig = "";
+        o.prefsPath = (dir_ / (prefs + ".db")).string();
+        o.seed = 7;
+        return o;
+    }
+    // The game started at `scene`; false (and a failure) when the start-up refused.
+    bool StartAt(const std::string& scene, const std::string& prefs) {
+        BootOptions o = Options(prefs);
+        o.firstScene = scene;
+        std::ostringstream err;
+        const bool started = GameBoot::Start(o, err);
+        EXPECT_TRUE(started) << err.str();
+        return started;
+    }
+
+    // "\"text\" needs W x H in BW x BH (N lines)" when `text`, laid out at `fontSize` (wrapped or not),
+    // does not fit `box`; empty when it fits.
+    std::string Overflow(const std::string& text, float fontSize, const UiRect& box, bool wrap) const {
+        TextLayout lay = TextLayout::Lay(font_, text, fontSize / Font::kBakedHeight, box.width, wrap);
+        if (lay.FitsIn(box.width, box.height)) return "";
+        return "\"" + text + "\" needs " + std::to_string(lay.width) + " x " + std::to_string(lay.height) + " in " +
+               std::to_string(box.width) + " x " + std::to_string(box.height) + " (" +
+               std::to_string(lay.lines.size()) + " lines)";
+    }
+
+    // `fn` with each shipped language in force, by index and code; the first language is put back.
+    static void InEveryLanguage(const std::function<void(size_t index, const std::string& code)>& fn) {
+        const auto& languages = Localization::Languages();
+        for (size_t i = 0; i < languages.size(); ++i) {
+            Localization::SetLanguage(static_cast<int>(i));
+            fn(i, languages[i].code);
+        }
+        Localization::SetLanguage(0);
+    }
+
     // The gameplay scene of `mode` at its first level, as the game builds it.
     Shown Level(int mode, int weapon) {
-        BootOptions o;
-        o.remoteConfig = "";  // no configuration server: the shipped ids stay
-        o.prefsPath = (dir_ / ("prefs" + std::to_string(mode) + ".db")).string();
-        o.seed = 7;
+        BootOptions o = Options("prefs" + std::to_string(mode));
         o.mode = mode;
         o.level = 0;
         o.weapon = weapon;
@@ -170,13 +225,7 @@ protected:
 
     // A front-end scene (the splash, the menu) after its first second, when the game has it.
     Shown FrontEnd(const std::string& scene) {
-        BootOptions o;
-        o.remoteConfig = "";  // no configuration server: the shipped ids stay
-        o.prefsPath = (dir_ / ("prefs-" + scene + ".db")).string();
-        o.seed = 7;
-        o.firstScene = scene;
-        std::ostringstream err;
-        EXPECT_TRUE(GameBoot::Start(o, err)) << err.str();
+        StartAt(scene, "prefs-" + scene);
         if (!SceneManager::IsRegistered(scene)) {
             GameBoot::Shutdown();
             return {};
@@ -241,15 +290,9 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxInEveryLanguage) {
         if (!HasLetters(b.source)) continue;
         for (size_t i = 0; i < languages.size(); ++i) {
             const std::string shownText = Localization::TranslateIn(static_cast<int>(i), b.source);
-            const float k = b.fontSize / Font::kBakedHeight;
-            TextLayout lay = TextLayout::Lay(font_, shownText, k, b.width, b.wrap);
             ++measured;
-            if (!lay.FitsIn(b.width, b.height)) {
-                std::ostringstream m;
-                m << languages[i].code << ": " << b.path << ": \"" << shownText << "\" needs " << lay.width << " x "
-                  << lay.height << " in " << b.width << " x " << b.height << " (" << lay.lines.size() << " lines)";
-                overflows.push_back(m.str());
-            }
+            if (std::string o = Overflow(shownText, b.fontSize, UiRect{0, 0, b.width, b.height}, b.wrap); !o.empty())
+                overflows.push_back(languages[i].code + ": " + b.path + ": " + o);
         }
     }
     EXPECT_GT(measured, 0);
@@ -301,13 +344,7 @@ TEST_F(TextFitTest, TheFontDrawsEveryLetterOfEveryCatalogue) {
 // offer), each gun's prices and "Unlocked" in the shop, put together from translated words, and the
 // key names on the rebind buttons.
 TEST_F(TextFitTest, BalancesAndShopPricesFitInEveryLanguage) {
-    BootOptions o;
-    o.remoteConfig = "";
-    o.prefsPath = (dir_ / "prefs-prices.db").string();
-    o.seed = 7;
-    o.firstScene = "MainMenu";
-    std::ostringstream err;
-    ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+    ASSERT_TRUE(StartAt("MainMenu", "prefs-prices"));
     Runtime::Frames(30);
     Collect();                                              // lays out every canvas, hidden panels too
     const std::vector<GameObject*> objects = AllObjects();  // hidden panels too
@@ -323,11 +360,8 @@ TEST_F(TextFitTest, BalancesAndShopPricesFitInEveryLanguage) {
     std::vector<std::string> overflows;
     auto measure = [&](const Text& t, const std::string& text, const std::string& language) {
         const UiRect& box = t.gameObject()->GetComponent<RectTransform>()->rect();
-        TextLayout lay = TextLayout::Lay(font_, text, t.fontSize / Font::kBakedHeight, box.width, t.wrap);
-        if (!lay.FitsIn(box.width, box.height))
-            overflows.push_back(language + ": " + t.gameObject()->path() + ": \"" + text + "\" needs " +
-                                std::to_string(lay.width) + " x " + std::to_string(lay.height) + " in " +
-                                std::to_string(box.width) + " x " + std::to_string(box.height));
+        if (std::string o = Overflow(text, t.fontSize, box, t.wrap); !o.empty())
+            overflows.push_back(language + ": " + t.gameObject()->path() + ": " + o);
     };
     int balances = 0;
     for (const char* name : {"CoinsText", "DiamondText", "VcText", "VcPanel_Text", "ShopCoinsText", "ShopDiamondText",
@@ -347,42 +381,59 @@ TEST_F(TextFitTest, BalancesAndShopPricesFitInEveryLanguage) {
     const ShopScript* shop = shopPanel->GetComponent<ShopScript>();
     ASSERT_NE(shop, nullptr);
     ASSERT_FALSE(shop->gunPriceTexts.empty());
-    const auto& languages = Localization::Languages();
-    for (size_t i = 0; i < languages.size(); ++i) {
-        Localization::SetLanguage(static_cast<int>(i));
-        for (size_t g = 0; g < shop->gunPriceTexts.size() && g < shop->gunPrices.size(); ++g) {
-            measure(*shop->gunPriceTexts[g], ShopScript::PriceLine(shop->gunPrices[g]), languages[i].code);
-            measure(*shop->gunPriceTexts[g], Text::Translate("Unlocked"), languages[i].code);
-        }
-    }
     // The key names on the rebind buttons, each of the controls' default keys and pad buttons.
     GameObject* rebind = named("Rebind_BtnClick0");
     ASSERT_NE(rebind, nullptr);
     const Text* key = rebind->transform().Find("Label")->gameObject()->GetComponent<Text>();
-    for (size_t i = 0; i < languages.size(); ++i) {
-        Localization::SetLanguage(static_cast<int>(i));
+    InEveryLanguage([&](size_t, const std::string& code) {
+        for (size_t g = 0; g < shop->gunPriceTexts.size() && g < shop->gunPrices.size(); ++g) {
+            measure(*shop->gunPriceTexts[g], ShopScript::PriceLine(shop->gunPrices[g]), code);
+            measure(*shop->gunPriceTexts[g], Text::Translate("Unlocked"), code);
+        }
         for (const GameSettings::Action& a : GameSettings::Actions())
             for (std::string_view input : {a.key, a.pad})
-                if (!input.empty()) measure(*key, SettingsPanel::InputText(std::string(input)), languages[i].code);
-    }
-    Localization::SetLanguage(0);
+                if (!input.empty()) measure(*key, SettingsPanel::InputText(std::string(input)), code);
+    });
     std::ostringstream all;
     for (const std::string& m : overflows) all << "\n  " << m;
     EXPECT_TRUE(overflows.empty()) << overflows.size()
                                    << " numbers, prices or key names overflow their boxes:" << all.str();
 }
 
+// The shots of a hunt pressed in the journal, written from translated pieces, at their longest: each
+// weapon's name, then every listed shot a three-digit one in the heart and lungs, and more after them.
+TEST_F(TextFitTest, TheJournalsShotLinesFitInEveryLanguage) {
+    ASSERT_TRUE(StartAt("MainMenu", "prefs-journal"));
+    Runtime::Frames(30);
+    Collect();
+    Text* label = nullptr;
+    for (GameObject* g : AllObjects())
+        if (g->name() == "ShotsOfHunt") label = g->GetComponent<Text>();
+    ASSERT_NE(label, nullptr);
+    const UiRect box = label->gameObject()->GetComponent<RectTransform>()->rect();
+    std::vector<std::string> overflows;
+    const Json weapons = Json::ParseFile(Application::DataPath("weapons.json"));
+    int measured = 0;
+    InEveryLanguage([&](size_t, const std::string& code) {
+        for (const Json& w : weapons["weapons"].items()) {
+            ++measured;
+            std::vector<ShotRecord> shots(HuntJournalScreen::kShotsListed + 1,
+                                          {w["name"].asString(), 999, true, "Deer", HitZone::HeartLungs, 1});
+            if (std::string o = Overflow(HuntJournalScreen::ShotLine(shots), label->fontSize, box, true); !o.empty())
+                overflows.push_back(code + ": " + o);
+        }
+    });
+    std::ostringstream all;
+    for (const std::string& m : overflows) all << "\n  " << m;
+    EXPECT_GE(measured, 8 * 10);  // eight languages, ten weapons
+    EXPECT_TRUE(overflows.empty()) << overflows.size() << " shot lines overflow:" << all.str();
+}
+
 // The start's notices about the settings file, in the strip they show in, in every language: the
 // two fixed ones and the restored one with each month's date at its longest (two-digit day, late
 // hour). Each is translated, with its placeholder filled.
 TEST_F(TextFitTest, TheSettingsNoticesFitTheirStripInEveryLanguage) {
-    BootOptions o;
-    o.remoteConfig = "";
-    o.prefsPath = (dir_ / "prefs-notice.db").string();
-    o.seed = 7;
-    o.firstScene = "Splash";
-    std::ostringstream err;
-    ASSERT_TRUE(GameBoot::Start(o, err)) << err.str();
+    ASSERT_TRUE(StartAt("Splash", "prefs-notice"));
     Runtime::Frames(2);
     Scene* persistent = SceneManager::persistentScene();
     ASSERT_NE(persistent, nullptr);
@@ -406,11 +457,9 @@ TEST_F(TextFitTest, TheSettingsNoticesFitTheirStripInEveryLanguage) {
         tm.tm_isdst = -1;
         moments.push_back(std::chrono::system_clock::from_time_t(std::mktime(&tm)));
     }
-    const auto& languages = Localization::Languages();
-    ASSERT_GE(languages.size(), 8u);
+    ASSERT_GE(Localization::Languages().size(), 8u);
     std::vector<std::string> faults;
-    for (size_t i = 0; i < languages.size(); ++i) {
-        Localization::SetLanguage(static_cast<int>(i));
+    InEveryLanguage([&](size_t i, const std::string& code) {
         std::vector<std::string> texts = {Text::Translate(SaveNotice::kMessage),
                                           Text::Translate(SaveNotice::kFreshMessage)};
         for (auto m : moments) texts.push_back(SaveNotice::RestoredMessage(m));
@@ -420,18 +469,12 @@ TEST_F(TextFitTest, TheSettingsNoticesFitTheirStripInEveryLanguage) {
             const std::string english = k == 0   ? SaveNotice::kMessage
                                         : k == 1 ? SaveNotice::kFreshMessage
                                                  : restoredEnglish;
-            if (i > 0 && text.starts_with(english))
-                faults.push_back(languages[i].code + ": untranslated \"" + text + "\"");
-            if (text.find('{') != std::string::npos)
-                faults.push_back(languages[i].code + ": unfilled \"" + text + "\"");
-            TextLayout lay = TextLayout::Lay(font_, text, label->fontSize / Font::kBakedHeight, box.width, label->wrap);
-            if (!lay.FitsIn(box.width, box.height))
-                faults.push_back(languages[i].code + ": \"" + text + "\" needs " + std::to_string(lay.width) + " x " +
-                                 std::to_string(lay.height) + " in " + std::to_string(box.width) + " x " +
-                                 std::to_string(box.height));
+            if (i > 0 && text.starts_with(english)) faults.push_back(code + ": untranslated \"" + text + "\"");
+            if (text.find('{') != std::string::npos) faults.push_back(code + ": unfilled \"" + text + "\"");
+            if (std::string o = Overflow(text, label->fontSize, box, label->wrap); !o.empty())
+                faults.push_back(code + ": " + o);
         }
-    }
-    Localization::SetLanguage(0);
+    });
     EXPECT_NE(SaveNotice::RestoredMessage(moments[0]).find("28 January 2027, 23:59."), std::string::npos)
         << SaveNotice::RestoredMessage(moments[0]);
     std::ostringstream all;

@@ -1,4 +1,4 @@
-#include "content/gameplay/FlockVoice.h"
+#include "game/field/FlockVoice.h"
 
 #include <algorithm>
 

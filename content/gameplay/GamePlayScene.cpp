@@ -41,7 +41,9 @@
 #include "game/progress/Selection.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
+#include "game/frontend/Loading.h"
 #include "game/play/DeerLoadingScript.h"
+#include "game/progress/PrefKey.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameOverScript.h"
@@ -312,7 +314,14 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     FailureZone(mode, *hookup);
 
     gmObject->AddComponent<GamePlayWiring>()->weapons = weapons;
-    GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>()->SceneName = "DuckEnv";
+    auto* loader = GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>();
+    loader->SceneName = "DuckEnv";
+    // The level's first frame must not be an empty field with the HUD over it: the loading screen
+    // stands from the scene's first frame until the level is set up.
+    if (Loading* screen = hud->loading ? hud->loading->GetComponent<Loading>() : nullptr) {
+        loader->loadingScreen = screen;
+        screen->Arrive(std::string(PrefKey::GamePlaySceneName), nullptr);
+    }
 }
 
 }  // namespace

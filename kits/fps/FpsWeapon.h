@@ -83,6 +83,8 @@ public:
     // Starts a reload; false when full, out of spare rounds or already reloading.
     bool Reload();
     bool isReloading() const { return reloading_; }
+    // Time::time() the last reload started, -1 before the first: the view's arms follow it.
+    float reloadStartedAt() const { return reloadStartedAt_; }
     // Time::time() of the last shot fired, -1 before the first: the view's flash and kick follow it.
     float lastShotAt() const { return lastShotAt_; }
     // True once drawn (the draw takes the set's draw time after the weapon becomes active).
@@ -119,6 +121,7 @@ private:
     float readyAt_ = 0;
     float nextShotAt_ = 0;
     float lastShotAt_ = -1;
+    float reloadStartedAt_ = -1;
     float meleeUntil_ = -1;
 };
 

@@ -11,7 +11,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Application.h"
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/InternetConnectivity_Check.h"
 #include "engine/ui/Button.h"
@@ -293,6 +295,26 @@ void AddSceneCommands(CommandRegistry& c) {
         GameObject* g = Resolve(cmd.arg(0));
         if (!g) return NotFound(cmd.arg(0));
         return DriverReply::Ok(Flag(g->activeInHierarchy()));
+    });
+    // Plays on until NAME is on screen, for a moment that comes when something is done rather than
+    // at a set time; the game seconds it took, counted as `seconds` counts them.
+    c.Add("until", "until NAME|PATH [MAX_SECONDS]", [&c](const DriverCommand& cmd) {
+        if (cmd.argCount() < 1 || cmd.argCount() > 2) return c.UsageError("until");
+        const std::optional<double> most = cmd.argCount() == 2 ? DriverText::ParseDouble(cmd.arg(1)) : 60.0;
+        if (!most || *most < 0) return c.UsageError("until");
+        if (!Resolve(cmd.arg(0))) return NotFound(cmd.arg(0));
+        double passed = 0;
+        for (;;) {
+            GameObject* g = Resolve(cmd.arg(0));  // looked up each frame: it may go with a scene
+            if (g && g->activeInHierarchy()) return DriverReply::Ok(DriverText::Float(static_cast<float>(passed)));
+            if (passed >= *most - 1e-9 || Application::quitRequested()) break;
+            const double game0 = Time::timeAsDouble(), real0 = Time::unscaledTimeAsDouble();
+            Runtime::Frame();
+            const double game = Time::timeAsDouble() - game0;
+            passed += game > 0 ? game : Time::unscaledTimeAsDouble() - real0;
+        }
+        return DriverReply::Error("until: " + cmd.arg(0) + " was not on after " +
+                                  DriverText::Float(static_cast<float>(*most)) + " s");
     });
     c.Add("text", "text NAME|PATH", [&c](const DriverCommand& cmd) {
         if (cmd.argCount() != 1) return c.UsageError("text");

@@ -29,6 +29,13 @@ std::map<Key, std::shared_ptr<const Mesh>>& cache() {
     return c;
 }
 
+// The weapon index in "<prefix><digit>", -1 when `name` is not one.
+int Numbered(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + 1 || name.substr(0, prefix.size()) != prefix) return -1;
+    const char d = name.back();
+    return d >= '0' && d <= '9' ? d - '0' : -1;
+}
+
 std::shared_ptr<const Mesh> Build(std::string_view name, std::string_view pose, float phase) {
     switch (KindOf(name)) {
         case Kind::Bird: return AnimalArt::Bird(name, pose, phase);
@@ -38,12 +45,14 @@ std::shared_ptr<const Mesh> Build(std::string_view name, std::string_view pose, 
         case Kind::None: break;
     }
     if (name == "Hands") return PersonArt::Hands();
-    if (name.size() == 6 && name.substr(0, 5) == "Hands" && name[5] >= '0' && name[5] <= '9')
-        return PersonArt::Hands(name[5] - '0');
-    if (name.size() == 6 && name.substr(0, 5) == "Flash" && name[5] >= '0' && name[5] <= '9')
-        return WeaponArt::Flash(name[5] - '0');
-    if (name.size() == 7 && name.substr(0, 6) == "Weapon" && name[6] >= '0' && name[6] <= '9')
-        return WeaponArt::Weapon(name[6] - '0');
+    if (int i = Numbered(name, "Hands"); i >= 0) return PersonArt::Hands(i);
+    if (int i = Numbered(name, "HandsGrip"); i >= 0) return PersonArt::Hands(i, PersonArt::Arm::Right);
+    if (int i = Numbered(name, "HandsSupport"); i >= 0) return PersonArt::Hands(i, PersonArt::Arm::Left);
+    if (int i = Numbered(name, "Flash"); i >= 0) return WeaponArt::Flash(i);
+    if (int i = Numbered(name, "Weapon"); i >= 0) return WeaponArt::Weapon(i);
+    if (int i = Numbered(name, "WeaponFrame"); i >= 0) return WeaponArt::Frame(i);
+    if (int i = Numbered(name, "WeaponAction"); i >= 0) return WeaponArt::ActionPart(i);
+    if (int i = Numbered(name, "Shell"); i >= 0) return WeaponArt::Shell(i);
     if (name == "Tree") return PropArt::Tree(1);
     if (name == "Reeds") return PropArt::Reeds(1);
     if (name == "Rock") return PropArt::Rock(1, 1.0f);

@@ -14,7 +14,9 @@ namespace rw {
 class FigureArt {
 public:
     // A mesh by name, in its default pose: "Duck" (the mallard drake), "DuckHen", "Bird", "Crow", "Deer", "Dog", "Father", "Friend",
-    // "Player" (the player as others see them, in cut-scenes), "Hands", "Hands0".."Hands9" (holding that weapon), "Weapon0".."Weapon9",
+    // "Player" (the player as others see them, in cut-scenes), "Hands", "Hands0".."Hands9" (holding that weapon; "HandsGrip0".. and "HandsSupport0".. one arm alone),
+    // "Weapon0".."Weapon9" (also in parts: "WeaponFrame0".., "WeaponAction0".., null where a gun has
+    // no worked part), "Shell0".."Shell9" (its spent case),
     // "Flash0".."Flash9" (each weapon's muzzle flash), "Tree", "Reeds", "Rock", "Bottle", "Car", "CarBody" and "CarWheel" (the
     // car in parts, for wheels that turn), "JetSki", "Boat".
     // Null for an unknown name. Shared and cached.

@@ -160,20 +160,22 @@ void SupportHand(MeshBuilder& b, Vector3 g) {
 }
 }  // namespace
 
-std::shared_ptr<Mesh> PersonArt::Hands(int weaponIndex) {
+std::shared_ptr<Mesh> PersonArt::Hands(int weaponIndex, Arm arm) {
     const Vector3 g = WeaponArt::GripPoint(weaponIndex), f = WeaponArt::ForeEndPoint(weaponIndex);
-    MeshBuilder b("Hands" + std::to_string(weaponIndex));
-    GripHand(b, g, true);
+    const bool right = arm != Arm::Left, left = arm != Arm::Right;
+    const char* prefix = arm == Arm::Both ? "Hands" : arm == Arm::Right ? "HandsGrip" : "HandsSupport";
+    MeshBuilder b(prefix + std::to_string(weaponIndex));
+    if (right) GripHand(b, g, true);
     if (WeaponArt::IsHandgun(weaponIndex)) {
         // Both arms reach forward to hold the handgun out in two hands.
-        SupportHand(b, g);
-        Sleeve(b, g + Vector3{0.03f, -0.03f, -0.05f}, {0.16f, -0.34f, -0.32f});
-        Sleeve(b, g + Vector3{-0.04f, -0.03f, -0.04f}, {-0.18f, -0.34f, -0.3f});
+        if (left) SupportHand(b, g);
+        if (right) Sleeve(b, g + Vector3{0.03f, -0.03f, -0.05f}, {0.16f, -0.34f, -0.32f});
+        if (left) Sleeve(b, g + Vector3{-0.04f, -0.03f, -0.04f}, {-0.18f, -0.34f, -0.3f});
     } else {
         // The rifle shouldered: the right forearm drops from the grip, the left reaches along the stock.
-        Sleeve(b, g + Vector3{0.028f, -0.025f, -0.05f}, {0.2f, -0.42f, -0.12f});
-        ForeEndHand(b, f);
-        Sleeve(b, f + Vector3{-0.006f, -0.04f, -0.04f}, {-0.22f, -0.45f, f.z - 0.3f});
+        if (right) Sleeve(b, g + Vector3{0.028f, -0.025f, -0.05f}, {0.2f, -0.42f, -0.12f});
+        if (left) ForeEndHand(b, f);
+        if (left) Sleeve(b, f + Vector3{-0.006f, -0.04f, -0.04f}, {-0.22f, -0.45f, f.z - 0.3f});
     }
     return b.Finish();
 }

@@ -16,7 +16,10 @@ public:
     static std::shared_ptr<Mesh> Person(std::string_view who, std::string_view pose, float phase);
     // Both forearms and gloved hands holding catalogue weapon `weaponIndex` (in [0, 10)) in the
     // weapon's own frame: a long gun by its grip and fore-end, a handgun in two hands.
-    static std::shared_ptr<Mesh> Hands(int weaponIndex);
+    // `arm`: both, or one alone (the right on the grip, the left on the fore-end or wrapping the
+    // right on a handgun), for a hand that moves on its own as it works the gun.
+    enum class Arm { Both, Right, Left };
+    static std::shared_ptr<Mesh> Hands(int weaponIndex, Arm arm = Arm::Both);
     // The hands round a long gun.
     static std::shared_ptr<Mesh> Hands();
 };

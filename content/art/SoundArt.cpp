@@ -8,6 +8,7 @@
 
 #include "content/art/AmbienceArt.h"
 #include "content/art/Mix.h"
+#include "content/art/ReloadArt.h"
 #include "content/art/Synth.h"
 #include "engine/core/Math.h"
 
@@ -22,15 +23,17 @@ float Note(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 
 
 using Bus = Mix::Bus;
 
-AudioClipPtr Make(std::string name, Synth& s, Bus bus) {
+// `drive` above 0 pushes the clip into a soft clip first: a report is all crack and little body,
+// and a beat of wings or a hoof little more, and the soft clip gives them weight without a louder
+// peak, so they reach their row under the peak limit.
+AudioClipPtr Make(std::string name, Synth& s, Bus bus, float drive = 0) {
     std::vector<float> b = s.Take();
-    if (bus == Bus::Weapons) {
-        // A report is all crack and little body: driving it into a soft clip gives it the weight of
-        // a blast without a louder peak.
+    if (bus == Bus::Weapons) drive = 3.0f;
+    if (drive > 0) {
         float peak = 0;
         for (float v : b) peak = std::max(peak, std::fabs(v));
         if (peak > 0)
-            for (float& v : b) v = std::tanh(3.0f * v / peak);
+            for (float& v : b) v = std::tanh(drive * v / peak);
     }
     Mix::Apply(b, s.rate(), bus);
     return AudioClip::Create(std::move(name), 1, s.rate(), std::move(b));
@@ -233,6 +236,7 @@ AudioClipPtr Engine(const std::string& name, float fundamental, std::initializer
 AudioClipPtr Build(std::string_view name) {
     const std::string n(name);
     if (name.rfind("Ambience", 0) == 0) return AmbienceArt::Build(name);
+    if (name.rfind("Reload", 0) == 0 && name.size() > 6) return ReloadArt::Build(name);
     if (name == "ShotShotgun") return Shot(n, 90, 1.0f, 0.9f);
     if (name == "ShotRifle") return Shot(n, 140, 0.8f, 1.1f);
     if (name == "ShotSniper") return Shot(n, 70, 1.0f, 1.6f);
@@ -274,6 +278,64 @@ AudioClipPtr Build(std::string_view name) {
         for (int i = 0; i < 6; ++i)
             s.Tone(0.1f + 0.09f * static_cast<float>(i), 0.06f, 500 + 120 * static_cast<float>(i), 1200, 0.2f,
                    Env::Swell);
+        return Make(n, s, Bus::World);
+    }
+    if (name == "Wings") {
+        // A duck getting up: quick, heavy beats that slow as it climbs, each a whoosh of air with
+        // the whistle of the flight feathers.
+        Synth s(kFxRate, 1.3f, 61);
+        float t = 0;
+        for (int k = 0; k < 11; ++k) {
+            const float fade = 1.0f - static_cast<float>(k) / 14.0f;
+            s.Noise(t, 0.07f, fade, 1300, 0.03f, 150);
+            s.Noise(t + 0.012f, 0.05f, 0.35f * fade, 4500, 0.02f, 1800);
+            t += 0.085f + 0.006f * static_cast<float>(k);
+        }
+        return Make(n, s, Bus::World, 2.5f);
+    }
+    if (name == "Landing") {
+        // A duck comes down on the water: wings cupped to brake, then feet and breast skid in.
+        Synth s(kFxRate, 1.0f, 62);
+        for (int k = 0; k < 3; ++k) s.Noise(0.08f * static_cast<float>(k), 0.06f, 0.5f, 1100, 0.025f, 150);
+        s.Noise(0.25f, 0.6f, 1.0f, 2600, 0.18f, 350);
+        for (int i = 0; i < 4; ++i)
+            s.Tone(0.35f + 0.08f * static_cast<float>(i), 0.05f, 600 + 110 * static_cast<float>(i), 1000, 0.15f,
+                   Env::Swell);
+        return Make(n, s, Bus::World);
+    }
+    if (name == "DeerStep") {
+        // A hoof, fore then hind, on soft ground and grass.
+        Synth s(kFxRate, 0.25f, 63);
+        for (float t : {0.0f, 0.07f}) {
+            s.Tone(t, 0.05f, 110, 70, 0.8f, Env::Percussive);
+            s.Noise(t, 0.06f, 0.6f, 1800, 0.02f, 200);
+            s.Noise(t + 0.005f, 0.08f, 0.3f, 6000, 0.03f, 2500);
+        }
+        return Make(n, s, Bus::World, 2.5f);
+    }
+    if (name == "DeerSnort") {
+        // The alarm: a hard blow through the nose, and a stamp.
+        Synth s(kFxRate, 0.8f, 64);
+        s.Noise(0, 0.38f, 1.0f, 2200, 0.12f, 350);
+        s.Tone(0, 0.3f, 260, 180, 0.3f, Env::Swell, 1.0f);
+        s.Tone(0.55f, 0.05f, 100, 60, 0.7f, Env::Percussive);
+        s.Noise(0.55f, 0.06f, 0.5f, 1500, 0.02f, 150);
+        return Make(n, s, Bus::World);
+    }
+    if (name == "Paddle") {
+        // A swimming dog's stroke: a slap of water and a drip.
+        Synth s(kFxRate, 0.25f, 65);
+        s.Noise(0, 0.12f, 0.8f, 2000, 0.05f, 250);
+        s.Tone(0.03f, 0.05f, 700, 1150, 0.2f, Env::Swell);
+        return Make(n, s, Bus::World);
+    }
+    if (name == "DogShake") {
+        // Out of the water the dog shakes itself dry: a spray in quick bursts as the coat whips round.
+        Synth s(kFxRate, 0.9f, 66);
+        for (int k = 0; k < 8; ++k) {
+            const float t = 0.09f * static_cast<float>(k);
+            s.Noise(t, 0.08f, 1.0f - 0.07f * static_cast<float>(k), 5500, 0.04f, 900);
+        }
         return Make(n, s, Bus::World);
     }
     if (name == "Glass") {
@@ -369,6 +431,11 @@ AudioClipPtr SoundArt::WeaponShot(int weaponIndex) {
     return Get("Shot" + std::to_string(weaponIndex));
 }
 
+AudioClipPtr SoundArt::WeaponReload(int weaponIndex) {
+    assert(weaponIndex >= 0 && weaponIndex < ReloadArt::kWeapons && "weapon index out of range");
+    return Get(ReloadArt::ClipName(weaponIndex));
+}
+
 const std::vector<std::string>& SoundArt::Names() {
     // clang-format off
     static const std::vector<std::string> names = {
@@ -377,7 +444,9 @@ const std::vector<std::string>& SoundArt::Names() {
         "Quack",       "BirdCall",  "BirdCaller",  "Deer",      "Dog",       "Splash",      "Glass",    "BodyHit",
         "Click",       "NiceShot",  "GreatShot",   "Missed",    "TryAgain",  "Reward",      "Complete", "Failed",
         "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake", "EngineCar", "EngineJetSki",
-        "EngineBoat",  "CheckPoint"};
+        "EngineBoat",  "CheckPoint", "Wings",       "Landing",   "DeerStep",  "DeerSnort",   "Paddle",   "DogShake",
+        "Reload0",     "Reload1",    "Reload2",     "Reload3",   "Reload4",   "Reload5",     "Reload6",  "Reload7",
+        "Reload8",     "Reload9"};
     // clang-format on
     return names;
 }

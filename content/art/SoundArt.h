@@ -2,7 +2,9 @@
 // content/art, the sounds: every clip the game plays, synthesised by code on first use and cached.
 // Names: the class shots "ShotShotgun", "ShotRifle", "ShotSniper"; each catalogue weapon's own
 // "Shot0" to "Shot9"; "DryFire" (an empty chamber), "Reload", "Scope"; "Quack", "BirdCall",
-// "BirdCaller", "Deer", "Dog", "Splash", "Glass", "BodyHit"; "Click", the praise and miss calls
+// "BirdCaller", "Deer", "Dog", "Splash", "Glass", "BodyHit"; a bird's "Wings" and "Landing" on water,
+// the deer's "DeerStep" and alarm "DeerSnort", the dog's "Paddle" and "DogShake"; each weapon's own
+// reload "Reload0" to "Reload9" (ReloadArt); "Click", the praise and miss calls
 // "NiceShot", "GreatShot", "Missed", "TryAgain"; "Reward", "Complete", "Failed"; and the looping
 // music beds "MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"; the ambience beds of AmbienceArt
 // ("AmbienceLakeDawn", ...), which Names() leaves to AmbienceArt::Names(). Main thread only.
@@ -24,6 +26,8 @@ public:
     static AudioClipPtr Shot(int weaponIndex);
     // The report of catalogue weapon `weaponIndex` itself, in [0, 10): "Shot0" to "Shot9".
     static AudioClipPtr WeaponShot(int weaponIndex);
+    // The reload of catalogue weapon `weaponIndex`, in [0, 10): "Reload0" to "Reload9".
+    static AudioClipPtr WeaponReload(int weaponIndex);
     static const std::vector<std::string>& Names();
     static void ClearCache();
 };

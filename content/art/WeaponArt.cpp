@@ -84,19 +84,20 @@ void TriggerAndGuard(MeshBuilder& b, float z, float top, Color metal) {
     b.Limb(d, e, 0.0035f, 0.0035f, metal, 4);
 }
 
-void Pistol(MeshBuilder& b, const Look& l) {
+// `act` takes the part that moves when the gun is worked (the same builder for the whole gun).
+void Pistol(MeshBuilder& b, MeshBuilder& act, const Look& l) {
     Slab(b, {0.05f, -0.075f}, {0.012f, -0.075f}, {-0.022f, -0.178f}, {0.022f, -0.184f}, 0.017f, l.wood);  // grip
     Slab(b, {-0.026f, -0.18f}, {0.024f, -0.186f}, {0.025f, -0.194f}, {-0.028f, -0.19f}, 0.015f,
          l.metal);                                                                                     // magazine base
     Slab(b, {0.012f, -0.078f}, {0.19f, -0.078f}, {0.19f, -0.058f}, {0.0f, -0.058f}, 0.013f, l.metal);  // frame
-    Slab(b, {-0.005f, -0.058f}, {0.21f, -0.058f}, {0.21f, -0.032f}, {0.004f, -0.03f}, 0.015f, l.metal);  // slide
+    Slab(act, {-0.005f, -0.058f}, {0.21f, -0.058f}, {0.21f, -0.032f}, {0.004f, -0.03f}, 0.015f, l.metal);  // slide
     for (int i = 0; i < 4; ++i) {  // the slide's grip serrations
         const float z = 0.012f + 0.009f * static_cast<float>(i);
-        Slab(b, {z, -0.055f}, {z + 0.003f, -0.055f}, {z + 0.003f, -0.034f}, {z, -0.034f}, 0.0155f, kBlack);
+        Slab(act, {z, -0.055f}, {z + 0.003f, -0.055f}, {z + 0.003f, -0.034f}, {z, -0.034f}, 0.0155f, kBlack);
     }
-    Muzzle(b, -0.045f, 0.21f, 0.008f);
-    Slab(b, {0.196f, -0.03f}, {0.205f, -0.03f}, {0.205f, -0.022f}, {0.198f, -0.022f}, 0.002f, kBrass);  // front sight
-    Slab(b, {0.0f, -0.03f}, {0.012f, -0.03f}, {0.012f, -0.021f}, {0.0f, -0.021f}, 0.012f, kBlack);      // rear sight
+    Muzzle(act, -0.045f, 0.21f, 0.008f);
+    Slab(act, {0.196f, -0.03f}, {0.205f, -0.03f}, {0.205f, -0.022f}, {0.198f, -0.022f}, 0.002f, kBrass);  // front sight
+    Slab(act, {0.0f, -0.03f}, {0.012f, -0.03f}, {0.012f, -0.021f}, {0.0f, -0.021f}, 0.012f, kBlack);      // rear sight
     Slab(b, {-0.016f, -0.05f}, {-0.004f, -0.05f}, {-0.004f, -0.036f}, {-0.02f, -0.04f}, 0.005f, l.metal);  // hammer
     TriggerAndGuard(b, 0.075f, -0.078f, l.metal);
 }
@@ -148,7 +149,7 @@ void BoltHandle(MeshBuilder& b, const Look& l) {
     b.Ellipsoid({kX + 0.062f, -0.075f, 0.054f}, {0.011f, 0.011f, 0.011f}, l.metal, 3, 6);
 }
 
-void LongGun(MeshBuilder& b, const Look& l) {
+void LongGun(MeshBuilder& b, MeshBuilder& act, const Look& l) {
     const float z1 = kBarrelStart + l.barrel;
     const bool straight = l.kind == Kind::Double || l.kind == Kind::Lever;
     Stock(b, l, l.kind == Kind::Carbine ? -0.25f : -0.34f, straight);
@@ -174,7 +175,7 @@ void LongGun(MeshBuilder& b, const Look& l) {
             Tube(b, -0.083f, kBarrelStart, z1 - 0.06f, 0.01f, 0.01f, l.metal);  // tube magazine
             for (int i = 0; i < 6; ++i) {                                       // the ribbed pump on it
                 const float z = 0.36f + 0.032f * static_cast<float>(i);
-                Tube(b, -0.083f, z, z + 0.032f, i % 2 ? 0.02f : 0.023f, i % 2 ? 0.02f : 0.023f, l.wood, 8);
+                Tube(act, -0.083f, z, z + 0.032f, i % 2 ? 0.02f : 0.023f, i % 2 ? 0.02f : 0.023f, l.wood, 8);
             }
             Tube(b, -0.038f, z1 - 0.01f, z1 - 0.004f, 0.004f, 0.004f, kBrass, 6);  // bead
             break;
@@ -205,7 +206,7 @@ void LongGun(MeshBuilder& b, const Look& l) {
                                   {kX, -0.135f, 0.03f},
                                   {kX, -0.12f, -0.02f},
                                   {kX, -0.095f, -0.01f}};
-            for (int i = 0; i < 4; ++i) b.Limb(p[i], p[i + 1], 0.005f, 0.005f, l.metal, 5);
+            for (int i = 0; i < 4; ++i) act.Limb(p[i], p[i + 1], 0.005f, 0.005f, l.metal, 5);
             Slab(b, {0.02f, -0.04f}, {0.04f, -0.04f}, {0.03f, -0.022f}, {0.012f, -0.026f}, 0.005f, l.metal);  // hammer
             IronSights(b, l, z1, -0.044f);
             break;
@@ -228,7 +229,7 @@ void LongGun(MeshBuilder& b, const Look& l) {
             Receiver(b, l, -0.082f, -0.04f);
             ForeEnd(b, l, 0.28f, l.kind == Kind::Sniper ? 0.6f : 0.54f, 0.022f);
             Tube(b, kBore, kBarrelStart, z1, l.kind == Kind::Sniper ? 0.013f : 0.011f, 0.009f, l.metal);
-            BoltHandle(b, l);
+            BoltHandle(act, l);
             Slab(b, {0.12f, -0.082f}, {0.2f, -0.082f}, {0.2f, -0.105f}, {0.12f, -0.105f}, 0.016f,
                  l.metal);                                                // floorplate
             Tube(b, -0.11f, -0.26f, -0.25f, 0.006f, 0.006f, l.metal, 5);  // sling swivel
@@ -255,13 +256,71 @@ void LongGun(MeshBuilder& b, const Look& l) {
 }
 }  // namespace
 
-std::shared_ptr<Mesh> WeaponArt::Weapon(int index) {
-    assert(index >= 0 && index < kCount && "weapon index out of range");
+namespace {
+// The gun and its worked part, as one mesh (`whole`) or two.
+std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>> Build(int index, bool whole) {
+    assert(index >= 0 && index < WeaponArt::kCount && "weapon index out of range");
     const Look l = LookOf(index);
-    MeshBuilder b("Weapon" + std::to_string(index));
-    if (l.kind == Kind::Pistol) Pistol(b, l);
+    const std::string i = std::to_string(index);
+    MeshBuilder b((whole ? "Weapon" : "WeaponFrame") + i), part("WeaponAction" + i);
+    MeshBuilder& act = whole ? b : part;
+    if (l.kind == Kind::Pistol) Pistol(b, act, l);
     else
-        LongGun(b, l);
+        LongGun(b, act, l);
+    return {b.Finish(), part.empty() ? nullptr : part.Finish()};
+}
+}  // namespace
+
+std::shared_ptr<Mesh> WeaponArt::Weapon(int index) { return Build(index, true).first; }
+std::shared_ptr<Mesh> WeaponArt::Frame(int index) { return Build(index, false).first; }
+std::shared_ptr<Mesh> WeaponArt::ActionPart(int index) { return Build(index, false).second; }
+
+WeaponArt::Action WeaponArt::ActionOf(int index) {
+    assert(index >= 0 && index < kCount && "weapon index out of range");
+    Action a;
+    switch (LookOf(index).kind) {
+        case Kind::Pistol:  // the slide runs back and home on its own, throwing the case at once
+            a = {true, {}, {0, 0, -0.028f}, 0, 0, 0.09f, Action::Hand::None, 0.02f};
+            break;
+        case Kind::Pump:  // the left hand racks the pump back and forward; the case leaves at the back
+            a = {true, {kX, -0.083f, 0.44f}, {0, 0, -0.085f}, 0, 0.16f, 0.38f, Action::Hand::Support, 0.3f};
+            break;
+        case Kind::Lever:  // the fingers in the loop swing it down and up
+            a = {true, {kX, -0.085f, 0.12f}, {}, -42, 0.2f, 0.42f, Action::Hand::Grip, 0.38f};
+            break;
+        case Kind::Rifle:
+        case Kind::Sniper:  // the right hand goes to the bolt: up, back, forward, down
+            a = {true, {kX + 0.062f, -0.075f, 0.054f}, {0.0f, 0.022f, -0.075f}, 0, 0.28f, 0.55f, Action::Hand::Grip,
+                 0.52f};
+            break;
+        case Kind::Carbine:
+        case Kind::Auto: a.eject = 0.02f; break;  // self-loading: the case flies as the shot goes
+        case Kind::Double: break;                 // the cases stay in the barrels
+    }
+    return a;
+}
+
+Vector3 WeaponArt::EjectionPort(int index) {
+    assert(index >= 0 && index < kCount && "weapon index out of range");
+    return LookOf(index).kind == Kind::Pistol ? Vector3{kX + 0.012f, -0.04f, 0.06f}
+                                              : Vector3{kX + 0.024f, -0.05f, 0.14f};
+}
+
+std::shared_ptr<Mesh> WeaponArt::Shell(int index) {
+    assert(index >= 0 && index < kCount && "weapon index out of range");
+    const Kind k = LookOf(index).kind;
+    MeshBuilder b("Shell" + std::to_string(index));
+    const Color hull{0.72f, 0.14f, 0.1f};
+    if (k == Kind::Pump || k == Kind::Double || k == Kind::Auto) {  // a red hull on a brass head
+        b.Limb({0, 0, -0.012f}, {0, 0, 0.0f}, 0.0115f, 0.0105f, kBrass, 8);
+        b.Limb({0, 0, 0.0f}, {0, 0, 0.055f}, 0.0105f, 0.0105f, hull, 8);
+    } else if (k == Kind::Pistol) {
+        b.Limb({0, 0, -0.01f}, {0, 0, 0.01f}, 0.0048f, 0.0046f, kBrass, 6);
+    } else {  // a bottlenecked rifle case
+        b.Limb({0, 0, -0.03f}, {0, 0, 0.015f}, 0.0062f, 0.006f, kBrass, 6);
+        b.Limb({0, 0, 0.015f}, {0, 0, 0.024f}, 0.006f, 0.0036f, kBrass, 6);
+        b.Limb({0, 0, 0.024f}, {0, 0, 0.034f}, 0.0036f, 0.0036f, kBrass, 6);
+    }
     return b.Finish();
 }
 

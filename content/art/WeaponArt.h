@@ -5,6 +5,7 @@
 // with scopes. The same meshes serve the hands in a level and a weapon screen.
 #include <memory>
 
+#include "engine/core/Math.h"
 #include "engine/visual/Mesh.h"
 
 namespace rw {
@@ -26,6 +27,28 @@ public:
     static Vector3 GripPoint(int index);
     static Vector3 ForeEndPoint(int index);
     static bool IsHandgun(int index);
+
+    // The gun without the part that is worked (`Frame`), and that part alone (`ActionPart`: the
+    // pistol's slide, the pump's sleeve, the lever's loop, the bolt's handle; null on guns with none
+    // to see), in the same frame; together they are `Weapon`.
+    static std::shared_ptr<Mesh> Frame(int index);
+    static std::shared_ptr<Mesh> ActionPart(int index);
+    // How the part is worked after a shot: at full stroke it has slid `slide` and swung `swing`
+    // degrees about x through `pivot`; the stroke starts `start` seconds after the shot and lasts
+    // `length` (there and back). `hand` works it. A spent case leaves `eject` seconds after the shot
+    // (< 0: none leaves on firing).
+    struct Action {
+        enum class Hand { None, Grip, Support };
+        bool present = false;
+        Vector3 pivot, slide;
+        float swing = 0, start = 0, length = 0;
+        Hand hand = Hand::None;
+        float eject = -1;
+    };
+    static Action ActionOf(int index);
+    // Where spent cases leave the gun, in its frame, and the case itself (along +Z, base at the origin).
+    static Vector3 EjectionPort(int index);
+    static std::shared_ptr<Mesh> Shell(int index);
 };
 
 }  // namespace rw

@@ -16,6 +16,7 @@
 #include "content/gameplay/KillCameraCard.h"
 #include "content/gameplay/KillCameraLens.h"
 #include "content/gameplay/QuarryTemplates.h"
+#include "content/gameplay/DogSounds.h"
 #include "content/gameplay/RetrieverCue.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/player/PlayerRig.h"
@@ -40,7 +41,9 @@
 #include "game/progress/Selection.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
+#include "game/frontend/Loading.h"
 #include "game/play/DeerLoadingScript.h"
+#include "game/progress/PrefKey.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameOverScript.h"
@@ -136,6 +139,10 @@ GameObject* Retriever() {
     voice->playOnAwake = false;
     voice->PlaceInWorld(5, 150);
     d->AddComponent<RetrieverCue>()->Bark = SoundArt::Get("Dog");
+    auto* wet = d->AddComponent<DogSounds>();
+    wet->Splash = SoundArt::Get("Splash");
+    wet->Paddle = SoundArt::Get("Paddle");
+    wet->Shake = SoundArt::Get("DogShake");
     auto* mesh = GameObject::Create("Model", d)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get("Dog");
     mesh->pose = "run";
@@ -307,7 +314,14 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     FailureZone(mode, *hookup);
 
     gmObject->AddComponent<GamePlayWiring>()->weapons = weapons;
-    GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>()->SceneName = "DuckEnv";
+    auto* loader = GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>();
+    loader->SceneName = "DuckEnv";
+    // The level's first frame must not be an empty field with the HUD over it: the loading screen
+    // stands from the scene's first frame until the level is set up.
+    if (Loading* screen = hud->loading ? hud->loading->GetComponent<Loading>() : nullptr) {
+        loader->loadingScreen = screen;
+        screen->Arrive(std::string(PrefKey::GamePlaySceneName), nullptr);
+    }
 }
 
 }  // namespace

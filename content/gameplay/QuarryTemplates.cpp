@@ -6,6 +6,8 @@
 #include "content/art/FigureArt.h"
 #include "content/art/Plumage.h"
 #include "content/art/SoundArt.h"
+#include "content/gameplay/DeerSounds.h"
+#include "content/gameplay/FlightSounds.h"
 #include "engine/anim/Anim.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -58,6 +60,9 @@ GameObject* QuarryTemplates::Bird(const std::string& name) {
     health->SplashSound = SoundArt::Get("Splash");
     QuietSource(b, 15, 300);
     b->AddComponent<FlockVoice>()->Call = SoundArt::Get(name == "Duck" ? "Quack" : "BirdCall");
+    auto* flight = b->AddComponent<FlightSounds>();
+    flight->Wings = SoundArt::Get("Wings");
+    flight->Landing = SoundArt::Get("Landing");
     GameObject* model = GameObject::Create("Model", b);
     model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop},
                                                {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};
@@ -89,6 +94,10 @@ GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
     d->AddComponent<Hit_Body>()->hitSounds = {SoundArt::Get("BodyHit")};
     QuietSource(d, 20, 400);
+    QuietSource(GameObject::Create("Hooves", d), 4, 60);
+    auto* sounds = d->AddComponent<DeerSounds>();
+    sounds->Step = SoundArt::Get("DeerStep");
+    sounds->Snort = SoundArt::Get("DeerSnort");
     // Bold enough to pick a deer out on the far shore without the scope, which brings it close.
     d->AddComponent<Outline>()->width = 4;
     GameObject* model = GameObject::Create("Model", d);

@@ -22,6 +22,8 @@ using W = MenuWidgets;
 using Sel = MainMenuController;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
+// The notices and questions that need more room than a plain message card.
+constexpr Vector2 kDialogSize{1200, 600};
 
 void Settings(const MenuBuild& b, GameObject* canvas) {
     SettingsHost host;
@@ -45,10 +47,11 @@ void Settings(const MenuBuild& b, GameObject* canvas) {
 
 void Notices(const MenuBuild& b, GameObject* canvas) {
     GameObject* sniper = nullptr;
-    GameObject* card = W::Modal("SniperNotification", canvas, "SNIPER RIFLE NEEDED", {1200, 600}, &sniper);
+    GameObject* card = nullptr;
+    W::MessageCard("SniperNotification", canvas, "SNIPER RIFLE NEEDED",
+                   "Deer hunting needs a sniper rifle, and none of yours is unlocked yet.", &sniper, &card, "Message",
+                   kDialogSize, 40);
     b.menu->SniperNotification = sniper;
-    W::Label("Message", card, "Deer hunting needs a sniper rifle, and none of yours is unlocked yet.", kCentre, {0, 30},
-             {1060, 200}, 40);
     Handle<MainMenuController> h = b.handle;
     Button* choose = W::MakeButton(
         "ModeToWeaponSelection", card, "Choose a rifle", {0.5f, 0}, {-230, 100}, {420, 110},
@@ -79,10 +82,11 @@ PopUpManager* PopUps(GameObject* canvas, const MenuData& data) {
     popups->moreGamesLink = data.moreGamesLink;
     popups->privacyPolicyLink = data.privacyPolicyLink;
     GameObject* dialog = nullptr;
-    GameObject* card = W::Modal("PopUpDialog", root->gameObject(), "", {1200, 600}, &dialog);
+    GameObject* card = nullptr;
+    popups->description = W::MessageCard("PopUpDialog", root->gameObject(), "", "", &dialog, &card, "description",
+                                         kDialogSize, 44);
     popups->heading = card->transform().Find("Title")->gameObject()->GetComponent<Text>();
     popups->heading->gameObject()->SetName("heading");
-    popups->description = W::Label("description", card, "", kCentre, {0, 30}, {1060, 200}, 44);
     popups->yes = W::MakeButton(
         "yes", card, "Yes", {0.5f, 0}, {-200, 100}, {340, 110}, [] {}, 44);
     popups->yes->isDefault = true;

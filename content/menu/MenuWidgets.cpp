@@ -73,9 +73,9 @@ GameObject* MenuWidgets::Modal(const std::string& name, GameObject* canvas, cons
 
 Text* MenuWidgets::MessageCard(const std::string& name, GameObject* canvas, const std::string& title,
                                const std::string& message, GameObject** panel, GameObject** card,
-                               const std::string& messageName) {
-    *card = Modal(name, canvas, title, {1100, 520}, panel);
-    return Label(messageName, *card, message, {0.5f, 0.5f}, {0, 30}, {960, 160}, 42);
+                               const std::string& messageName, Vector2 size, float fontSize) {
+    *card = Modal(name, canvas, title, size, panel);
+    return Label(messageName, *card, message, {0.5f, 0.5f}, {0, 30}, {size.x - 140, (size.y - 200) / 2}, fontSize);
 }
 
 GameObject* MenuWidgets::Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,

@@ -41,11 +41,14 @@ public:
     // A dimmed full-screen panel, inactive, with a titled card in the middle; returns the card.
     static GameObject* Modal(const std::string& name, GameObject* canvas, const std::string& title, Vector2 size,
                              GameObject** panel);
-    // A modal that tells one thing: its title, a message in the middle (the returned label) and room
-    // at the bottom for the card's button; `card` receives the card.
+    // A modal that tells or asks one thing: its title, a message in the middle (the returned label,
+    // named `messageName`, 140 narrower than the card and its spare height less the title and the
+    // buttons' room) and room at the bottom for the card's buttons; `card` receives the card.
+    static constexpr Vector2 kMessageCardSize{1100, 520};
     static Text* MessageCard(const std::string& name, GameObject* canvas, const std::string& title,
                              const std::string& message, GameObject** panel, GameObject** card,
-                             const std::string& messageName = "Message");
+                             const std::string& messageName = "Message", Vector2 size = kMessageCardSize,
+                             float fontSize = 42);
     // A rounded card in the middle of its parent.
     static GameObject* Card(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                             Color color = kCard);

@@ -75,7 +75,7 @@ void PlayerRig::Fill(GameObject* root, const std::vector<WeaponStats>& catalogue
         auto* w = g->AddComponent<FpsWeapon>();
         w->ApplyStats(catalogue[index]);
         w->fireSound = SoundArt::WeaponShot(std::clamp(catalogue[index].index, 0, 9));
-        w->reloadSound = SoundArt::Get("Reload");
+        w->reloadSound = SoundArt::WeaponReload(std::clamp(catalogue[index].index, 0, 9));
         w->emptySound = SoundArt::Get("DryFire");
         w->hitMask = ~(1u << kPlayerLayer);
         GameObject* model = GameObject::Create("Model", g);

@@ -8,10 +8,10 @@ namespace rw {
 class Camera : public Component {
     RW_COMPONENT(Camera)
 public:
-    float fieldOfView = 60;  // vertical, degrees
-    float nearClipPlane = 0.1f;
-    float farClipPlane = 1500;
-    float depth = 0;  // higher draws on top
+    float fieldOfView = 60;      // vertical, degrees
+    float nearClipPlane = 0.1f;  // metres, > 0
+    float farClipPlane = 1500;   // metres, > nearClipPlane
+    float depth = 0;             // higher draws on top
     void OnEnable() override;
     void OnDisable() override;
     // The enabled camera tagged "MainCamera" (else the deepest enabled camera), or null.

@@ -14,16 +14,16 @@ public:
         Vector3 position, velocity;
         float age = 0, lifetime = 1;
     };
-    float emissionRate = 20;   // particles per second while playing
-    float duration = 1;        // seconds of emission per Play; <= 0 emits until Stop
-    float lifetime = 1;        // seconds
-    float startSpeed = 2;      // metres per second, in a cone around the object's forward
-    float spread = 45;         // cone half-angle, degrees
-    float gravity = 3;         // metres per second squared, downward
-    float size = 0.1f;         // metres
+    float emissionRate = 20;  // particles per second while playing
+    float duration = 1;       // seconds of emission per Play; <= 0 emits until Stop
+    float lifetime = 1;       // seconds
+    float startSpeed = 2;     // metres per second, in a cone around the object's forward
+    float spread = 45;        // cone half-angle, degrees
+    float gravity = 3;        // metres per second squared, downward
+    float size = 0.1f;        // metres
     Color color = Color::white();
     bool playOnAwake = false;
-    int maxParticles = 500;
+    int maxParticles = 500;  // alive at once, >= 0; emission past it is dropped
 
     void Play();
     void Stop();

@@ -10,10 +10,10 @@ class CameraController : public Component {
 
 public:
     Handle<GameObject> player;
-    float offsetX = -5;
-    float offsetZ = 0;
+    float offsetX = -5;         // metres, world x from the followed object
+    float offsetZ = 0;          // metres, world z from the followed object
     float maximumDistance = 2;  // metres over which the ease runs at full speed, > 0
-    float playerVelocity = 10;
+    float playerVelocity = 10;  // per second: the share of the gap closed each second is this / maximumDistance
 
     void Update() override;
     void RemapReferences(const CloneMap& map) override { player = map.Remap(player); }

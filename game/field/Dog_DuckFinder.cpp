@@ -8,9 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Wiring.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/field/DeadDuck.h"
+#include "game/play/CutSceneScript.h"
 #include "game/play/GameManager.h"
 
 namespace rw {
@@ -38,6 +40,10 @@ bool StoppedShort(NavMeshAgent* agent, float& since) {
 }
 
 }  // namespace
+
+void Dog_DuckFinder::Awake() {
+    Wiring::Require(*this, gameObject()->GetComponent<NavMeshAgent>() != nullptr, "a NavMeshAgent beside it to run on");
+}
 
 void Dog_DuckFinder::FindNearestDuck() {
     if (state_ == Dog_State::Bringing) return;  // it looks again when it has laid this one down
@@ -67,6 +73,20 @@ void Dog_DuckFinder::FindNearestDuck() {
     stuckSince_ = -1;
     if (auto* agent = gameObject()->GetComponent<NavMeshAgent>())
         agent->SetDestination(newTarget->transform().position());
+}
+
+int Dog_DuckFinder::birdsOut() const {
+    int out = carried() ? 1 : 0;
+    for (Scene* scene : SceneManager::loadedScenes())
+        for (GameObject* root : scene->rootObjects())
+            for (DeadDuck* d : root->GetComponentsInChildren<DeadDuck>()) out += givenUp(d->gameObject()) ? 0 : 1;
+    return out;
+}
+
+void Dog_DuckFinder::Hurry() {
+    if (hurried_) return;
+    hurried_ = true;
+    if (auto* agent = gameObject()->GetComponent<NavMeshAgent>()) agent->SetSpeed(agent->speed() * kHurry);
 }
 
 bool Dog_DuckFinder::givenUp(const GameObject* bird) const {
@@ -138,7 +158,14 @@ void Dog_DuckFinder::skipTarget() {
 GameObject* Dog_DuckFinder::hunterObject() const {
     if (hunter) return hunter.get();
     GameManager* gm = GameManager::Instance.get();
-    return gm ? gm->Player.get() : nullptr;
+    if (!gm) return nullptr;
+    GameObject* player = gm->Player.get();
+    if (player && player->activeInHierarchy()) return player;
+    // During a cut-scene the birds go to the hunter's figure in it.
+    CutSceneScript* scene = gm->CurrentCutSceneScript.get();
+    if (scene && scene->PlayerAnimator && scene->gameObject()->activeInHierarchy())
+        return scene->PlayerAnimator->gameObject();
+    return player;
 }
 
 void Dog_DuckFinder::bring() {
@@ -148,7 +175,7 @@ void Dog_DuckFinder::bring() {
         return;
     }
     GameObject* h = hunterObject();
-    if (!h || !h->activeInHierarchy()) return;  // in a car or a cut-scene: the dog waits with the bird
+    if (!h || !h->activeInHierarchy()) return;  // the hunter in a car: the dog waits with the bird
     const Vector3 to = h->transform().position();
     if (Flat(to, transform().position()) < kHandOverReach && !swimming_) {
         layDown();

@@ -24,8 +24,10 @@ public:
     static constexpr float kWadeDepth = 0.4f;      // water the dog walks through; deeper it swims
     static constexpr float kSwimDepth = 0.45f;     // the swimming dog's feet below the surface
     static constexpr float kReplanSeconds = 0.5f;  // how often a moving body or hunter is looked for again
+    static constexpr float kHurry = 1.5f;          // the pace, against its own, once the hunt is won
 
-    // Who the birds are brought to; the level controller's player when unset.
+    // Who the birds are brought to; when unset, the level controller's player, or in a cut-scene
+    // the hunter's figure in it.
     Handle<GameObject> hunter;
 
     // Chooses the nearest dead bird, the first found on a tie, and sets the agent's destination to
@@ -37,9 +39,15 @@ public:
     GameObject* carried() const { return state_ == Dog_State::Bringing ? newTarget.get() : nullptr; }
     int delivered() const { return delivered_; }
     bool swimming() const { return swimming_; }
+    // Birds still to bring in: the one in its mouth and those lying out there it has not given up
+    // on (falling ones included).
+    int birdsOut() const;
+    // Runs the rest of the way at kHurry times its pace; once.
+    void Hurry();
     // Metres the body rides above the agent's feet while swimming; 0 on land.
     float lift() const { return lift_; }
 
+    void Awake() override;
     void Start() override { FindNearestDuck(); }
     void Update() override;
     void LateUpdate() override;
@@ -74,6 +82,7 @@ private:
     int delivered_ = 0;
     int waterContacts_ = 0;
     bool swimming_ = false;
+    bool hurried_ = false;
     float lift_ = 0;
 };
 

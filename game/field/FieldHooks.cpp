@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/field/BottleSpawner.h"
 #include "game/field/DeerCustomAi_Script.h"
+#include "game/field/Dog_DuckFinder.h"
 #include "game/field/DuckHealthDamge.h"
 #include "game/field/HitZones.h"
 #include "game/field/Hit_Body.h"
@@ -66,6 +67,17 @@ void FieldHooks::InstallLevelHooks() {
         spawner->spawnObject();
         return true;
     };
+    GameManager::hooks.retrieverBirdsOut = [] {
+        GameManager* gm = GameManager::Instance.get();
+        GameObject* dog = gm ? gm->Dog.get() : nullptr;
+        auto* finder = dog && dog->activeInHierarchy() ? dog->GetComponent<Dog_DuckFinder>() : nullptr;
+        return finder ? finder->birdsOut() : 0;
+    };
+    GameManager::hooks.hurryRetriever = [] {
+        GameManager* gm = GameManager::Instance.get();
+        GameObject* dog = gm ? gm->Dog.get() : nullptr;
+        if (auto* finder = dog ? dog->GetComponent<Dog_DuckFinder>() : nullptr) finder->Hurry();
+    };
     DeerHuntingLevelScript::setInitDestination = [](GameObject& deer, Vector3 destination) {
         if (auto* ai = deer.GetComponent<DeerCustomAi_Script>()) ai->Init_Destination = destination;
     };
@@ -74,6 +86,8 @@ void FieldHooks::InstallLevelHooks() {
 void FieldHooks::ClearLevelHooks() {
     GameManager::hooks.scareDeer = nullptr;
     GameManager::hooks.spawnNextBottle = nullptr;
+    GameManager::hooks.retrieverBirdsOut = nullptr;
+    GameManager::hooks.hurryRetriever = nullptr;
     DeerHuntingLevelScript::setInitDestination = nullptr;
 }
 

@@ -20,7 +20,7 @@ public:
     Quaternion xQuaternion, yQuaternion;
     float inputY = 0;           // pitch with recoil, degrees
     float horizontalDelta = 0;  // yaw change this frame, degrees
-    float smoothSpeed = 0.35f;
+    float smoothSpeed = 0.35f;  // share of the way to the aim taken per 1/60 s, (0, 1]
     Quaternion originalRotation;
     Transform* myTransform = nullptr;  // this camera's own transform, taken at start
     bool invertVerticalLook = false;

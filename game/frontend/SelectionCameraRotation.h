@@ -11,7 +11,7 @@ class SelectionCameraRotation : public Component {
 
 public:
     Handle<GameObject> GunRootPos;  // the pivot, at the displayed weapon
-    float cameraRotateSpeed = 5;
+    float cameraRotateSpeed = 5;    // degrees of orbit a frame at a full swipe; idle, 2 % of it
 
     // What the fingers did this frame, as the swipe area saw it.
     struct Fingers {

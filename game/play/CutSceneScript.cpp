@@ -1,6 +1,7 @@
 #include "game/play/CutSceneScript.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Wiring.h"
 #include "game/play/CutSceneVoice.h"
 #include "game/play/CutScene_Manager.h"
 #include "game/play/GameManager.h"
@@ -20,7 +21,8 @@ void trigger(const Handle<Animator>& animator, std::string_view name) {
 
 void CutSceneScript::Awake() {
     TimelinePlayer* track = gameObject()->GetComponent<TimelinePlayer>();
-    if (!track) return;
+    // Without its track no step runs, and the cut-scene never gives the player back.
+    if (!Wiring::Require(*this, track != nullptr, "a TimelinePlayer beside it to play its track")) return;
     track->BindStep("ShowPlayerText", [this] { ShowPlayerText(); });
     track->BindStep("ShowFatherText", [this] { ShowFatherText(); });
     track->BindStep("ExcitedPlayerText", [this] { ExcitedPlayerText(); });
@@ -37,6 +39,11 @@ void CutSceneScript::Awake() {
 void CutSceneScript::OnEnable() {
     if (GameManager* gm = GameManager::Instance.get()) gm->CurrentCutSceneScript = this;
     if (UI_MangerGamePlay* ui = UI_MangerGamePlay::Instance.get()) SetActive(ui->CutSceneCanvas, true);
+    // The level's dog, still out fetching, plays itself: no second dog beside it.
+    if (GameManager* gm = GameManager::Instance.get(); gm && DogAnimator) {
+        const bool dogOut = gm->Dog && gm->Dog->activeInHierarchy();
+        DogAnimator->gameObject()->SetActive(!dogOut);
+    }
 }
 
 CutScene_Manager* CutSceneScript::manager() const { return Manager ? Manager.get() : CutScene_Manager::Instance.get(); }

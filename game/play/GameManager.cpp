@@ -333,6 +333,7 @@ void GameManager::EnemyKilled() {
 
     if (EnemiesKilledCounter >= CurrentLevel.Target && !completed) {
         completed = true;
+        if (hooks.hurryRetriever) hooks.hurryRetriever();
         if (CurrentLevel.closingCutScene) StartRoutine(completeCutscenAfter(kTargetToEndSeconds));
         else
             StartRoutine(LevelComplete(kTargetToEndSeconds));
@@ -343,8 +344,15 @@ void GameManager::EnemyKilled() {
 
 Routine GameManager::completeCutscenAfter(float delay) {
     co_await WaitForSeconds(delay);
+    // The closing scene takes the dog's place beside the hunter: it brings in what it can first, and
+    // goes on with the rest during the scene.
+    const float until = Time::time() + kRetrieverWaitSeconds;
+    co_await WaitUntil([&until] { return RetrieverBirdsOut() == 0 || Time::time() >= until; });
+    if (failed || LevelCompleted) co_return;
     CompleteCutscen();
 }
+
+int GameManager::RetrieverBirdsOut() { return hooks.retrieverBirdsOut ? hooks.retrieverBirdsOut() : 0; }
 
 AudioClipPtr GameManager::pick(const std::vector<AudioClipPtr>& clips) {
     if (clips.empty()) return nullptr;
@@ -515,7 +523,8 @@ void GameManager::CompleteCutscen() {
     SetActive(PlayerRoot, false);
     if (UI_MangerGamePlay* ui = hud()) ui->DisableAllCanvas();
     SetActive(father, false);
-    SetActive(Dog, false);
+    // A dog still bringing in birds stays at it; the scene's own dog stands aside for it.
+    if (RetrieverBirdsOut() == 0) SetActive(Dog, false);
     SetActive(CutScenes[index], true);
 }
 

@@ -92,17 +92,24 @@ public:
     // True when the current level is a Duck Hunting one played without the bird caller.
     bool HasNoCaller() const;
 
-    // Calls into the field's deer and bottles, which sit above this library. Installed by the
+    // Calls into the field's deer, bottles and dog, which sit above this library. Installed by the
     // field's FieldHooks alone; each may be empty, and an empty one is skipped.
     struct Hooks {
         std::function<void(GameObject& deer)> scareDeer;  // the deer's Scare
         std::function<bool()> spawnNextBottle;            // false when the scene has no spawner
+        // The dog: birds it has still to bring in; and, once the target is reached, it goes at a run.
+        std::function<int()> retrieverBirdsOut;
+        std::function<void()> hurryRetriever;
     };
     static inline Hooks hooks;
 
     // Slots of the player's weapon set: slot s holds weapon index s - 1; 0..10.
     static constexpr int kWeaponSlots = 11;
     static constexpr float kTargetToEndSeconds = 3;
+    // After kTargetToEndSeconds a closing scene waits at most this many game seconds more for the dog
+    // to bring in the last birds; what is left it brings during the scene.
+    static constexpr float kRetrieverWaitSeconds = 20;
+    static int RetrieverBirdsOut();
     static constexpr float kLookCameraSeconds = 3;
     // Game seconds from the last round fired to the failure, so a bird it brought down still counts.
     static constexpr float kOutOfAmmunitionSeconds = 3;

@@ -9,8 +9,8 @@ class Pulse : public Component {
     RW_COMPONENT(Pulse)
 
 public:
-    float amount = 0.08f;
-    float period = 1.2f;  // seconds, > 0
+    float amount = 0.08f;  // scale added at the top of a beat, >= 0 (0.08: 8 % larger)
+    float period = 1.2f;   // seconds, > 0
 
     void OnEnable() override;
     void Update() override;

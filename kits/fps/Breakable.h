@@ -13,15 +13,14 @@
 
 namespace rw {
 
-
 class Breakable : public Component {
     RW_COMPONENT(Breakable)
 
 public:
-    float hitPoints = 150;
-    Handle<ParticleSystem> breakEffect;  // may be null
-    Handle<AudioSource> audioSource;     // null: the object's own, if any
-    AudioClipPtr breakSound;             // null: the source's clip
+    float hitPoints = 150;                       // damage it takes before it breaks (weapon damage units), > 0
+    Handle<ParticleSystem> breakEffect;          // may be null
+    Handle<AudioSource> audioSource;             // null: the object's own, if any
+    AudioClipPtr breakSound;                     // null: the source's clip
     std::vector<std::function<void()>> onBreak;  // run once, in order, when it breaks
 
     // Damage in hit points (>= 0). Returns true when this hit broke it.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Wiring.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "kits/fps/FpsInput.h"
@@ -17,9 +18,12 @@ constexpr float kSkin = 0.02f;
 
 }  // namespace
 
-void FpsWalker::Start() {
+void FpsWalker::Awake() {
     capsule_ = gameObject()->GetComponent<CapsuleCollider>();
-    if (!capsule_) Log::Warning("FpsWalker on " + gameObject()->path() + " has no CapsuleCollider; it will not move");
+    Wiring::Require(*this, capsule_.get() != nullptr, "a CapsuleCollider beside it to move in");
+}
+
+void FpsWalker::Start() {
     // Ground and walls built in the same frame must be in the world before the first step moves us.
     Physics::SyncTransforms();
 }

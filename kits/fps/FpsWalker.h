@@ -21,19 +21,19 @@ class FpsWalker : public Component {
 public:
     Handle<FpsInput> input;
     Handle<GameObject> view;
-    float walkSpeed = 4;
-    float sprintSpeed = 7;  // forward only
-    float crouchSpeed = 2;
-    float jumpSpeed = 5;       // upward speed at take-off
-    float gravity = 20;        // m/s^2 while airborne (snappier than 9.81 for a walker)
-    float slopeLimit = 45;     // steepest walkable ground, degrees
-    float stepDown = 0.3f;     // how far it follows ground that drops away while walking
-    float stepUp = 0.05f;      // how high a stride on the ground clears what the feet touch
-    float standHeight = 1.8f;  // capsule height standing and crouched
-    float crouchHeight = 1.0f;
-    float eyeStand = 1.6f;  // camera height above the feet, standing and crouched
-    float eyeCrouch = 0.9f;
-    float wadeDepth = 0.6f;  // deepest water it walks into
+    float walkSpeed = 4;        // metres per second, >= 0
+    float sprintSpeed = 7;      // metres per second, forward only
+    float crouchSpeed = 2;      // metres per second, >= 0
+    float jumpSpeed = 5;        // metres per second upward at take-off
+    float gravity = 20;         // m/s^2 while airborne (snappier than 9.81 for a walker)
+    float slopeLimit = 45;      // steepest walkable ground, degrees
+    float stepDown = 0.3f;      // metres: how far it follows ground that drops away while walking
+    float stepUp = 0.05f;       // metres: how high a stride on the ground clears what the feet touch
+    float standHeight = 1.8f;   // metres, capsule height standing, > crouchHeight
+    float crouchHeight = 1.0f;  // metres, capsule height crouched, > 0
+    float eyeStand = 1.6f;      // metres, camera height above the feet standing
+    float eyeCrouch = 0.9f;     // metres, camera height above the feet crouched
+    float wadeDepth = 0.6f;     // metres: deepest water it walks into
     uint32_t collideMask = 0xFFFFFFFFu;
 
     bool isGrounded() const { return grounded_; }
@@ -42,6 +42,7 @@ public:
     // Drops all motion (after a teleport).
     void Stop() { velocity_ = {}; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

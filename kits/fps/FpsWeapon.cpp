@@ -166,6 +166,7 @@ bool FpsWeapon::Reload() {
     if (reloading_ || bulletsLeft >= bulletsPerMag || ammo <= 0 || !isActiveAndEnabled()) return false;
     ZoomOut();
     reloading_ = true;
+    reloadStartedAt_ = Time::time();
     play(reloadSound);
     StartRoutine(reloadRoutine());
     return true;

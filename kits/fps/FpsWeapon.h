@@ -33,21 +33,21 @@ public:
         int hits = 0;  // rays that struck a collider
     };
 
-    int weaponNumber = 0;       // the slot it sits in; set by the weapon set
-    int catalogueIndex = -1;    // its catalogue record, -1 when built by hand
-    std::string name;           // its catalogue name; "" when built by hand
-    int damage = 100;           // per ray that strikes, at the muzzle
-    float meleeDamage = 50;     // while a melee attack is active
-    float fireRate = 0.5f;      // seconds between shots, > 0
-    int projectileCount = 1;    // rays per shot, >= 1
-    float spread = 0;           // degrees, cone half-angle
-    float choke = 0;            // percent in a 76 cm circle at 36.6 m; 0: the even cone
-    float halfDamageRange = 0;  // metres; 0: the damage does not fall with distance
-    float range = 300;          // metres
-    int bulletsPerMag = 5;      // >= 1
-    int bulletsLeft = 5;        // in the magazine
-    int ammo = 20;              // spare rounds
-    float reloadTime = 1.5f;
+    int weaponNumber = 0;          // the slot it sits in; set by the weapon set
+    int catalogueIndex = -1;       // its catalogue record, -1 when built by hand
+    std::string name;              // its catalogue name; "" when built by hand
+    int damage = 100;              // per ray that strikes, at the muzzle
+    float meleeDamage = 50;        // while a melee attack is active
+    float fireRate = 0.5f;         // seconds between shots, > 0
+    int projectileCount = 1;       // rays per shot, >= 1
+    float spread = 0;              // degrees, cone half-angle
+    float choke = 0;               // percent in a 76 cm circle at 36.6 m; 0: the even cone
+    float halfDamageRange = 0;     // metres; 0: the damage does not fall with distance
+    float range = 300;             // metres
+    int bulletsPerMag = 5;         // >= 1
+    int bulletsLeft = 5;           // in the magazine
+    int ammo = 20;                 // spare rounds
+    float reloadTime = 1.5f;       // seconds of game time, >= 0
     float zoomFov = 30;            // degrees, > 0
     float zoomSensitivity = 0.5f;  // factor on the look sensitivity while zoomed, (0, 1]
     bool sniper = false;
@@ -83,6 +83,8 @@ public:
     // Starts a reload; false when full, out of spare rounds or already reloading.
     bool Reload();
     bool isReloading() const { return reloading_; }
+    // Time::time() the last reload started, -1 before the first: the view's arms follow it.
+    float reloadStartedAt() const { return reloadStartedAt_; }
     // Time::time() of the last shot fired, -1 before the first: the view's flash and kick follow it.
     float lastShotAt() const { return lastShotAt_; }
     // True once drawn (the draw takes the set's draw time after the weapon becomes active).
@@ -119,6 +121,7 @@ private:
     float readyAt_ = 0;
     float nextShotAt_ = 0;
     float lastShotAt_ = -1;
+    float reloadStartedAt_ = -1;
     float meleeUntil_ = -1;
 };
 

@@ -36,10 +36,10 @@ public:
     Handle<FpsPlayer> player;    // no input is read while it reports a restart
     Handle<GameObject> view;     // the camera: rays start at its position along its forward
     std::string ownedKeyPrefix;  // empty: ownership stays as built
-    int firstStoredSlot = 3;
-    int startSlot = 1;          // 0..10; out of range counts as not owned
-    float holsterTime = 0.25f;  // seconds of game time
-    float drawTime = 0.35f;
+    int firstStoredSlot = 3;     // 0..11; slots from here up read their ownership from the store
+    int startSlot = 1;           // 0..10; out of range counts as not owned
+    float holsterTime = 0.25f;   // seconds of game time, >= 0
+    float drawTime = 0.35f;      // seconds of game time, >= 0
 
     std::function<void()> onScare;
     std::function<void(const RaycastHit&, FpsWeapon&)> onHit;

@@ -22,7 +22,7 @@ public:
     WaypointMover(const WaypointMover& other);
 
     Handle<WaypointPath> path;
-    float speed = 5;
+    float speed = 5;  // metres per second along the path; a negative one stands still
     bool loop = false;
 
     void SetPath(Handle<WaypointPath> p) { path = std::move(p); }

@@ -582,15 +582,18 @@ void Renderer::drawHeld(const Frame& f) {
     glClear(GL_DEPTH_BUFFER_BIT);
     const Mat4 near = Mat4::Perspective(ViewModel::kFieldOfView, f.aspect, 0.02f, 10.0f) * f.view;
     useLit(g.mesh, f, near);
-    const SceneBatcher::Instance slots[3] = {held->at, held->at, held->at};
+    std::vector<SceneBatcher::Instance> slots;
+    for (const auto& part : held->parts) slots.push_back(part.at);
     glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof slots, slots, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(slots.size() * sizeof(SceneBatcher::Instance)), slots.data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_CULL_FACE);
     size_t slot = 0;
-    for (const auto& mesh : {held->weapon, held->hands, held->flash}) {
-        if (!mesh) continue;
-        GpuMesh& m = g.meshFor(mesh);
-        bindInstances(m.vao, slot++);
+    for (const auto& part : held->parts) {
+        const size_t at = slot++;
+        if (!part.mesh) continue;
+        GpuMesh& m = g.meshFor(part.mesh);
+        bindInstances(m.vao, at);
         glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, 1);
         ++drawCalls_;
         triangles_ += m.count / 3;

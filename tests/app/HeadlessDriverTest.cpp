@@ -121,6 +121,40 @@ INSTANTIATE_TEST_SUITE_P(
                     // Paused: real seconds count, so the driver moves on while game time stands still.
                     SecondsCase{0, "2", 120, "ok 0 2 0"}));
 
+// Switches its target on once the game time reaches `at`.
+class SwitchOnAt : public Component {
+    RW_COMPONENT(SwitchOnAt)
+public:
+    float at = 0;
+    Handle<GameObject> target;
+    void Update() override {
+        if (Time::time() >= at && target) target->SetActive(true);
+    }
+};
+
+TEST_F(HeadlessDriverTest, UntilPlaysOnUntilTheObjectIsOnAndRepliesTheSecondsItTook) {
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->SetActive(false);
+    auto* timer = GameObject::Create("Timer")->AddComponent<SwitchOnAt>();
+    timer->at = 1.49f;
+    timer->target = lamp;
+    GameObject::Create("Dark")->SetActive(false);
+
+    const std::string reply = Reply("until Lamp 5");
+    ASSERT_EQ(reply.rfind("ok ", 0), 0u) << reply;
+    EXPECT_NEAR(std::stof(reply.substr(3)), 1.5f, 0.02f);
+    EXPECT_EQ(Time::frameCount(), 90);
+    EXPECT_EQ(Reply("until Lamp"), "ok 0");
+    EXPECT_EQ(Time::frameCount(), 90);
+
+    EXPECT_EQ(Reply("until Dark 0.5"), "error: until: Dark was not on after 0.5 s");
+    EXPECT_EQ(Time::frameCount(), 120);
+    EXPECT_EQ(Reply("until Nowhere"), "error: no object Nowhere");
+    EXPECT_EQ(Reply("until"), "error: usage: until NAME|PATH [MAX_SECONDS]");
+    EXPECT_EQ(Reply("until Lamp soon"), "error: usage: until NAME|PATH [MAX_SECONDS]");
+    EXPECT_EQ(Time::frameCount(), 120);
+}
+
 TEST_F(HeadlessDriverTest, ClockSetsOrShiftsTheDeviceTimeTheGameSees) {
     DeviceClock::Freeze(*DateTime::Parse("2026-12-25T03:00:00+01:00"));
     EXPECT_EQ(Reply("clock"), "ok 2026-12-25T03:00:00.0000000+01:00");

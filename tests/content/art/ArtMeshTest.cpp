@@ -321,5 +321,27 @@ TEST(ArtMesh, PeopleHaveFacesThatTalk) {
     }
 }
 
+// The gun drawn in parts (its frame and the part worked by hand) and the hands one by one add up to
+// the whole, each part closed.
+TEST(ArtMesh, TheWeaponAndHandsInPartsMakeTheWhole) {
+    for (int i = 0; i < WeaponArt::kCount; ++i) {
+        const std::string n = std::to_string(i);
+        auto whole = FigureArt::Get("Weapon" + n), frame = FigureArt::Get("WeaponFrame" + n);
+        auto part = FigureArt::Get("WeaponAction" + n);
+        ASSERT_TRUE(whole && frame) << i;
+        ExpectSound(*frame, "WeaponFrame" + n);
+        if (part) ExpectSound(*part, "WeaponAction" + n);
+        EXPECT_EQ(frame->indices.size() + (part ? part->indices.size() : 0), whole->indices.size()) << i;
+        auto hands = FigureArt::Get("Hands" + n), grip = FigureArt::Get("HandsGrip" + n),
+             support = FigureArt::Get("HandsSupport" + n);
+        ASSERT_TRUE(grip && support) << i;
+        EXPECT_EQ(grip->indices.size() + support->indices.size(), hands->indices.size()) << i;
+        auto shell = FigureArt::Get("Shell" + n);
+        ASSERT_TRUE(shell) << i;
+        ExpectSound(*shell, "Shell" + n);
+        EXPECT_LT(shell->boundsMax.z - shell->boundsMin.z, 0.08f) << "a case in the hand's size";
+    }
+}
+
 }  // namespace
 }  // namespace rw

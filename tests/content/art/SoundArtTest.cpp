@@ -39,6 +39,23 @@ TEST(SoundArt, WeaponClassesHaveTheirOwnShots) {
     EXPECT_NE(SoundArt::Shot(3), SoundArt::Shot(4));
 }
 
+// Each weapon's reload is its own: the actions differ in the timing of their parts, so no two
+// clips are alike, and the heavier sniper actions take longer than the pistol's.
+TEST(SoundArt, EachWeaponHasItsOwnReload) {
+    for (int a = 0; a < 10; ++a) {
+        AudioClipPtr ra = SoundArt::WeaponReload(a);
+        ASSERT_TRUE(ra) << a;
+        EXPECT_EQ(ra->name(), "Reload" + std::to_string(a));
+        for (int b = a + 1; b < 10; ++b) {
+            AudioClipPtr rb = SoundArt::WeaponReload(b);
+            const bool sameLength = ra->frames() == rb->frames();
+            EXPECT_FALSE(sameLength && ra->samples() == rb->samples()) << a << " and " << b;
+        }
+    }
+    EXPECT_GT(SoundArt::WeaponReload(9)->length(), SoundArt::WeaponReload(0)->length() + 1.0f);
+    EXPECT_EQ(SoundArt::Get("Reload10"), nullptr);
+}
+
 float LoudnessOf(const char* name) {
     AudioClipPtr c = SoundArt::Get(name);
     return Mix::LoudnessDb(c->samples(), c->sampleRate());
@@ -53,7 +70,9 @@ TEST(SoundArt, ClipsSitAtTheirRowOfTheMixTable) {
         {Mix::Bus::Weapons, {"Shot0", "Shot3", "Shot6", "Shot9", "ShotShotgun", "ShotRifle", "ShotSniper"}},
         {Mix::Bus::Voices, {"NiceShot", "GreatShot", "Missed", "TryAgain"}},
         {Mix::Bus::Music, {"MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"}},
-        {Mix::Bus::World, {"Quack", "Deer", "Dog", "Splash"}},
+        {Mix::Bus::World, {"Quack",     "Deer",    "Dog",      "Splash",  "Wings",   "Landing", "DeerStep",
+                           "DeerSnort", "Paddle",  "DogShake", "Reload0", "Reload1", "Reload2", "Reload3",
+                           "Reload4",   "Reload5", "Reload6",  "Reload7", "Reload8", "Reload9"}},
         {Mix::Bus::Interface, {"Click", "Reward", "Complete", "Failed"}},
     };
     for (const Row& row : rows)

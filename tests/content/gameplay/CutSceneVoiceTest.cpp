@@ -32,8 +32,8 @@ protected:
         gm->EnemiesKilledCounter = 4;
         ShootABird();
         device_.AttachToFrames();
-        device_.StartCapture(20);
-        Seconds(3.1f);
+        device_.StartCapture(20 + GameManager::kRetrieverWaitSeconds);
+        ASSERT_GE(UntilClosingScene(), 0);
         ASSERT_TRUE(Active(gm->CutScenes[6]));
         start_ = Heard();
     }

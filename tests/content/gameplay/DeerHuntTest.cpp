@@ -4,6 +4,7 @@
 
 #include "engine/visual/Camera.h"
 
+#include "content/gameplay/DeerSounds.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/ShotPlacement.h"
@@ -140,6 +141,43 @@ TEST_F(DeerHunt, TheFinishersCamerasAimFollowTheBulletAndFrameTheFallFromOutside
     EXPECT_EQ(cam->gameObject()->parent(), gm->LookCamera.get());
     EXPECT_GT(Vector3::Distance(cam->transform().position(), deer), 2.5f);  // outside the body
     EXPECT_LT(offAxis(*cam, deer + Vector3{0, 0.5f, 0}), 15.0f);
+}
+
+// Each deer's hooves sound once a stride as it goes, and a scared deer blows its alarm once as it
+// turns to flee; on its way back to the water it goes quietly.
+TEST_F(DeerHunt, DeerStepAsTheyGoAndSnortOnceWhenAShotScaresThem) {
+    StartDeerLevel();
+    Run("click ObjectiveOk");
+    std::vector<DeerCustomAi_Script*> deer = LiveDeer();
+    ASSERT_FALSE(deer.empty());
+    std::vector<Vector3> from;
+    for (auto* d : deer) from.push_back(d->transform().position());
+    std::vector<float> path(deer.size(), 0.0f);
+    for (int f = 0; f < 180; ++f) {
+        Runtime::Frame();
+        for (size_t i = 0; i < deer.size(); ++i) {
+            Vector3 step = deer[i]->transform().position() - from[i];
+            step.y = 0;
+            path[i] += step.magnitude();
+            from[i] = deer[i]->transform().position();
+        }
+    }
+    for (size_t i = 0; i < deer.size(); ++i) {
+        auto* sounds = deer[i]->gameObject()->GetComponent<DeerSounds>();
+        ASSERT_NE(sounds, nullptr);
+        ASSERT_GT(path[i], 3.0f) << "the deer never went anywhere";
+        EXPECT_GE(sounds->steps(), static_cast<int>(path[i] / DeerSounds::kRunStride) - 1) << i;
+        EXPECT_LE(sounds->steps(), static_cast<int>(path[i] / DeerSounds::kWalkStride) + 1) << i;
+        EXPECT_EQ(sounds->alarms(), 0);
+    }
+    EXPECT_GT(Played("DeerStep"), 0);
+    EXPECT_EQ(Played("DeerSnort"), 0);
+    const Vector3 sky = gm->Player->transform().position() + Vector3{0, 80, 20};
+    AimAndFire([sky] { return sky; });
+    Seconds(1);
+    EXPECT_EQ(Played("DeerSnort"), static_cast<int>(deer.size()));
+    Seconds(deer.front()->ComingBackForWaterDelay + 1);
+    for (auto* d : deer) EXPECT_EQ(d->gameObject()->GetComponent<DeerSounds>()->alarms(), 1);
 }
 
 TEST_F(DeerHunt, DeerFleeAtAShotAndComeBackToDrinkAfterTheirDelay) {

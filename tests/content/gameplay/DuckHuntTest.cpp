@@ -2,12 +2,16 @@
 // the reward, the caller, the scares, misses, the dog and the failure zone.
 #include "GamePlayTest.h"
 
+#include "content/gameplay/DogSounds.h"
+#include "content/gameplay/FlightSounds.h"
 #include "content/gameplay/GamePlayScene.h"
+#include "game/play/CutSceneScript.h"
 #include "game/play/CutSceneSlot.h"
 #include "content/player/PlayerControlsLayout.h"
 #include "game/field/DeadDuck.h"
 #include "game/field/Dog_DuckFinder.h"
 #include "game/progress/PrefKey.h"
+#include "kits/flock/FlockMember.h"
 #include "kits/flock/LandingSpotController.h"
 
 namespace rw::test {
@@ -46,11 +50,12 @@ TEST_F(DuckHunt, HuntedToItsTargetTheLevelPlaysItsClosingSceneThenCompletesAndPa
     EXPECT_EQ(badgesShown, 2);
     EXPECT_EQ(Prefs::GetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::ShootDown50Birds), 0), 5);
 
-    // The closing cut-scene starts 3 s after the target, and the level completes when it ends.
+    // The closing cut-scene starts 3 s after the target at the soonest (later while the dog brings in
+    // the last birds), and the level completes when it ends.
     GameObject* scene = gm->CutScenes[CutSceneSlot::DuckLevelEnd].get();
     Seconds(2.9f);
     EXPECT_FALSE(scene->activeInHierarchy());
-    Seconds(0.2f);
+    ASSERT_GE(UntilClosingScene(), 0);
     EXPECT_TRUE(scene->activeInHierarchy());
     EXPECT_EQ(Run("active CutSceneCanvas"), "true");
     EXPECT_EQ(Run("active PlayerRoot"), "false");
@@ -70,7 +75,7 @@ TEST_F(DuckHunt, SkipEndsTheClosingSceneOnceASecondAfterTheFirstPress) {
     StartDuckLevel();
     gm->EnemiesKilledCounter = 4;  // the last duck of the target is the one that matters here
     ShootABird();
-    Seconds(3.1f);
+    ASSERT_GE(UntilClosingScene(), 0);
     ASSERT_EQ(Run("active CutSceneCanvas"), "true");
     Run("click SkipBtn");
     Seconds(0.5f);
@@ -207,43 +212,150 @@ TEST_F(DuckHunt, TheFreeWeaponsDropADuckWithAHitAndGetSeveralShotsBeforeTheFlock
     }
 }
 
-TEST_F(DuckHunt, TheDogBringsInEveryBirdShotDownAndNeverStandsUnderTheWater) {
-    StartDuckLevel();
-    auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();
-    Transform* body = gm->Dog->transform().Find("Model");
-    ASSERT_NE(body, nullptr);
-    // The lake's surface is at 0: a swimming dog rides with its feet at most this far below it.
-    const float lowest = -Dog_DuckFinder::kSwimDepth - 0.05f;
+// The dog at work in Duck Hunting level 0: the birds shot, where its body rode, and whether it swam.
+class DogAtWork : public DuckHunt {
+protected:
+    void SetUp() override {
+        DuckHunt::SetUp();
+        StartDuckLevel();
+        dog = gm->Dog->GetComponent<Dog_DuckFinder>();
+        body = gm->Dog->transform().Find("Model");
+        scene = gm->CutScenes[CutSceneSlot::DuckLevelEnd].get();
+    }
+    // One frame of watching, then whether `done` holds; at most `seconds`.
+    float Watch(const std::function<bool()>& done, float seconds) {
+        return Until(
+            [&] {
+                deepest = std::min(deepest, body->position().y);
+                swam = swam || dog->lift() > 0;
+                return done();
+            },
+            seconds);
+    }
+    void Shoot() {
+        const std::vector<GameObject*> before = LiveBirds();
+        ShootABird();
+        for (GameObject* b : before)
+            if (b->GetComponent<DuckHealthDamge>()->IsDead()) shot.emplace_back(b);
+    }
+    static int Lying() {
+        int out = 0;
+        for (Scene* s : SceneManager::loadedScenes())
+            for (GameObject* r : s->rootObjects())
+                out += static_cast<int>(r->GetComponentsInChildren<DeadDuck>().size());
+        return out;
+    }
+    static float Flat(Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); }
+    // Every bird shot is in, laid down within reach of `hunter`, and the dog never went under.
+    void ExpectAllBroughtTo(const GameObject& hunter) {
+        EXPECT_EQ(dog->delivered(), static_cast<int>(shot.size()));
+        EXPECT_EQ(dog->birdsOut(), 0);
+        EXPECT_EQ(Lying(), 0) << "a bird is left lying out there";
+        for (const Handle<GameObject>& b : shot) {
+            ASSERT_TRUE(b) << "a shot bird is gone";
+            EXPECT_LT(Flat(b->transform().position(), hunter.transform().position()),
+                      Dog_DuckFinder::kHandOverReach + 1)
+                << b->name();
+        }
+        // The lake's surface is at 0: a swimming dog rides with its feet at most this far below it.
+        EXPECT_GE(deepest, -Dog_DuckFinder::kSwimDepth - 0.05f) << "the dog went under the water";
+        EXPECT_TRUE(swam) << "no bird lay out on the water";
+    }
+
+    Dog_DuckFinder* dog = nullptr;
+    Transform* body = nullptr;
+    GameObject* scene = nullptr;
+    std::vector<Handle<GameObject>> shot;
     float deepest = 0;
     bool swam = false;
-    auto watch = [&] {
-        deepest = std::min(deepest, body->position().y);
-        swam = swam || dog->lift() > 0;
-    };
-    // Every bird of the level but the one that ends it (the closing scene takes the dog then), shot
-    // one after another while the dog is out.
-    const int birds = gm->CurrentLevel.Target - 1;
-    for (int k = 0; k < birds; ++k) {
-        ShootABird();
-        ASSERT_GE(Until([&] { return watch(), false; }, 1.5f), -1);
+};
+
+TEST_F(DogAtWork, EveryBirdTheLastTwoIncludedIsLaidBesideTheHunterBeforeTheClosingSceneTakesOver) {
+    const int birds = gm->CurrentLevel.Target;
+    // A bird at a time, the dog back before the next; the last two in a row, the last ending the level.
+    for (int k = 0; k < birds - 2; ++k) {
+        Shoot();
+        ASSERT_GE(Watch([&] { return dog->birdsOut() == 0 && dog->delivered() == k + 1; }, 40), 0)
+            << "bird " << k + 1 << " was never brought in";
     }
+    Shoot();
+    Shoot();
+    ASSERT_EQ(static_cast<int>(shot.size()), birds);
+    EXPECT_EQ(dog->birdsOut(), 2);
+    ASSERT_GE(Watch([&] { return scene->activeInHierarchy(); },
+                    GameManager::kTargetToEndSeconds + GameManager::kRetrieverWaitSeconds + 1),
+              0);
+    ExpectAllBroughtTo(*gm->Player);
+    EXPECT_EQ(dog->state(), Dog_State::Waiting);
+    EXPECT_FALSE(Active(gm->Dog)) << "the scene's own dog takes over";
+}
+
+TEST_F(DogAtWork, BirdsStillOutWhenTheSceneStartsAreBroughtToTheHuntersFigureDuringIt) {
+    const int birds = gm->CurrentLevel.Target;
+    for (int k = 0; k < birds; ++k) Shoot();
+    ASSERT_EQ(static_cast<int>(shot.size()), birds);
+    const float wait = Watch([&] { return scene->activeInHierarchy(); },
+                             GameManager::kTargetToEndSeconds + GameManager::kRetrieverWaitSeconds + 1);
+    ASSERT_GE(wait, 0);
+    ASSERT_GT(dog->birdsOut(), 0) << "the dog kept up with a hunter who shot five in a row";
+    // The level's dog plays on in the scene; the scene's own dog stands aside.
+    EXPECT_TRUE(Active(gm->Dog));
+    CutSceneScript* script = scene->GetComponent<CutSceneScript>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_FALSE(Active(script->DogAnimator->gameObject()));
+    ASSERT_GE(Watch([&] { return dog->birdsOut() == 0 && dog->state() == Dog_State::Waiting; }, 60), 0)
+        << "the dog brought in " << dog->delivered() << " of " << birds;
+    EXPECT_TRUE(scene->activeInHierarchy()) << "the scene was over before the dog was done";
+    ExpectAllBroughtTo(*script->PlayerAnimator->gameObject());
+}
+
+// Sent for a duck down on the lake the dog splashes in, is heard paddling while it swims, and shakes
+// the water off when it comes out.
+TEST_F(DuckHunt, TheDogSplashesInPaddlesAndShakesItselfDryAfterASwim) {
+    StartDuckLevel();
+    Tap(hud->BeepButton.get());
+    GameObject* target = nullptr;
     ASSERT_GE(Until(
                   [&] {
-                      watch();
-                      return dog->delivered() == birds && dog->state() == Dog_State::Waiting;
+                      for (GameObject* b : LiveBirds()) {
+                          auto* m = b->GetComponent<FlockMember>();
+                          if (m && m->state() == FlockMember::State::Landed &&
+                              FlightSounds::OnWater(b->transform().position()))
+                              target = b;
+                      }
+                      return target != nullptr;
                   },
-                  240),
+                  20),
               0)
-        << "the dog brought in " << dog->delivered() << " of " << birds;
-    int out = 0;
-    for (Scene* s : SceneManager::loadedScenes())
-        for (GameObject* r : s->rootObjects()) out += static_cast<int>(r->GetComponentsInChildren<DeadDuck>().size());
-    EXPECT_EQ(out, 0) << "a bird is left lying out there";
-    EXPECT_GE(deepest, lowest) << "the dog went under the water";
-    auto flat = [](Vector3 a, Vector3 b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); };
-    EXPECT_LT(flat(gm->Dog->transform().position(), gm->Player->transform().position()),
-              Dog_DuckFinder::kHandOverReach + 1);
-    RecordProperty("swam", swam ? "yes" : "no");
+        << "no duck came down on the water";
+    auto* health = target->GetComponent<DuckHealthDamge>();
+    for (int shot = 0; shot < 6 && !health->IsDead(); ++shot)
+        AimAndFire([target] { return target->transform().position(); });
+    ASSERT_TRUE(health->IsDead());
+    auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();
+    const int splashesBefore = Played("Splash");
+    bool was = dog->swimming();
+    int entries = 0, longExits = 0;
+    float swimSeconds = 0, swamFor = 0;
+    ASSERT_GE(Until(
+                  [&] {
+                      const bool now = dog->swimming();
+                      if (now) swimSeconds += 1.0f / 60, swamFor += 1.0f / 60;
+                      if (now && !was) entries++, swamFor = 0;
+                      if (!now && was && swamFor >= DogSounds::kShakeAfter) longExits++;
+                      was = now;
+                      return dog->delivered() >= 1;
+                  },
+                  60),
+              0)
+        << "the dog never brought the duck in";
+    ASSERT_GT(entries, 0) << "the dog never swam";
+    EXPECT_GE(Played("Splash") - splashesBefore, entries);
+    const int strokes = static_cast<int>(swimSeconds / DogSounds::kStrokeEvery);
+    EXPECT_GE(Played("Paddle"), strokes - entries);
+    EXPECT_LE(Played("Paddle"), strokes + entries);
+    EXPECT_EQ(Played("DogShake"), longExits);
+    EXPECT_GT(longExits, 0);
 }
 
 TEST_F(DuckHunt, WalkingIntoTheLakeFailsTheLevelOnceAndWritesNothing) {

@@ -110,6 +110,15 @@ protected:
         return -1;
     }
 
+    // Frames until the level's closing cut-scene is up: no sooner than kTargetToEndSeconds after the
+    // target, later while the dog brings in the last birds. The seconds it took, or -1.
+    float UntilClosingScene() const {
+        const size_t slot = gm->CurrentLevel.closingCutScene ? static_cast<size_t>(*gm->CurrentLevel.closingCutScene)
+                                                             : gm->CutScenes.size();
+        return Until([&] { return slot < gm->CutScenes.size() && Active(gm->CutScenes[slot]); },
+                     GameManager::kTargetToEndSeconds + GameManager::kRetrieverWaitSeconds + 1);
+    }
+
     // Mutes the environment's bed of ambience, for a test that listens to one sound alone.
     static void QuietAmbience() {
         GameObject* bed = GameObject::Find("Ambience");

@@ -47,7 +47,7 @@ protected:
             ShootABird();
             if (HasFatalFailure()) return;
         }
-        Seconds(3.1f);
+        ASSERT_GE(UntilClosingScene(), 0);
         Run("click SkipBtn");
         ASSERT_GE(Until([&] { return gm->LevelCompleted; }, 2), 0);
     }

@@ -3,10 +3,13 @@
 // and the empty click are heard.
 #include "GamePlayTest.h"
 
+#include "content/art/SoundArt.h"
+#include "content/gameplay/FlightSounds.h"
 #include "game/field/FlockVoice.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/visual/Camera.h"
 #include "kits/flock/FlockMember.h"
+#include "kits/flock/LandingSpotController.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw::test {
@@ -73,7 +76,7 @@ TEST_F(LevelSound, TheCallerTheReloadTheScopeAndTheEmptyClickAreHeard) {
     Run("press Reload");
     Runtime::Frames(2);
     Run("release Reload");
-    EXPECT_EQ(Played("Reload"), 1);
+    EXPECT_EQ(Played("Reload" + std::to_string(kSniper - 1)), 1) << "the sniper's own bolt and magazine";
     Seconds(3);
     Run("press Zoom");
     ASSERT_GE(Until([&] { return Active(hud->SniperScope_Duck); }, 2), 0);
@@ -115,6 +118,77 @@ TEST_F(LevelSound, AStoredEffectsVolumeOfZeroKeepsTheShotSilent) {
         device_.DetachFromFrames();
         GameBoot::Shutdown();
     }
+}
+
+// A Duck level with everything sounding at once: the music, the lake's bed, the caller, ducks coming
+// down and getting up, shots and the calls after them. No sound is made louder than full scale by
+// its playback gain, the mix never clips, and every shot stands over the beds.
+TEST_F(LevelSound, AMixedDuckLevelNeverClipsAndEveryShotStandsOverTheBeds) {
+    constexpr int kRifle = 7;
+    StartWith(kRifle);
+    device_.AttachToFrames();
+    device_.StartCapture(40);
+    AudioMixer::Current().ClearPlayLog();
+    Seconds(2);
+    const double bedsUntil = Heard();
+    std::vector<double> shots;
+    for (int round = 0; round < 3; ++round) {
+        Tap(hud->BeepButton.get());
+        Seconds(7);
+        std::vector<GameObject*> birds = LiveBirds();
+        ASSERT_FALSE(birds.empty());
+        GameObject* duck = birds.front();
+        shots.push_back(Heard());
+        AimAndFire([duck] { return duck->transform().position(); });
+        Seconds(3);
+    }
+    int heard = 0;
+    for (const AudioPlay& p : AudioMixer::Current().playLog()) {
+        AudioClipPtr clip = SoundArt::Get(p.clip);
+        if (!clip) continue;
+        float peak = 0;
+        for (float v : clip->samples()) peak = std::max(peak, std::fabs(v));
+        EXPECT_LE(peak * p.volume, 1.0f) << p.clip << " played at " << p.volume;
+        ++heard;
+    }
+    EXPECT_GT(heard, 10);
+    EXPECT_GT(Played("Landing"), 0);
+    EXPECT_GT(Played("Wings"), 0);
+    EXPECT_LT(device_.Peak(0, Heard()), 1.0f);
+    const float beds = device_.Rms(0.2, bedsUntil);
+    ASSERT_GT(beds, 0) << "neither the music nor the ambience is heard";
+    for (double at : shots) EXPECT_GT(device_.Rms(at, at + 0.05), 4 * beds) << "the shot at " << at << " s";
+    device_.DetachFromFrames();
+}
+
+// The flock is heard as it moves: called down, each duck that comes down on the lake splashes in
+// once; shot at, each one that gets up beats its wings once.
+TEST_F(LevelSound, DucksSplashDownOnTheLakeAndBeatTheirWingsAsTheyGetUp) {
+    StartWith(1);
+    auto* spots = gm->_landingSpotController.get();
+    ASSERT_NE(spots, nullptr);
+    AudioMixer::Current().ClearPlayLog();
+    Tap(hud->BeepButton.get());
+    ASSERT_GE(Until([&] { return spots->landedCount() >= 3; }, 20), 0) << "no ducks landed";
+    Seconds(0.5f);
+    int onWater = 0, landed = 0;
+    for (GameObject* b : LiveBirds()) {
+        auto* m = b->GetComponent<FlockMember>();
+        if (m && m->state() == FlockMember::State::Landed) {
+            ++landed;
+            onWater += FlightSounds::OnWater(b->transform().position());
+        }
+    }
+    ASSERT_GT(onWater, 0) << "the ducks landed, but none on the water";
+    EXPECT_GE(Played("Landing"), onWater);
+    EXPECT_LE(Played("Landing"), spots->landedCount());
+    const int beatsBefore = Played("Wings");
+    AimAndFire([this] { return Sky(); });
+    Seconds(3.2f);  // landed birds leave within 3 s of a scare
+    EXPECT_GE(Played("Wings") - beatsBefore, landed) << "each landed duck gets up with a beat of its wings";
+    const int splashes = Played("Landing");
+    Seconds(2);
+    EXPECT_EQ(Played("Landing"), splashes) << "a duck in the air makes no splash";
 }
 
 // A duck held still to one side of the player answers the caller; the music and the bed are off, so

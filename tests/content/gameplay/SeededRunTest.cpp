@@ -13,7 +13,7 @@ namespace {
 
 // Recorded from the run below. A change meant to alter play records the new value the failure
 // prints; any other change must leave it as it is.
-constexpr uint64_t kRecordedState = 0x5262b0d77303b9b6ull;
+constexpr uint64_t kRecordedState = 0x880380232d520b54ull;
 
 class SeededRun : public GamePlayTest {};
 

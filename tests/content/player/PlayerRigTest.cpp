@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,25 @@ TEST_F(Rig, TheChosenWeaponIsInHandWhenOwned) {
         EXPECT_EQ(set->currentSlot(), c.expectedSlot);
         EXPECT_EQ(set->currentWeapon()->catalogueIndex, c.expectedSlot == 0 ? 0 : c.expectedSlot - 1);
     }
+}
+
+// Each gun is reloaded by its own action: no two share a reload, and each is over before the reload.
+TEST_F(Rig, EveryGunReloadsWithItsOwnSoundWithinItsReloadTime) {
+    BuildLevel();
+    Runtime::Frame();
+    PlayerWeapons* set = PlayerWeapons::Active();
+    ASSERT_NE(set, nullptr);
+    std::set<const AudioClip*> reloads;
+    for (int slot = 1; slot < PlayerWeapons::kSlotCount; ++slot) {
+        FpsWeapon* w = set->slots[static_cast<size_t>(slot)].weapon.get();
+        if (!w) continue;
+        ASSERT_TRUE(w->reloadSound) << slot;
+        EXPECT_EQ(w->reloadSound->name(), "Reload" + std::to_string(w->catalogueIndex));
+        EXPECT_LE(w->reloadSound->length(), w->reloadTime) << w->reloadSound->name();
+        EXPECT_NE(w->reloadSound, w->fireSound);
+        reloads.insert(w->reloadSound.get());
+    }
+    EXPECT_EQ(reloads.size(), catalogue_.size());
 }
 
 TEST_F(Rig, TheWeaponCycleShowsEachOwnedGunOnce) {

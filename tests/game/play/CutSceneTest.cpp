@@ -192,6 +192,43 @@ TEST_F(StoryTest, AMissingCutSceneCompletesOrStartsTheLevelInsteadOfSwitchingEve
     }
 }
 
+TEST_F(StoryTest, TheClosingSceneWaitsAWhileForTheDogsLastBirdsAndLetsItBringTheRestDuringTheScene) {
+    // The dog's birds still out, as the level controller asks for them: `out` at first, one fewer at
+    // each of `bringsAt` (seconds after the target).
+    struct Case {
+        const char* what;
+        int out;
+        std::vector<float> bringsAt;
+        float startsAt;
+        bool dogStaysOut;  // the level's dog plays on in the scene, the scene's own dog stands aside
+    };
+    const float most = GameManager::kTargetToEndSeconds + GameManager::kRetrieverWaitSeconds;
+    for (const Case& c : {Case{"none out", 0, {}, 3, false}, Case{"in before 3 s", 1, {2}, 3, false},
+                          Case{"both in", 2, {6, 11}, 11, false}, Case{"one never brought", 2, {6}, most, true}}) {
+        SCOPED_TRACE(c.what);
+        Restart(GameMode::DuckHunting, 0);
+        BuildAndStart(Level(1));
+        BuildCutSceneParts();
+        CutSceneScript* scene = CutScene(6, Track(30));
+        gm->LevelInitialize();
+        float killedAt = 0;
+        GameManager::hooks.retrieverBirdsOut = [&] {
+            int out = c.out;
+            for (float t : c.bringsAt) out -= Time::time() - killedAt >= t ? 1 : 0;
+            return out;
+        };
+        killedAt = Time::time();
+        gm->EnemyKilled();
+        int frames = 0;
+        for (; frames < 60 * 60 && !scene->gameObject()->activeInHierarchy(); ++frames) Runtime::Frame();
+        GameManager::hooks.retrieverBirdsOut = nullptr;
+        EXPECT_NEAR(frames / 60.0f, c.startsAt, 0.05f);
+        EXPECT_EQ(Active(gm->Dog), c.dogStaysOut);
+        EXPECT_EQ(Active(scene->DogAnimator->gameObject()), !c.dogStaysOut);
+        EXPECT_TRUE(Active(scene->PlayerAnimator->gameObject()));
+    }
+}
+
 TEST_F(StoryTest, FigureAnimatorsSetTheTriggerOfTheirMove) {
     BuildAndStart(Level(3));
     GameObject* root = Obj("Figures", nullptr, false);

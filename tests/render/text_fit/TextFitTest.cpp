@@ -4,7 +4,6 @@
 // conversation boxes come from the level and cut-scene data. A text that is wider or taller than
 // its box, or that a catalogue does not translate, fails with its language, path and sizes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -39,6 +38,7 @@
 #include "render/gles/Font.h"
 #include "render/gles/TextLayout.h"
 #include "render/gles/UiDrawList.h"
+#include "tests/support/boot/BootedTest.h"
 
 namespace rw {
 namespace {
@@ -168,36 +168,24 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
     return out;
 }
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public test::BootedTest {
 protected:
+    TextFitTest() : BootedTest("rw-text-fit") {}
+
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rw-text-fit-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        setenv("XDG_DATA_HOME", dir_.c_str(), 1);
-        Log::SetEcho(false);
+        BootedTest::SetUp();
         ASSERT_TRUE(font_.Load(kFontPath));
     }
-    void TearDown() override {
-        GameBoot::Shutdown();
-        Log::SetEcho(true);
-        std::filesystem::remove_all(dir_);
-    }
 
-    // The start every run here shares: no configuration server (the shipped ids stay), a settings
-    // file of its own in the scratch folder, the seed fixed.
-    BootOptions Options(const std::string& prefs) const {
-        BootOptions o;
-        o.remoteConfig = "";
+    // The booted tests' start with a settings file of the run's own.
+    BootOptions OptionsWith(const std::string& prefs) const {
+        BootOptions o = Options();
         o.prefsPath = (dir_ / (prefs + ".db")).string();
-        o.seed = 7;
         return o;
     }
     // The game started at `scene`; false (and a failure) when the start-up refused.
     bool StartAt(const std::string& scene, const std::string& prefs) {
-        BootOptions o = Options(prefs);
+        BootOptions o = OptionsWith(prefs);
         o.firstScene = scene;
         std::ostringstream err;
         const bool started = GameBoot::Start(o, err);
@@ -227,7 +215,7 @@ protected:
 
     // The gameplay scene of `mode` at its first level, as the game builds it.
     Shown Level(int mode, int weapon) {
-        BootOptions o = Options("prefs" + std::to_string(mode));
+        BootOptions o = OptionsWith("prefs" + std::to_string(mode));
         o.mode = mode;
         o.level = 0;
         o.weapon = weapon;
@@ -293,7 +281,6 @@ protected:
         Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     }
 
-    std::filesystem::path dir_;
     Font font_;
 };
 

@@ -1,0 +1,41 @@
+#include "content/gameplay/DeerSounds.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "game/field/DeerCustomAi_Script.h"
+
+namespace rw {
+
+void DeerSounds::Start() {
+    if (Transform* child = transform().Find("Hooves")) hooves_ = child->gameObject()->GetComponent<AudioSource>();
+    last_ = transform().position();
+    if (const auto* ai = gameObject()->GetComponent<DeerCustomAi_Script>()) heading_ = ai->Destination;
+}
+
+void DeerSounds::Update() {
+    const auto* ai = gameObject()->GetComponent<DeerCustomAi_Script>();
+    if (!ai || ai->Current_State == Ai_State::Dead) return;
+    // A scare sends the deer back the way it came: on its way to the water (or drinking, or held in
+    // the sights) it turns for where it started.
+    if (heading_ != ai->Initial_Pos && ai->Destination == ai->Initial_Pos) {
+        ++alarms_;
+        if (auto* voice = gameObject()->GetComponent<AudioSource>()) voice->PlayOneShot(Snort);
+    }
+    heading_ = ai->Destination;
+
+    const Vector3 at = transform().position();
+    Vector3 moved = at - last_;
+    moved.y = 0;
+    last_ = at;
+    const float distance = moved.magnitude();
+    if (distance > kJump) return;
+    const float dt = Time::deltaTime();
+    const float stride = dt > 0 && distance / dt > kRunFrom ? kRunStride : kWalkStride;
+    travelled_ += distance;
+    if (travelled_ < stride) return;
+    travelled_ = 0;
+    ++steps_;
+    if (AudioSource* hooves = hooves_.get()) hooves->PlayOneShot(Step, StepVolume);
+}
+
+}  // namespace rw

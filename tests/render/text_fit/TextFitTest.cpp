@@ -134,6 +134,24 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
         const Json menu = Json::ParseFile(Application::DataPath("menu.json"));
         for (const Json& m : menu["modes"].items()) out.emplace_back("JournalMode", m["name"].asString());
     }
+    // The trophy lodge's plaque, its longest lines.
+    for (const char* title : {"Mallard", "Buck", "Pigeon"}) out.emplace_back("PlaqueTitle", title);
+    for (const char* how : {"Take a duck in Duck Hunting: your longest shot hangs here.",
+                            "Take a deer in Deer Hunting: your longest shot stands here.",
+                            "Take a bird in Birds Hunting: your longest shot perches here."})
+        out.emplace_back("HowToEarn", how);
+    out.emplace_back("PlaqueDistance", "999 m");
+    out.emplace_back("PlaqueLevel", "Level 10");
+    for (HitZone z : {HitZone::Head, HitZone::Neck, HitZone::HeartLungs, HitZone::Body, HitZone::Legs, HitZone::Wing})
+        out.emplace_back("PlaqueZone", HitZoneCaption(z));
+    {
+        const Json weapons = Json::ParseFile(Application::DataPath("weapons.json"));
+        for (const Json& w : weapons["weapons"].items()) out.emplace_back("PlaqueWeapon", w["name"].asString());
+    }
+    for (const auto& [label, line] : std::vector<std::pair<std::string, std::string>>(out))
+        if (label == "JournalWhen") out.emplace_back("PlaqueWhen", line);
+        else if (label == "JournalMode")
+            out.emplace_back("PlaqueMode", line);
     // The shot placement cards' zone names.
     for (HitZone z : {HitZone::Head, HitZone::Neck, HitZone::HeartLungs, HitZone::Body, HitZone::Legs})
         out.emplace_back("ZoneText", HitZoneCaption(z));

@@ -14,8 +14,10 @@
 #include "content/player/PlayerControlsLayout.h"
 #include "content/player/WeaponWheelView.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/TouchButton.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
+#include "content/menu/LoadingCard.h"
 #include "game/progress/Selection.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
@@ -479,6 +481,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     keyHint->control = CallerKeys::kControl;
     keyHint->label = Label("Key", cap, "", {0.5f, 0.5f}, {0, 0}, {110, 110}, 56);
     keyHint->label->localize = false;  // a key's name
+    PlayerControlsLayout::AddKeyCap(*hud->BeepButton->GetComponent<TouchButton>(), CallerKeys::kControl);
     GameObject* hint = Panel("FluitBtnHelp", onFoot, {0, 0, 0, 0.35f}, false, false);
     hud->FluitBtnHelp = hint;
 
@@ -536,8 +539,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     GameObject* loading = CanvasObject("loading", root, 100, false);
     loading->AddComponent<Image>()->color = {0.05f, 0.08f, 0.06f, 1};
     loading->GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
-    auto* loader = loading->AddComponent<Loading>();
-    loader->LoadingText = Label("LoadingText", loading, "0%", {0.5f, 0.3f}, {0, 0}, {400, 100}, 56);
+    LoadingCard::Build(loading, *loading->AddComponent<Loading>());
     hud->loading = loading;
     KeepClearOfTheBanner(*root->AddComponent<BannerClearance>(), *hud, overlay, cut);
     FollowTheSettings(*root->AddComponent<HudSettings>(), *hud, overlay, conversation->textComponent.get());

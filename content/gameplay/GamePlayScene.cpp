@@ -26,6 +26,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
@@ -41,7 +42,9 @@
 #include "game/progress/Selection.h"
 #include "game/play/CutSceneScript.h"
 #include "game/play/CutScene_Manager.h"
+#include "game/frontend/Loading.h"
 #include "game/play/DeerLoadingScript.h"
+#include "game/progress/PrefKey.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
 #include "game/play/GameOverScript.h"
@@ -69,6 +72,16 @@ GameObject* Inactive(const std::string& name, GameObject* parent = nullptr) {
     GameObject* g = GameObject::Create(name, parent);
     g->SetActive(false);
     return g;
+}
+
+// The clips the scene's build makes (Sounds below and the player's weapons), a few milliseconds of
+// synthesis each the first time.
+std::vector<std::string> BuildClips(int mode) {
+    std::vector<std::string> clips = {"MusicLake", "Complete", "Failed",     "NiceShot", "GreatShot",
+                                      "Missed",    "TryAgain", "BirdCaller", "Reload",   "DryFire"};
+    if (mode == GameMode::Tutorial) clips.insert(clips.end(), {"MusicJungle", "MusicCar", "MusicJetSki"});
+    for (int weapon = 0; weapon < 10; ++weapon) clips.push_back("Shot" + std::to_string(weapon));
+    return clips;
 }
 
 void Sounds(GameManager* gm, GameObject* g, int mode) {
@@ -312,10 +325,34 @@ void Build(const GamePlayData& data, const StoryContent& story) {
     FailureZone(mode, *hookup);
 
     gmObject->AddComponent<GamePlayWiring>()->weapons = weapons;
-    GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>()->SceneName = "DuckEnv";
+    auto* loader = GameObject::Create("DeerLoadingScript")->AddComponent<DeerLoadingScript>();
+    loader->SceneName = "DuckEnv";
+    // The level's first frame must not be an empty field with the HUD over it: the loading screen
+    // stands from the scene's first frame until the level is set up.
+    if (Loading* screen = hud->loading ? hud->loading->GetComponent<Loading>() : nullptr) {
+        loader->loadingScreen = screen;
+        screen->Arrive(std::string(PrefKey::GamePlaySceneName), nullptr);
+    }
 }
 
 }  // namespace
+
+std::vector<std::function<void()>> GamePlayScene::StepsAhead(int mode) {
+    std::vector<std::function<void()>> steps;
+    const std::string env = DeerLoadingScript::EnvironmentFor(mode, "");
+    if (!env.empty() && SceneManager::IsRegistered(env))
+        steps.push_back([env] {
+            try {
+                NavMesh::BakeAhead(
+                    [data = EnvironmentScenes::DataOf(env)] { return *EnvironmentScenes::WalkableGround(data); },
+                    EnvironmentHookup::BakeSettings());
+            } catch (const DataError& e) {
+                Log::Warning(std::string("GamePlay: no walkable mesh baked ahead: ") + e.what());
+            }
+        });
+    for (const std::string& clip : BuildClips(mode)) steps.push_back([clip] { SoundArt::Get(clip); });
+    return steps;
+}
 
 void GamePlayScene::Register() { Register(GamePlayData::Load()); }
 

@@ -63,10 +63,15 @@ MenuData MenuData::Load() {
         d.weaponRanges.push_back(w.effectiveRange);
     }
     const LevelTables tables = LevelTables::Load(Application::DataPath("levels/levels.json"));
-    for (int m = 0; m < GameMode::Count; ++m) d.levelCounts[m] = static_cast<int>(tables.levels(m).size());
+    for (int m = 0; m < GameMode::Count; ++m) {
+        d.levelCounts[m] = static_cast<int>(tables.levels(m).size());
+        for (const LevelRecord& r : tables.levels(m))
+            d.loadingLevels[static_cast<size_t>(m)].push_back({r.objective, r.sky});
+    }
     d.economy = EconomyTuningFile::Load(Application::DataPath("economy.json"), static_cast<int>(d.weaponNames.size()),
                                         d.levelCounts);
     d.houseAds = HouseAdPanel::Load(Application::DataPath("ads/house_ads.json"));
+    d.tips = LoadingCard::LoadTips(Application::DataPath("tips.json"));
     return d;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/menu/LoadingCard.h"
 #include "content/services/HouseAdPanel.h"
 #include "game/economy/EconomyTuning.h"
 #include "game/frontend/WeaponSelection.h"
@@ -31,8 +32,10 @@ struct MenuData {
     EconomyTuning economy;
     std::array<int, 4> levelCounts{};  // levels in each mode's table (levels/levels.json)
     std::string moreGamesLink, privacyPolicyLink;
-    int connectivityRecheckSeconds = 5;       // the connectivity gate's countdown, 0 to 60
-    std::vector<HouseAdPanel::App> houseAds;  // ads/house_ads.json
+    int connectivityRecheckSeconds = 5;                            // the connectivity gate's countdown, 0 to 60
+    std::vector<HouseAdPanel::App> houseAds;                       // ads/house_ads.json
+    std::array<std::vector<LoadingCard::Level>, 4> loadingLevels;  // by mode, by level (levels/levels.json)
+    std::vector<LoadingCard::Tip> tips;                            // tips.json, for the loading screens
 
     // From the data folder (Application::DataPath).
     static MenuData Load();

@@ -17,6 +17,7 @@
 #include "engine/visual/MeshRenderer.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/frontend/Loading.h"
+#include "content/menu/LoadingCard.h"
 #include "game/frontend/PlayerProfile_Name.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/frontend/SelectionCameraRotation.h"
@@ -54,10 +55,7 @@ void LoadingScreen(MainMenuController* menu) {
     GameObject* loading = W::Canvas("LoadingScreen", nullptr, 100);
     loading->AddComponent<Image>()->color = {0.05f, 0.08f, 0.06f, 1};
     loading->SetActive(false);
-    // Right of centre: the rectangle ad takes the lower left while the screen is up.
-    W::Label("Title", loading, "Loading...", {0.7f, 0.5f}, {0, 60}, {900, 120}, 72);
-    auto* loader = loading->AddComponent<Loading>();
-    loader->LoadingText = W::Label("LoadingText", loading, "0%", {0.7f, 0.35f}, {0, 0}, {400, 100}, 56);
+    LoadingCard::Build(loading, *loading->AddComponent<Loading>());
     menu->LoadingScreen = loading;
 }
 
@@ -130,7 +128,9 @@ void Build(const MenuData& data, Scene& scene) {
     BuildMenuOverlays(b, overlay);
     BuildCurrencyPanels(b, overlay);
     BuildJournal(b, overlay);
+    BuildLodge(b, overlay);
     GameObject* canvas = W::Canvas("MenuCanvas", nullptr, 0);
+    b.lodge->MenuCanvas = canvas;
     BuildMenuScreens(b, canvas);
     BuildMenuHeader(b, canvas);
     LoadingScreen(menu);
@@ -151,6 +151,10 @@ void Build(const MenuData& data, Scene& scene) {
 void MenuScene::Register() { Register(MenuData::Load()); }
 
 void MenuScene::Register(MenuData data) {
+    LoadingCard::destinations = {};
+    for (const MenuData::Mode& m : data.modes) LoadingCard::destinations.modeNames.push_back(m.name);
+    LoadingCard::destinations.levels = data.loadingLevels;
+    LoadingCard::destinations.tips = data.tips;
     auto shared = std::make_shared<const MenuData>(std::move(data));
     SceneManager::Register(kName, [shared](Scene& scene) { Build(*shared, scene); });
 }

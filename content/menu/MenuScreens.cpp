@@ -39,11 +39,15 @@ void MainMenuScreen(const MenuBuild& b, GameObject* canvas) {
     W::MakeButton("MainMenuNext_BtnClick", panel, "PLAY", {0.5f, 0.25f}, {0, 0}, {480, 150},
                   b.On(&Sel::MainMenuNext_BtnClick), 72)
         ->isDefault = true;
-    // The journal beside the way into a hunt, a little higher: the name and language take the
-    // lower left corner at 4:3.
+    // The journal and the lodge beside the way into a hunt, a little higher: the name and language
+    // take the lower left corner at 4:3, the pop-up questions the lower right.
     Handle<HuntJournalScreen> journal = b.journal;
     W::MakeButton("Journal_BtnClick", panel, "Journal", {0.5f, 0.25f}, {-400, 50}, {280, 100}, [journal] {
         if (HuntJournalScreen* j = journal.get()) j->Open();
+    });
+    Handle<TrophyLodge> lodge = b.lodge;
+    W::MakeButton("Lodge_BtnClick", panel, "Lodge", {0.5f, 0.25f}, {400, 50}, {280, 100}, [lodge] {
+        if (TrophyLodge* l = lodge.get()) l->Open();
     });
 
     // The player's name and language, lower left.

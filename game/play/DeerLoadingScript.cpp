@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/frontend/Loading.h"
+#include "game/progress/PrefKey.h"
 #include "game/progress/Selection.h"
 #include "game/play/GameManager.h"
 #include "game/progress/GameMode.h"
@@ -27,6 +29,7 @@ void DeerLoadingScript::OnEnable() {
 
 Routine DeerLoadingScript::StartLoad() {
     std::shared_ptr<AsyncOperation> op = SceneManager::LoadSceneAsync(SceneName, LoadSceneMode::Additive);
+    if (loadingScreen) loadingScreen->Arrive(std::string(PrefKey::GamePlaySceneName), op);
     co_await WaitUntil([&op] { return op->isDone(); });
     if (Scene* env = SceneManager::GetSceneByName(SceneName)) SceneManager::SetActiveScene(env);
     else
@@ -36,6 +39,7 @@ Routine DeerLoadingScript::StartLoad() {
         else
             gm->Init_Mode();
     }
+    if (loadingScreen) loadingScreen->Arrived();
     gameObject()->SetActive(false);
 }
 

@@ -9,23 +9,22 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/progress/GameSettings.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class KeyHintTest : public ::testing::Test {
+class KeyHintTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Input::Reset();
         Prefs::OpenInMemory();
-        Log::SetEcho(false);
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
         Prefs::Close();
-        Log::SetEcho(true);
     }
 };
 
@@ -62,6 +61,35 @@ TEST_F(KeyHintTest, TheCapFollowsARebindAndTheDeviceInUse) {
     Runtime::Frame();
     EXPECT_EQ(hint->label->text, "");
     EXPECT_FALSE(cap->enabled()) << "a finger has the button itself";
+}
+
+// The caps on the on-screen buttons show only while the buttons do: for a keyboard or a pad when the
+// settings keep the controls on screen, never for a finger.
+TEST_F(KeyHintTest, AButtonsCapShowsWhileTheOnScreenControlsShowForAKeyboardOrAPad) {
+    SceneManager::CreateScene("Hint");
+    RectTransform* rt = RectTransform::CreateElement("KeyCap", nullptr);
+    auto* cap = rt->gameObject()->AddComponent<Image>();
+    auto* hint = rt->gameObject()->AddComponent<KeyHint>();
+    hint->control = "Reload";
+    hint->withButton = true;
+    hint->label = RectTransform::CreateElement("Key", rt->gameObject())->gameObject()->AddComponent<Text>();
+    using K = InputDevice::Kind;
+    struct Case {
+        K device;
+        bool always;
+        const char* shown;
+    };
+    const Case cases[] = {{K::Keyboard, false, ""}, {K::Keyboard, true, "R"}, {K::Gamepad, true, "X"},
+                          {K::Gamepad, false, ""},  {K::Touch, true, ""},     {K::Touch, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.device) << " " << c.always);
+        InputDevice::Note(c.device);
+        InputDevice::SetTouchControlsAlwaysShown(c.always);
+        Runtime::Frame();
+        EXPECT_EQ(hint->label->text, c.shown);
+        EXPECT_EQ(cap->enabled(), *c.shown != 0);
+    }
+    InputDevice::Reset();
 }
 
 }  // namespace

@@ -27,13 +27,11 @@ std::string ActiveScene() {
     return s ? s->name() : "";
 }
 
-class SplashTest : public ::testing::Test {
+class SplashTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
-        Log::Clear();
+        EngineTest::SetUp();
         Prefs::OpenInMemory();
-        Time::SetTimeScale(1);
         SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuMarker"); });
         SceneManager::Register("Splash", [this](Scene&) {
             GameObject* root = GameObject::Create("SplashScreen");
@@ -54,7 +52,7 @@ protected:
     }
     void TearDown() override {
         Application::SetUrlHandler({});
-        Runtime::Reset();
+        EngineTest::TearDown();
         Prefs::Close();
     }
     static SplashScreen* Splash() {
@@ -237,6 +235,89 @@ TEST_F(LoadingTest, ARegisteredSceneStillLoadsAfterTheWait) {
     loader->LoadScene("MainMenu");
     Runtime::Frames(60 * 5 + 10);
     EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST(LoadingShare, EachStageFillsItsOwnPartOfTheBar) {
+    using S = Loading::Stage;
+    struct Case {
+        S stage;
+        float done;
+        bool toLevel;
+        float share;
+    };
+    for (Case c : {Case{S::Waiting, 0, true, 0}, Case{S::Waiting, 0.5f, true, 0.3f}, Case{S::Waiting, 1, true, 0.6f},
+                   Case{S::Switching, 1, true, 0.7f}, Case{S::Environment, 0.5f, true, 0.825f},
+                   Case{S::Environment, 1, true, 0.95f}, Case{S::Ready, 0, true, 1}, Case{S::Waiting, 1, false, 0.85f},
+                   Case{S::Switching, 0.5f, false, 0.925f}, Case{S::Switching, 1, false, 1},
+                   Case{S::Waiting, 2, false, 0.85f}, Case{S::Waiting, -1, true, 0}})
+        EXPECT_NEAR(Loading::Share(c.stage, c.done, c.toLevel), c.share, 1e-5f)
+            << static_cast<int>(c.stage) << " " << c.done << " " << c.toLevel;
+}
+
+TEST(LoadingShare, TheWaitFollowsTheSlowerOfTheClockAndTheWork) {
+    struct Case {
+        float seconds;
+        int done, steps;
+        float share;
+    };
+    for (Case c : {Case{2.5f, 0, 0, 0.5f}, Case{2.5f, 1, 4, 0.25f}, Case{2.5f, 4, 4, 0.5f}, Case{5, 4, 4, 1},
+                   Case{9, 2, 4, 0.5f}, Case{0, 4, 4, 0}, Case{-1, 0, 0, 0}})
+        EXPECT_NEAR(Loading::WaitDone(c.seconds, c.done, c.steps), c.share, 1e-5f) << c.seconds << " " << c.done;
+}
+
+TEST_F(LoadingTest, TheWorkAheadRunsAStepAFrameDuringTheWaitAndAllOfItBeforeTheLoad) {
+    SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuMarker"); });
+    std::vector<int> ran;
+    Loading::StepsFor = [&ran](const std::string& scene) {
+        EXPECT_EQ(scene, "MainMenu");
+        std::vector<Loading::Step> steps;
+        for (int i = 0; i < 3; ++i) steps.push_back([&ran, i] { ran.push_back(i); });
+        return steps;
+    };
+    std::string told;
+    loader->onDestination = [&told](const std::string& scene, bool continued) {
+        EXPECT_FALSE(continued);
+        told = scene;
+    };
+    screen->SetActive(true);
+    loader->LoadScene("MainMenu");
+    EXPECT_EQ(told, "MainMenu");
+    EXPECT_EQ(loader->LoadingText->text, "0%");
+    Runtime::Frame();
+    EXPECT_EQ(ran, std::vector<int>({0}));
+    Runtime::Frames(2);
+    EXPECT_EQ(ran, std::vector<int>({0, 1, 2}));
+    EXPECT_FALSE(loader->operation());
+    Runtime::Frames(60 * 5 + 10);
+    EXPECT_EQ(ran.size(), 3u);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+    Loading::StepsFor = nullptr;
+}
+
+TEST_F(LoadingTest, TheScreenOfTheNextSceneCarriesTheBarOnUntilItsSceneIsReady) {
+    SceneManager::Register("GamePlay", [](Scene&) { GameObject::Create("GamePlayMarker"); });
+    screen->SetActive(true);
+    loader->LoadScene("GamePlay");
+    Runtime::Frames(60 * 5 + 1);
+    const float left = loader->shown();
+    EXPECT_GE(left, Loading::Share(Loading::Stage::Waiting, 1, true) - 1e-5f);
+    EXPECT_LE(left, Loading::Share(Loading::Stage::Switching, 1, true));
+    // The next scene's own screen, as the gameplay scene builds it.
+    GameObject* next = GameObject::Create("nextLoading");
+    next->SetActive(false);
+    auto* arriving = next->AddComponent<Loading>();
+    arriving->LoadingText = GameObject::Create("NextText", next)->AddComponent<Text>();
+    bool continued = false;
+    arriving->onDestination = [&continued](const std::string&, bool c) { continued = c; };
+    auto environment = SceneManager::LoadSceneAsync("NoEnvironmentHere", LoadSceneMode::Additive);
+    arriving->Arrive("GamePlay", environment);
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_TRUE(continued);
+    EXPECT_GE(arriving->shown(), left - 1e-5f);
+    arriving->Arrived();
+    EXPECT_FALSE(next->activeSelf());
+    EXPECT_EQ(arriving->shown(), 1);
+    EXPECT_EQ(arriving->LoadingText->text, "100%");
 }
 
 }  // namespace

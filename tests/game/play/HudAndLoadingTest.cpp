@@ -172,28 +172,40 @@ TEST(LoadingPercent, IsProgressOverNinetyTruncated) {
         EXPECT_EQ(Loading::ProgressPercent(c.progress), c.percent) << c.progress;
 }
 
-TEST_F(PlayTest, LoadingScreenShowsARisingPercentageOnceTheWaitIsOver) {
+TEST_F(PlayTest, LoadingScreenShowsARisingPercentageThroughTheWaitAndTheLoad) {
     BuildAndStart(Level(5));
     hud->loading->SetActive(true);
     auto* loader = hud->loading->GetComponent<Loading>();
     loader->LoadingText->text = "Loading";
     loader->LoadScene("MainMenu");
-    Seconds(4.9f);
-    EXPECT_FALSE(loader->operation());
-    EXPECT_EQ(Shown(loader->LoadingText), "Loading");  // kept until the load begins
     std::vector<int> shown;
-    while (GameObject::Find("MenuMarker") == nullptr && shown.size() < 60) {
+    auto read = [&] {
+        const std::string t = Shown(loader->LoadingText);
+        ASSERT_EQ(t.back(), '%') << t;
+        const int p = std::stoi(t);
+        if (shown.empty() || shown.back() != p) shown.push_back(p);
+        if (loader->LoadingBar) {
+            EXPECT_NEAR(loader->LoadingBar->fillAmount() * 100, p, 1.0);
+        }
+    };
+    for (int f = 0; f < 60 * 49 / 10; ++f) {
+        Runtime::Frame();
+        read();
+    }
+    EXPECT_FALSE(loader->operation());  // the load itself waits the five seconds out
+    // The wait moves the bar with the time: no "0%" for five seconds, no full bar before the load.
+    ASSERT_GE(shown.size(), 40u);
+    EXPECT_GT(shown.back(), 50);
+    EXPECT_LT(shown.back(), 90);
+    while (GameObject::Find("MenuMarker") == nullptr && shown.size() < 400) {
         Runtime::Frame();
         if (!GameObject::Find("LoadingText")) break;
-        const std::string t = Shown(loader->LoadingText);
-        if (t != "Loading" && (shown.empty() || std::to_string(shown.back()) + "%" != t)) {
-            ASSERT_EQ(t.back(), '%') << t;
-            shown.push_back(std::stoi(t));
-        }
+        read();
     }
     EXPECT_NE(GameObject::Find("MenuMarker"), nullptr);
-    ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    // The last frame before the menu replaces the screen shows the load nearly done.
+    EXPECT_GT(shown.back(), 90);
     EXPECT_LE(shown.back(), 100);
 }
 

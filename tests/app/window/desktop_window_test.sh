@@ -11,7 +11,7 @@ cleanup() {
   [ "$run" = 0 ] || kill "$run" 2>/dev/null || true
   [ "$wm" = 0 ] || kill "$wm" 2>/dev/null || true
   [ "$server" = 0 ] || kill "$server" 2>/dev/null || true
-  rm -rf "$scratch"
+  [ -n "${RW_WINDOW_TEST_KEEP:-}" ] || rm -rf "$scratch"
 }
 trap cleanup EXIT
 fail() { echo "window test: $*" >&2; [ -f "$scratch/err" ] && tail -n 20 "$scratch/err" >&2; exit 1; }
@@ -25,6 +25,9 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 display=$(head -n1 "$scratch/display")
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=:$display SDL_AUDIODRIVER=dummy HOME=$scratch/home XDG_DATA_HOME=$scratch/home/data
+# In a sanitizer build: the X, D-Bus and GL drivers' own start-up allocations stay for the process's
+# life (the window's in-process tests hold LeakSanitizer off round them); the game's are checked there.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkdir -p "$HOME"
 prefs=$scratch/prefs.db
 

@@ -53,6 +53,19 @@ TEST_F(EnvFixture, EachEnvironmentHasGroundWaterAndScenery) {
     }
 }
 
+// A bake made ahead from the data alone is only found again if its input is the scene's own.
+TEST_F(EnvFixture, TheWalkableGroundFromTheDataIsTheBuiltScenesOwn) {
+    for (const std::string& name : EnvironmentScenes::Names()) {
+        const auto ahead = EnvironmentScenes::WalkableGround(EnvironmentScenes::DataOf(name));
+        Load(name);
+        auto* info = EnvironmentInfo::Find();
+        ASSERT_TRUE(info && info->navGeometry && ahead) << name;
+        EXPECT_EQ(*info->navGeometry, *ahead) << name;
+        EXPECT_GT(static_cast<int>(ahead->solids().size()), 50) << name;
+        Runtime::Reset();
+    }
+}
+
 TEST_F(EnvFixture, ShotsFindGroundOnLandAndWaterOverTheLake) {
     Load("DuckEnv");
     const auto& d = EnvironmentScenes::DataOf("DuckEnv");

@@ -9,23 +9,22 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/progress/GameSettings.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class KeyHintTest : public ::testing::Test {
+class KeyHintTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Input::Reset();
         Prefs::OpenInMemory();
-        Log::SetEcho(false);
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
         Prefs::Close();
-        Log::SetEcho(true);
     }
 };
 

@@ -28,18 +28,27 @@ struct ShotTally {
     float nearest = 0;  // metres to the nearest thing struck; 0: nothing yet
 };
 
-// What a struck target is, for the journal.
+bool IsDeer(const GameObject& struck) {
+    const auto* health = struck.GetComponent<DuckHealthDamge>();
+    return health && health->kind == DuckHealthDamge::Kind::Deer;
+}
+
+// What a struck target is, for the journal: a bottle, a deer, or the bird by its name.
 std::string Species(const GameObject& struck) {
     if (struck.CompareTag("Glass")) return "Bottle";
-    if (struck.GetComponent<DeerCustomAi_Script>()) return "Deer";
+    if (IsDeer(struck)) return "Deer";
     return struck.name();
 }
 
+// Each kind's zones, over its body: a deer's capsule, a bird's sphere.
 HitZone Zone(const RaycastHit& hit, const GameObject& struck) {
     const Vector3 local = struck.transform().InverseTransformPoint(hit.point);
-    if (auto* body = struck.GetComponent<CapsuleCollider>(); body && struck.GetComponent<DeerCustomAi_Script>())
-        return HitZones::Deer(local - body->center() + Vector3{0, body->height() / 2, 0}, body->radius(),
-                              body->height());
+    if (IsDeer(struck)) {
+        const auto* body = struck.GetComponent<CapsuleCollider>();
+        return body ? HitZones::Deer(local - body->center() + Vector3{0, body->height() / 2, 0}, body->radius(),
+                                     body->height())
+                    : HitZone::None;
+    }
     if (auto* round = struck.GetComponent<SphereCollider>()) return HitZones::Bird(local, round->radius());
     return HitZone::None;
 }

@@ -46,6 +46,15 @@ finish() {
   [ "$status" = 0 ] || fail "the game ended with status $status"
 }
 geometry() { xwininfo -id "$win" | awk -F: '/Absolute upper-left X/{x=$2} /Absolute upper-left Y/{y=$2} /Width/{w=$2} /Height/{h=$2} END{print x+0, y+0, w+0, h+0}'; }
+# The next start, looked at: its window must stand at "$1" (x y width height).
+expect_next_start_at() {
+  start "$scratch/look.txt"
+  sleep 1
+  local at
+  at=$(geometry)
+  [ "$at" = "$1" ] || fail "the next start's window stood at $at, not at $1 ($2)"
+  finish
+}
 
 printf 'setpref ADS_CONSENT int 1\nseconds 6\nquit\n' >"$scratch/wait.txt"
 printf 'seconds 3\nquit\n' >"$scratch/look.txt"
@@ -57,11 +66,7 @@ sleep 1
 xdotool windowmove "$win" 120 70
 xdotool windowsize "$win" 1000 560
 finish
-start "$scratch/look.txt"
-sleep 1
-read -r x y w h < <(geometry)
-[ "$x $y $w $h" = "120 70 1000 560" ] || fail "the window reopened at $x,$y ${w}x$h, not where it was left (120,70 1000x560)"
-finish
+expect_next_start_at "120 70 1000 560" "where it was left"
 
 # Full screen by F11 (a window manager does full screen), taken back on the next start.
 openbox >/dev/null 2>&1 &
@@ -74,11 +79,7 @@ sleep 2
 read -r x y w h < <(geometry)
 [ "$w $h" = "1280 720" ] || fail "F11 gave a ${w}x$h window, not the whole screen"
 finish
-start "$scratch/look.txt"
-sleep 1
-read -r x y w h < <(geometry)
-[ "$x $y $w $h" = "0 0 1280 720" ] || fail "the next start was not full screen but $x,$y ${w}x$h"
-finish
+expect_next_start_at "0 0 1280 720" "full screen"
 kill "$wm" 2>/dev/null || true
 wait "$wm" 2>/dev/null || true
 wm=0

@@ -15,14 +15,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/visual/Visual.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct EnvFixture : ::testing::Test {
+struct EnvFixture : test::EngineTest {
     std::unique_ptr<PhysicsWorld> physics = std::make_unique<PhysicsWorld>();
-    void SetUp() override { EnvironmentScenes::Register(); }
-    void TearDown() override { Runtime::Reset(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        EnvironmentScenes::Register();
+    }
     void Load(const std::string& name) {
         SceneManager::LoadScene(name);
         Runtime::Frame();

@@ -15,14 +15,16 @@
 #include "engine/ui/Text.h"
 #include "render/gles/Font.h"
 #include "render/gles/UiDrawList.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct UiFixture : ::testing::Test {
+struct UiFixture : test::EngineTest {
     GameObject* canvas = nullptr;
     UiDrawList list;
     void SetUp() override {
+        EngineTest::SetUp();
         SceneManager::CreateScene("ui");
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<RectTransform>();
@@ -30,7 +32,7 @@ struct UiFixture : ::testing::Test {
     }
     void TearDown() override {
         EventSystem::Reset();
-        Runtime::Reset();
+        EngineTest::TearDown();
     }
     // A control pinned to the lower-right of the 1920x1080 reference canvas.
     RectTransform* Control(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {

@@ -92,6 +92,7 @@ void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root,
             ++placed;
             if (kind == 0) {
                 GameObject* g = Prop(groups[0], "Tree", trees[variant], at, yaw, scale, "Props");
+                g->GetComponent<MeshRenderer>()->blobShadow = true;
                 auto* c = g->AddComponent<BoxCollider>();
                 c->SetSize({0.5f, 4, 0.5f});
                 c->SetCenter({0, 2, 0});
@@ -100,6 +101,7 @@ void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root,
                 Prop(groups[1], "Reeds", reeds[variant], at, yaw, scale, "Props");
             } else {
                 GameObject* g = Prop(groups[2], "Rock", rocks[variant], at, yaw, scale, "Props");
+                g->GetComponent<MeshRenderer>()->blobShadow = true;
                 auto* c = g->AddComponent<BoxCollider>();
                 c->SetSize({0.8f, 0.6f, 0.8f});
                 c->SetCenter({0, 0.25f, 0});

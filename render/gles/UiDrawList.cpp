@@ -367,6 +367,60 @@ void UiDrawList::gift(UiRect r, Color c) {
                  {o.x + side * s * 0.26f, o.y + s * 0.3f}, ribbon, ribbon, ribbon);
 }
 
+bool UiDrawList::icon(const std::string& sprite, UiRect r, Color c) {
+    // Cream and gold on the buttons' green, drawn in the square at the rectangle's centre.
+    const float s = std::min(r.width, r.height) * 0.5f;
+    const Vector2 o = r.center();
+    auto tint = [&c](Color k) { return Color{k.r * c.r, k.g * c.g, k.b * c.b, k.a * c.a}; };
+    const Color cream = tint({1, 0.95f, 0.82f, 1}), gold = tint({0.98f, 0.78f, 0.25f, 1}),
+                shade = tint({0.12f, 0.2f, 0.12f, 1});
+    auto bar = [&](Vector2 a, Vector2 b, float t, Color k) {
+        const Vector2 d = (b - a).normalized(), n = Vector2{-d.y, d.x} * (t * 0.5f);
+        triangle(a - n, b - n, b + n, k, k, k);
+        triangle(a - n, b + n, a + n, k, k, k);
+    };
+    if (sprite == "icon_shop") {
+        // A price tag hanging askew: a pointed card with a string hole.
+        const Vector2 u = Vector2{0.8f, 0.6f}, v = Vector2{-0.6f, 0.8f};
+        auto at = [&](float x, float y) { return o + (u * x + v * y) * (s * 1.15f); };
+        triangle(at(-0.35f, -0.45f), at(0.75f, -0.45f), at(0.75f, 0.45f), cream, cream, cream);
+        triangle(at(-0.35f, -0.45f), at(0.75f, 0.45f), at(-0.35f, 0.45f), cream, cream, cream);
+        triangle(at(-0.35f, -0.45f), at(-0.35f, 0.45f), at(-0.8f, 0), cream, cream, cream);
+        ring(at(-0.42f, 0), 0, s * 0.12f, shade, shade, 12);
+        bar(at(0.0f, -0.12f), at(0.5f, -0.12f), s * 0.1f, gold);
+        bar(at(0.0f, 0.12f), at(0.38f, 0.12f), s * 0.1f, gold);
+        return true;
+    }
+    if (sprite == "icon_daily") {
+        gift({o.x - s, o.y - s, 2 * s, 2 * s}, c);
+        return true;
+    }
+    if (sprite == "icon_trophies") {
+        // A gold cup: handles behind the bowl, a stem, a two-step base.
+        for (float side : {-1.0f, 1.0f})
+            ring({o.x + side * s * 0.52f, o.y + s * 0.38f}, s * 0.13f, s * 0.26f, gold, gold, 16);
+        triangle({o.x - s * 0.62f, o.y + s * 0.8f}, {o.x + s * 0.62f, o.y + s * 0.8f},
+                 {o.x + s * 0.22f, o.y - s * 0.05f}, gold, gold, gold);
+        triangle({o.x - s * 0.62f, o.y + s * 0.8f}, {o.x + s * 0.22f, o.y - s * 0.05f},
+                 {o.x - s * 0.22f, o.y - s * 0.05f}, gold, gold, gold);
+        quad({o.x - s * 0.08f, o.y - s * 0.5f, s * 0.16f, s * 0.5f}, gold, 0, nullptr);
+        quad({o.x - s * 0.36f, o.y - s * 0.66f, s * 0.72f, s * 0.18f}, gold, s * 0.04f, nullptr);
+        quad({o.x - s * 0.5f, o.y - s * 0.86f, s * 1.0f, s * 0.22f}, cream, s * 0.05f, nullptr);
+        return true;
+    }
+    if (sprite == "icon_settings") {
+        // A gear: eight teeth round a wheel with a hole.
+        for (int i = 0; i < 8; ++i) {
+            const float a = kPi * 2 * static_cast<float>(i) / 8;
+            const Vector2 d{std::cos(a), std::sin(a)};
+            bar(o + d * (s * 0.45f), o + d * (s * 0.9f), s * 0.3f, cream);
+        }
+        ring(o, s * 0.24f, s * 0.68f, cream, cream, 24);
+        return true;
+    }
+    return false;
+}
+
 bool UiDrawList::picture(const std::string& sprite, UiRect r, Color c) {
     const Vector2 ctr = r.center();
     const float half = std::min(r.width, r.height) * 0.5f;
@@ -423,6 +477,7 @@ bool UiDrawList::picture(const std::string& sprite, UiRect r, Color c) {
             star({x - sr, ctr.y - sr, 2 * sr, 2 * sr}, Color{1, 0.97f, 0.85f, c.a});
         return true;
     }
+    if (sprite.rfind("icon_", 0) == 0) return icon(sprite, r, c);
     if (sprite == "hint_hand") {
         // An arrow bobbing down at the caller below it.
         const float bob = std::sin(Time::unscaledTime() * 6.0f) * half * 0.12f;

@@ -14,6 +14,7 @@
 #include "content/player/PlayerControlsLayout.h"
 #include "content/player/WeaponWheelView.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/TouchButton.h"
 #include "engine/ui/Ui.h"
 #include "game/frontend/Loading.h"
 #include "content/menu/LoadingCard.h"
@@ -482,6 +483,7 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     keyHint->control = CallerKeys::kControl;
     keyHint->label = Label("Key", cap, "", {0.5f, 0.5f}, {0, 0}, {110, 110}, 56);
     keyHint->label->localize = false;  // a key's name
+    PlayerControlsLayout::AddKeyCap(*hud->BeepButton->GetComponent<TouchButton>(), CallerKeys::kControl);
     GameObject* hint = Panel("FluitBtnHelp", onFoot, {0, 0, 0, 0.35f}, false, false);
     hud->FluitBtnHelp = hint;
 

@@ -198,7 +198,13 @@ bool AutoPilot::Fire() {
     FpsWeapon* w = WeaponInHand();
     if (!w || w->isReloading()) return false;
     if (w->bulletsLeft <= 0) {
-        Hold("Reload");
+        // Dry to the last spare round: a player reaches for another gun that has rounds.
+        PlayerWeapons* set = PlayerWeapons::Active();
+        if (w->ammo <= 0 && set && !set->isSwitching() && set->RoundsLeft() > 0) {
+            if (!heldBefore_.count("Select Next Weapon")) Hold("Select Next Weapon");
+        } else {
+            Hold("Reload");
+        }
         return false;
     }
     // A fresh press each shot: a held trigger is not a new pull.

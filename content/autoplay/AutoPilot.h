@@ -51,8 +51,9 @@ public:
     // leading a target that moves at `velocity` (metres per second) as the view's smoothing lags;
     // true once the view's centre is within `radius` metres of it.
     bool AimAt(Vector3 point, float radius, Vector3 velocity = {});
-    // Fires the weapon in hand when it is ready (reloads when the magazine is empty); whether a shot
-    // was pulled this frame. Each pull counts toward the result's shots.
+    // Fires the weapon in hand when it is ready (reloads when the magazine is empty, and switches to
+    // the next gun when it has no round left at all while another has); whether a shot was pulled
+    // this frame. Each pull counts toward the result's shots.
     bool Fire();
 
     // ---- what it remembers between frames ----------------------------------------------------------

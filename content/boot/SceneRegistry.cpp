@@ -38,6 +38,7 @@ void RegisterScenes() {
                 // No such environment: the gameplay scene's loader says so when it looks for it.
             }
         });
+        for (auto& step : GamePlayScene::StepsAhead(Selection::SelectedMode)) steps.push_back(std::move(step));
         return steps;
     };
     // The loading screens paint where the player goes in its environment's sky.

@@ -63,16 +63,17 @@ GameObject* Prop(GameObject* parent, const char* name, const PropMeshes& mesh, V
     return g;
 }
 
-void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root, NavGeometry& nav) {
-    using Detail = PropArt::Detail;
-    std::vector<PropMeshes> trees, reeds, rocks;
-    for (uint32_t v = 0; v < kVariants; ++v) {
-        trees.push_back({PropArt::Tree(d.seed * 31u + v), PropArt::Tree(d.seed * 31u + v, Detail::Far)});
-        reeds.push_back({PropArt::Reeds(d.seed * 17u + v), PropArt::Reeds(d.seed * 17u + v, Detail::Far)});
-        rocks.push_back({PropArt::Rock(d.seed * 13u + v, 1.0f), PropArt::Rock(d.seed * 13u + v, 1.0f, Detail::Far)});
-    }
-    GameObject* groups[3] = {GameObject::Create("Trees", root), GameObject::Create("Reeds", root),
-                             GameObject::Create("Rocks", root)};
+// One scattered prop: where it stands and which of the kind's variants it is.
+struct Placement {
+    int kind = 0;  // 0 tree, 1 reeds, 2 rock
+    Vector3 at;
+    float yaw = 0, scale = 1;
+    size_t variant = 0;
+};
+
+// Where the data's scatter bands put their props on this ground: the same places on every run.
+std::vector<Placement> Placements(const EnvironmentData& d, const Terrain& terrain) {
+    std::vector<Placement> placements;
     Dice dice{d.seed * 2654435761u + 1u};
     const float half = terrain.size() * 0.5f * 0.92f;
     for (const auto& s : d.scatter) {
@@ -88,28 +89,54 @@ void Scatter(const EnvironmentData& d, const Terrain& terrain, GameObject* root,
             if (kind == 0 && terrain.SlopeAt(x, z) > 28) continue;
             float scale = dice.range(s.minScale, s.maxScale), yaw = dice.range(0, 360);
             auto variant = static_cast<size_t>(dice.next() * kVariants) % kVariants;
-            Vector3 at{x, terrain.HeightAt(x, z) - 0.1f, z};
+            placements.push_back({kind, {x, terrain.HeightAt(x, z) - 0.1f, z}, yaw, scale, variant});
             ++placed;
-            if (kind == 0) {
-                GameObject* g = Prop(groups[0], "Tree", trees[variant], at, yaw, scale, "Props");
-                auto* c = g->AddComponent<BoxCollider>();
-                c->SetSize({0.5f, 4, 0.5f});
-                c->SetCenter({0, 2, 0});
-                nav.AddObstacleBox(at + Vector3{0, 2 * scale, 0}, Vector3{0.3f, 2, 0.3f} * scale);
-            } else if (kind == 1) {
-                Prop(groups[1], "Reeds", reeds[variant], at, yaw, scale, "Props");
-            } else {
-                GameObject* g = Prop(groups[2], "Rock", rocks[variant], at, yaw, scale, "Props");
-                auto* c = g->AddComponent<BoxCollider>();
-                c->SetSize({0.8f, 0.6f, 0.8f});
-                c->SetCenter({0, 0.25f, 0});
-                nav.AddObstacleBox(at + Vector3{0, 0.25f * scale, 0}, Vector3{0.4f, 0.35f, 0.4f} * scale,
-                                   Quaternion::AngleAxis(yaw, Vector3::up()));
-            }
         }
         if (placed < s.count)
             Log::Trace(d.name + ": placed " + std::to_string(placed) + " of " + std::to_string(s.count) + " " + s.kind +
                        " (no more room in the band)");
+    }
+    return placements;
+}
+
+// The bake's input: the collision ground, then the trunks and rocks in their placement order.
+std::shared_ptr<NavGeometry> Walkable(const TriangleMesh& ground, const std::vector<Placement>& placements) {
+    auto nav = std::make_shared<NavGeometry>();
+    std::vector<int> indices(ground.indices.begin(), ground.indices.end());
+    nav->AddGround(ground.vertices, indices);
+    for (const Placement& p : placements) {
+        if (p.kind == 0) nav->AddObstacleBox(p.at + Vector3{0, 2 * p.scale, 0}, Vector3{0.3f, 2, 0.3f} * p.scale);
+        else if (p.kind == 2)
+            nav->AddObstacleBox(p.at + Vector3{0, 0.25f * p.scale, 0}, Vector3{0.4f, 0.35f, 0.4f} * p.scale,
+                                Quaternion::AngleAxis(p.yaw, Vector3::up()));
+    }
+    return nav;
+}
+
+void Scatter(const EnvironmentData& d, const std::vector<Placement>& placements, GameObject* root) {
+    using Detail = PropArt::Detail;
+    std::vector<PropMeshes> trees, reeds, rocks;
+    for (uint32_t v = 0; v < kVariants; ++v) {
+        trees.push_back({PropArt::Tree(d.seed * 31u + v), PropArt::Tree(d.seed * 31u + v, Detail::Far)});
+        reeds.push_back({PropArt::Reeds(d.seed * 17u + v), PropArt::Reeds(d.seed * 17u + v, Detail::Far)});
+        rocks.push_back({PropArt::Rock(d.seed * 13u + v, 1.0f), PropArt::Rock(d.seed * 13u + v, 1.0f, Detail::Far)});
+    }
+    GameObject* groups[3] = {GameObject::Create("Trees", root), GameObject::Create("Reeds", root),
+                             GameObject::Create("Rocks", root)};
+    for (const Placement& p : placements) {
+        if (p.kind == 0) {
+            GameObject* g = Prop(groups[0], "Tree", trees[p.variant], p.at, p.yaw, p.scale, "Props");
+            auto* c = g->AddComponent<BoxCollider>();
+            c->SetSize({0.5f, 4, 0.5f});
+            c->SetCenter({0, 2, 0});
+        } else if (p.kind == 1) {
+            Prop(groups[1], "Reeds", reeds[p.variant], p.at, p.yaw, p.scale, "Props");
+        } else {
+            GameObject* g = Prop(groups[2], "Rock", rocks[p.variant], p.at, p.yaw, p.scale, "Props");
+            auto* c = g->AddComponent<BoxCollider>();
+            c->SetSize({0.8f, 0.6f, 0.8f});
+            c->SetCenter({0, 0.25f, 0});
+        }
     }
 }
 }  // namespace
@@ -137,9 +164,14 @@ const EnvironmentData& EnvironmentScenes::DataOf(const std::string& name) {
     return it->second;
 }
 
+std::shared_ptr<NavGeometry> EnvironmentScenes::WalkableGround(const EnvironmentData& d) {
+    const Terrain terrain(d);
+    return Walkable(*terrain.BuildCollisionMesh(), Placements(d, terrain));
+}
+
 void EnvironmentScenes::Build(const EnvironmentData& d) {
     auto terrain = std::make_shared<const Terrain>(d);
-    auto nav = std::make_shared<NavGeometry>();
+    const std::vector<Placement> placements = Placements(d, *terrain);
 
     GameObject* root = GameObject::Create("Environment");
     auto* info = root->AddComponent<EnvironmentInfo>();
@@ -153,8 +185,6 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     gr->isStatic = true;
     auto collision = terrain->BuildCollisionMesh();
     ground->AddComponent<MeshCollider>()->SetMesh(collision);
-    std::vector<int> indices(collision->indices.begin(), collision->indices.end());
-    nav->AddGround(collision->vertices, indices);
 
     if (!d.roads.empty()) {
         GameObject* road = GameObject::Create("Road", root);
@@ -185,8 +215,8 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     wr->material.water = true;
     wr->isStatic = true;
 
-    Scatter(d, *terrain, root, *nav);
-    info->navGeometry = nav;
+    Scatter(d, placements, root);
+    info->navGeometry = Walkable(*collision, placements);
 
     // A level's sky is named for its time of day; the bed follows it.
     const auto& times = AmbienceArt::Times();

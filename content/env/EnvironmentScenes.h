@@ -16,6 +16,7 @@
 
 namespace rw {
 
+class NavGeometry;
 class Scene;
 
 class EnvironmentScenes {
@@ -30,6 +31,9 @@ public:
     static inline std::shared_ptr<const SkyMaterial> nextSky;
     // Builds one environment into the scene being built (the builders call this).
     static void Build(const EnvironmentData& data);
+    // The walkable-mesh input Build gives the environment's EnvironmentInfo, made from the data alone
+    // (no scene objects): safe on any thread, so a bake can start before the scene is built.
+    static std::shared_ptr<NavGeometry> WalkableGround(const EnvironmentData& data);
     // A look-around rig for the window's --env view: a camera named "PreviewCamera" (tag
     // "MainCamera") where the data's preview puts it, and a flock of the preview's birds. Call after the
     // environment scene has loaded; the objects go into the active scene.

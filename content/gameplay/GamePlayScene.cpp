@@ -26,6 +26,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Ui.h"
@@ -71,6 +72,16 @@ GameObject* Inactive(const std::string& name, GameObject* parent = nullptr) {
     GameObject* g = GameObject::Create(name, parent);
     g->SetActive(false);
     return g;
+}
+
+// The clips the scene's build makes (Sounds below and the player's weapons), a few milliseconds of
+// synthesis each the first time.
+std::vector<std::string> BuildClips(int mode) {
+    std::vector<std::string> clips = {"MusicLake", "Complete", "Failed",     "NiceShot", "GreatShot",
+                                      "Missed",    "TryAgain", "BirdCaller", "Reload",   "DryFire"};
+    if (mode == GameMode::Tutorial) clips.insert(clips.end(), {"MusicJungle", "MusicCar", "MusicJetSki"});
+    for (int weapon = 0; weapon < 10; ++weapon) clips.push_back("Shot" + std::to_string(weapon));
+    return clips;
 }
 
 void Sounds(GameManager* gm, GameObject* g, int mode) {
@@ -325,6 +336,23 @@ void Build(const GamePlayData& data, const StoryContent& story) {
 }
 
 }  // namespace
+
+std::vector<std::function<void()>> GamePlayScene::StepsAhead(int mode) {
+    std::vector<std::function<void()>> steps;
+    const std::string env = DeerLoadingScript::EnvironmentFor(mode, "");
+    if (!env.empty() && SceneManager::IsRegistered(env))
+        steps.push_back([env] {
+            try {
+                NavMesh::BakeAhead(
+                    [data = EnvironmentScenes::DataOf(env)] { return *EnvironmentScenes::WalkableGround(data); },
+                    EnvironmentHookup::BakeSettings());
+            } catch (const DataError& e) {
+                Log::Warning(std::string("GamePlay: no walkable mesh baked ahead: ") + e.what());
+            }
+        });
+    for (const std::string& clip : BuildClips(mode)) steps.push_back([clip] { SoundArt::Get(clip); });
+    return steps;
+}
 
 void GamePlayScene::Register() { Register(GamePlayData::Load()); }
 

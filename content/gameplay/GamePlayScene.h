@@ -20,6 +20,9 @@
 //   ShoreWarning  the band along that water's edge, where the HUD warns of it
 //   DeerLoadingScript, EnvironmentHookup (walkable mesh, ground markers and the failure zone's boxes
 //                 when the environment is in)
+#include <functional>
+#include <vector>
+
 #include "content/gameplay/GamePlayData.h"
 
 namespace rw {
@@ -32,6 +35,10 @@ public:
     // the tables' lengths become ModeLevels' counts.
     static void Register();
     static void Register(GamePlayData data);
+    // The dearest parts of a level of `mode` that can be made before the scene loads, one step a
+    // frame behind the loading screen: the walkable mesh (started on a thread of its own; the
+    // environment's hookup finds it made, or waits for the rest of it) and the clips the build takes.
+    static std::vector<std::function<void()>> StepsAhead(int mode);
 };
 
 }  // namespace rw

@@ -91,7 +91,9 @@ GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     ai->RunningSpeed = pace.RunningSpeed(kind);
     ai->WalkingSpeed = pace.walkingSpeed;
     ai->ComingBackForWaterDelay = pace.comingBackForWaterDelay;
-    d->AddComponent<DuckHealthDamge>()->DeadSound = SoundArt::Get("Deer");
+    auto* health = d->AddComponent<DuckHealthDamge>();
+    health->kind = DuckHealthDamge::Kind::Deer;
+    health->DeadSound = SoundArt::Get("Deer");
     d->AddComponent<Hit_Body>()->hitSounds = {SoundArt::Get("BodyHit")};
     QuietSource(d, 20, 400);
     QuietSource(GameObject::Create("Hooves", d), 4, 60);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/frontend/HuntJournalScreen.h"
 #include "game/frontend/MainMenuController.h"
+#include "game/frontend/TrophyLodge.h"
 
 namespace rw {
 
@@ -21,6 +22,7 @@ struct MenuBuild {
     SelectLanguageHandler* languages;        // on the controller's object
     PopUpManager* popups = nullptr;          // made with the overlays
     Handle<HuntJournalScreen> journal = {};  // made before the main menu's buttons
+    Handle<TrophyLodge> lodge = {};          // likewise
 
     // Runs a controller operation while the controller lives.
     std::function<void()> On(void (MainMenuController::*fn)()) const {
@@ -39,6 +41,8 @@ void BuildDailyReward(const MenuBuild& b, GameObject* canvas);
 void BuildAchievements(const MenuBuild& b, GameObject* canvas);
 // The hunting journal overlay (JournalScreen.cpp); sets `journal`.
 void BuildJournal(MenuBuild& b, GameObject* canvas);
+// The trophy lodge, its hall and its overlay (LodgeScreen.cpp); sets `lodge`.
+void BuildLodge(MenuBuild& b, GameObject* canvas);
 void BuildMenuScreens(const MenuBuild& b, GameObject* canvas);
 void BuildMenuHeader(const MenuBuild& b, GameObject* canvas);
 // The balances on the heading's row and the top-up panels (MenuCurrencies.cpp). Kinds: 0 coins,

@@ -128,7 +128,9 @@ void Build(const MenuData& data, Scene& scene) {
     BuildMenuOverlays(b, overlay);
     BuildCurrencyPanels(b, overlay);
     BuildJournal(b, overlay);
+    BuildLodge(b, overlay);
     GameObject* canvas = W::Canvas("MenuCanvas", nullptr, 0);
+    b.lodge->MenuCanvas = canvas;
     BuildMenuScreens(b, canvas);
     BuildMenuHeader(b, canvas);
     LoadingScreen(menu);

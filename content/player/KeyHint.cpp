@@ -19,13 +19,16 @@ std::string KeyHint::Shown(std::string_view control, InputDevice::Kind device) {
 void KeyHint::Update() {
     // The store is read again only when a setting or the device changed.
     const InputDevice::Kind device = InputDevice::last();
-    if (fresh_ && settingsSeen_ == GameSettings::version() && deviceSeen_ == device) return;
+    const bool buttons = InputDevice::TouchControlsShown();
+    if (fresh_ && settingsSeen_ == GameSettings::version() && deviceSeen_ == device && buttonsSeen_ == buttons) return;
     fresh_ = true;
     settingsSeen_ = GameSettings::version();
     deviceSeen_ = device;
-    const std::string shown = Shown(control, device);
+    buttonsSeen_ = buttons;
+    const std::string shown = withButton && !buttons ? std::string() : Shown(control, device);
     if (Text* t = label.get()) t->text = shown;
     if (auto* cap = gameObject()->GetComponent<Image>()) cap->SetEnabled(!shown.empty());
+    if (Text* c = caption.get()) c->text = shown.empty() ? touchText : keyText;
 }
 
 }  // namespace rw

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "content/player/CallerKeys.h"
+#include "content/player/KeyHint.h"
 #include "engine/core/DeferActivation.h"
 #include "engine/input/TouchControls.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/field/InputControl.h"
 #include "game/progress/GameSettings.h"
 
@@ -60,12 +62,14 @@ GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input)
     for (const char* axis : {"Joystick Move X", "Joystick Move Y"})
         Input::SetAxisRate(axis, std::numeric_limits<float>::infinity());
 
-    Button("Fire", "Fire", root, {-200, 260}, 200);
-    Button("Zoom", "Zoom", root, {-420, 200});
-    Button("Reload", "Reload", root, {-200, 500});
-    Button("Jump", "Jump", root, {-420, 420});
-    Button("Sprint", "Sprint", root, {-640, 160});
-    Button("SwitchWeapon", "Select Next Weapon", root, {-420, 640});  // clear of the pause button under a banner
+    AddKeyCap(*Button("Fire", "Fire", root, {-200, 260}, 200), "Fire");
+    AddKeyCap(*Button("Zoom", "Zoom", root, {-420, 200}), "Zoom");
+    AddKeyCap(*Button("Reload", "Reload", root, {-200, 500}), "Reload");
+    AddKeyCap(*Button("Jump", "Jump", root, {-420, 420}), "Jump");
+    AddKeyCap(*Button("Sprint", "Sprint", root, {-640, 160}), "Sprint");
+    // Clear of the pause button under a banner.
+    AddKeyCap(*Button("SwitchWeapon", "Select Next Weapon", root, {-420, 640}), "Select Next Weapon");
+    // The caller's cap comes from whoever builds its first-call hint, which must be its first child.
     TouchButton* caller = Button("BirdCaller", "Throw Grenade", root, {-640, 380});
     if (input) {
         Handle<InputControl> target(input);
@@ -78,6 +82,22 @@ GameObject* PlayerControlsLayout::Build(GameObject* parent, InputControl* input)
     }
     caller->gameObject()->AddComponent<CallerKeys>();
     return root;
+}
+
+void PlayerControlsLayout::AddKeyCap(TouchButton& button, const std::string& control) {
+    RectTransform* rt = RectTransform::CreateElement("KeyCap", button.gameObject(), {0.5f, 1}, {0, 26}, {150, 44});
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->color = {0.1f, 0.12f, 0.1f, 0.85f};
+    image->sprite = "panel";
+    image->raycastTarget = false;
+    auto* hint = rt->gameObject()->AddComponent<KeyHint>();
+    hint->control = control;
+    hint->withButton = true;
+    RectTransform* text = RectTransform::CreateElement("Key", rt->gameObject(), {0.5f, 0.5f}, {0, 0}, {140, 44});
+    Text* label = text->gameObject()->AddComponent<Text>();
+    label->fontSize = 26;
+    label->localize = false;  // a key's name, already in the language shown
+    hint->label = label;
 }
 
 InputBindings PlayerControlsLayout::DesktopBindings(const BoundInput& bound) {

@@ -13,12 +13,17 @@
 namespace rw {
 
 class InputControl;
+class TouchButton;
 
 class PlayerControlsLayout {
 public:
     // A canvas object named "PlayerControls" under `parent` (or a root). `input` may be null (the
     // bird caller then only holds its control).
     static GameObject* Build(GameObject* parent, InputControl* input);
+    // A cap over the button's top edge that names the key or pad button of `control` (a rebindable
+    // control), while the on-screen controls show for a keyboard or a pad; hidden with touch. Build
+    // gives every button but the caller one.
+    static void AddKeyCap(TouchButton& button, const std::string& control);
     // The input bound to rebindable action `index` (GameSettings::Actions) on the keyboard or the pad.
     using BoundInput = std::function<std::string(size_t index, bool pad)>;
     // Look axis units per window point of mouse travel.

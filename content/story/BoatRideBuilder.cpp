@@ -1,3 +1,4 @@
+#include "content/story/VehicleLook.h"
 #include "content/story/BoatRideBuilder.h"
 
 #include <memory>
@@ -201,6 +202,7 @@ BoatRideObjects BoatRideBuilder::Build(GameManager& gm, UI_MangerGamePlay& hud, 
         hud.jetSkiCanvas = c;
     }
     out.jetSkiControls = BuildJetSkiControls(hud.jetSkiCanvas.get(), out.bike);
+    out.jetSkiControls->AddComponent<VehicleLook>()->camera = gm.JetskiCamera->GetComponent<FollowCamera>();
     return out;
 }
 

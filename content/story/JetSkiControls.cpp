@@ -14,10 +14,10 @@ float held(const char* a, const char* b) { return Input::GetButton(a) || Input::
 void JetSkiControls::Update() {
     BikeController* bike = vehicle.get();
     if (!bike) return;
-    bike->throttleInput =
-        Mathf::Clamp(held("Accelerate", "Forward") - held("Reverse", "Back") + Input::GetAxisRaw("Joystick Move Y"), -1, 1);
-    bike->steerInput =
-        Mathf::Clamp(held("Steer Right", "Right") - held("Steer Left", "Left") + Input::GetAxisRaw("Joystick Move X"), -1, 1);
+    bike->throttleInput = Mathf::Clamp(
+        held("Accelerate", "Forward") - held("Reverse", "Back") + Input::GetAxisRaw("Joystick Move Y"), -1, 1);
+    bike->steerInput = Mathf::Clamp(
+        held("Steer Right", "Right") - held("Steer Left", "Left") + Input::GetAxisRaw("Joystick Move X"), -1, 1);
 }
 
 void JetSkiControls::OnDisable() {

@@ -6,7 +6,9 @@
 #include "content/art/SoundArt.h"
 #include "content/art/VehicleArt.h"
 #include "content/story/BoatRideBuilder.h"
+#include "content/player/KeyHint.h"
 #include "content/story/CarControls.h"
+#include "content/story/VehicleLook.h"
 #include "content/story/EngineSound.h"
 #include "content/story/RoadKeeper.h"
 #include "engine/audio/AudioSource.h"
@@ -138,11 +140,27 @@ void doors(UI_MangerGamePlay& hud, const TutorialRide& ride, TutorialRideObjects
             for (const Handle<GameObject>& d : all)
                 if (auto* door = d ? d->GetComponent<CarDoor>() : nullptr; door && door->GetIn()) return;
         });
-        auto* caption = RectTransform::CreateElement("Label", rt->gameObject(), {0.5f, 0.5f}, {0, 0}, {660, 110})
+        auto* caption = RectTransform::CreateElement("Label", rt->gameObject(), {0.5f, 0.5f}, {0, 0}, {440, 110})
                             ->gameObject()
                             ->AddComponent<Text>();
-        caption->text = "Press E, pad B or tap here to get in";
+        caption->text = "Tap here to get in";
         caption->fontSize = 36;
+        // With a keyboard or a pad the prompt names the one key or button that gets in.
+        RectTransform* cap = RectTransform::CreateElement("UseKey", rt->gameObject(), {0, 0.5f}, {90, 0}, {150, 80});
+        auto* capImage = cap->gameObject()->AddComponent<Image>();
+        capImage->color = {0.1f, 0.12f, 0.1f, 0.85f};
+        capImage->sprite = "panel";
+        capImage->raycastTarget = false;
+        auto* hint = cap->gameObject()->AddComponent<KeyHint>();
+        hint->control = CarDoor::kControl;
+        hint->label = RectTransform::CreateElement("Key", cap->gameObject(), {0.5f, 0.5f}, {0, 0}, {140, 80})
+                          ->gameObject()
+                          ->AddComponent<Text>();
+        hint->label->fontSize = 36;
+        hint->label->localize = false;  // a key's name
+        hint->caption = caption;
+        hint->keyText = "Get in";
+        hint->touchText = caption->text;
         rt->gameObject()->SetActive(false);
         prompt = rt->gameObject();
     }
@@ -191,6 +209,8 @@ void car(GameManager& gm, UI_MangerGamePlay& hud, const TutorialRide& ride, Tuto
     if (hud.RccCanvas) {
         out.carControls = pedals(hud.RccCanvas.get(), out.carController);
         out.carControls->GetComponent<CarControls>()->keeper = keeper;
+        if (gm.CarCamera)
+            out.carControls->AddComponent<VehicleLook>()->camera = gm.CarCamera->GetComponent<FollowCamera>();
     }
     out.car = g;
 }
@@ -235,7 +255,11 @@ void jetski(GameManager& gm, UI_MangerGamePlay& hud, const StoryData& data, cons
         setting->angle = data.jetskiCamera.angle;
         setting->cameraSetting = gm.JetskiCamera->GetComponent<FollowCamera>();
     }
-    if (hud.jetSkiCanvas) out.jetSkiControls = BoatRideBuilder::BuildJetSkiControls(hud.jetSkiCanvas.get(), out.bike);
+    if (hud.jetSkiCanvas) {
+        out.jetSkiControls = BoatRideBuilder::BuildJetSkiControls(hud.jetSkiCanvas.get(), out.bike);
+        if (gm.JetskiCamera)
+            out.jetSkiControls->AddComponent<VehicleLook>()->camera = gm.JetskiCamera->GetComponent<FollowCamera>();
+    }
     out.jetski = g;
 }
 

@@ -9,7 +9,9 @@
 #include <mutex>
 #include <atomic>
 #include <cassert>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -264,44 +266,86 @@ NavMesh::~NavMesh() {
 }
 
 namespace {
+using BakeResult = std::shared_future<std::shared_ptr<NavMesh>>;
 struct KeptBake {
     NavGeometry geometry;
     NavBakeSettings settings;
-    std::shared_ptr<NavMesh> mesh;
+    BakeResult mesh;  // ready, or still baking on some thread
 };
 // Newest first. Every environment's mesh stays, so going back to one does not bake again; a few
 // megabytes each.
 constexpr size_t kKeptBakes = 4;
-std::mutex keptLock;
-std::vector<KeptBake>& Kept() {
-    static std::vector<KeptBake> kept;
-    return kept;
+struct Bakes {
+    std::mutex lock;
+    std::vector<KeptBake> kept;
+    std::vector<std::future<void>> ahead;  // BakeAhead's threads
+    // A bake still running at exit finishes first: it writes into this.
+    ~Bakes() {
+        for (auto& f : ahead)
+            if (f.valid()) f.wait();
+    }
+};
+Bakes& Kept() {
+    static Bakes bakes;
+    return bakes;
 }
 }  // namespace
 
 std::shared_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBakeSettings& s) {
+    Bakes& bakes = Kept();
+    std::promise<std::shared_ptr<NavMesh>> made;
+    BakeResult found;
     {
-        std::lock_guard lock(keptLock);
-        auto& kept = Kept();
-        for (size_t i = 0; i < kept.size(); ++i)
+        std::lock_guard lock(bakes.lock);
+        auto& kept = bakes.kept;
+        for (size_t i = 0; i < kept.size() && !found.valid(); ++i)
             if (kept[i].settings == s && kept[i].geometry == geometry) {
                 std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
                             kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-                return kept.front().mesh;
+                found = kept.front().mesh;
             }
+        if (!found.valid()) {
+            kept.insert(kept.begin(), KeptBake{geometry, s, made.get_future().share()});
+            if (kept.size() > kKeptBakes) kept.resize(kKeptBakes);
+        }
     }
+    // A bake of this ground still running elsewhere is waited for, not repeated.
+    if (found.valid()) return found.get();
     std::shared_ptr<NavMesh> mesh = bakeNew(geometry, s);
-    if (!mesh) return mesh;
-    std::lock_guard lock(keptLock);
-    auto& kept = Kept();
-    kept.insert(kept.begin(), KeptBake{geometry, s, mesh});
-    if (kept.size() > kKeptBakes) kept.resize(kKeptBakes);
+    made.set_value(mesh);
+    if (!mesh) {
+        std::lock_guard lock(bakes.lock);
+        auto& kept = bakes.kept;
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [&](const KeptBake& k) { return k.settings == s && k.geometry == geometry; }),
+                   kept.end());
+    }
     return mesh;
 }
 
+void NavMesh::BakeAhead(std::function<NavGeometry()> geometry, const NavBakeSettings& settings) {
+    Bakes& bakes = Kept();
+    std::lock_guard lock(bakes.lock);
+    auto& ahead = bakes.ahead;
+    ahead.erase(std::remove_if(ahead.begin(), ahead.end(),
+                               [](const std::future<void>& f) {
+                                   return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+                               }),
+                ahead.end());
+    ahead.push_back(
+        std::async(std::launch::async, [geometry = std::move(geometry), settings] { Bake(geometry(), settings); }));
+}
+
 void NavMesh::ForgetBakes() {
-    std::lock_guard lock(keptLock);
-    Kept().clear();
+    Bakes& bakes = Kept();
+    std::vector<std::future<void>> running;
+    {
+        std::lock_guard lock(bakes.lock);
+        running.swap(bakes.ahead);
+    }
+    for (auto& f : running) f.wait();
+    std::lock_guard lock(bakes.lock);
+    bakes.kept.clear();
 }
 
 std::shared_ptr<NavMesh> NavMesh::bakeNew(const NavGeometry& geometry, const NavBakeSettings& s) {

@@ -1,9 +1,10 @@
 #pragma once
 // A walkable mesh baked from ground and obstacle geometry, and path queries on it. Metres, degrees,
 // Y up. One mesh at a time is the active one: a scene installs the mesh it bakes and agents find it
-// there. Call from the main thread only; Bake spreads its tiles over worker threads of its own and
-// returns when they are done.
+// there. Bake, BakeAhead and ForgetBakes may be called from any thread; the rest from the main
+// thread only. Bake spreads its tiles over worker threads of its own and returns when they are done.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,8 +55,14 @@ public:
     // Bakes the geometry. Returns null and logs a line when there is nothing walkable or Recast fails.
     // The same geometry and settings as one of the last few bakes hand back that mesh: the levels of
     // one environment share their ground, and a bake is the dearest part of a level's start.
+    // A Bake of ground another thread is still baking waits for that bake instead of repeating it.
     static std::shared_ptr<NavMesh> Bake(const NavGeometry& geometry, const NavBakeSettings& settings = {});
-    // Drops the kept bakes, so the next Bake of any ground bakes anew (a cold start's cost).
+    // Bakes on a thread of its own and keeps the result, so that a Bake of the same ground later
+    // (a level's start behind its loading screen) finds it made or waits for the rest of it.
+    // `geometry` is called on that thread too.
+    static void BakeAhead(std::function<NavGeometry()> geometry, const NavBakeSettings& settings = {});
+    // Waits for BakeAhead's bakes, then drops the kept bakes, so the next Bake of any ground bakes
+    // anew (a cold start's cost).
     static void ForgetBakes();
 
     // The mesh agents walk on; null uninstalls. The caller (usually a scene) shares ownership.

@@ -14,9 +14,24 @@ float Ease(float rate, float dt) { return 1.0f - std::exp(-rate * dt); }
 
 }  // namespace
 
+void FollowCamera::Look(float yaw, float pitch) {
+    if (yaw == 0 && pitch == 0) return;
+    lookYaw_ = Mathf::DeltaAngle(0, lookYaw_ + yaw);
+    const float limit = Mathf::Clamp(lookPitchLimit, 0, 60);
+    lookPitch_ = Mathf::Clamp(lookPitch_ + pitch, -limit, limit);
+    sinceLook_ = 0;
+}
+
 void FollowCamera::LateUpdate() {
     GameObject* g = target.get();
     if (!g) return;
+    const float dt = Time::deltaTime();
+    sinceLook_ += dt;
+    if (sinceLook_ > lookReturnDelay) {
+        const float k = Ease(lookReturnRate, dt);
+        lookYaw_ = Mathf::LerpAngle(lookYaw_, 0, k);
+        lookPitch_ = Mathf::Lerp(lookPitch_, 0, k);
+    }
     const Transform& t = g->transform();
     Vector3 heading = PlanarDrive::Heading(t);
     float wantedYaw = std::atan2(heading.x, heading.z) * kRad2Deg;
@@ -26,14 +41,16 @@ void FollowCamera::LateUpdate() {
         height_ = wantedHeight;
         snap_ = false;
     } else {
-        float dt = Time::deltaTime();
         yaw_ = Mathf::LerpAngle(yaw_, wantedYaw, Ease(rotationDamping, dt));
         height_ = Mathf::Lerp(height_, wantedHeight, Ease(heightDamping, dt));
     }
-    Quaternion turn = Quaternion::Euler(0, yaw_, 0);
+    const float viewYaw = yaw_ + lookYaw_;
+    const float tilt = Mathf::Clamp(angle - lookPitch_, -89, 89);
+    Quaternion turn = Quaternion::Euler(0, viewYaw, 0);
     Vector3 p = t.position() - turn * Vector3::forward() * distance;
+    // A look up or down tilts the camera where it is, so it never dips under the ground behind.
     p.y = height_;
-    transform().SetPositionAndRotation(p, Quaternion::Euler(Mathf::Clamp(angle, -89, 89), yaw_, 0));
+    transform().SetPositionAndRotation(p, Quaternion::Euler(tilt, viewYaw, 0));
 }
 
 }  // namespace rw

@@ -168,6 +168,8 @@ bool Renderer::SoftwareRasteriser() {
     return false;
 }
 
+const std::string& Renderer::failure() { return GlProgram::lastFailure(); }
+
 bool Renderer::Init(const std::string& fontPath) {
     gpu_ = std::make_unique<Gpu>();
     Gpu& g = *gpu_;

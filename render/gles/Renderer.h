@@ -30,6 +30,8 @@ public:
     // Builds the programs and loads the interface font (`fontPath`, a .ttf). False, with a log line,
     // when a program does not build; a missing font only drops text (logged).
     bool Init(const std::string& fontPath);
+    // After Init failed: what the driver said of the program that did not build.
+    static const std::string& failure();
     // Draws one frame into the bound framebuffer of `width` x `height` pixels (> 0), as the current
     // quality preset asks: the 3D view at its resolution scale, scaled up, the interface at full size.
     void Render(int width, int height);

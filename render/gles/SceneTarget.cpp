@@ -24,6 +24,29 @@ precision mediump float;
 uniform sampler2D uView;
 in vec2 vUv; out vec4 outColor;
 void main() { outColor = texture(uView, vUv); })";
+
+// An RGB texture of `s`, clamped at its edges (the window's framebuffer may have no alpha to copy).
+GLuint MakeColourTexture(SceneTarget::Size s, GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, s.width, s.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+// A renderbuffer of `s` in `format`, attached to the bound framebuffer; `samples` 0 is plain.
+GLuint AttachRenderbuffer(SceneTarget::Size s, int samples, GLenum format, GLenum attachment) {
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, s.width, s.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
 }  // namespace
 
 SceneTarget::~SceneTarget() {
@@ -60,35 +83,18 @@ bool SceneTarget::allocate(Shape shape) {
     release();
     const Size s = shape.size;
     glGenFramebuffers(1, &fbo_);
-    glGenTextures(1, &color_);
-    glBindTexture(GL_TEXTURE_2D, color_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, s.width, s.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    color_ = MakeColourTexture(s, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    if (shape.samples == 0) {
-        glGenRenderbuffers(1, &depth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, s.width, s.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    }
+    if (shape.samples == 0) depth_ = AttachRenderbuffer(s, 0, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete && shape.samples > 0) {
         // Drawn here, then resolved into the texture above: a window's framebuffer may lack the
         // alpha channel a resolve into it would need.
         glGenFramebuffers(1, &msFbo_);
-        glGenRenderbuffers(1, &msColor_);
-        glGenRenderbuffers(1, &msDepth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, shape.samples, GL_RGB8, s.width, s.height);
-        glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, shape.samples, GL_DEPTH_COMPONENT24, s.width, s.height);
         glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
+        msColor_ = AttachRenderbuffer(s, shape.samples, GL_RGB8, GL_COLOR_ATTACHMENT0);
+        msDepth_ = AttachRenderbuffer(s, shape.samples, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
         complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
@@ -139,13 +145,17 @@ void SceneTarget::End() {
                           GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
-    glViewport(0, 0, window_.width, window_.height);
+    drawOver(color_, window_);
+}
+
+void SceneTarget::drawOver(unsigned texture, Size window) {
+    glViewport(0, 0, window.width, window.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     upscale_.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, color_);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(upscale_.Uniform("uView"), 0);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -155,14 +165,7 @@ void SceneTarget::End() {
 void SceneTarget::KeepStill(int width, int height) {
     if (!still_ || !(stillSize_ == Size{width, height})) {
         DropStill();
-        glGenTextures(1, &still_);
-        glBindTexture(GL_TEXTURE_2D, still_);
-        // RGB: the window's framebuffer may have no alpha to copy.
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGB8, width, height);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        still_ = MakeColourTexture({width, height}, GL_NEAREST);
         stillSize_ = {width, height};
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(windowFbo_));
@@ -173,17 +176,7 @@ void SceneTarget::KeepStill(int width, int height) {
 bool SceneTarget::DrawStill(int width, int height) {
     if (!still_ || !upscale_.id() || !(stillSize_ == Size{width, height})) return false;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &windowFbo_);
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    upscale_.Use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, still_);
-    glUniform1i(upscale_.Uniform("uView"), 0);
-    glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_DEPTH_TEST);
+    drawOver(still_, {width, height});
     return true;
 }
 

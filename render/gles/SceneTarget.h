@@ -57,6 +57,8 @@ private:
     bool allocate(Shape shape);
     // The target in this shape, made if need be; false (with one log line a shape) when refused.
     bool ready(Shape shape);
+    // Draws `texture` over the whole bound framebuffer of `window`'s size.
+    void drawOver(unsigned texture, Size window);
     GlProgram upscale_;
     unsigned vao_ = 0;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;        // color_ is a texture, depth_ a renderbuffer

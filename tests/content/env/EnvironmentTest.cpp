@@ -15,14 +15,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/visual/Visual.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct EnvFixture : ::testing::Test {
+struct EnvFixture : test::EngineTest {
     std::unique_ptr<PhysicsWorld> physics = std::make_unique<PhysicsWorld>();
-    void SetUp() override { EnvironmentScenes::Register(); }
-    void TearDown() override { Runtime::Reset(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        EnvironmentScenes::Register();
+    }
     void Load(const std::string& name) {
         SceneManager::LoadScene(name);
         Runtime::Frame();
@@ -50,6 +53,19 @@ TEST_F(EnvFixture, EachEnvironmentHasGroundWaterAndScenery) {
         EXPECT_GT(static_cast<int>(info->navGeometry->solids().size()), 50);
         ASSERT_TRUE(RenderSettings::skybox);
         EXPECT_TRUE(RenderSettings::hasWater);
+    }
+}
+
+// A bake made ahead from the data alone is only found again if its input is the scene's own.
+TEST_F(EnvFixture, TheWalkableGroundFromTheDataIsTheBuiltScenesOwn) {
+    for (const std::string& name : EnvironmentScenes::Names()) {
+        const auto ahead = EnvironmentScenes::WalkableGround(EnvironmentScenes::DataOf(name));
+        Load(name);
+        auto* info = EnvironmentInfo::Find();
+        ASSERT_TRUE(info && info->navGeometry && ahead) << name;
+        EXPECT_EQ(*info->navGeometry, *ahead) << name;
+        EXPECT_GT(static_cast<int>(ahead->solids().size()), 50) << name;
+        Runtime::Reset();
     }
 }
 

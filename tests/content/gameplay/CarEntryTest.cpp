@@ -1,18 +1,20 @@
-// Getting into the tutorial's car: at either door a prompt names the use key, the pad button and the
-// tap, and each of them puts the player behind the wheel; nowhere else, and not while paused.
+// Getting into the tutorial's car: at either door a prompt names the use key or the pad button (or asks
+// for a tap), and each of them puts the player behind the wheel; nowhere else, and not while paused.
 #include "GamePlayTest.h"
 
-#include <cctype>
-#include <set>
-
 #include "content/player/PlayerControlsLayout.h"
-#include "engine/input/InputBindings.h"
+#include "engine/input/InputDevice.h"
+#include "game/progress/GameSettings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/SettingsPanel.h"
 #include "game/play/CarDoor.h"
+#include "game/play/LevelInPlay.h"
+#include "kits/vehicles/FollowCamera.h"
 
 namespace rw::test {
 namespace {
+
+using GS = GameSettings;
 
 class CarEntry : public GamePlayTest {
 protected:
@@ -48,17 +50,6 @@ protected:
 
     GameObject* prompt = nullptr;
 };
-
-std::set<std::string> Words(const std::string& text) {
-    std::set<std::string> out;
-    std::string word;
-    for (char c : text + " ") {
-        if (std::isalnum(static_cast<unsigned char>(c))) word += c;
-        else if (!word.empty())
-            out.insert(std::exchange(word, ""));
-    }
-    return out;
-}
 
 TEST_F(CarEntry, EitherDoorTakesTheKeyThePadButtonOrTheTap) {
     struct Case {
@@ -96,17 +87,52 @@ TEST_F(CarEntry, EitherDoorTakesTheKeyThePadButtonOrTheTap) {
 
 TEST_F(CarEntry, ThePromptNamesWhatTheUseControlIsBoundTo) {
     StartTheRide();
-    const std::set<std::string> words = Words(prompt->GetComponentInChildren<Text>(true)->text);
-    int named = 0;
-    const InputBindings bindings = PlayerControlsLayout::DesktopBindings();
-    for (const InputBinding& b : bindings.entries()) {
-        if (b.control != CarDoor::kControl) continue;
-        SCOPED_TRACE(b.input);
-        EXPECT_TRUE(words.count(SettingsPanel::InputText(b.input)));
-        ++named;
+    WalkTo("CarDoorLeft");
+    ASSERT_TRUE(Active(prompt));
+    ASSERT_FALSE(GS::Bind(14, true, "Gamepad Back"));  // Use on the pad's Back
+    using K = InputDevice::Kind;
+    struct Case {
+        K device;
+        const char* cap;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {K::Keyboard, "E", "Get in"}, {K::Gamepad, "Back", "Get in"}, {K::Touch, "", "Tap here to get in"}};
+    Text* caption = prompt->transform().Find("Label")->gameObject()->GetComponent<Text>();
+    Transform* cap = prompt->transform().Find("UseKey");
+    ASSERT_TRUE(caption && cap);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        InputDevice::Note(c.device);
+        Runtime::Frame();
+        EXPECT_EQ(cap->Find("Key")->gameObject()->GetComponent<Text>()->text, c.cap);
+        EXPECT_EQ(cap->gameObject()->GetComponent<Image>()->enabled(), *c.cap != 0);
+        EXPECT_EQ(caption->text, c.caption);
     }
-    EXPECT_EQ(named, 2) << "a key and a pad button get in";
-    EXPECT_TRUE(words.count("tap"));
+}
+
+TEST_F(CarEntry, TheMouseAndTheRightStickLookRoundTheCarWhileDriving) {
+    StartTheRide();
+    if (HasFatalFailure()) return;
+    WalkTo("CarDoorLeft");
+    Input::Press(CarDoor::kControl);
+    Runtime::Frames(2);
+    Input::Release(CarDoor::kControl);
+    Runtime::Frames(2);
+    ASSERT_TRUE(Driving());
+    EXPECT_TRUE(LevelInPlay::Now()) << "the window keeps the mouse";
+    auto* cam = gm->CarCamera->GetComponent<FollowCamera>();
+    ASSERT_TRUE(cam);
+    Input::SetBindings(PlayerControlsLayout::DesktopBindings());
+    Input::DeviceDelta("Mouse X", 200);  // window points
+    Runtime::Frame();
+    EXPECT_NEAR(cam->lookYaw(), 200 * PlayerControlsLayout::kMouseLookScale * 12, 0.01f);
+    Input::SetScriptAxis("Joystick Look X", -1);
+    Runtime::Frames(30);
+    Input::SetScriptAxis("Joystick Look X", 0);
+    EXPECT_NEAR(cam->lookYaw(), 30 - 60, 2.5f) << "half a second of the stick held left";
+    Seconds(5);
+    EXPECT_NEAR(cam->lookYaw(), 0, 0.5f) << "back behind the car";
 }
 
 TEST_F(CarEntry, APausedLevelAndABareWalkPastTheBumperGetNobodyIn) {

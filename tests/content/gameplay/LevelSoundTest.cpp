@@ -3,6 +3,7 @@
 // and the empty click are heard.
 #include "GamePlayTest.h"
 
+#include "content/art/SoundArt.h"
 #include "content/gameplay/FlightSounds.h"
 #include "game/field/FlockVoice.h"
 #include "engine/audio/SilentAudioDevice.h"
@@ -117,6 +118,47 @@ TEST_F(LevelSound, AStoredEffectsVolumeOfZeroKeepsTheShotSilent) {
         device_.DetachFromFrames();
         GameBoot::Shutdown();
     }
+}
+
+// A Duck level with everything sounding at once: the music, the lake's bed, the caller, ducks coming
+// down and getting up, shots and the calls after them. No sound is made louder than full scale by
+// its playback gain, the mix never clips, and every shot stands over the beds.
+TEST_F(LevelSound, AMixedDuckLevelNeverClipsAndEveryShotStandsOverTheBeds) {
+    constexpr int kRifle = 7;
+    StartWith(kRifle);
+    device_.AttachToFrames();
+    device_.StartCapture(40);
+    AudioMixer::Current().ClearPlayLog();
+    Seconds(2);
+    const double bedsUntil = Heard();
+    std::vector<double> shots;
+    for (int round = 0; round < 3; ++round) {
+        Tap(hud->BeepButton.get());
+        Seconds(7);
+        std::vector<GameObject*> birds = LiveBirds();
+        ASSERT_FALSE(birds.empty());
+        GameObject* duck = birds.front();
+        shots.push_back(Heard());
+        AimAndFire([duck] { return duck->transform().position(); });
+        Seconds(3);
+    }
+    int heard = 0;
+    for (const AudioPlay& p : AudioMixer::Current().playLog()) {
+        AudioClipPtr clip = SoundArt::Get(p.clip);
+        if (!clip) continue;
+        float peak = 0;
+        for (float v : clip->samples()) peak = std::max(peak, std::fabs(v));
+        EXPECT_LE(peak * p.volume, 1.0f) << p.clip << " played at " << p.volume;
+        ++heard;
+    }
+    EXPECT_GT(heard, 10);
+    EXPECT_GT(Played("Landing"), 0);
+    EXPECT_GT(Played("Wings"), 0);
+    EXPECT_LT(device_.Peak(0, Heard()), 1.0f);
+    const float beds = device_.Rms(0.2, bedsUntil);
+    ASSERT_GT(beds, 0) << "neither the music nor the ambience is heard";
+    for (double at : shots) EXPECT_GT(device_.Rms(at, at + 0.05), 4 * beds) << "the shot at " << at << " s";
+    device_.DetachFromFrames();
 }
 
 // The flock is heard as it moves: called down, each duck that comes down on the lake splashes in

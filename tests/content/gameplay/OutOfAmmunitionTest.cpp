@@ -91,5 +91,15 @@ TEST_F(OutOfAmmunition, ALastRoundThatReachesTheTargetWinsTheLevel) {
     EXPECT_FALSE(Active(hud->FailedPanel));
 }
 
+TEST_F(OutOfAmmunition, AutoplayReachesForAnotherGunWhenTheOneInHandRunsDry) {
+    StartDuckLevel();
+    const int first = Weapons()->currentSlot();
+    Ration(0, 10);
+    const std::string reply = Status("autoplay 300");
+    EXPECT_EQ(reply.rfind("ok completed kills 5 ", 0), 0u) << reply;
+    EXPECT_NE(Weapons()->currentSlot(), first);
+    EXPECT_EQ(Weapons()->slots[static_cast<size_t>(first)].weapon->bulletsLeft, 0);
+}
+
 }  // namespace
 }  // namespace rw::test

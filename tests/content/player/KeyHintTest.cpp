@@ -9,23 +9,32 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/progress/GameSettings.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-class KeyHintTest : public ::testing::Test {
+class KeyHintTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
+        EngineTest::SetUp();
         Input::Reset();
         Prefs::OpenInMemory();
-        Log::SetEcho(false);
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         Input::Reset();
         Prefs::Close();
-        Log::SetEcho(true);
+    }
+    // A cap for `control` with its Image and its label, in a scene of its own.
+    static KeyHint* MakeCap(const char* control) {
+        SceneManager::CreateScene("Hint");
+        RectTransform* rt = RectTransform::CreateElement("Cap", nullptr);
+        rt->gameObject()->AddComponent<Image>();
+        auto* hint = rt->gameObject()->AddComponent<KeyHint>();
+        hint->control = control;
+        hint->label = RectTransform::CreateElement("Key", rt->gameObject())->gameObject()->AddComponent<Text>();
+        return hint;
     }
 };
 
@@ -42,12 +51,8 @@ TEST_F(KeyHintTest, TheCallerHintReadsItsKeyOrPadButtonAndNothingForAFinger) {
 }
 
 TEST_F(KeyHintTest, TheCapFollowsARebindAndTheDeviceInUse) {
-    SceneManager::CreateScene("Hint");
-    RectTransform* rt = RectTransform::CreateElement("CallerKey", nullptr);
-    auto* cap = rt->gameObject()->AddComponent<Image>();
-    auto* hint = rt->gameObject()->AddComponent<KeyHint>();
-    hint->control = "Bird Caller";
-    hint->label = RectTransform::CreateElement("Key", rt->gameObject())->gameObject()->AddComponent<Text>();
+    KeyHint* hint = MakeCap("Bird Caller");
+    auto* cap = hint->gameObject()->GetComponent<Image>();
     InputDevice::Note(InputDevice::Kind::Keyboard);
     Runtime::Frame();
     EXPECT_EQ(hint->label->text, "Q");
@@ -62,6 +67,31 @@ TEST_F(KeyHintTest, TheCapFollowsARebindAndTheDeviceInUse) {
     Runtime::Frame();
     EXPECT_EQ(hint->label->text, "");
     EXPECT_FALSE(cap->enabled()) << "a finger has the button itself";
+}
+
+// The caps on the on-screen buttons show only while the buttons do: for a keyboard or a pad when the
+// settings keep the controls on screen, never for a finger.
+TEST_F(KeyHintTest, AButtonsCapShowsWhileTheOnScreenControlsShowForAKeyboardOrAPad) {
+    KeyHint* hint = MakeCap("Reload");
+    auto* cap = hint->gameObject()->GetComponent<Image>();
+    hint->withButton = true;
+    using K = InputDevice::Kind;
+    struct Case {
+        K device;
+        bool always;
+        const char* shown;
+    };
+    const Case cases[] = {{K::Keyboard, false, ""}, {K::Keyboard, true, "R"}, {K::Gamepad, true, "X"},
+                          {K::Gamepad, false, ""},  {K::Touch, true, ""},     {K::Touch, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.device) << " " << c.always);
+        InputDevice::Note(c.device);
+        InputDevice::SetTouchControlsAlwaysShown(c.always);
+        Runtime::Frame();
+        EXPECT_EQ(hint->label->text, c.shown);
+        EXPECT_EQ(cap->enabled(), *c.shown != 0);
+    }
+    InputDevice::Reset();
 }
 
 }  // namespace

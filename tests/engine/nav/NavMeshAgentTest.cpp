@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavMesh.h"
 #include "tests/engine/nav/NavTestWorld.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -18,21 +19,20 @@ using navtest::WallWorld;
 constexpr Vector2 kWallLo{-WallWorld::kWallHalf.x, -WallWorld::kWallHalf.z};
 constexpr Vector2 kWallHi{WallWorld::kWallHalf.x, WallWorld::kWallHalf.z};
 
-class AgentTest : public ::testing::Test {
+class AgentTest : public test::EngineTest {
 protected:
     static void SetUpTestSuite() { wallMesh_ = NavMesh::Bake(WallWorld::Make()); }
     static void TearDownTestSuite() { wallMesh_.reset(); }
 
     void SetUp() override {
+        EngineTest::SetUp();
         ASSERT_NE(wallMesh_, nullptr);
-        Runtime::Reset();
         SceneManager::CreateScene("NavTest");
         NavMesh::SetActive(wallMesh_);
     }
     void TearDown() override {
-        Runtime::Reset();
+        EngineTest::TearDown();
         NavMesh::SetActive(nullptr);
-        Time::SetTimeScale(1);
     }
 
     NavMeshAgent* MakeAgent(Vector3 at) {

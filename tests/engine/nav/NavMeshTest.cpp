@@ -135,6 +135,29 @@ TEST(NavMeshBake, GoingBackToAnEarlierGroundReusesItsMeshUntilTheBakesAreForgott
     EXPECT_EQ(again->polygonCount(), first->polygonCount());
 }
 
+// Whichever asks first, the ground is baked once: the other waits for that bake.
+TEST(NavMeshBake, ABakeAheadIsWaitedForNotRepeated) {
+    const NavGeometry ground = WallWorld::Make();
+    NavGeometry moved = ground;
+    moved.AddObstacleBox({8, 1, 8}, {1, 1, 1});
+    for (int round = 0; round < 3; ++round) {
+        NavMesh::ForgetBakes();
+        NavMesh::BakeAhead([&ground] { return ground; });
+        auto mesh = NavMesh::Bake(ground);
+        ASSERT_NE(mesh, nullptr);
+        NavMesh::ForgetBakes();  // waits for the thread
+        // No other mesh was made in between: the next one made has the next serial.
+        auto next = NavMesh::Bake(moved);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->serial(), mesh->serial() + 1) << "round " << round;
+    }
+    NavMesh::ForgetBakes();
+    NavMesh::BakeAhead([&ground] { return ground; });
+    NavMesh::ForgetBakes();
+    auto kept = NavMesh::Bake(ground);
+    EXPECT_EQ(NavMesh::Bake(ground), kept);
+}
+
 TEST(NavMeshBake, ClosedObstaclesHaveNoWalkableHollow) {
     // A 6 m cube standing on the ground: its inside is 3 m tall, room enough for an agent if the
     // cube were only its faces.

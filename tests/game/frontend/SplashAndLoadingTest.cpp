@@ -27,13 +27,11 @@ std::string ActiveScene() {
     return s ? s->name() : "";
 }
 
-class SplashTest : public ::testing::Test {
+class SplashTest : public EngineTest {
 protected:
     void SetUp() override {
-        Runtime::Reset();
-        Log::Clear();
+        EngineTest::SetUp();
         Prefs::OpenInMemory();
-        Time::SetTimeScale(1);
         SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuMarker"); });
         SceneManager::Register("Splash", [this](Scene&) {
             GameObject* root = GameObject::Create("SplashScreen");
@@ -54,7 +52,7 @@ protected:
     }
     void TearDown() override {
         Application::SetUrlHandler({});
-        Runtime::Reset();
+        EngineTest::TearDown();
         Prefs::Close();
     }
     static SplashScreen* Splash() {

@@ -14,6 +14,7 @@
 #include "game/services/AdsManagerCustom.h"
 #include "game/services/MainThreadQueue.h"
 #include "kits/ads/AdNetwork.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 
@@ -31,14 +32,17 @@ inline const char* kQuickFill = R"({
 
 // An empty world with the run's job queue, a network from a fill, the focus hook installed, the
 // reachability forced online, and a manager with its cover panel.
-class AdsTest : public ::testing::Test {
+class AdsTest : public EngineTest {
 protected:
-    void SetUp() override { Build(""); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        Build("");
+    }
     void Build(const std::string& rewardedExtra, bool childDirected = false, bool testMode = false) {
+        // A test may build again with other settings: from a fresh world and log.
         Runtime::Reset();
-        SceneManager::CreateScene("Test");
-        Log::SetEcho(false);
         Log::Clear();
+        SceneManager::CreateScene("Test");
         GameObject::Create("Queue")->AddComponent<MainThreadQueue>();
         std::string fill = kQuickFill;
         fill.replace(fill.find("REWARDED_EXTRA"), 14, rewardedExtra);
@@ -67,9 +71,8 @@ protected:
         if (AdsManagerCustom::instance) AdsManagerCustom::instance->UseNetwork(nullptr);
         ads::AdNetwork::InstallShared(nullptr);
         net.reset();
-        Runtime::Reset();
+        EngineTest::TearDown();
         ReachabilityChecker::Shared().SetForced(ReachabilityForce::None);
-        Log::SetEcho(true);
     }
 
     // Steps frames until `done` (bounded in real time: the network answers on its own thread).

@@ -105,5 +105,36 @@ TEST_F(FollowCameraTest, HoldsWhilePausedAndStaysPutWithoutATarget) {
     EXPECT_EQ(follow->transform().position(), before);
 }
 
+TEST_F(FollowCameraTest, ALookSwingsRoundTheVehicleAndEasesBackBehindAfterAPause) {
+    cruise->speed = 0;
+    Runtime::Frames(10);
+    follow->Look(90, 10);
+    Runtime::Frame();
+    float behind, side, above;
+    Offsets(behind, side, above);
+    EXPECT_NEAR(side, -7.0f, 0.01f) << "a look to the right puts the camera on the vehicle's left";
+    EXPECT_NEAR(behind, 0.0f, 0.01f);
+    EXPECT_NEAR(above, 3.0f, 0.01f) << "a tilt turns the camera where it stands";
+    EXPECT_NEAR(follow->transform().eulerAngles().x, 2.0f, 0.05f) << "ten degrees up from twelve down";
+
+    follow->Look(0, 100);
+    EXPECT_FLOAT_EQ(follow->lookPitch(), follow->lookPitchLimit);
+    follow->Look(200, 0);
+    EXPECT_NEAR(follow->lookYaw(), -70.0f, 1e-3f) << "round past the back, the short way";
+
+    Runtime::Frames(static_cast<int>(follow->lookReturnDelay * 60) - 2);
+    EXPECT_NEAR(follow->lookYaw(), -70.0f, 1e-3f) << "held while the player may still be looking";
+    Runtime::Frames(5 * 60);
+    Offsets(behind, side, above);
+    EXPECT_NEAR(behind, 7.0f, 0.05f);
+    EXPECT_NEAR(side, 0.0f, 0.05f);
+    EXPECT_NEAR(follow->lookPitch(), 0.0f, 0.05f);
+
+    follow->Look(45, 0);
+    follow->gameObject()->SetActive(false);
+    follow->gameObject()->SetActive(true);
+    EXPECT_EQ(follow->lookYaw(), 0) << "the next ride starts looking ahead";
+}
+
 }  // namespace
 }  // namespace rw

@@ -7,14 +7,17 @@
 #include "engine/visual/Visual.h"
 #include "kits/outline/Outline.h"
 #include "render/gles/SceneBatcher.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct BatchFixture : ::testing::Test {
+struct BatchFixture : test::EngineTest {
     SceneBatcher batcher;
-    void SetUp() override { SceneManager::CreateScene("t"); }
-    void TearDown() override { Runtime::Reset(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::CreateScene("t");
+    }
     MeshRenderer* Add(const char* mesh, Vector3 at, bool isStatic, const char* material = "Props") {
         GameObject* g = GameObject::Create(mesh);
         g->transform().SetPosition(at);

@@ -4,7 +4,6 @@
 // conversation boxes come from the level and cut-scene data. A text that is wider or taller than
 // its box, or that a catalogue does not translate, fails with its language, path and sizes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -39,6 +38,7 @@
 #include "render/gles/Font.h"
 #include "render/gles/TextLayout.h"
 #include "render/gles/UiDrawList.h"
+#include "tests/support/boot/BootedTest.h"
 
 namespace rw {
 namespace {
@@ -134,6 +134,24 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
         const Json menu = Json::ParseFile(Application::DataPath("menu.json"));
         for (const Json& m : menu["modes"].items()) out.emplace_back("JournalMode", m["name"].asString());
     }
+    // The trophy lodge's plaque, its longest lines.
+    for (const char* title : {"Mallard", "Buck", "Pigeon"}) out.emplace_back("PlaqueTitle", title);
+    for (const char* how : {"Take a duck in Duck Hunting: your longest shot hangs here.",
+                            "Take a deer in Deer Hunting: your longest shot stands here.",
+                            "Take a bird in Birds Hunting: your longest shot perches here."})
+        out.emplace_back("HowToEarn", how);
+    out.emplace_back("PlaqueDistance", "999 m");
+    out.emplace_back("PlaqueLevel", "Level 10");
+    for (HitZone z : {HitZone::Head, HitZone::Neck, HitZone::HeartLungs, HitZone::Body, HitZone::Legs, HitZone::Wing})
+        out.emplace_back("PlaqueZone", HitZoneCaption(z));
+    {
+        const Json weapons = Json::ParseFile(Application::DataPath("weapons.json"));
+        for (const Json& w : weapons["weapons"].items()) out.emplace_back("PlaqueWeapon", w["name"].asString());
+    }
+    for (const auto& [label, line] : std::vector<std::pair<std::string, std::string>>(out))
+        if (label == "JournalWhen") out.emplace_back("PlaqueWhen", line);
+        else if (label == "JournalMode")
+            out.emplace_back("PlaqueMode", line);
     // The shot placement cards' zone names.
     for (HitZone z : {HitZone::Head, HitZone::Neck, HitZone::HeartLungs, HitZone::Body, HitZone::Legs})
         out.emplace_back("ZoneText", HitZoneCaption(z));
@@ -150,36 +168,24 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
     return out;
 }
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public test::BootedTest {
 protected:
+    TextFitTest() : BootedTest("rw-text-fit") {}
+
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rw-text-fit-" + std::to_string(::getpid()) + "-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        setenv("XDG_DATA_HOME", dir_.c_str(), 1);
-        Log::SetEcho(false);
+        BootedTest::SetUp();
         ASSERT_TRUE(font_.Load(kFontPath));
     }
-    void TearDown() override {
-        GameBoot::Shutdown();
-        Log::SetEcho(true);
-        std::filesystem::remove_all(dir_);
-    }
 
-    // The start every run here shares: no configuration server (the shipped ids stay), a settings
-    // file of its own in the scratch folder, the seed fixed.
-    BootOptions Options(const std::string& prefs) const {
-        BootOptions o;
-        o.remoteConfig = "";
+    // The booted tests' start with a settings file of the run's own.
+    BootOptions OptionsWith(const std::string& prefs) const {
+        BootOptions o = Options();
         o.prefsPath = (dir_ / (prefs + ".db")).string();
-        o.seed = 7;
         return o;
     }
     // The game started at `scene`; false (and a failure) when the start-up refused.
     bool StartAt(const std::string& scene, const std::string& prefs) {
-        BootOptions o = Options(prefs);
+        BootOptions o = OptionsWith(prefs);
         o.firstScene = scene;
         std::ostringstream err;
         const bool started = GameBoot::Start(o, err);
@@ -209,7 +215,7 @@ protected:
 
     // The gameplay scene of `mode` at its first level, as the game builds it.
     Shown Level(int mode, int weapon) {
-        BootOptions o = Options("prefs" + std::to_string(mode));
+        BootOptions o = OptionsWith("prefs" + std::to_string(mode));
         o.mode = mode;
         o.level = 0;
         o.weapon = weapon;
@@ -275,7 +281,6 @@ protected:
         Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
     }
 
-    std::filesystem::path dir_;
     Font font_;
 };
 

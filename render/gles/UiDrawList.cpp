@@ -19,6 +19,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
+#include "game/play/ScopeLayout.h"
 #include "render/gles/Font.h"
 #include "render/gles/TextLayout.h"
 
@@ -567,10 +568,7 @@ bool UiDrawList::picture(const std::string& sprite, UiRect r, Color c) {
     return false;
 }
 
-void UiDrawList::ScopeView(UiRect r, Vector2& centre, float& radius) {
-    centre = r.center();
-    radius = 0.46f * std::min(r.width, r.height);
-}
+void UiDrawList::ScopeView(UiRect r, Vector2& centre, float& radius) { ScopeLayout::Lens(r, centre, radius); }
 
 void UiDrawList::triangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc) {
     // A huge half size keeps the rounded-box test inside: the colours alone shape it.

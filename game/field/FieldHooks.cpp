@@ -10,6 +10,10 @@
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "game/field/ZoomInOut.h"
+#include "game/progress/GameMode.h"
+#include "game/progress/Selection.h"
 #include "kits/fps/FpsWeapon.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -55,11 +59,25 @@ HitZone Zone(const RaycastHit& hit, const GameObject& struck) {
 }
 ShotTally tally;
 
+// One reticle at a time: the deer scope in the deer hunt, the bird scope everywhere else. Both drawn
+// at once put the bird ring over the deer cross-hairs.
+void Scopes(bool up) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    if (!hud) return;
+    if (up) hud->PlayScopeSound();
+    const bool deer = Selection::SelectedMode == GameMode::DeerHunting;
+    SetActive(hud->SniperScope_Duck, up && !deer);
+    SetActive(hud->sniperScope_deer, up && deer);
+    if (auto* zoom = up ? hud->gameObject()->GetComponent<ZoomInOut>() : nullptr) zoom->ShowWeaponZoom();
+}
+
 }  // namespace
 
 void FieldHooks::Install(PlayerWeapons& weapons) {
     weapons.onHit = &FieldHooks::OnWeaponHit;
     weapons.onShotEnd = &FieldHooks::OnShotEnd;
+    weapons.onScopeIn = [](FpsWeapon&) { Scopes(true); };
+    weapons.onScopeOut = [](FpsWeapon&) { Scopes(false); };
     for (auto& slot : weapons.slots)
         if (FpsWeapon* w = slot.weapon.get()) w->hitMask &= ~(1u << kFallenLayer);
     weapons.onScare = [] {

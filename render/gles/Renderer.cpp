@@ -511,6 +511,8 @@ void Renderer::drawSky(const Frame& f) {
     SetColor(sky, "uFogColor", f.sky.fog);
     SetVec(sky, "uSunDir", f.sky.sunDirection.normalized());
     SetColor(sky, "uSunColor", f.sky.sunColor);
+    SetColor(sky, "uAmbient", f.sky.ambient);
+    glUniform1f(sky.Uniform("uCloudCover"), f.sky.clouds);
     glUniform1f(sky.Uniform("uTime"), f.time);
     glBindVertexArray(gpu_->emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "render/gles/AdOverlay.h"
 #include "render/gles/UiDrawList.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -100,7 +101,9 @@ TEST(AdOverlay, TheLayerCoversTheScreenWithACountdownThenACloseButton) {
     EXPECT_EQ(names({}), "Banner BannerPicture BannerButton ");
 }
 
-TEST(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) {
+class ScopeOverlay : public test::EngineTest {};
+
+TEST_F(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) {
     SceneManager::CreateScene("t");
     Canvas::SetScreenSize(kScreen);
     RectTransform* root = RectTransform::CreateElement("Overlay", nullptr);
@@ -132,7 +135,6 @@ TEST(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) 
     }
     EXPECT_GT(mask, 96);
     EXPECT_EQ(maskInside, 0);
-    Runtime::Reset();
 }
 
 }  // namespace

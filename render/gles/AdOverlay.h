@@ -42,8 +42,32 @@ public:
     // Draws the banners, then the layer (when visible) over everything.
     static void Append(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer,
                        const std::vector<Banner>& banners);
+    static void AppendBanners(UiDrawList& list, Vector2 screen, const std::vector<Banner>& banners);
+    static void AppendLayer(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer);
+
+    // ---- the rewarded video ---------------------------------------------------------------------
+    // A rewarded ad plays a few seconds of the game's own scene, seen from a camera that moves, with
+    // its countdown and then its close button; the other formats show their card.
+    static bool PlaysVideo(const ads::FullScreenLayer& layer);
+    struct Shot {
+        Vector3 eye;  // metres
+        Quaternion rotation;
+    };
+    // The video's camera `elapsed` seconds into a video of `length` seconds (> 0), from the view the
+    // scene's camera had (`eye`, `rotation`): it rises a little and glides forward while it pans
+    // slowly across, from left of the view to right of it.
+    static Shot VideoCamera(Vector3 eye, Quaternion rotation, double elapsed, double length);
+    // The video's caption: the creative of the scene it shows (the deer's evening in a Deer Hunting
+    // level, the ducks over the lake anywhere else).
+    static int VideoCreative(bool deerLevel);
     // What is on screen now: the shared network's layer and the ad manager's banners that show.
     static ads::FullScreenLayer CurrentLayer();
+
+private:
+    // The countdown in the corner, then the close button in its place.
+    static void Countdown(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer, const LayerLayout& l);
+
+public:
     static std::vector<Banner> CurrentBanners();
 };
 

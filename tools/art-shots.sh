@@ -18,6 +18,11 @@ run() { # NAME SCRIPT-TEXT [GAME ARGS...]: "OUT/" in the script stands for the o
   shift 2
   printf '%s\n' "$text" | sed "s|OUT/|$out/|g" >"$scratch/$name.txt"
   mkdir -p "$scratch/home-$name"
+  # The consent answer is stored before the window opens: set from the script it comes too late when
+  # many shots run at once, and the consent panel covers the view.
+  printf 'setpref ADS_CONSENT int 1\nquit\n' >"$scratch/$name-consent.txt"
+  HOME="$scratch/home-$name" "$build/reedwater" --headless --script "$scratch/$name-consent.txt" >/dev/null 2>&1 ||
+    { echo "art shot $name: the profile could not be prepared" >&2; return 1; }
   HOME="$scratch/home-$name" SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$build/reedwater" \
     --width 1280 --height 720 --script "$scratch/$name.txt" "$@" >"$scratch/$name.log" 2>&1 ||
     { grep -i error "$scratch/$name.log" | tail -3 >&2; echo "art shot $name failed" >&2; return 1; }

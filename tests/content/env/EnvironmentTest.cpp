@@ -56,6 +56,27 @@ TEST_F(EnvFixture, EachEnvironmentHasGroundWaterAndScenery) {
     }
 }
 
+// A tree's or rock's soft shadow lies on the ground under it: a ray down from its foot finds the
+// terrain there, not the prop's own collider.
+TEST_F(EnvFixture, TheGroundUnderEveryTreeAndRockIsFoundFromItsFoot) {
+    Load("DuckEnv");
+    Physics::SyncTransforms();
+    for (const char* group : {"Trees", "Rocks"}) {
+        int found = 0, total = 0;
+        for (const auto& prop : GameObject::Find(group)->children()) {
+            auto* r = prop->GetComponent<MeshRenderer>();
+            ASSERT_TRUE(r && r->blobShadow) << group;
+            const Vector3 at = prop->transform().position();
+            RaycastHit hit;
+            ++total;
+            if (Physics::Raycast(at + Vector3{0, 0.3f, 0}, Vector3::down(), 60, Physics::kAllLayers, hit) &&
+                hit.collider->gameObject()->CompareTag("Ground") && hit.normal.y > 0.7f)
+                ++found;
+        }
+        EXPECT_EQ(found, total) << group;
+    }
+}
+
 // A bake made ahead from the data alone is only found again if its input is the scene's own.
 TEST_F(EnvFixture, TheWalkableGroundFromTheDataIsTheBuiltScenesOwn) {
     for (const std::string& name : EnvironmentScenes::Names()) {
@@ -247,6 +268,26 @@ TEST_F(EnvFixture, EachEnvironmentLoopsItsBedAndALevelsSkyChangesItsHour) {
         EXPECT_TRUE(source->isPlaying()) << c.clip;
         EXPECT_EQ(source->spatialBlend, 0.0f) << "a bed is all around, not at one spot";
     }
+}
+
+TEST(EnvironmentData, TheSkyCarriesItsCloudCover) {
+    const std::string path = ::testing::TempDir() + "env_clouds.json";
+    auto write = [&](const char* clouds) {
+        std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": {\"shape\": \"lake\"},\n"
+                            << " \"sky\": {\"clouds\": " << clouds << "}\n}\n";
+    };
+    write("0.8");
+    EXPECT_FLOAT_EQ(EnvironmentData::Load(path).sky.clouds, 0.8f);
+    write("1.5");
+    try {
+        EnvironmentData::Load(path);
+        ADD_FAILURE() << "a cover over the whole sky was accepted";
+    } catch (const DataError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(path + ":4"), std::string::npos) << what;
+        EXPECT_NE(what.find("sky.clouds"), std::string::npos) << what;
+    }
+    std::remove(path.c_str());
 }
 
 TEST(EnvironmentData, BadAmbienceIsNamedWithFileAndLine) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the same art shots on every run, for comparing the look before and after a change: each
-# weapon in hand, firing, and on the weapon screen; ducks in flight and on the water; a deer through
+# weapon in hand, firing, worked after the shot, reloading, and on the weapon screen; ducks in flight and on the water; a deer through
 # the scope; each environment at its time of day; and the close stages: drake and hen on the water,
 # taking off and landing, the buck and the doe in each gait and falling, a deer at 5 m, the dog
 # running, carrying and swimming, the vehicles, the people's faces. Each from a fresh profile, in parallel, then one
@@ -18,6 +18,11 @@ run() { # NAME SCRIPT-TEXT [GAME ARGS...]: "OUT/" in the script stands for the o
   shift 2
   printf '%s\n' "$text" | sed "s|OUT/|$out/|g" >"$scratch/$name.txt"
   mkdir -p "$scratch/home-$name"
+  # The consent answer is stored before the window opens: set from the script it comes too late when
+  # many shots run at once, and the consent panel covers the view.
+  printf 'setpref ADS_CONSENT int 1\nquit\n' >"$scratch/$name-consent.txt"
+  HOME="$scratch/home-$name" "$build/reedwater" --headless --script "$scratch/$name-consent.txt" >/dev/null 2>&1 ||
+    { echo "art shot $name: the profile could not be prepared" >&2; return 1; }
   HOME="$scratch/home-$name" SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" "$build/reedwater" \
     --width 1280 --height 720 --script "$scratch/$name.txt" "$@" >"$scratch/$name.log" 2>&1 ||
     { grep -i error "$scratch/$name.log" | tail -3 >&2; echo "art shot $name failed" >&2; return 1; }
@@ -37,6 +42,13 @@ screenshot OUT/hand-$w.png
 fire
 frames 1
 screenshot OUT/fire-$w.png
+seconds 0.3
+screenshot OUT/work-$w.png
+seconds 1.5
+press Reload
+seconds 0.9
+screenshot OUT/reload-$w.png
+release Reload
 quit" --offline --seed 7 --mode 1 --level 0 --weapon "$w" &
   pids+=($!)
   sleep 1 # xvfb-run -a picks a free display by looking: starts too close together take the same one
@@ -103,6 +115,8 @@ sheet() { # NAME FILES...: the files that were taken, four to a row
 }
 sheet hands hand-{1..10}.png
 sheet fire fire-{1..10}.png
+sheet work work-{1..10}.png
+sheet reload reload-{1..10}.png
 sheet screen screen-{1..10}.png
 sheet world ducks-flight.png ducks-water.png deer-scope.png env-DuckEnv.png env-BirdEnv.png env-DeerHunting.png
 sheet studio studio-{Ducks,Deer,DeerFall,DeerNear,Dog,Vehicles,People,Face}.png

@@ -29,7 +29,7 @@ voices=$(find "$prefix/share/reedwater/voices" -name '*.ogg' | wc -l)
 
 echo "-- the game links no GPL library"
 # Each library the game links, with its licence; one not listed here fails until its licence is read.
-allowed='libSDL2-2.0 (Zlib)|libGLESv2 (MIT)|libstb (MIT or public domain)|libDetour (Zlib)|libDetourCrowd (Zlib)|libRecast (Zlib)|libBulletDynamics (Zlib)|libBulletCollision (Zlib)|libLinearMath (Zlib)|libcurl (curl)|libsqlite3 (public domain)|libstdc++ (GPL-3.0+ with the GCC runtime exception)|libm (LGPL-2.1+)|libgcc_s (GPL-3.0+ with the GCC runtime exception)|libc (LGPL-2.1+)'
+allowed='libSDL2-2.0 (Zlib)|libGLESv2 (MIT)|libX11 (MIT/X11)|libstb (MIT or public domain)|libDetour (Zlib)|libDetourCrowd (Zlib)|libRecast (Zlib)|libBulletDynamics (Zlib)|libBulletCollision (Zlib)|libLinearMath (Zlib)|libcurl (curl)|libsqlite3 (public domain)|libstdc++ (GPL-3.0+ with the GCC runtime exception)|libm (LGPL-2.1+)|libgcc_s (GPL-3.0+ with the GCC runtime exception)|libc (LGPL-2.1+)'
 needed=$(readelf -d "$prefix/bin/reedwater" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 for lib in $needed; do
   base=${lib%%.so*}

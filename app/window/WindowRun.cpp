@@ -39,6 +39,8 @@
 #include "kits/ads/AdNetwork.h"
 #include "kits/ads/BannerGeometry.h"
 #include "render/gles/AdOverlay.h"
+#include "content/art/AdCreativeArt.h"
+#include "content/menu/HouseAdRoute.h"
 #include "render/gles/Screenshot.h"
 
 namespace rw {
@@ -128,18 +130,19 @@ int WindowRun::Open() {
 #endif
     if (!window_.Open({options_.width, options_.height, true})) {
         err_ << "reedwater: the window could not be opened (see the log above)\n";
-        // A script's run has someone at a terminal; a player's has not, and must not be left guessing.
-        if (!options_.scriptPath && window_.noGles3())
-            window_.TellThePlayer(
-                "Reedwater cannot start",
-                "Reedwater needs OpenGL ES 3.0 graphics, and this computer's graphics driver does not offer "
-                "it.\n\nA newer graphics driver (on Debian and Ubuntu, the libgl1-mesa-dri package) may "
-                "help.\n\nThe driver said: " +
-                    window_.failure());
+        if (window_.noGles3())
+            tellThePlayer(
+                "Reedwater needs OpenGL ES 3.0 graphics, and this computer's graphics driver does not "
+                "offer it.",
+                window_.failure());
         return 2;
     }
     if (!renderer_.Init(InterfaceFontPath())) {
         err_ << "reedwater: the renderer could not start (see the log above)\n";
+        tellThePlayer(
+            "Reedwater's graphics could not be set up: this computer's graphics driver did not build "
+            "the game's shaders.",
+            Renderer::failure());
         return 2;
     }
     return 0;
@@ -251,11 +254,14 @@ void WindowRun::Wire() {
     // A key pressed for a rebind is the player's answer, not a move of the focus.
     UiFocus::suspended = [] { return SettingsPanel::capturing(); };
     // While an ad covers the game it takes every press; only its close button does anything.
+    // A press on one of the game's own creatives follows it, in the menu.
     window_.input().takesPress = [this](Vector2 p) {
         auto network = ads::AdNetwork::Shared();
         ads::FullScreenLayer layer = network->layer();
-        if (!layer.visible) return false;
         const Vector2 screen{static_cast<float>(window_.pixelWidth()), static_cast<float>(window_.pixelHeight())};
+        const std::optional<int> creative = AdOverlay::CreativeAt(layer, AdOverlay::CurrentBanners(), screen, p);
+        const bool followed = creative && HouseAdRoute::Follow(AdCreativeArt::At(*creative).leads);
+        if (!layer.visible) return followed;
         if (AdOverlay::HitsClose(layer, screen, p)) network->PressClose();
         return true;
     };
@@ -274,6 +280,15 @@ void WindowRun::Wire() {
 
     previewAdded_ = env_.empty();
     lastFrame_ = std::chrono::steady_clock::now();
+}
+
+void WindowRun::tellThePlayer(const std::string& what, const std::string& driverSaid) {
+    // A script's run has someone at a terminal; a player's has not, and must not be left guessing.
+    if (options_.scriptPath) return;
+    window_.TellThePlayer("Reedwater cannot start", what +
+                                                        "\n\nA newer graphics driver (on Debian and Ubuntu, the "
+                                                        "libgl1-mesa-dri package) may help.\n\nThe driver said: " +
+                                                        driverSaid);
 }
 
 bool WindowRun::lookWanted() {

@@ -47,6 +47,8 @@ private:
     void showWindow();
     void rememberWindow();
     bool lookWanted();
+    // Why the game cannot start, in a message box a player without a terminal sees (not for a script).
+    void tellThePlayer(const std::string& what, const std::string& driverSaid);
     std::string capture(const std::string& path);
     std::string drawStats() const;
 

@@ -30,7 +30,6 @@
 #include "engine/visual/Camera.h"
 #include "engine/visual/QualitySettings.h"
 #include "game/progress/Selection.h"
-#include "game/frontend/SelectLanguageHandler.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ModeLevels.h"
 #include "game/progress/QualityChoice.h"
@@ -81,8 +80,6 @@ void StartTranslations(const BootOptions& o) {
                                                     ? std::max(0, loc::Localization::LanguageOfLocale(*o.systemLocale))
                                                     : loc::Localization::SystemLanguage());
     loc::Localization::SetLanguage(Prefs::GetInt(StoredKeys::SelectedLang, 0));
-    // The menu's language panel records the choice; the kit shows it.
-    SelectLanguageHandler::LanguageChanged = [](int index) { loc::Localization::SetLanguage(index); };
 }
 
 // The graphics quality the settings store holds, unless the run asks for another; QualityChoice is
@@ -174,7 +171,6 @@ void RemoveHooks(BootState& s) {
 // Undoes what a start had done when it stops before the run begins.
 void Abandon(BootState& s) {
     Text::SetTranslator({});
-    SelectLanguageHandler::LanguageChanged = nullptr;
     loc::Localization::Unload();
     Prefs::Close();
     s.network.reset();
@@ -303,7 +299,6 @@ void GameBoot::Shutdown() {
     RemoveHooks(s);
     ServiceClock::UseRealTime();
     Text::SetTranslator({});
-    SelectLanguageHandler::LanguageChanged = nullptr;
     loc::Localization::Unload();
     Prefs::Close();
     s.started = false;

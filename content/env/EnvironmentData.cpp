@@ -19,6 +19,7 @@ void EnvironmentData::ReadSky(const Json& j, SkyMaterial& sky) {
     }
     if (j.has("sunColor")) sky.sunColor = j["sunColor"].asColor();
     if (j.has("ambient")) sky.ambient = j["ambient"].asColor();
+    sky.clouds = j.getFloatIn("clouds", sky.clouds, 0, 1);
 }
 
 EnvironmentData EnvironmentData::Load(const std::string& path) {

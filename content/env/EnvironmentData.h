@@ -13,7 +13,7 @@ class Json;
 
 struct EnvironmentData {
     // A sky object's fields ("zenith", "horizon", "fog", "fogDensity", "sunDirection", "sunColor",
-    // "ambient", "name") over what `sky` holds; bad values fail with the file, line and field.
+    // "ambient", "clouds", "name") over what `sky` holds; bad values fail with the file, line and field.
     static void ReadSky(const Json& j, SkyMaterial& sky);
 
     std::string name;

@@ -126,6 +126,7 @@ void Scatter(const EnvironmentData& d, const std::vector<Placement>& placements,
     for (const Placement& p : placements) {
         if (p.kind == 0) {
             GameObject* g = Prop(groups[0], "Tree", trees[p.variant], p.at, p.yaw, p.scale, "Props");
+            g->GetComponent<MeshRenderer>()->blobShadow = true;
             auto* c = g->AddComponent<BoxCollider>();
             c->SetSize({0.5f, 4, 0.5f});
             c->SetCenter({0, 2, 0});
@@ -133,6 +134,7 @@ void Scatter(const EnvironmentData& d, const std::vector<Placement>& placements,
             Prop(groups[1], "Reeds", reeds[p.variant], p.at, p.yaw, p.scale, "Props");
         } else {
             GameObject* g = Prop(groups[2], "Rock", rocks[p.variant], p.at, p.yaw, p.scale, "Props");
+            g->GetComponent<MeshRenderer>()->blobShadow = true;
             auto* c = g->AddComponent<BoxCollider>();
             c->SetSize({0.8f, 0.6f, 0.8f});
             c->SetCenter({0, 0.25f, 0});

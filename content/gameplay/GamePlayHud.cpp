@@ -337,6 +337,8 @@ void BuildOverlay(UI_MangerGamePlay* hud, GameObject* overlay, Hud h) {
         zoom->_slider = ZoomSlider(hud->sniperScope_deer.get(), "ZoomSlider_Deer", zoom);
     else
         zoom->SliderDuck = ZoomSlider(hud->SniperScope_Duck.get(), "ZoomSlider_Duck", zoom);
+    for (Slider* s : {zoom->_slider.get(), zoom->SliderDuck.get()})
+        if (s) hud->scopeLayout.sliders.emplace_back(s->gameObject()->GetComponent<RectTransform>());
 
     // The start card belongs to the deer hunt; other modes have no start card to show. Under the
     // rifle notice, whose button it must not cover.
@@ -505,6 +507,12 @@ UI_MangerGamePlay* GamePlayHud::Build(GameObject* parent, InputControl* input) {
     GameObject* general = CanvasObject("GeneralCanvas", root, 10, false);
     hud->GeneralCanvas = general;
     BuildGeneral(hud, general, h);
+    // Under a raised scope the score and the scope's own controls stay out of its lens.
+    hud->scopeLayout.score = Rect(Child(general, "ScoreBox"));
+    hud->scopeLayout.level = Rect(hud->LevelNo->gameObject());
+    hud->scopeLayout.pause = Rect(Child(general, "PauseBtn"));
+    for (GameObject* controls : {onFoot, deer})
+        for (const char* name : {"Fire", "Zoom"}) hud->scopeLayout.round.emplace_back(Rect(Control(controls, name)));
     // The kill camera's card, where the shot struck the deer it shows falling: on a canvas of its
     // own, as the level's canvases are off while the slow-motion shot plays.
     GameObject* killCamCanvas = CanvasObject("KillCamCanvas", root, 15, true);

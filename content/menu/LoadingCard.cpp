@@ -6,6 +6,8 @@
 #include "engine/core/Json.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/services/AdsManagerCustom.h"
+#include "kits/ads/BannerGeometry.h"
 #include "game/frontend/Loading.h"
 #include "game/progress/GameMode.h"
 #include "game/progress/PrefKey.h"
@@ -20,6 +22,7 @@ using W = MenuWidgets;
 constexpr int kSkyBands = 14;
 constexpr float kHorizon = 0.42f;  // of the screen's height, from the bottom
 constexpr float kShore = 0.2f;
+constexpr float kInfoWidth = 1000;  // canvas units: with a rectangle ad beside it on a 4:3 screen
 const Color kCream{0.96f, 0.95f, 0.88f, 1};
 
 Image* Band(const std::string& name, GameObject* parent, float from, float to) {
@@ -104,8 +107,8 @@ LoadingCard* LoadingCard::Build(GameObject* screen, Loading& loader) {
             W::Picture("ReedCircle", picture, {x, kShore}, {0, h * 0.5f - 30}, {16, h}, {}, "Circle"));
     }
 
-    // The tip, across the sky.
-    GameObject* tipBox = W::Element("LoadingTipBox", screen, {0.5f, 1}, {0, -120}, {1300, 150});
+    // The tip, across the sky, under the strip a banner may take at the top.
+    GameObject* tipBox = W::Element("LoadingTipBox", screen, {0.5f, 1}, {0, -250}, {1300, 150});
     tipBox->AddComponent<Image>()->color = {0.02f, 0.05f, 0.04f, 0.6f};
     tipBox->GetComponent<Image>()->sprite = "panel";
     Text* tipHeading = W::Label("LoadingTipHeading", tipBox, "Hunting tip", {0.5f, 1}, {0, -30}, {1200, 50}, 34);
@@ -114,17 +117,19 @@ LoadingCard* LoadingCard::Build(GameObject* screen, Loading& loader) {
     card->tip->color = kCream;
 
     // Where the player goes, and how far the way is done.
-    GameObject* info = W::Element("LoadingInfo", screen, {0.5f, 0}, {0, 210}, {1240, 360});
+    GameObject* info = W::Element("LoadingInfo", screen, {0.5f, 0}, {0, 210}, {kInfoWidth, 360});
     info->AddComponent<Image>()->color = {0.02f, 0.05f, 0.04f, 0.82f};
     info->GetComponent<Image>()->sprite = "panel";
-    card->heading = W::Label("LoadingHeading", info, "", {0.5f, 1}, {0, -48}, {1160, 76}, 60);
+    card->info = info;
+    const float inner = kInfoWidth - 60;
+    card->heading = W::Label("LoadingHeading", info, "", {0.5f, 1}, {0, -48}, {inner, 76}, 60);
     card->heading->color = W::kAccent;
-    card->level = W::Label("LoadingLevel", info, "", {0.5f, 1}, {0, -112}, {1160, 52}, 40);
+    card->level = W::Label("LoadingLevel", info, "", {0.5f, 1}, {0, -112}, {inner, 52}, 40);
     card->level->color = kCream;
-    card->objective = W::Label("LoadingObjective", info, "", {0.5f, 1}, {0, -190}, {1160, 100}, 34);
+    card->objective = W::Label("LoadingObjective", info, "", {0.5f, 1}, {0, -190}, {inner, 100}, 34);
     card->objective->color = kCream;
-    loader.LoadingBar = W::Bar("LoadingBar", info, {-70, -130}, {960, 30});
-    loader.LoadingText = W::Label("LoadingText", info, "0%", {0.5f, 0.5f}, {500, -130}, {160, 60}, 44);
+    loader.LoadingBar = W::Bar("LoadingBar", info, {-70, -130}, {inner - 200, 30});
+    loader.LoadingText = W::Label("LoadingText", info, "0%", {0.5f, 0.5f}, {inner / 2 - 70, -130}, {160, 60}, 44);
     loader.LoadingText->color = kCream;
     loader.LoadingText->wrap = false;
     Handle<LoadingCard> self(card);
@@ -171,6 +176,31 @@ LoadingCard::Look LoadingCard::LookUnder(const SkyMaterial& sky) {
     l.hills = lit({0.2f, 0.34f, 0.2f, 1});
     l.water = Color::Lerp({0.08f, 0.2f, 0.24f, 1}, l.zenith, 0.45f);
     return l;
+}
+
+void LoadingCard::Update() {
+    // The network's rectangle stands in the lower left while the screen is up: the card steps aside
+    // and the "Sponsored" frame sits on the rectangle's top edge.
+    const AdsManagerCustom* ads = AdsManagerCustom::instance.get();
+    const ads::BannerView* rect = ads && ads->Rect_Banner ? ads->Rect_Banner.get() : nullptr;
+    const bool beside = rect && rect->isOnScreen();
+    const Vector2 screen = Canvas::screenSize();
+    if (info) {
+        auto* rt = info->GetComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = beside ? Vector2{1, 0} : Vector2{0.5f, 0};
+        rt->anchoredPosition = {beside ? -kInfoWidth / 2 - 40 : 0, 210};
+    }
+    if (!beside || screen.y <= 0) return;
+    Transform* panel = transform().Find("RectangleAdPanel");
+    if (!panel) return;
+    const UiRect px = ads::BannerGeometry::Rect(rect->size(), rect->position(), screen);
+    const float units = 1080 / screen.y;  // canvas units a pixel, the canvas keeping its height
+    auto* rt = panel->gameObject()->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = {px.center().x * units, px.yMax() * units + 40};
+    rt->sizeDelta = {px.width * units, 80};
+    for (auto& child : panel->gameObject()->children())
+        if (auto* c = child->GetComponent<RectTransform>()) c->sizeDelta = {px.width * units, 80};
 }
 
 void LoadingCard::paint(const Look& look) {

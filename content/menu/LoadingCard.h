@@ -71,6 +71,9 @@ public:
     // every hunt and the mode's own, in the file's order. Null when none suits.
     static const Tip* TipFor(const std::vector<Tip>& tips, int mode, int turn);
 
+    void Update() override;
+
+    Handle<GameObject> info;
     Handle<Text> heading, level, objective, tip;
     std::vector<Handle<Image>> sky;  // top band first
     std::vector<Handle<Image>> farHills, nearHills;

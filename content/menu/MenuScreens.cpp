@@ -221,15 +221,22 @@ void BuildMenuHeader(const MenuBuild& b, GameObject* canvas) {
     struct Item {
         const char* name;
         const char* caption;
+        const char* icon;
         void (MainMenuController::*fn)();
     };
-    const Item items[] = {{"Shop_btnClick", "Shop", &Sel::Shop_btnClick},
-                          {"DailyRewardBTn_click", "Daily", &Sel::DailyRewardBTn_click},
-                          {"AchievementBtn_Click", "Trophies", &Sel::AchievementBtn_Click},
-                          {"Setting_BtnClick", "Settings", &Sel::Setting_BtnClick}};
-    for (int i = 0; i < 4; ++i)
-        W::MakeButton(items[i].name, header, items[i].caption, {1, 0.5f}, {-745.0f + 210 * i, 0}, {200, 100},
-                      b.On(items[i].fn), 36);
+    const Item items[] = {{"Shop_btnClick", "Shop", "icon_shop", &Sel::Shop_btnClick},
+                          {"DailyRewardBTn_click", "Daily", "icon_daily", &Sel::DailyRewardBTn_click},
+                          {"AchievementBtn_Click", "Trophies", "icon_trophies", &Sel::AchievementBtn_Click},
+                          {"Setting_BtnClick", "Settings", "icon_settings", &Sel::Setting_BtnClick}};
+    for (int i = 0; i < 4; ++i) {
+        // The icon above the word, so the word keeps the button's full width in every language.
+        Button* button = W::MakeButton(items[i].name, header, items[i].caption, {1, 0.5f}, {-745.0f + 210 * i, 0},
+                                       {200, 100}, b.On(items[i].fn), 30);
+        auto* label = button->transform().Find("Label")->gameObject()->GetComponent<RectTransform>();
+        label->anchoredPosition = {0, -22};
+        label->sizeDelta = {180, 52};
+        W::Picture("Icon", button->gameObject(), {0.5f, 0.5f}, {0, 22}, {44, 44}, Color::white(), items[i].icon);
+    }
 }
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "content/player/PlayerRig.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "content/art/SoundArt.h"
@@ -45,6 +46,19 @@ void PlayerRig::Fill(GameObject* root, const std::vector<WeaponStats>& catalogue
     auto* input = root->AddComponent<InputControl>();
     auto* walker = root->AddComponent<FpsWalker>();
     walker->collideMask = ~(1u << kPlayerLayer);
+
+    // The player is never drawn, but stands in the light: a mesh with no faces, only a body's
+    // bounds, casts the soft shadow under the feet.
+    static const auto body = [] {
+        auto m = std::make_shared<Mesh>();
+        m->name = "PlayerShadow";
+        m->boundsMin = {-0.35f, 0, -0.25f};
+        m->boundsMax = {0.35f, 1.8f, 0.25f};
+        return m;
+    }();
+    auto* shadow = GameObject::Create("Shadow", root)->AddComponent<MeshRenderer>();
+    shadow->mesh = body;
+    shadow->blobShadow = true;
 
     GameObject* cam = GameObject::Create("Camera", root);
     cam->SetTag("MainCamera");

@@ -16,6 +16,7 @@ struct SkyMaterial {
     Vector3 sunDirection{-0.4f, -0.8f, 0.45f};  // direction the light travels
     Color sunColor{1.0f, 0.95f, 0.85f};
     Color ambient{0.45f, 0.5f, 0.55f};
+    float clouds = 0.3f;  // [0, 1]: how much of the sky the clouds cover
 };
 
 // Scene-wide look, set by the level controller or content.

@@ -41,10 +41,10 @@ public:
     DateTime timer;
     DateTime lastRewardTime;  // MinValue until a claim has been read
     int availableReward = 0;  // claimable day, 0 = none
-    int lastReward = 0;
+    int lastReward = 0;       // the last day claimed, 0 = none
     UiEvent<int> onClaimPrize;
     UiEvent<int> onPrizeAlreadyClaimed;
-    float t = 0;
+    float t = 0;  // game seconds since `timer` last moved on one second, [0, 1)
     bool isInitialized = false;
 
     // The calendar days that complete "come back a second day" and "a fifth day": reached when the

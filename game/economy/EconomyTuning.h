@@ -24,8 +24,8 @@ struct ShopVideoTarget {
 
 struct AchievementReward {
     Achievements achievement = Achievements::SecondDayReward;
-    int target = 1;
-    int amount = 0;
+    int target = 1;       // the count that earns it, >= 1
+    int amount = 0;       // paid on the claim, >= 0
     bool isCoins = true;  // else diamonds
 };
 
@@ -46,18 +46,18 @@ struct StartingBalances {
 
 // The design's own limits, checked against the figures by the tests.
 struct EconomyCurve {
-    int killsPerLevel = 5;  // a typical level's kills, for "levels of play" sums
-    int firstShotgunWithinLevels = 3;
-    int snipersNotBeforeLevels = 6;
-    int mostLevelsForAWeapon = 30;
-    int mostVideosForAWeapon = 15;
+    int killsPerLevel = 5;             // a typical level's kills, for "levels of play" sums
+    int firstShotgunWithinLevels = 3;  // levels of play that buy the first shotgun, at most
+    int snipersNotBeforeLevels = 6;    // levels of play before a sniper rifle is in reach, at least
+    int mostLevelsForAWeapon = 30;     // levels of play any weapon costs, at most
+    int mostVideosForAWeapon = 15;     // rewarded videos any weapon costs, at most
 };
 
 struct EconomyTuning {
     std::vector<WeaponPrice> weapons;  // by weapon index
     TopUps topUps;
     StartingBalances starting;
-    int sniperOfferCoins = 30000, sniperOfferVc = 20;
+    int sniperOfferCoins = 30000, sniperOfferVc = 20;  // the first sniper rifle's offer price, >= 0
     std::vector<ShopVideoTarget> shopVideoTargets;
     std::vector<AchievementReward> achievements;
     std::vector<std::string> achievementTitles;  // what the list calls each, same order

@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Wiring.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/field/DeadDuck.h"
@@ -16,6 +17,12 @@
 
 namespace rw {
 
+void DuckHealthDamge::Awake() {
+    if (kind == Kind::Deer)
+        Wiring::Require(*this, gameObject()->GetComponent<DeerCustomAi_Script>() != nullptr,
+                        "a DeerCustomAi_Script beside it to die as a deer");
+}
+
 void DuckHealthDamge::Start() { Current_Health = MaxHealth; }
 
 void DuckHealthDamge::playDeadSound() {
@@ -25,20 +32,25 @@ void DuckHealthDamge::playDeadSound() {
 void DuckHealthDamge::getHit(float Damage) {
     Current_Health -= Damage;
     if (Current_Health > 0 || isDead) return;
+    switch (kind) {
+        case Kind::Bird: birdKilled(); break;
+        case Kind::Deer: deerKilled(); break;
+    }
+}
 
-    if (gameObject()->GetComponent<DeerCustomAi_Script>()) {
-        GameManager* gm = GameManager::Instance.get();
-        // The other pellets of the same shot strike the frozen deer too; its slow-motion shot starts once.
-        if (slowMotionShot) return;
-        if (gm && gm->EnemiesKilledCounter == gm->CurrentLevel.Target - 1) {
-            slowMotionShot = true;
-            StartRoutine(Detected());
-            return;
-        }
-        normalDead();
+void DuckHealthDamge::deerKilled() {
+    GameManager* gm = GameManager::Instance.get();
+    // The other pellets of the same shot strike the frozen deer too; its slow-motion shot starts once.
+    if (slowMotionShot) return;
+    if (gm && gm->EnemiesKilledCounter == gm->CurrentLevel.Target - 1) {
+        slowMotionShot = true;
+        StartRoutine(Detected());
         return;
     }
+    normalDead();
+}
 
+void DuckHealthDamge::birdKilled() {
     if (auto* clips = gameObject()->GetComponentInChildren<Animation>()) clips->Play("falling");
     playDeadSound();
     if (GameManager* gm = GameManager::Instance.get()) gm->EnemyKilled();

@@ -10,9 +10,14 @@
 #include "game/play/Crosshair.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/GameManager.h"
+#include "game/play/UI_MangerGamePlay.h"
+#include "game/field/ZoomInOut.h"
+#include "game/progress/GameMode.h"
+#include "game/progress/Selection.h"
 #include "kits/fps/FpsWeapon.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/field/Antlers.h"
 #include "game/progress/HuntLog.h"
 #include "kits/fps/PlayerWeapons.h"
 
@@ -28,28 +33,51 @@ struct ShotTally {
     float nearest = 0;  // metres to the nearest thing struck; 0: nothing yet
 };
 
-// What a struck target is, for the journal.
+bool IsDeer(const GameObject& struck) {
+    const auto* health = struck.GetComponent<DuckHealthDamge>();
+    return health && health->kind == DuckHealthDamge::Kind::Deer;
+}
+
+// What a struck target is, for the journal: a bottle, a deer, or the bird by its name.
 std::string Species(const GameObject& struck) {
     if (struck.CompareTag("Glass")) return "Bottle";
-    if (struck.GetComponent<DeerCustomAi_Script>()) return "Deer";
+    if (IsDeer(struck)) return "Deer";
     return struck.name();
 }
 
+// Each kind's zones, over its body: a deer's capsule, a bird's sphere.
 HitZone Zone(const RaycastHit& hit, const GameObject& struck) {
     const Vector3 local = struck.transform().InverseTransformPoint(hit.point);
-    if (auto* body = struck.GetComponent<CapsuleCollider>(); body && struck.GetComponent<DeerCustomAi_Script>())
-        return HitZones::Deer(local - body->center() + Vector3{0, body->height() / 2, 0}, body->radius(),
-                              body->height());
+    if (IsDeer(struck)) {
+        const auto* body = struck.GetComponent<CapsuleCollider>();
+        return body ? HitZones::Deer(local - body->center() + Vector3{0, body->height() / 2, 0}, body->radius(),
+                                     body->height())
+                    : HitZone::None;
+    }
     if (auto* round = struck.GetComponent<SphereCollider>()) return HitZones::Bird(local, round->radius());
     return HitZone::None;
 }
 ShotTally tally;
+
+// One reticle at a time: the deer scope in the deer hunt, the bird scope everywhere else. Both drawn
+// at once put the bird ring over the deer cross-hairs.
+void Scopes(bool up) {
+    UI_MangerGamePlay* hud = UI_MangerGamePlay::Instance.get();
+    if (!hud) return;
+    if (up) hud->PlayScopeSound();
+    const bool deer = Selection::SelectedMode == GameMode::DeerHunting;
+    SetActive(hud->SniperScope_Duck, up && !deer);
+    SetActive(hud->sniperScope_deer, up && deer);
+    if (auto* zoom = up ? hud->gameObject()->GetComponent<ZoomInOut>() : nullptr) zoom->ShowWeaponZoom();
+}
 
 }  // namespace
 
 void FieldHooks::Install(PlayerWeapons& weapons) {
     weapons.onHit = &FieldHooks::OnWeaponHit;
     weapons.onShotEnd = &FieldHooks::OnShotEnd;
+    weapons.onScopeIn = [](FpsWeapon&) { Scopes(true); };
+    weapons.onScopeOut = [](FpsWeapon&) { Scopes(false); };
     for (auto& slot : weapons.slots)
         if (FpsWeapon* w = slot.weapon.get()) w->hitMask &= ~(1u << kFallenLayer);
     weapons.onScare = [] {
@@ -102,6 +130,8 @@ void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
         tally.record.distance = hit.distance;
         tally.record.species = Species(*struck);
         tally.record.zone = quarry ? Zone(hit, *struck) : HitZone::None;
+        const Antlers* antlers = struck->GetComponent<Antlers>();
+        tally.record.points = antlers ? antlers->points : 0;
     }
     if (tally.nearest <= 0 || hit.distance < tally.nearest) tally.nearest = hit.distance;
     (target ? tally.target : tally.other) = true;

@@ -19,7 +19,8 @@ public:
     static constexpr int kFallenLayer = 14;
 
     // The set's hit hook runs OnWeaponHit, its shot-end hook OnShotEnd; its scare hook asks the level
-    // controller to ScareAll.
+    // controller to ScareAll; its scope hooks show the HUD's reticle for the mode (deer or bird) with
+    // the scope's sound and zoom, and hide both.
     // Every weapon in the set stops seeing the fallen layer.
     static void Install(PlayerWeapons& weapons);
     // The level controller's deer scare and bottle spawn, and the deer level's drinking places.

@@ -18,12 +18,12 @@ public:
     Achievements achievementType = Achievements::SecondDayReward;
     Handle<Text> CounterText;  // optional
     Handle<Text> RewardText;
-    Handle<Slider> slider;  // maximum = totalTarget
-    int totalTarget = 1;
-    int RewardedAmount = 0;
+    Handle<Slider> slider;    // maximum = totalTarget
+    int totalTarget = 1;      // the count that earns it, >= 1
+    int RewardedAmount = 0;   // coins or diamonds paid on the claim, >= 0
     Handle<Button> ClaimBtn;  // the scene leaves it unclickable
     bool isCoins = true;      // else diamonds
-    int currentCounter = 0;
+    int currentCounter = 0;   // the stored count toward the target, >= 0
     Handle<GameObject> claimedImage;
 
     void Awake() override;

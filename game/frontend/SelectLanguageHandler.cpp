@@ -1,13 +1,10 @@
 #include "game/frontend/SelectLanguageHandler.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/MainMenuController.h"
+#include "kits/localization/Localization.h"
 
 namespace rw {
-namespace {
-const bool hookResetWithRuntime = Runtime::OnReset([] { SelectLanguageHandler::LanguageChanged = nullptr; });
-}  // namespace
 
 void SelectLanguageHandler::Start() { SelectHighlighter(Prefs::GetInt(kSelectedLangKey, 0)); }
 
@@ -31,7 +28,7 @@ void SelectLanguageHandler::SelectHighlighter(int i) {
         flag->sprite = flags[i]->sprite;
         flag->color = flags[i]->color;
     }
-    if (LanguageChanged) LanguageChanged(i);
+    if (loc::Localization::loaded()) loc::Localization::SetLanguage(i);
 }
 
 void SelectLanguageHandler::SelecteLanguage() {

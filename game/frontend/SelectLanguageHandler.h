@@ -1,10 +1,8 @@
 #pragma once
 // The language choice: one button per language (index = language index, the object named after the
 // language), the mark on the chosen one, and the chosen language's name and flag on the menu. The
-// choice is stored and restored at each menu start. Translating the texts is not done here: the
-// LanguageChanged hook, which the start-up connects to the localisation kit, hears every choice.
-// Main thread.
-#include <functional>
+// choice is stored and restored at each menu start, and put in force in the localisation kit once
+// its catalogues are loaded (the start-up loads them). Main thread.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -29,9 +27,6 @@ public:
 
     // The language index chosen in this run.
     static inline int languageIndex = 0;
-    // Hears every choice with its language index. Kept across scene loads; cleared on Runtime::Reset.
-    static inline std::function<void(int)> LanguageChanged;
-
     static constexpr std::string_view kSelectedLangKey = StoredKeys::SelectedLang;
 
     void Start() override;

@@ -25,11 +25,11 @@ public:
     Handle<GameObject> ClaimedImage;
     Handle<Text> VideoTargetText;  // "count/target"
     Handle<Slider> Filler_Slider;  // maximum = target
-    int TotalVideoTarget = 1;
-    int AmountToReward = 500;
+    int TotalVideoTarget = 1;      // videos to watch, >= 1
+    int AmountToReward = 500;      // VC paid when the target is reached, >= 0
     bool startVideoFill = false;
-    int videoWatched = 0;
-    int Current_Index = 0;
+    int videoWatched = 0;   // 0..TotalVideoTarget
+    int Current_Index = 0;  // the entry's index in the shop's list, which names its stored count
     Handle<GameObject> RewardPanel;
     Handle<Text> RewardText;
     bool isCountinue = false;

@@ -62,6 +62,7 @@ void UI_MangerGamePlay::Start() {
 
 void UI_MangerGamePlay::Update() {
     clearTheScope(on(SniperScope_Duck) || on(sniperScope_deer));
+    if (scoped_) scopeLayout.Apply();
     // A key pressed for a rebind is the player's answer, not a pause.
     if (!Input::GetButtonDown("Pause") || SettingsPanel::capturing()) return;
     if (on(PausePanel)) {
@@ -95,8 +96,16 @@ void UI_MangerGamePlay::clearTheScope(bool scoped) {
                 child->SetActive(false);
             }
         }
+        if (Canvas* general = GeneralCanvas ? GeneralCanvas->GetComponent<Canvas>() : nullptr) {
+            generalOrder_ = general->sortingOrder;
+            general->sortingOrder = scopedControlsOrder;
+        }
+        scopeLayout.Apply();
         return;
     }
+    scopeLayout.Undo();
+    if (Canvas* general = GeneralCanvas ? GeneralCanvas->GetComponent<Canvas>() : nullptr)
+        general->sortingOrder = generalOrder_;
     for (size_t i = 0; i < controlsOrder_.size(); ++i)
         if (Canvas* canvas = *canvases[i] ? (*canvases[i])->GetComponent<Canvas>() : nullptr)
             canvas->sortingOrder = controlsOrder_[i];

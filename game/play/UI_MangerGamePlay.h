@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/play/ScopeLayout.h"
 #include "game/play/ShotPlacement.h"
 #include "game/progress/HuntJournal.h"
 #include "game/progress/Rewards.h"
@@ -67,6 +68,8 @@ public:
     // drawn over the scope at `scopedControlsOrder`; every other control steps aside until it goes.
     std::vector<Handle<GameObject>> ScopeControls;
     int scopedControlsOrder = 35;
+    // The top row comes over the scope too (at the same order); these are laid out clear of its lens.
+    ScopeLayout scopeLayout;
     int weaponIndex = 0;                           // tutorial weapon offered, 0..3
     int level_reward = RewardRates{}.levelReward;  // shown on the completion panel; the scene builder sets it
 
@@ -141,6 +144,7 @@ private:
     bool scoped_ = false;
     std::vector<Handle<GameObject>> steppedAside_;  // controls hidden while the scope is up
     std::vector<int> controlsOrder_;                // the control canvases' own orders, while raised
+    int generalOrder_ = 0;                          // the top row's canvas's own order, while raised
 };
 
 }  // namespace rw

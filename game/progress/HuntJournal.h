@@ -31,12 +31,13 @@ struct ShotRecord {
     bool hit = false;     // it struck the quarry or a bottle
     std::string species;  // what it struck: "Deer", "Duck", a bird's name, "Bottle"; "" for a miss
     HitZone zone = HitZone::None;
-    int taken = 0;  // animals that died of it (a shotgun's pellets may drop two)
+    int taken = 0;   // animals that died of it (a shotgun's pellets may drop two)
+    int points = 0;  // the struck buck's antler points; 0 for a doe, a bird or a miss (kept with a trophy only)
 };
 
 struct HuntRecord {
-    int mode = 0;
-    int level = 0;
+    int mode = 0;   // GameMode, 0..3
+    int level = 0;  // 0-based in the mode's table
     bool completed = false;
     float seconds = 0;  // from the level's start to its end, game time
     int64_t at = 0;     // when it ended, seconds since 1970 (UTC)
@@ -48,42 +49,44 @@ struct HuntRecord {
 int HuntStars(const HuntRecord& hunt, float parSeconds);
 
 struct SpeciesTotals {
-    int mode = 0;
+    int mode = 0;         // GameMode, 0..3
     std::string species;  // "" holds the shots that struck nothing of the quarry
     int64_t taken = 0, shots = 0, hits = 0;
     float longest = 0;  // metres, the longest shot that hit
 };
 
 struct LevelBest {
-    int mode = 0, level = 0;
-    float bestSeconds = 0;  // the fastest completion; 0: none yet
-    int stars = 0;          // the best stars
+    int mode = 0, level = 0;  // GameMode 0..3; 0-based level
+    float bestSeconds = 0;    // the fastest completion; 0: none yet
+    int stars = 0;            // the best stars, 0..3
 };
 
 struct HuntSummary {
-    int64_t id = 0;
-    int mode = 0, level = 0;
+    int64_t id = 0;           // the journal's row, > 0 once written
+    int mode = 0, level = 0;  // GameMode 0..3; 0-based level
     bool completed = false;
-    float seconds = 0;
-    int64_t at = 0;
-    int shots = 0, hits = 0, taken = 0, stars = 0;
+    float seconds = 0;                              // from the level's start to its end, game time
+    int64_t at = 0;                                 // when it ended, seconds since 1970 (UTC)
+    int shots = 0, hits = 0, taken = 0, stars = 0;  // counts, >= 0; stars 0..3
 };
 
-// The best of a species the player has taken: the longest shot that dropped one (the earlier of two
-// equal ones). Kept apart from the hunts, so the bound on them never loses a trophy.
+// The best of a species the player has taken: the one with the most antler points (a buck over a
+// doe), then the longest shot that dropped one (the earlier of two equal ones). Kept apart from the
+// hunts, so the bound on them never loses a trophy.
 struct Trophy {
     std::string species;  // as the shots name it: "Deer", "Duck", "Bird", ...
     float distance = 0;   // metres
     std::string weapon;
     HitZone zone = HitZone::None;
-    int mode = 0, level = 0;
-    int64_t at = 0;  // when its hunt ended, seconds since 1970 (UTC)
+    int mode = 0, level = 0;  // GameMode 0..3; 0-based level
+    int64_t at = 0;           // when its hunt ended, seconds since 1970 (UTC)
+    int points = 0;           // a buck's antler points, >= 0
 };
 
 // What a written hunt changed in the level's records.
 struct HuntOutcome {
     bool written = false;
-    int stars = 0;
+    int stars = 0;           // 0..3
     bool newRecord = false;  // more stars or a faster completion than the level's record before it
     bool cleanShot = false;  // an animal fell to a shot in the heart and lungs
 };

@@ -260,6 +260,7 @@ FullScreenLayer AdNetwork::layer() const {
     l.title = fill_.For(l.format).title;
     l.unitId = current_->ad->unitId();
     l.secondsLeft = std::max(0.0, current_->countdownEnds - now);
+    l.showSeconds = std::max(l.secondsLeft, fill_.For(l.format).showSeconds);
     l.closeButton = now >= current_->countdownEnds;
     return l;
 }

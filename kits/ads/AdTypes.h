@@ -74,6 +74,7 @@ struct FullScreenLayer {
     std::string title;
     std::string unitId;
     double secondsLeft = 0;    // countdown shown in a corner, >= 0
+    double showSeconds = 0;    // the countdown's whole length, >= 0
     bool closeButton = false;  // the close button is up (the countdown has ended)
 };
 

@@ -5,6 +5,9 @@
 
 #include "content/art/AdCreativeArt.h"
 #include "engine/ui/Text.h"
+#include "engine/core/SceneManager.h"
+#include "game/progress/GameMode.h"
+#include "game/progress/Selection.h"
 #include "game/services/AdsManagerCustom.h"
 #include "kits/ads/AdNetwork.h"
 #include "kits/ads/BannerGeometry.h"
@@ -31,6 +34,7 @@ AdOverlay::LayerLayout AdOverlay::Layout(Vector2 screen) {
     const float close = 10 * u, margin = 3 * u;
     l.close = {screen.x - margin - close, screen.y - margin - close, close, close};
     l.countdown = {screen.x - margin - 36 * u, screen.y - margin - 8 * u, 36 * u, 8 * u};
+    l.button = {l.card.center().x - 18 * u, l.card.y + 3 * u, 36 * u, 10 * u};
     return l;
 }
 
@@ -69,23 +73,127 @@ void BannerCreative(UiDrawList& list, UiRect r, const AdCreativeArt::Creative& c
                   UiDrawList::Align::Left);
 }
 
+// A rectangle's creative, taller than wide enough for a row: the picture on top, the line under it,
+// the button at the bottom.
+void RectangleCreative(UiDrawList& list, UiRect r, const AdCreativeArt::Creative& c) {
+    const float pad = r.height * 0.06f;
+    list.AddRect("Rectangle", r, kCardGreen, r.height * 0.05f);
+    const float buttonH = r.height * 0.17f, lineH = r.height * 0.16f;
+    const UiRect button{r.center().x - r.width * 0.3f, r.y + pad, r.width * 0.6f, buttonH};
+    const UiRect line{r.x + pad, button.yMax() + pad * 0.5f, r.width - 2 * pad, lineH};
+    const float side = std::min(r.width - 2 * pad, r.yMax() - pad - (line.yMax() + pad * 0.5f));
+    const UiRect icon{r.center().x - side * 0.5f, r.yMax() - pad - side, side, side};
+    list.AddIcon("RectanglePicture", icon, c.sprite, side * 0.12f);
+    const std::string text = Text::Translate(c.line);
+    list.AddLabel("RectangleLine", line, text, list.FitHeight(text, lineH * 0.6f, line.width), kCream);
+    list.AddRect("RectangleButton", button, kButtonGreen, button.height * 0.3f);
+    const std::string caption = Text::Translate(c.button);
+    list.AddLabel("RectangleButtonLabel", button, caption,
+                  list.FitHeight(caption, buttonH * 0.55f, button.width * 0.86f), kCream);
+}
+
 // The creative a full-screen ad shows, by its format.
-const AdCreativeArt::Creative& LayerCreative(ads::AdFormat format) {
+int LayerCreativeIndex(ads::AdFormat format) {
     switch (format) {
-        case ads::AdFormat::AppOpen: return AdCreativeArt::At(2);
-        case ads::AdFormat::Rewarded: return AdCreativeArt::At(1);
-        default: return AdCreativeArt::At(0);
+        case ads::AdFormat::AppOpen: return 2;
+        case ads::AdFormat::Rewarded: return 1;
+        default: return 0;
     }
 }
+const AdCreativeArt::Creative& LayerCreative(ads::AdFormat format) {
+    return AdCreativeArt::At(LayerCreativeIndex(format));
+}
+
+bool Inside(UiRect r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
 
 }  // namespace
 
 void AdOverlay::Append(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer,
                        const std::vector<Banner>& banners) {
+    AppendBanners(list, screen, banners);
+    AppendLayer(list, screen, layer);
+}
+
+void AdOverlay::AppendBanners(UiDrawList& list, Vector2 screen, const std::vector<Banner>& banners) {
+    for (const Banner& b : banners) {
+        const UiRect r = BannerRect(b.size, b.position, screen);
+        if (r.height > r.width * 0.5f) RectangleCreative(list, r, AdCreativeArt::At(b.creative));
+        else
+            BannerCreative(list, r, AdCreativeArt::At(b.creative));
+    }
+}
+
+std::optional<int> AdOverlay::CreativeAt(const ads::FullScreenLayer& layer, const std::vector<Banner>& banners,
+                                         Vector2 screen, Vector2 pointer) {
+    const Vector2 p{pointer.x, screen.y - pointer.y};
+    if (layer.visible) {
+        if (PlaysVideo(layer) || !Inside(Layout(screen).button, p)) return std::nullopt;
+        return LayerCreativeIndex(layer.format);
+    }
     for (const Banner& b : banners)
-        BannerCreative(list, BannerRect(b.size, b.position, screen), AdCreativeArt::At(b.creative));
+        if (Inside(BannerRect(b.size, b.position, screen), p)) return b.creative;
+    return std::nullopt;
+}
+
+bool AdOverlay::PlaysVideo(const ads::FullScreenLayer& layer) {
+    return layer.visible &&
+           (layer.format == ads::AdFormat::Rewarded || layer.format == ads::AdFormat::RewardedInterstitial);
+}
+
+AdOverlay::Shot AdOverlay::VideoCamera(Vector3 eye, Quaternion rotation, double elapsed, double length) {
+    const float t = length > 0 ? std::clamp(static_cast<float>(elapsed / length), 0.0f, 1.0f) : 0.0f;
+    // Eased at both ends, as a camera operator's hand moves.
+    const float s = t * t * (3 - 2 * t);
+    Vector3 ahead = rotation * Vector3::forward();
+    ahead.y = 0;
+    ahead = ahead.sqrMagnitude() > 1e-6f ? ahead.normalized() : Vector3::forward();
+    Shot shot;
+    shot.eye = eye + Vector3::up() * (0.6f + 1.6f * s) + ahead * (4.0f * s);
+    shot.rotation = Quaternion::AngleAxis(-22 + 44 * s, Vector3::up()) * rotation;
+    return shot;
+}
+
+int AdOverlay::VideoCreative(bool deerLevel) { return deerLevel ? 0 : 3; }
+
+namespace {
+
+// The video's frame over the scene: a caption bottom left, how far the video has played along the
+// bottom edge, the time to the reward top left, and the countdown that becomes the close button.
+void VideoChrome(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer,
+                 const AdCreativeArt::Creative& c) {
+    const float u = screen.y / 100;
+    list.AddRect("VideoFoot", {0, 0, screen.x, 16 * u}, {0, 0, 0, 0.45f});
+    const UiRect icon{3 * u, 3.5f * u, 10 * u, 10 * u};
+    list.AddIcon("VideoPicture", icon, c.sprite, 2 * u);
+    const std::string line = Text::Translate(c.line);
+    const UiRect lineRect{icon.xMax() + 2 * u, icon.y, screen.x * 0.6f, icon.height};
+    list.AddLabel("VideoLine", lineRect, line, list.FitHeight(line, 5 * u, lineRect.width), kCream,
+                  UiDrawList::Align::Left);
+    const double length = std::max(layer.showSeconds, 1e-3);
+    const float played = static_cast<float>(std::clamp(1 - layer.secondsLeft / length, 0.0, 1.0));
+    list.AddRect("VideoTrack", {0, 0, screen.x, 1.2f * u}, {1, 1, 1, 0.25f});
+    list.AddRect("VideoPlayed", {0, 0, screen.x * played, 1.2f * u}, kGold);
+    const std::string tag = layer.closeButton
+                                ? Text::Translate("Reward earned")
+                                : Text::Translate("Reward in " +
+                                                  std::to_string(static_cast<int>(std::ceil(layer.secondsLeft))) +
+                                                  " s");
+    const UiRect tagRect{3 * u, screen.y - 11 * u, 40 * u, 8 * u};
+    list.AddRect("VideoTag", tagRect, {0, 0, 0, 0.55f}, 2 * u);
+    list.AddLabel("VideoTagLabel", tagRect, tag, list.FitHeight(tag, 4.5f * u, tagRect.width * 0.9f), kCream);
+}
+
+}  // namespace
+
+void AdOverlay::AppendLayer(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer) {
     if (!layer.visible) return;
     const LayerLayout l = Layout(screen);
+    if (PlaysVideo(layer)) {
+        const bool deer = SceneManager::GetSceneByName("GamePlay") && Selection::SelectedMode == GameMode::DeerHunting;
+        VideoChrome(list, screen, layer, AdCreativeArt::At(VideoCreative(deer)));
+        Countdown(list, screen, layer, l);
+        return;
+    }
     const float u = screen.y / 100;
     const AdCreativeArt::Creative& c = LayerCreative(layer.format);
     list.AddRect("AdLayer", l.screen, {0.04f, 0.07f, 0.06f, 0.97f});
@@ -98,10 +206,15 @@ void AdOverlay::Append(UiDrawList& list, Vector2 screen, const ads::FullScreenLa
     const std::string line = Text::Translate(c.line);
     const UiRect lineRect{l.card.x + pad, picture.y - pad - 9 * u, l.card.width - 2 * pad, 9 * u};
     list.AddLabel("AdLine", lineRect, line, list.FitHeight(line, 6.5f * u, lineRect.width), kCream);
-    const UiRect button{l.card.center().x - 18 * u, l.card.y + pad, 36 * u, 10 * u};
+    const UiRect button = l.button;
     list.AddRect("AdButton", button, kButtonGreen, 3 * u);
     const std::string caption = Text::Translate(c.button);
     list.AddLabel("AdButtonLabel", button, caption, list.FitHeight(caption, 5 * u, button.width * 0.86f), kCream);
+    Countdown(list, screen, layer, l);
+}
+
+void AdOverlay::Countdown(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer, const LayerLayout& l) {
+    const float u = screen.y / 100;
     if (layer.closeButton) {
         list.AddRect("AdClose", l.close, {0.95f, 0.95f, 0.95f, 0.95f}, l.close.width * 0.5f);
         list.AddLabel("AdCloseMark", l.close, "X", 6 * u, {0.08f, 0.08f, 0.1f, 1});

@@ -9,7 +9,7 @@
 namespace rw {
 
 namespace {
-GLuint Compile(const std::string& name, GLenum kind, const char* src) {
+GLuint Compile(const std::string& name, GLenum kind, const char* src, std::string& failure) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);
@@ -20,8 +20,9 @@ GLuint Compile(const std::string& name, GLenum kind, const char* src) {
         glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
         glGetShaderInfoLog(s, len, nullptr, log.data());
-        Log::Error("render: shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
-                   " does not compile: " + log.data());
+        failure = "shader " + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                  " does not compile: " + log.data();
+        Log::Error("render: " + failure);
         glDeleteShader(s);
         return 0;
     }
@@ -34,7 +35,8 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const std::string& name, const char* vs, const char* fs) {
-    GLuint v = Compile(name, GL_VERTEX_SHADER, vs), f = Compile(name, GL_FRAGMENT_SHADER, fs);
+    GLuint v = Compile(name, GL_VERTEX_SHADER, vs, lastFailure_),
+           f = Compile(name, GL_FRAGMENT_SHADER, fs, lastFailure_);
     if (!v || !f) {
         if (v) glDeleteShader(v);
         if (f) glDeleteShader(f);
@@ -51,7 +53,8 @@ bool GlProgram::Build(const std::string& name, const char* vs, const char* fs) {
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        Log::Error("render: program " + name + " does not link: " + log);
+        lastFailure_ = "program " + name + " does not link: " + log;
+        Log::Error("render: " + lastFailure_);
         glDeleteProgram(p);
         return false;
     }

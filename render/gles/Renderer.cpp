@@ -168,6 +168,8 @@ bool Renderer::SoftwareRasteriser() {
     return false;
 }
 
+const std::string& Renderer::failure() { return GlProgram::lastFailure(); }
+
 bool Renderer::Init(const std::string& fontPath) {
     gpu_ = std::make_unique<Gpu>();
     Gpu& g = *gpu_;
@@ -274,9 +276,29 @@ void Renderer::Render(int width, int height) {
     // The interface first: a backdrop over the whole screen says how much of the 3D view shows.
     const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
     g.uiList.Build(g.font.loaded() ? &g.font : nullptr, screen);
-    AdOverlay::Append(g.uiList, screen, AdOverlay::CurrentLayer(), AdOverlay::CurrentBanners());
+    const ads::FullScreenLayer layer = AdOverlay::CurrentLayer();
+    const bool video = cam && AdOverlay::PlaysVideo(layer);
+    if (!video) AdOverlay::AppendBanners(g.uiList, screen, AdOverlay::CurrentBanners());
+    const size_t layerFirst = g.uiList.vertices().size();
+    AdOverlay::AppendLayer(g.uiList, screen, layer);
     const UiDrawList::Cover cover = g.uiList.cover();
     const size_t uiEnd = g.uiList.vertices().size();
+    if (video) {
+        // A rewarded video: the scene from the video's moving camera, and only the video's frame over it.
+        if (g.stillKept) {
+            g.target.DropStill();
+            g.stillKept = false;
+        }
+        const AdOverlay::Shot shot = AdOverlay::VideoCamera(cam->transform().position(), cam->transform().rotation(),
+                                                            layer.showSeconds - layer.secondsLeft, layer.showSeconds);
+        const Pose pose{shot.eye, shot.rotation};
+        drawView(width, height, *cam, quality, &pose);
+        drawInterface(width, height, layerFirst, uiEnd);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+        if (++gpu_->frame % 240 == 0) gpu_->purge();
+        return;
+    }
     if (g.stillKept && !(cam && cover.any && !cover.opaque)) {
         g.target.DropStill();
         g.stillKept = false;
@@ -325,7 +347,7 @@ void Renderer::Render(int width, int height) {
     if (++gpu_->frame % 240 == 0) gpu_->purge();
 }
 
-void Renderer::drawView(int width, int height, Camera& camera, const QualityPreset& quality) {
+void Renderer::drawView(int width, int height, Camera& camera, const QualityPreset& quality, const Pose* pose) {
     Camera* cam = &camera;
     const SceneTarget::Size view = gpu_->target.Begin(width, height, quality.renderScale * resolutionScale_,
                                                       quality.antialiasing);
@@ -333,13 +355,15 @@ void Renderer::drawView(int width, int height, Camera& camera, const QualityPres
     const SkyMaterial& sky = RenderSettings::skybox ? *RenderSettings::skybox : kDefaultSky;
     ClearTo(sky);
     Transform& ct = cam->transform();
-    const Vector3 eye = ct.position();
-    const Quaternion rot = ct.rotation();
+    const Vector3 eye = pose ? pose->eye : ct.position();
+    const Quaternion rot = pose ? pose->rotation : ct.rotation();
     const float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
     const float farPlane = FarPlane(*cam, quality);
     const Mat4 viewM = Mat4::View(eye, rot);
     const Mat4 proj = Mat4::Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, farPlane);
-    const Frame f{sky, *cam, quality, farPlane, eye, rot, aspect, Time::time(), viewM, proj, proj * viewM};
+    // A video plays on while the game it shows stands paused behind it: its water moves in real time.
+    const float now = pose ? Time::realtimeSinceStartup() : Time::time();
+    const Frame f{sky, *cam, quality, farPlane, eye, rot, aspect, now, viewM, proj, proj * viewM};
     batcher_.SetQuality(quality);
     batcher_.Collect(f.eye);
     glDisable(GL_BLEND);
@@ -362,7 +386,7 @@ void Renderer::drawView(int width, int height, Camera& camera, const QualityPres
     drawWater(f);
     drawParticles(f);
     glDepthMask(GL_TRUE);
-    drawHeld(f);
+    if (!pose) drawHeld(f);
     gpu_->target.End();
 }
 
@@ -509,6 +533,8 @@ void Renderer::drawSky(const Frame& f) {
     SetColor(sky, "uFogColor", f.sky.fog);
     SetVec(sky, "uSunDir", f.sky.sunDirection.normalized());
     SetColor(sky, "uSunColor", f.sky.sunColor);
+    SetColor(sky, "uAmbient", f.sky.ambient);
+    glUniform1f(sky.Uniform("uCloudCover"), f.sky.clouds);
     glUniform1f(sky.Uniform("uTime"), f.time);
     glBindVertexArray(gpu_->emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "render/gles/SceneBatcher.h"
 #include "render/gles/SceneTarget.h"
 
@@ -29,6 +30,8 @@ public:
     // Builds the programs and loads the interface font (`fontPath`, a .ttf). False, with a log line,
     // when a program does not build; a missing font only drops text (logged).
     bool Init(const std::string& fontPath);
+    // After Init failed: what the driver said of the program that did not build.
+    static const std::string& failure();
     // Draws one frame into the bound framebuffer of `width` x `height` pixels (> 0), as the current
     // quality preset asks: the 3D view at its resolution scale, scaled up, the interface at full size.
     void Render(int width, int height);
@@ -68,8 +71,13 @@ private:
     void drawHeld(const Frame& f);
     // The interface's vertices [first, end), over what is drawn.
     void drawInterface(int width, int height, size_t first, size_t end);
-    // The 3D view as the preset asks, scaled up onto the window's framebuffer.
-    void drawView(int width, int height, Camera& cam, const QualityPreset& quality);
+    // The 3D view as the preset asks, scaled up onto the window's framebuffer; from `pose` instead
+    // of the camera's own place when given (a rewarded video's camera: no gun in hand).
+    struct Pose {
+        Vector3 eye;
+        Quaternion rotation;
+    };
+    void drawView(int width, int height, Camera& cam, const QualityPreset& quality, const Pose* pose = nullptr);
 
     void useLit(const GlProgram& p, const Frame& f, const Mat4& viewProj) const;
     void bindInstances(unsigned vao, size_t start) const;

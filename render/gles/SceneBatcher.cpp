@@ -111,6 +111,47 @@ void SceneBatcher::Collect(Vector3 eye) {
         lastStaticKey_ = staticKey_;
     }
     refreshOffsets();
+    showStaticShadows(eye);
+}
+
+void SceneBatcher::showStaticShadows(Vector3 eye) {
+    if (!quality_.shadows) return;
+    if (!staticCasters_.empty() && probe_) {
+        std::vector<const MeshRenderer*> waiting;
+        for (const MeshRenderer* r : staticCasters_) {
+            Shadow shadow;
+            if (shadowOf(*r->mesh, *r->gameObject(), shadow)) {
+                shadow.alpha *= 0.8f;  // a canopy lets light through
+                staticShadows_.push_back(shadow);
+            } else if (++staticTries_ < kStaticTries) {
+                waiting.push_back(r);
+            }
+        }
+        staticCasters_ = std::move(waiting);
+    }
+    const float reach = quality_.shadowDistance;
+    for (const Shadow& s : staticShadows_) {
+        const float d = Vector3::Distance(eye, s.center);
+        if (d >= reach) continue;
+        // Fades out over the last fifth of the distance rather than popping.
+        Shadow shown = s;
+        shown.alpha *= std::clamp((reach - d) / (0.2f * reach), 0.0f, 1.0f);
+        shadows_.push_back(shown);
+    }
+}
+
+bool SceneBatcher::shadowOf(const Mesh& mesh, const GameObject& g, Shadow& out) const {
+    if (!probe_) return false;
+    const Vector3 at = g.transform().position();
+    Vector3 point, normal;
+    if (!probe_(at + Vector3{0, 0.3f, 0}, point, normal)) return false;
+    const float height = std::max(0.0f, at.y - point.y);
+    const float size = std::max(mesh.boundsMax.x - mesh.boundsMin.x, mesh.boundsMax.z - mesh.boundsMin.z) *
+                       g.transform().lossyScale().x;
+    const float fade = std::clamp(1.0f - height / 30.0f, 0.0f, 1.0f);
+    if (fade <= 0) return false;
+    out = {point, normal, std::max(0.15f, size * 0.45f), 0.45f * fade};
+    return true;
 }
 
 // Offsets move every frame without changing the merged geometry, so they are read afresh rather than
@@ -188,17 +229,10 @@ void SceneBatcher::addInstance(const MeshRenderer& r, const GameObject& g, Vecto
         groups_.push_back({mesh, r.material.name, {}});
         it = groups_.end() - 1;
     }
-    it->instances.push_back(InstanceOf(g, r.material.tint));
-    if (r.blobShadow && probe_ && quality_.shadows && distance <= quality_.shadowDistance) {
-        Vector3 point, normal;
-        if (probe_(at + Vector3{0, 0.3f, 0}, point, normal)) {
-            float height = std::max(0.0f, at.y - point.y);
-            float size = std::max(mesh->boundsMax.x - mesh->boundsMin.x, mesh->boundsMax.z - mesh->boundsMin.z) *
-                         g.transform().lossyScale().x;
-            float fade = std::clamp(1.0f - height / 30.0f, 0.0f, 1.0f);
-            if (fade > 0) shadows_.push_back({point, normal, std::max(0.15f, size * 0.45f), 0.45f * fade});
-        }
-    }
+    if (!mesh->indices.empty()) it->instances.push_back(InstanceOf(g, r.material.tint));
+    Shadow shadow;
+    if (r.blobShadow && quality_.shadows && distance <= quality_.shadowDistance && shadowOf(*mesh, g, shadow))
+        shadows_.push_back(shadow);
 }
 
 void SceneBatcher::rebuildStatic() {
@@ -266,6 +300,11 @@ void SceneBatcher::rebuildStatic() {
         }
     }
     for (auto& b : static_) b.mesh->RecalculateBounds();
+    staticShadows_.clear();
+    staticCasters_.clear();
+    staticTries_ = 0;
+    for (const MeshRenderer* r : staticSeen_)
+        if (r->blobShadow) staticCasters_.push_back(r);
 }
 
 }  // namespace rw

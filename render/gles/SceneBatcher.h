@@ -6,7 +6,10 @@
 //    go into a near and a far batch of their chunk, and Shows picks one of the two per frame;
 //  - moving ones are grouped per (mesh, material) into instance lists, so a flock is one draw per
 //    pose frame;
-//  - blob shadows, outlines and particles are gathered for their own single draws.
+//  - blob shadows, outlines and particles are gathered for their own single draws; the shadows of
+//    static renderers (trees, rocks) are found once with the static batches and shown within the
+//    shadow distance; a moving renderer whose mesh has no triangles casts its shadow only (the
+//    first-person player, who is never drawn).
 // Posed figures are resolved to a mesh per pose frame through the resolver the renderer installs.
 #include <cstdint>
 #include <functional>
@@ -114,6 +117,9 @@ public:
 private:
     void visit(const GameObject& g, Vector3 eye);
     void addInstance(const MeshRenderer& r, const GameObject& g, Vector3 eye);
+    // The blob shadow of a renderer of `mesh` at `g`, if there is ground under it.
+    bool shadowOf(const Mesh& mesh, const GameObject& g, Shadow& out) const;
+    void showStaticShadows(Vector3 eye);
     void addParticles(const ParticleSystem& ps);
     void rebuildStatic();
     void refreshOffsets();
@@ -127,6 +133,11 @@ private:
     uint64_t staticGeneration_ = 0;
     std::vector<InstanceGroup> groups_;
     std::vector<Shadow> shadows_;
+    std::vector<Shadow> staticShadows_;  // found with the static batches, shown by distance
+    // Static casters whose ground was not found yet (the ground's collider may come in a frame late).
+    std::vector<const MeshRenderer*> staticCasters_;
+    static constexpr int kStaticTries = 20000;  // probes spent on casters with no ground under them
+    int staticTries_ = 0;
     std::vector<OutlineDraw> outlines_;
     std::vector<Sprite> sprites_;
     int renderers_ = 0;

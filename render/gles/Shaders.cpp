@@ -8,13 +8,18 @@ namespace rw {
 #define RW_GLSL_BODY(...) #__VA_ARGS__
 // The lighting uniforms every lit program shares: sun, ambient, fog, eye and time.
 // Fog thickens with distance and closes completely at uFogEnd, the draw distance, over its last
-// quarter, so the end of the drawn world never shows as an edge.
+// quarter, so the end of the drawn world never shows as an edge. The haze it fades into glows with
+// the sun's colour looking toward the sun, as the sky's horizon does there.
 #define RW_GLSL_LIGHTING                                                                           \
     "uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uAmbient; uniform vec3 uFogColor;\n" \
     "uniform float uFogDensity; uniform vec3 uEye; uniform float uTime; uniform float uFogEnd;\n"     \
     "float clearness(vec3 w) {\n"                                                                 \
     "    float d = length(w - uEye);\n"                                                           \
     "    return exp(-uFogDensity * d) * clamp(4.0 * (uFogEnd - d) / uFogEnd, 0.0, 1.0);\n"        \
+    "}\n"                                                                                        \
+    "vec3 haze(vec3 w) {\n"                                                                      \
+    "    float t = max(dot(normalize(w - uEye), -uSunDir), 0.0); t *= t; t *= t * t;\n"            \
+    "    return uFogColor + uSunColor * (0.3 * t);\n"                                             \
     "}\n"
 #define RW_GLSL_LIT(...) "#version 300 es\nprecision highp float;\n" RW_GLSL_LIGHTING #__VA_ARGS__
 
@@ -87,7 +92,7 @@ void main() {
     float diffuse = max(dot(n, -uSunDir), 0.0);
     vec3 hemi = uAmbient * (0.75 + 0.25 * n.y);
     vec3 c = albedo * (hemi + uSunColor * diffuse * 0.85);
-    outColor = vec4(mix(uFogColor, c, clearness(vWorld)), vColor.a);
+    outColor = vec4(mix(haze(vWorld), c, clearness(vWorld)), vColor.a);
 }
 )";
     return s;
@@ -105,15 +110,21 @@ std::string Shaders::SkyFragment(int detail) {
     s += RW_GLSL_NOISE;
     s += R"(
 uniform mat4 uInvViewProj; uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec3 uFogColor;
-uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uEye; uniform float uTime;
+uniform vec3 uSunDir; uniform vec3 uSunColor; uniform vec3 uAmbient; uniform vec3 uEye; uniform float uTime;
+uniform float uCloudCover;
 in vec2 vNdc; out vec4 outColor;
 void main() {
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uEye);
     float up = clamp(dir.y, 0.0, 1.0);
+    float s = max(dot(dir, -uSunDir), 0.0);
+    float s2 = s * s, s6 = s2 * s2 * s2;
     vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
-    if (dir.y < 0.0) c = mix(uHorizon, uFogColor, clamp(-dir.y * 6.0, 0.0, 1.0));
-    // Soft drifting clouds on a dome.
+    // Under the horizon the haze the distant ground fades into, with its glow toward the sun.
+    if (dir.y < 0.0) c = mix(uHorizon, uFogColor + uSunColor * (0.3 * s6), clamp(-dir.y * 6.0, 0.0, 1.0));
+    // Soft drifting clouds on a dome, lit by the sun's colour on their bright side and by the sky
+    // beneath; the more of the sky they cover, the greyer their shade.
+    float cloud = 0.0;
     if (dir.y > 0.02) {
         vec2 uv = dir.xz / (dir.y + 0.15) * 2.0 + vec2(uTime * 0.01, 0.0);
 #if DETAIL >= 1
@@ -121,11 +132,15 @@ void main() {
 #else
         float n = noise(uv) * 0.85 + 0.07;
 #endif
-        float cloud = smoothstep(0.55, 0.8, n) * smoothstep(0.02, 0.25, dir.y);
-        c = mix(c, vec3(1.0, 1.0, 0.98), cloud * 0.75);
+        float from = 0.7 - 0.5 * uCloudCover;
+        cloud = smoothstep(from, from + 0.25, n) * smoothstep(0.02, 0.25, dir.y);
+        vec3 lit = uSunColor * 0.75 + vec3(0.3) + uAmbient * 0.15;
+        vec3 shade = mix(uHorizon, uZenith, 0.4) * (0.95 - 0.3 * uCloudCover) + uAmbient * 0.15;
+        vec3 cloudColor = mix(shade, lit, clamp(0.35 + 0.65 * s2 + 0.4 * (0.8 - n), 0.0, 1.0));
+        c = mix(c, cloudColor, cloud * 0.8);
     }
-    float s = max(dot(dir, -uSunDir), 0.0);
-    c += uSunColor * (pow(s, 900.0) * 3.0 + pow(s, 12.0) * 0.18);
+    // The sun's disc, hidden behind a cloud, and its glow over the sky around it.
+    c += uSunColor * (pow(s, 900.0) * 3.0 * (1.0 - cloud) + s6 * s6 * 0.18);
     outColor = vec4(c, 1.0);
 }
 )";
@@ -152,8 +167,9 @@ std::string Shaders::WaterFragment(int detail) {
 uniform vec3 uZenith; uniform vec3 uHorizon; uniform vec2 uTexOffset;
 in vec3 vWorld; in float vShore; out vec4 outColor;
 void main() {
+    // The water's own colour, lit by the sky's light: darker at dusk, greyer under cloud.
     vec3 deep = vec3(0.05, 0.2, 0.27), shallow = vec3(0.2, 0.42, 0.38);
-    vec3 c = mix(deep, shallow, vShore);
+    vec3 c = mix(deep, shallow, vShore) * (uAmbient * 1.9);
 #if DETAIL == 0
     c = mix(c, mix(uHorizon, uZenith, 0.3), 0.4);
     float fresnel = 0.3, foam = 0.0;
@@ -173,7 +189,9 @@ void main() {
     vec3 v = normalize(uEye - vWorld);
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
     vec3 r = reflect(-v, n);
-    vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.55));
+    // The sky it mirrors: its gradient and the glow around the sun, strongest at a glancing look.
+    float toward = max(dot(r, -uSunDir), 0.0), t2 = toward * toward, t6 = t2 * t2 * t2;
+    vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.55)) + uSunColor * (t6 * t6 * 0.25);
     c = mix(c, sky, 0.25 + 0.6 * fresnel);
     float spec = pow(max(dot(r, -uSunDir), 0.0), 120.0);
     c += uSunColor * spec * 1.2;
@@ -184,7 +202,7 @@ void main() {
     float foam = 0.0;
 #endif
 #endif
-    outColor = vec4(mix(uFogColor, c, clearness(vWorld)),
+    outColor = vec4(mix(haze(vWorld), c, clearness(vWorld)),
                     mix(0.78, 0.95, fresnel) * (1.0 - 0.5 * vShore * vShore) + foam * 0.3);
 }
 )";

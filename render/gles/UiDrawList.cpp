@@ -19,6 +19,7 @@
 #include "engine/input/InputDevice.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
+#include "game/play/ScopeLayout.h"
 #include "render/gles/Font.h"
 #include "render/gles/TextLayout.h"
 
@@ -146,14 +147,18 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
         quad(r, Color{0.05f, 0.07f, 0.05f, std::min(0.35f, c.a)}, radius, clip);
         UiRect inner{r.x + 3 * scale, r.y + 3 * scale, r.width - 6 * scale, r.height - 6 * scale};
         quad(inner, c, radius - 3 * scale, clip);
+        // A pictogram over the word where the control has one, the word moved down under it.
+        const float side = r.height * 0.3f;
+        const bool pictured = controlIcon(touch->buttonName,
+                                          {r.center().x - side * 0.5f, r.center().y + r.height * 0.04f, side, side});
         if (font_) {
             const std::string caption = Text::Translate(ButtonCaption(touch->buttonName));
-            const float k = std::min(r.height * 0.2f,
+            const float k = std::min(r.height * (pictured ? 0.17f : 0.2f),
                                      r.width * 0.9f / std::max(1.0f, font_->Measure(caption) / Font::kBakedHeight)) /
                             Font::kBakedHeight;
             const float w = font_->Measure(caption) * k;
-            this->line(caption, r.center().x - w * 0.5f, r.center().y + font_->lineHeight() * k * 0.5f, k,
-                       {1, 1, 1, 0.95f}, clip);
+            const float y = r.center().y + font_->lineHeight() * k * 0.5f - (pictured ? r.height * 0.16f : 0);
+            this->line(caption, r.center().x - w * 0.5f, y, k, {1, 1, 1, 0.95f}, clip);
         }
         return;
     }
@@ -367,6 +372,129 @@ void UiDrawList::gift(UiRect r, Color c) {
                  {o.x + side * s * 0.26f, o.y + s * 0.3f}, ribbon, ribbon, ribbon);
 }
 
+bool UiDrawList::controlIcon(const std::string& control, UiRect r) {
+    const Vector2 o = r.center();
+    const float s = std::min(r.width, r.height) * 0.5f, t = std::max(2.0f, s * 0.22f);
+    const Color k{1, 1, 1, 0.95f};
+    auto bar = [&](Vector2 a, Vector2 b, float w) {
+        const Vector2 d = (b - a).normalized(), n = Vector2{-d.y, d.x} * (w * 0.5f);
+        triangle(a - n, b - n, b + n, k, k, k);
+        triangle(a - n, b + n, a + n, k, k, k);
+    };
+    // An arc of the circle `radius` round `c` from `a0` to `a1` radians, `w` thick.
+    auto arc = [&](Vector2 c, float radius, float a0, float a1, float w) {
+        const int n = 14;
+        for (int i = 0; i < n; ++i) {
+            const float u0 = a0 + (a1 - a0) * static_cast<float>(i) / n,
+                        u1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / n;
+            const Vector2 d0{std::cos(u0), std::sin(u0)}, d1{std::cos(u1), std::sin(u1)};
+            const float in = radius - w * 0.5f, out = radius + w * 0.5f;
+            triangle(c + d0 * in, c + d0 * out, c + d1 * out, k, k, k);
+            triangle(c + d0 * in, c + d1 * out, c + d1 * in, k, k, k);
+        }
+    };
+    auto head = [&](Vector2 tip, Vector2 dir, float size) {  // an arrowhead pointing along `dir`
+        const Vector2 d = dir.normalized(), n{-d.y, d.x};
+        triangle(tip, tip - d * size + n * size * 0.7f, tip - d * size - n * size * 0.7f, k, k, k);
+    };
+    if (control == "Fire") {  // cross-hairs
+        arc(o, s * 0.62f, 0, 2 * kPi, t * 0.8f);
+        for (Vector2 d : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}})
+            bar(o + d * s * 0.3f, o + d * s, t * 0.8f);
+        return true;
+    }
+    if (control == "Reload") {  // a turning arrow
+        arc(o, s * 0.7f, 0.5f, 2 * kPi - 0.3f, t);
+        head(o + Vector2{std::cos(0.5f), std::sin(0.5f)} * s * 0.7f + Vector2{0.25f, -0.6f} * (s * 0.35f), {0.3f, -1},
+             s * 0.45f);
+        return true;
+    }
+    if (control == "Jump" || control == "Forward") {  // up
+        bar(o - Vector2{0, s * 0.9f}, o + Vector2{0, s * 0.3f}, t);
+        head(o + Vector2{0, s}, {0, 1}, s * 0.7f);
+        return true;
+    }
+    if (control == "Zoom") {  // a magnifier
+        arc(o + Vector2{-s * 0.2f, s * 0.2f}, s * 0.55f, 0, 2 * kPi, t);
+        bar(o + Vector2{s * 0.2f, -s * 0.2f}, o + Vector2{s * 0.85f, -s * 0.85f}, t * 1.3f);
+        return true;
+    }
+    if (control == "Throw Grenade") {  // the caller's call going out
+        ring(o + Vector2{-s * 0.6f, 0}, 0, s * 0.22f, k, k, 12);
+        for (float radius : {0.55f, 1.0f}) arc(o + Vector2{-s * 0.6f, 0}, s * radius, -0.8f, 0.8f, t * 0.8f);
+        return true;
+    }
+    if (control == "Select Next Weapon") {  // two arrows passing
+        bar(o + Vector2{-s * 0.9f, s * 0.35f}, o + Vector2{s * 0.4f, s * 0.35f}, t);
+        head(o + Vector2{s * 0.95f, s * 0.35f}, {1, 0}, s * 0.55f);
+        bar(o + Vector2{s * 0.9f, -s * 0.35f}, o + Vector2{-s * 0.4f, -s * 0.35f}, t);
+        head(o + Vector2{-s * 0.95f, -s * 0.35f}, {-1, 0}, s * 0.55f);
+        return true;
+    }
+    if (control == "Sprint") {  // a double chevron ahead
+        for (float y : {-0.45f, 0.25f}) {
+            bar(o + Vector2{-s * 0.75f, s * y}, o + Vector2{0, s * (y + 0.55f)}, t);
+            bar(o + Vector2{0, s * (y + 0.55f)}, o + Vector2{s * 0.75f, s * y}, t);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool UiDrawList::icon(const std::string& sprite, UiRect r, Color c) {
+    // Cream and gold on the buttons' green, drawn in the square at the rectangle's centre.
+    const float s = std::min(r.width, r.height) * 0.5f;
+    const Vector2 o = r.center();
+    auto tint = [&c](Color k) { return Color{k.r * c.r, k.g * c.g, k.b * c.b, k.a * c.a}; };
+    const Color cream = tint({1, 0.95f, 0.82f, 1}), gold = tint({0.98f, 0.78f, 0.25f, 1}),
+                shade = tint({0.12f, 0.2f, 0.12f, 1});
+    auto bar = [&](Vector2 a, Vector2 b, float t, Color k) {
+        const Vector2 d = (b - a).normalized(), n = Vector2{-d.y, d.x} * (t * 0.5f);
+        triangle(a - n, b - n, b + n, k, k, k);
+        triangle(a - n, b + n, a + n, k, k, k);
+    };
+    if (sprite == "icon_shop") {
+        // A price tag hanging askew: a pointed card with a string hole.
+        const Vector2 u = Vector2{0.8f, 0.6f}, v = Vector2{-0.6f, 0.8f};
+        auto at = [&](float x, float y) { return o + (u * x + v * y) * (s * 1.15f); };
+        triangle(at(-0.35f, -0.45f), at(0.75f, -0.45f), at(0.75f, 0.45f), cream, cream, cream);
+        triangle(at(-0.35f, -0.45f), at(0.75f, 0.45f), at(-0.35f, 0.45f), cream, cream, cream);
+        triangle(at(-0.35f, -0.45f), at(-0.35f, 0.45f), at(-0.8f, 0), cream, cream, cream);
+        ring(at(-0.42f, 0), 0, s * 0.12f, shade, shade, 12);
+        bar(at(0.0f, -0.12f), at(0.5f, -0.12f), s * 0.1f, gold);
+        bar(at(0.0f, 0.12f), at(0.38f, 0.12f), s * 0.1f, gold);
+        return true;
+    }
+    if (sprite == "icon_daily") {
+        gift({o.x - s, o.y - s, 2 * s, 2 * s}, c);
+        return true;
+    }
+    if (sprite == "icon_trophies") {
+        // A gold cup: handles behind the bowl, a stem, a two-step base.
+        for (float side : {-1.0f, 1.0f})
+            ring({o.x + side * s * 0.52f, o.y + s * 0.38f}, s * 0.13f, s * 0.26f, gold, gold, 16);
+        triangle({o.x - s * 0.62f, o.y + s * 0.8f}, {o.x + s * 0.62f, o.y + s * 0.8f},
+                 {o.x + s * 0.22f, o.y - s * 0.05f}, gold, gold, gold);
+        triangle({o.x - s * 0.62f, o.y + s * 0.8f}, {o.x + s * 0.22f, o.y - s * 0.05f},
+                 {o.x - s * 0.22f, o.y - s * 0.05f}, gold, gold, gold);
+        quad({o.x - s * 0.08f, o.y - s * 0.5f, s * 0.16f, s * 0.5f}, gold, 0, nullptr);
+        quad({o.x - s * 0.36f, o.y - s * 0.66f, s * 0.72f, s * 0.18f}, gold, s * 0.04f, nullptr);
+        quad({o.x - s * 0.5f, o.y - s * 0.86f, s * 1.0f, s * 0.22f}, cream, s * 0.05f, nullptr);
+        return true;
+    }
+    if (sprite == "icon_settings") {
+        // A gear: eight teeth round a wheel with a hole.
+        for (int i = 0; i < 8; ++i) {
+            const float a = kPi * 2 * static_cast<float>(i) / 8;
+            const Vector2 d{std::cos(a), std::sin(a)};
+            bar(o + d * (s * 0.45f), o + d * (s * 0.9f), s * 0.3f, cream);
+        }
+        ring(o, s * 0.24f, s * 0.68f, cream, cream, 24);
+        return true;
+    }
+    return false;
+}
+
 bool UiDrawList::picture(const std::string& sprite, UiRect r, Color c) {
     const Vector2 ctr = r.center();
     const float half = std::min(r.width, r.height) * 0.5f;
@@ -423,6 +551,7 @@ bool UiDrawList::picture(const std::string& sprite, UiRect r, Color c) {
             star({x - sr, ctr.y - sr, 2 * sr, 2 * sr}, Color{1, 0.97f, 0.85f, c.a});
         return true;
     }
+    if (sprite.rfind("icon_", 0) == 0) return icon(sprite, r, c);
     if (sprite == "hint_hand") {
         // An arrow bobbing down at the caller below it.
         const float bob = std::sin(Time::unscaledTime() * 6.0f) * half * 0.12f;
@@ -439,10 +568,7 @@ bool UiDrawList::picture(const std::string& sprite, UiRect r, Color c) {
     return false;
 }
 
-void UiDrawList::ScopeView(UiRect r, Vector2& centre, float& radius) {
-    centre = r.center();
-    radius = 0.46f * std::min(r.width, r.height);
-}
+void UiDrawList::ScopeView(UiRect r, Vector2& centre, float& radius) { ScopeLayout::Lens(r, centre, radius); }
 
 void UiDrawList::triangle(Vector2 a, Vector2 b, Vector2 c, Color ca, Color cb, Color cc) {
     // A huge half size keeps the rounded-box test inside: the colours alone shape it.

@@ -6,12 +6,14 @@
 // Sprite names (Image::sprite) choose a shape: "" square; names containing "Circle", "Knob" or
 // "Handle" fully round; "star" a five-pointed star (gold unless tinted); anything else a panel with
 // rounded corners. A pressed button darkens, a button that cannot be pressed fades. On-screen sticks
-// and touch buttons are round, and touch buttons carry a caption naming their control; both are left
+// and touch buttons are round, and touch buttons carry a caption naming their control, under a
+// pictogram of it where it has one; both are left
 // out while InputDevice says the on-screen controls are not shown. Sprites named "scope..." are a
 // rifle scope over the element's rectangle (dark all round a clear circle, with a reticle: "scope_deer" fine cross-hairs with
 // range marks, any other a ring and dot for birds); their image colour is not used. Sprites named
 // "flag_" + a language code are that language's flag (content/art FlagArt), in bands of colour.
-// Sprites named "adicon_..." are the house ads' app icons (content/art AdIconArt).
+// Sprites named "adicon_..." are the house ads' app icons (content/art AdIconArt). Sprites named
+// "icon_shop", "icon_daily", "icon_trophies" and "icon_settings" are the menu's icons.
 //
 // After Build, Add* put more on top (the ad layer and banners), in screen pixels.
 #include <string>
@@ -96,6 +98,11 @@ private:
     // The interface's drawn pictures (reticles, hit marker, badges, hints) by sprite name; false
     // when the sprite names none of them.
     bool picture(const std::string& sprite, UiRect r, Color c);
+    // The menu's icons beside the words ("icon_shop", "icon_daily", "icon_trophies", "icon_settings").
+    bool icon(const std::string& sprite, UiRect r, Color c);
+    // An on-screen control's pictogram, by the control it presses ("Fire", "Reload", ...), in white
+    // over `r`; false for a control with none (its word alone says it).
+    bool controlIcon(const std::string& control, UiRect r);
     void portrait(bool father, UiRect r, float alpha, float radius, const UiRect* clip);
     void adIcon(const std::string& sprite, UiRect r, float alpha, float radius, const UiRect* clip);
     // `rich` (optional) colours the line's bytes from `offset` of its plain text on.

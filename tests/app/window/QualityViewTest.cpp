@@ -24,14 +24,16 @@
 #include "engine/visual/Visual.h"
 #include "engine/visual/QualitySettings.h"
 #include "render/gles/Renderer.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct QualityViewFixture : ::testing::Test {
+struct QualityViewFixture : test::EngineTest {
     GameWindow window;
     Renderer renderer;
     void SetUp() override {
+        EngineTest::SetUp();
 #if defined(__SANITIZE_ADDRESS__)
         // Mesa's software driver keeps what it takes at start-up for the life of the process and is
         // unloaded before the leak check, which then cannot tell whose it was: not the game's.
@@ -39,9 +41,7 @@ struct QualityViewFixture : ::testing::Test {
 #endif
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ASSERT_TRUE(window.Open({1280, 720, false}));
-        Log::SetEcho(false);
         ASSERT_TRUE(renderer.Init(""));  // no font: the view is what is looked at
-        Log::SetEcho(true);
         QualitySettings::Load(std::string(std::getenv("RW_DATA_DIR")) + "/quality.json");
         SceneManager::CreateScene("t");
         GameObject* eye = GameObject::Create("Eye");
@@ -51,7 +51,7 @@ struct QualityViewFixture : ::testing::Test {
     }
     void TearDown() override {
         QualitySettings::Apply(QualitySettings::kDefaultLevel);
-        Runtime::Reset();
+        EngineTest::TearDown();
     }
     // Resizes the window as a player drags its edge and draws a frame at its new size.
     void ResizeAndDraw(int width, int height) {

@@ -216,6 +216,16 @@ protected:
         Wait(2);
     }
 
+    // Straight into Duck Hunting level 1 with the first weapon, past its objective, in play.
+    void IntoDuckHuntingLevelOne() {
+        Start("GamePlay", 0);
+        UntilLevel();
+        if (HasFatalFailure()) return;
+        PressOn("ObjectiveOk");
+        Wait(1);
+        ASSERT_TRUE(LevelInPlay::Now());
+    }
+
     Device device_ = Device::Pad;
     DesktopInput input_;
     SDL_GameController* pad_ = nullptr;
@@ -286,12 +296,8 @@ TEST_P(DesktopPlay, FromTheSplashIntoDuckHuntingLevelOneAndBackToTheMenu) {
 }
 
 TEST_F(DesktopRun, EveryWeaponFiresOnePullOfTheRightTrigger) {
-    Start("GamePlay", 0);
-    UntilLevel();
+    IntoDuckHuntingLevelOne();
     if (HasFatalFailure()) return;
-    PressOn("ObjectiveOk");
-    Wait(1);
-    ASSERT_TRUE(LevelInPlay::Now());
     PlayerWeapons* set = PlayerWeapons::Active();
     ASSERT_TRUE(set);
     std::set<int> fired;
@@ -314,12 +320,8 @@ TEST_F(DesktopRun, EveryWeaponFiresOnePullOfTheRightTrigger) {
 // Every slot from the pad: the d-pad's up holds the wheel open, the right stick points, letting go
 // draws that gun; the ring shows the card pointed at lit, with the gun's name.
 TEST_F(DesktopRun, ThePadsWheelDrawsTheGunOfEachSlot) {
-    Start("GamePlay", 0);
-    UntilLevel();
+    IntoDuckHuntingLevelOne();
     if (HasFatalFailure()) return;
-    PressOn("ObjectiveOk");
-    Wait(1);
-    ASSERT_TRUE(LevelInPlay::Now());
     PlayerWeapons* set = PlayerWeapons::Active();
     ASSERT_TRUE(set);
     for (int slot : {3, 10, 1, 2, 4, 5, 6, 7, 8, 9}) {
@@ -431,12 +433,8 @@ TEST_F(DesktopRun, ThePadLeavesTheResultPanelsByEachOfTheirButtons) {
                           {Outcome::Failed, "Home", Lands::Menu}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.outcome == Outcome::Completed ? "completed, " : "failed, ") + c.button);
-        Start("GamePlay", 0);
-        UntilLevel();
+        IntoDuckHuntingLevelOne();
         if (HasFatalFailure()) return;
-        PressOn("ObjectiveOk");
-        Wait(1);
-        ASSERT_TRUE(LevelInPlay::Now());
         GameManager* gm = GameManager::Instance.get();
         const Handle<GameManager> before(gm);
         if (c.outcome == Outcome::Completed)

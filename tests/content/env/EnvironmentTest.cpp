@@ -15,14 +15,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/visual/Visual.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct EnvFixture : ::testing::Test {
+struct EnvFixture : test::EngineTest {
     std::unique_ptr<PhysicsWorld> physics = std::make_unique<PhysicsWorld>();
-    void SetUp() override { EnvironmentScenes::Register(); }
-    void TearDown() override { Runtime::Reset(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        EnvironmentScenes::Register();
+    }
     void Load(const std::string& name) {
         SceneManager::LoadScene(name);
         Runtime::Frame();
@@ -50,6 +53,27 @@ TEST_F(EnvFixture, EachEnvironmentHasGroundWaterAndScenery) {
         EXPECT_GT(static_cast<int>(info->navGeometry->solids().size()), 50);
         ASSERT_TRUE(RenderSettings::skybox);
         EXPECT_TRUE(RenderSettings::hasWater);
+    }
+}
+
+// A tree's or rock's soft shadow lies on the ground under it: a ray down from its foot finds the
+// terrain there, not the prop's own collider.
+TEST_F(EnvFixture, TheGroundUnderEveryTreeAndRockIsFoundFromItsFoot) {
+    Load("DuckEnv");
+    Physics::SyncTransforms();
+    for (const char* group : {"Trees", "Rocks"}) {
+        int found = 0, total = 0;
+        for (const auto& prop : GameObject::Find(group)->children()) {
+            auto* r = prop->GetComponent<MeshRenderer>();
+            ASSERT_TRUE(r && r->blobShadow) << group;
+            const Vector3 at = prop->transform().position();
+            RaycastHit hit;
+            ++total;
+            if (Physics::Raycast(at + Vector3{0, 0.3f, 0}, Vector3::down(), 60, Physics::kAllLayers, hit) &&
+                hit.collider->gameObject()->CompareTag("Ground") && hit.normal.y > 0.7f)
+                ++found;
+        }
+        EXPECT_EQ(found, total) << group;
     }
 }
 
@@ -244,6 +268,26 @@ TEST_F(EnvFixture, EachEnvironmentLoopsItsBedAndALevelsSkyChangesItsHour) {
         EXPECT_TRUE(source->isPlaying()) << c.clip;
         EXPECT_EQ(source->spatialBlend, 0.0f) << "a bed is all around, not at one spot";
     }
+}
+
+TEST(EnvironmentData, TheSkyCarriesItsCloudCover) {
+    const std::string path = ::testing::TempDir() + "env_clouds.json";
+    auto write = [&](const char* clouds) {
+        std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": {\"shape\": \"lake\"},\n"
+                            << " \"sky\": {\"clouds\": " << clouds << "}\n}\n";
+    };
+    write("0.8");
+    EXPECT_FLOAT_EQ(EnvironmentData::Load(path).sky.clouds, 0.8f);
+    write("1.5");
+    try {
+        EnvironmentData::Load(path);
+        ADD_FAILURE() << "a cover over the whole sky was accepted";
+    } catch (const DataError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(path + ":4"), std::string::npos) << what;
+        EXPECT_NE(what.find("sky.clouds"), std::string::npos) << what;
+    }
+    std::remove(path.c_str());
 }
 
 TEST(EnvironmentData, BadAmbienceIsNamedWithFileAndLine) {

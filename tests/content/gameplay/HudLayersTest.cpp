@@ -4,9 +4,11 @@
 
 #include "engine/input/TouchButton.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/play/BannerClearance.h"
 #include "game/play/Crosshair.h"
+#include "game/play/ScopeLayout.h"
 #include "game/progress/PrefKey.h"
 
 namespace rw::test {
@@ -214,6 +216,67 @@ TEST_F(HudLayers, InTheScopeOnlyFireAndZoomStayAndTheyComeOverIt) {
     Runtime::Frame();
     for (auto& [g, on] : before) EXPECT_EQ(g->activeSelf(), on) << g->name();
     EXPECT_LT(DrawRank(*fire), DrawRank(*hud->SniperScope_Duck));
+}
+
+TEST_F(HudLayers, UnderTheScopeTheTopRowFireZoomAndTheSliderLieClearOfTheLensOnEveryAspect) {
+    constexpr int kSniper = 9;
+    for (int mode : {1, 3}) {
+        SCOPED_TRACE(mode == 1 ? "Duck Hunting" : "Deer Hunting");
+        Start(mode, 0, kSniper, [] { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kSniper - 1), 1); });
+        if (Active(Child(*hud->ObjectiveBar, "ObjectiveOk"))) Run("click ObjectiveOk");
+        // With the top banner up, which moves the top row down toward the lens.
+        UiRect banner;
+        ASSERT_GE(Until([&] { return BannerClearance::TopBanner(banner); }, 10), 0) << "no banner came up";
+        GameObject* scope = (mode == 1 ? hud->SniperScope_Duck : hud->sniperScope_deer).get();
+        GameObject* controls = (mode == 1 ? hud->playerCanvas : hud->deerHunting_PlayerCanvas).get();
+        GameObject* score = Child(*hud->GeneralCanvas, "ScoreBox");
+        for (Vector2 screen : {Vector2{1024, 768}, Vector2{1280, 720}, Vector2{2560, 1080}}) {
+            SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+            Canvas::SetScreenSize(screen);
+            Runtime::Frames(3);
+            Canvas::ForceUpdateCanvases();
+            ASSERT_TRUE(BannerClearance::TopBanner(banner));
+            const UiRect scoreInPlay = score->GetComponent<RectTransform>()->canvasRect();
+            Input::Press("Zoom");
+            ASSERT_GE(Until([&] { return Active(scope); }, 2), 0);
+            Runtime::Frames(2);
+            Canvas::ForceUpdateCanvases();
+            Vector2 centre;
+            float radius = 0;
+            ScopeLayout::Lens(scope->GetComponent<RectTransform>()->canvasRect(), centre, radius);
+            const Vector2 canvas = scope->GetComponent<RectTransform>()->canvas()->size();
+            std::vector<std::pair<std::string, UiRect>> shown;
+            for (GameObject* g : {score, Child(*hud->GeneralCanvas, "LevelNo"), Child(*hud->GeneralCanvas, "PauseBtn"),
+                                  Child(*controls, "Fire"), Child(*controls, "Zoom")}) {
+                ASSERT_TRUE(g && g->activeInHierarchy());
+                EXPECT_EQ(g->GetComponent<RectTransform>()->canvas()->size(), canvas) << "canvases of other units";
+                shown.emplace_back(g->name(), g->GetComponent<RectTransform>()->canvasRect());
+            }
+            Slider* slider = scope->GetComponentInChildren<Slider>();
+            ASSERT_TRUE(slider);
+            shown.emplace_back("the zoom slider",
+                               ScopeLayout::Bounds(*slider->gameObject()->GetComponent<RectTransform>()));
+            for (const auto& [name, r] : shown) {
+                EXPECT_GE(ScopeLayout::Clearance(r, centre, radius), 0) << name << " reaches into the lens";
+                EXPECT_TRUE(r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= canvas.x && r.yMax() <= canvas.y)
+                    << name << " is off the screen";
+            }
+            for (size_t a = 0; a < shown.size(); ++a)
+                for (size_t b = a + 1; b < shown.size(); ++b)
+                    EXPECT_FALSE(Overlap(shown[a].second, shown[b].second))
+                        << shown[a].first << " on " << shown[b].first;
+            // The top row is drawn over the scope's dark rim, where it would otherwise vanish.
+            EXPECT_GT(DrawRank(*hud->GeneralCanvas), DrawRank(*scope));
+            Input::Release("Zoom");
+            ASSERT_GE(Until([&] { return !Active(scope); }, 2), 0);
+            Runtime::Frames(2);
+            Canvas::ForceUpdateCanvases();
+            EXPECT_EQ(score->GetComponent<RectTransform>()->canvasRect(), scoreInPlay) << "the score stayed moved";
+            EXPECT_LT(DrawRank(*hud->GeneralCanvas), DrawRank(*scope));
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(HudLayers, TheCallersHelpLineNamesTheFlockOfTheMode) {

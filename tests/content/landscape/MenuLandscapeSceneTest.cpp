@@ -19,15 +19,15 @@
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/MenuLandscape.h"
 #include "kits/flock/LandingSpotController.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct LandscapeFixture : ::testing::Test {
+struct LandscapeFixture : test::EngineTest {
     std::unique_ptr<PhysicsWorld> physics = std::make_unique<PhysicsWorld>();
     void SetUp() override {
-        Log::SetEcho(false);
-        Time::SetTimeScale(1);
+        EngineTest::SetUp();
         EnvironmentScenes::Register();
         MenuLandscapeScene::Register();
         SceneManager::CreateScene("MainMenu");
@@ -37,10 +37,6 @@ struct LandscapeFixture : ::testing::Test {
         GameObject* root = GameObject::Find("MainMenuScene");
         ASSERT_NE(root, nullptr);
         life = root->GetComponent<MenuLandscape>();
-    }
-    void TearDown() override {
-        Runtime::Reset();
-        Log::SetEcho(true);
     }
     static void Until(double t) {
         while (Time::timeAsDouble() < t) Runtime::Frame();

@@ -46,13 +46,11 @@ protected:
     void SetUp() override {
         BootedTest::SetUp();
         ResetSelection();
-        SelectLanguageHandler::LanguageChanged = nullptr;
         WriteFill();
     }
 
     void TearDown() override {
         BootedTest::TearDown();
-        SelectLanguageHandler::LanguageChanged = nullptr;
         Application::SetUrlHandler({});
         ResetSelection();
     }

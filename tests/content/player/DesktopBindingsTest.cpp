@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "game/progress/GameSettings.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -17,7 +18,20 @@ struct Case {
     const char* control;
 };
 
-TEST(DesktopBindings, EachDeviceInputHoldsItsControlUntilReleased) {
+// The bindings start from none and leave none behind.
+class DesktopBindings : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Input::Reset();
+    }
+    void TearDown() override {
+        Input::Reset();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(DesktopBindings, EachDeviceInputHoldsItsControlUntilReleased) {
     const Case cases[] = {{"Z", "Zoom"},          {"Mouse Right", "Zoom"}, {"Mouse Left", "Fire"},
                           {"Q", "Throw Grenade"}, {"Escape", "Pause"},     {"Gamepad Dpad Up", "Weapon Wheel"}};
     for (const Case& c : cases) {
@@ -33,11 +47,9 @@ TEST(DesktopBindings, EachDeviceInputHoldsItsControlUntilReleased) {
         Runtime::Frame();
         EXPECT_FALSE(Input::GetButton(c.control));
     }
-    Input::Reset();
-    Runtime::Reset();
 }
 
-TEST(DesktopBindings, FirePauseAndTheWeaponKeysAreRebindableAndATriggerKeepsItsAnalogReading) {
+TEST_F(DesktopBindings, FirePauseAndTheWeaponKeysAreRebindableAndATriggerKeepsItsAnalogReading) {
     const auto actions = GameSettings::Actions();
     auto index = [&](std::string_view control) {
         for (size_t i = 0; i < actions.size(); ++i)
@@ -93,8 +105,6 @@ TEST(DesktopBindings, FirePauseAndTheWeaponKeysAreRebindableAndATriggerKeepsItsA
         Runtime::Frame();
         EXPECT_FLOAT_EQ(Input::GetAxisRaw("Xbox R Trigger"), moved ? 0 : 0.3f) << moved;
     }
-    Input::Reset();
-    Runtime::Reset();
 }
 
 }  // namespace

@@ -26,6 +26,16 @@ protected:
         Input::Reset();
         Prefs::Close();
     }
+    // A cap for `control` with its Image and its label, in a scene of its own.
+    static KeyHint* MakeCap(const char* control) {
+        SceneManager::CreateScene("Hint");
+        RectTransform* rt = RectTransform::CreateElement("Cap", nullptr);
+        rt->gameObject()->AddComponent<Image>();
+        auto* hint = rt->gameObject()->AddComponent<KeyHint>();
+        hint->control = control;
+        hint->label = RectTransform::CreateElement("Key", rt->gameObject())->gameObject()->AddComponent<Text>();
+        return hint;
+    }
 };
 
 TEST_F(KeyHintTest, TheCallerHintReadsItsKeyOrPadButtonAndNothingForAFinger) {
@@ -41,12 +51,8 @@ TEST_F(KeyHintTest, TheCallerHintReadsItsKeyOrPadButtonAndNothingForAFinger) {
 }
 
 TEST_F(KeyHintTest, TheCapFollowsARebindAndTheDeviceInUse) {
-    SceneManager::CreateScene("Hint");
-    RectTransform* rt = RectTransform::CreateElement("CallerKey", nullptr);
-    auto* cap = rt->gameObject()->AddComponent<Image>();
-    auto* hint = rt->gameObject()->AddComponent<KeyHint>();
-    hint->control = "Bird Caller";
-    hint->label = RectTransform::CreateElement("Key", rt->gameObject())->gameObject()->AddComponent<Text>();
+    KeyHint* hint = MakeCap("Bird Caller");
+    auto* cap = hint->gameObject()->GetComponent<Image>();
     InputDevice::Note(InputDevice::Kind::Keyboard);
     Runtime::Frame();
     EXPECT_EQ(hint->label->text, "Q");
@@ -66,13 +72,9 @@ TEST_F(KeyHintTest, TheCapFollowsARebindAndTheDeviceInUse) {
 // The caps on the on-screen buttons show only while the buttons do: for a keyboard or a pad when the
 // settings keep the controls on screen, never for a finger.
 TEST_F(KeyHintTest, AButtonsCapShowsWhileTheOnScreenControlsShowForAKeyboardOrAPad) {
-    SceneManager::CreateScene("Hint");
-    RectTransform* rt = RectTransform::CreateElement("KeyCap", nullptr);
-    auto* cap = rt->gameObject()->AddComponent<Image>();
-    auto* hint = rt->gameObject()->AddComponent<KeyHint>();
-    hint->control = "Reload";
+    KeyHint* hint = MakeCap("Reload");
+    auto* cap = hint->gameObject()->GetComponent<Image>();
     hint->withButton = true;
-    hint->label = RectTransform::CreateElement("Key", rt->gameObject())->gameObject()->AddComponent<Text>();
     using K = InputDevice::Kind;
     struct Case {
         K device;

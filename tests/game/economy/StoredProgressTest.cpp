@@ -1,6 +1,7 @@
 // The economy's stored progress: shop video targets and achievements paid once, across restarts,
 // and a profile written before the economy existed read without a change.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -23,8 +24,10 @@ namespace {
 class StoredProgressTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The process in the name too: another checkout's run of the same test may be at work beside this one.
         path = std::filesystem::path(testing::TempDir()) /
-               ("reedwater_economy_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("reedwater_economy_" + std::to_string(::getpid()) + "_" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove(path);
         Log::SetEcho(false);
         Prefs::Open(path);

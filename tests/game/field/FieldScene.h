@@ -198,7 +198,9 @@ protected:
         ai->RunningSpeed = 6;
         ai->WalkingSpeed = 1.5f;
         ai->ComingBackForWaterDelay = 20;
-        d->AddComponent<DuckHealthDamge>()->DeadSound = Clip("deer-dead");
+        auto* health = d->AddComponent<DuckHealthDamge>();
+        health->kind = DuckHealthDamge::Kind::Deer;
+        health->DeadSound = Clip("deer-dead");
         d->AddComponent<Hit_Body>()->hitSounds = {Clip("thud")};
         d->AddComponent<AudioSource>()->playOnAwake = false;
         d->AddComponent<Outline>();

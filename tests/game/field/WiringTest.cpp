@@ -5,12 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/DeferActivation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "game/field/DeerCustomAi_Script.h"
 #include "game/field/Dog_DuckFinder.h"
+#include "game/field/DuckHealthDamge.h"
 #include "game/play/CutSceneScript.h"
 #include "kits/fps/FpsWalker.h"
 #include "kits/timeline/TimelinePlayer.h"
@@ -41,6 +44,12 @@ const Case kCases[] = {
      [](GameObject& g) { g.AddComponent<NavMeshAgent>(); }, [](GameObject& g) { g.AddComponent<Dog_DuckFinder>(); }},
     {"Thing: CutSceneScript needs a TimelinePlayer beside it to play its track",
      [](GameObject& g) { g.AddComponent<TimelinePlayer>(); }, [](GameObject& g) { g.AddComponent<CutSceneScript>(); }},
+    {"Thing: DuckHealthDamge needs a DeerCustomAi_Script beside it to die as a deer",
+     [](GameObject& g) { g.AddComponent<DeerCustomAi_Script>(); },
+     [](GameObject& g) {
+         DeferActivation defer;  // a builder names the kind before the component wakes
+         g.AddComponent<DuckHealthDamge>()->kind = DuckHealthDamge::Kind::Deer;
+     }},
 };
 
 TEST_F(Wired, AComponentWithoutThePieceItNeedsSaysWhichAsItWakes) {

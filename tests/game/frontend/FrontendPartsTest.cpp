@@ -18,6 +18,7 @@
 #include "game/frontend/PopUpManager.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/frontend/SelectionCameraRotation.h"
+#include "kits/localization/Localization.h"
 #include "tests/support/EngineTest.h"
 
 namespace rw::test {
@@ -38,8 +39,8 @@ protected:
     void TearDown() override {
         Application::SetUrlHandler({});
         Application::ClearQuitRequest();
-        SelectLanguageHandler::LanguageChanged = nullptr;
         SelectLanguageHandler::languageIndex = 0;
+        loc::Localization::Unload();
         EngineTest::TearDown();
         Prefs::Close();
     }
@@ -198,8 +199,9 @@ TEST_F(FrontendParts, TheLanguageChoiceIsStoredMarkedNamedFlaggedAndHeard) {
         }
         return handler;
     };
-    std::vector<int> heard;
-    SelectLanguageHandler::LanguageChanged = [&heard](int i) { heard.push_back(i); };
+    // The shipped languages, so the kit has a fourth to put in force.
+    loc::Localization::Load(Application::DataPath("languages.json"), Application::DataPath("locale"));
+    ASSERT_GE(loc::Localization::Languages().size(), 4u);
     SelectLanguageHandler* handler = build();
     Runtime::Frame();  // Start restores the stored choice: none yet, the first language
     EXPECT_EQ(handler->language->text, "English");
@@ -210,18 +212,17 @@ TEST_F(FrontendParts, TheLanguageChoiceIsStoredMarkedNamedFlaggedAndHeard) {
     EXPECT_EQ(handler->language->text, "Español");
     EXPECT_EQ(handler->flag->sprite, "flag_3");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(handler->AllLanguageBtns[i]->children()[2]->activeSelf(), i == 3);
-    EXPECT_EQ(heard, (std::vector<int>{0, 3}));
+    EXPECT_EQ(loc::Localization::CurrentLanguage(), 3);
 
-    // The hook goes with the runtime; the next menu start restores the choice to a new one.
+    // The next menu start restores the choice, to the kit too.
     Runtime::Reset();
-    EXPECT_FALSE(SelectLanguageHandler::LanguageChanged);
-    SelectLanguageHandler::LanguageChanged = [&heard](int i) { heard.push_back(i); };
+    loc::Localization::SetLanguage(0);
     SceneManager::CreateScene("Again");
     handler = build();
     Runtime::Frame();
     EXPECT_EQ(handler->language->text, "Español");
     EXPECT_TRUE(handler->AllLanguageBtns[3]->children()[2]->activeSelf());
-    EXPECT_EQ(heard, (std::vector<int>{0, 3, 3}));
+    EXPECT_EQ(loc::Localization::CurrentLanguage(), 3);
 }
 
 TEST_F(FrontendParts, OneLanguageFrameIsShown) {

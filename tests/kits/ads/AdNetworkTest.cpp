@@ -347,6 +347,7 @@ TEST(AdNetwork, LayerCountdownFollowsTheDrivenServiceClock) {
             rw::ServiceClock::Advance(s.advance);
             FullScreenLayer l = net->layer();
             EXPECT_NEAR(l.secondsLeft, s.left, 1e-6) << "after " << s.advance;
+            EXPECT_DOUBLE_EQ(l.showSeconds, 5) << "after " << s.advance;  // how far it has played
             EXPECT_EQ(l.closeButton, s.close) << "after " << s.advance;
             EXPECT_EQ(net->PressClose(), s.close) << "after " << s.advance;
         }

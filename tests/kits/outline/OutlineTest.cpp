@@ -3,12 +3,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "kits/outline/Outline.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw::test {
 namespace {
 
-TEST(OutlineTest, VisibleOnlyWhileEnabledOnAnActiveObjectWithInk) {
-    Runtime::Reset();
+class OutlineTest : public EngineTest {};
+
+TEST_F(OutlineTest, VisibleOnlyWhileEnabledOnAnActiveObjectWithInk) {
     SceneManager::CreateScene("Test");
     GameObject* deer = GameObject::Create("deer");
     auto* o = deer->AddComponent<Outline>();
@@ -21,7 +23,6 @@ TEST(OutlineTest, VisibleOnlyWhileEnabledOnAnActiveObjectWithInk) {
     deer->SetActive(true);
     o->width = 0;
     EXPECT_FALSE(o->visible());
-    Runtime::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "render/gles/AdOverlay.h"
 #include "render/gles/UiDrawList.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
@@ -100,7 +101,97 @@ TEST(AdOverlay, TheLayerCoversTheScreenWithACountdownThenACloseButton) {
     EXPECT_EQ(names({}), "Banner BannerPicture BannerButton ");
 }
 
-TEST(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) {
+// A rewarded ad plays the game's own scene: no card and no banner, the video's frame with its
+// countdown, then its close button; every other format keeps its card.
+TEST(AdOverlay, ARewardedAdIsAVideoOfTheSceneWithItsCountdownThenItsClose) {
+    struct Case {
+        ads::AdFormat format;
+        bool video;
+    };
+    for (Case c : {Case{ads::AdFormat::Rewarded, true}, Case{ads::AdFormat::RewardedInterstitial, true},
+                   Case{ads::AdFormat::Interstitial, false}, Case{ads::AdFormat::AppOpen, false}}) {
+        ads::FullScreenLayer l = Layer(false);
+        l.format = c.format;
+        EXPECT_EQ(AdOverlay::PlaysVideo(l), c.video) << ads::FormatName(c.format);
+        l.visible = false;
+        EXPECT_FALSE(AdOverlay::PlaysVideo(l));
+    }
+    auto drawn = [](bool closeButton, double left) {
+        ads::FullScreenLayer l = Layer(closeButton);
+        l.format = ads::AdFormat::Rewarded;
+        l.showSeconds = 15;
+        l.secondsLeft = left;
+        UiDrawList list;
+        list.Build(nullptr, kScreen);
+        AdOverlay::AppendLayer(list, kScreen, l);
+        return list;
+    };
+    auto names = [](const UiDrawList& list) {
+        std::string out;
+        for (const auto& item : list.items()) out += item.name + " ";
+        return out;
+    };
+    auto played = [](const UiDrawList& list) {
+        for (const auto& item : list.items())
+            if (item.name == "VideoPlayed") return item.pixels.width / kScreen.x;
+        return -1.0f;
+    };
+    EXPECT_EQ(names(drawn(false, 10)), "VideoFoot VideoPicture VideoTrack VideoPlayed VideoTag AdCountdownRing ");
+    EXPECT_EQ(names(drawn(true, 0)), "VideoFoot VideoPicture VideoTrack VideoPlayed VideoTag AdClose ");
+    EXPECT_NEAR(played(drawn(false, 10)), 5.0f / 15, 1e-4f);
+    EXPECT_NEAR(played(drawn(true, 0)), 1, 1e-4f);
+}
+
+TEST(AdOverlay, APressOnABannerOrOnTheCardsButtonIsOnItsCreative) {
+    const std::vector<AdOverlay::Banner> banners = {
+        {{728, 90}, ads::AdPosition::Top, "banner", 2},
+        {ads::AdSize::MediumRectangle(), ads::AdPosition::BottomLeft, "rectangle", 3}};
+    const UiRect button = AdOverlay::Layout(kScreen).button;
+    const Vector2 onButton{button.center().x, kScreen.y - button.center().y};  // top-left pixels
+    ads::FullScreenLayer none;
+    ads::FullScreenLayer card = Layer(false);
+    ads::FullScreenLayer video = Layer(true);
+    video.format = ads::AdFormat::Rewarded;
+    struct Case {
+        const ads::FullScreenLayer* layer;
+        Vector2 at;
+        std::optional<int> creative;
+    };
+    for (Case c : {Case{&none, {640, 40}, 2}, Case{&none, {100, 600}, 3}, Case{&none, {640, 360}, std::nullopt},
+                   Case{&none, {640, 200}, std::nullopt}, Case{&card, onButton, 0},
+                   Case{&card, {640, 40}, std::nullopt},  // the banner lies under the card
+                   Case{&card, {640, 200}, std::nullopt}, Case{&video, onButton, std::nullopt}})
+        EXPECT_EQ(AdOverlay::CreativeAt(*c.layer, banners, kScreen, c.at), c.creative) << c.at.x << "," << c.at.y;
+}
+
+TEST(AdOverlay, TheVideosCameraRisesGlidesAndPansAcrossTheView) {
+    const Vector3 eye{2, 1.7f, -40};
+    const Quaternion look = Quaternion::AngleAxis(30, Vector3::up());
+    struct Case {
+        double elapsed;
+        float rise, glide, pan;  // metres up, metres along the view, degrees turned right
+    };
+    for (Case c : {Case{0, 0.6f, 0, -22}, Case{7.5, 1.4f, 2, 0}, Case{15, 2.2f, 4, 22}, Case{30, 2.2f, 4, 22},
+                   Case{-1, 0.6f, 0, -22}}) {
+        const AdOverlay::Shot s = AdOverlay::VideoCamera(eye, look, c.elapsed, 15);
+        EXPECT_NEAR(s.eye.y - eye.y, c.rise, 1e-4f) << c.elapsed;
+        const Vector3 flat = look * Vector3::forward();
+        EXPECT_NEAR(Vector3::Dot(s.eye - eye, Vector3{flat.x, 0, flat.z}.normalized()), c.glide, 1e-3f) << c.elapsed;
+        EXPECT_NEAR(Quaternion::Angle(look, s.rotation), std::abs(c.pan), 0.05f) << c.elapsed;
+        // The pan turns about the vertical only: the horizon stays level.
+        EXPECT_NEAR((s.rotation * Vector3::right()).y, 0, 1e-4f) << c.elapsed;
+    }
+    // Into the video it turns steadily one way: a quarter in is left of the middle, three quarters right.
+    const Vector3 quarter = AdOverlay::VideoCamera(eye, look, 3.75, 15).rotation * Vector3::forward();
+    const Vector3 threeQuarters = AdOverlay::VideoCamera(eye, look, 11.25, 15).rotation * Vector3::forward();
+    const Vector3 right = look * Vector3::right();
+    EXPECT_LT(Vector3::Dot(quarter, right), 0);
+    EXPECT_GT(Vector3::Dot(threeQuarters, right), 0);
+}
+
+class ScopeOverlay : public test::EngineTest {};
+
+TEST_F(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) {
     SceneManager::CreateScene("t");
     Canvas::SetScreenSize(kScreen);
     RectTransform* root = RectTransform::CreateElement("Overlay", nullptr);
@@ -132,7 +223,6 @@ TEST(ScopeOverlay, TheScopeDarkensAllButACentredCircleAndIgnoresTheImageColour) 
     }
     EXPECT_GT(mask, 96);
     EXPECT_EQ(maskInside, 0);
-    Runtime::Reset();
 }
 
 }  // namespace

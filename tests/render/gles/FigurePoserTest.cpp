@@ -12,13 +12,16 @@
 #include "engine/visual/MeshRenderer.h"
 #include "kits/flock/Flock.h"
 #include "render/gles/FigurePoser.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct PoseFixture : ::testing::Test {
-    void SetUp() override { SceneManager::CreateScene("t"); }
-    void TearDown() override { Runtime::Reset(); }
+struct PoseFixture : test::EngineTest {
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::CreateScene("t");
+    }
 };
 
 std::shared_ptr<const AnimatorController> Moves() {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "content/art/FigureArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -7,14 +11,17 @@
 #include "engine/visual/Visual.h"
 #include "kits/outline/Outline.h"
 #include "render/gles/SceneBatcher.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct BatchFixture : ::testing::Test {
+struct BatchFixture : test::EngineTest {
     SceneBatcher batcher;
-    void SetUp() override { SceneManager::CreateScene("t"); }
-    void TearDown() override { Runtime::Reset(); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::CreateScene("t");
+    }
     MeshRenderer* Add(const char* mesh, Vector3 at, bool isStatic, const char* material = "Props") {
         GameObject* g = GameObject::Create(mesh);
         g->transform().SetPosition(at);
@@ -199,6 +206,51 @@ TEST_F(BatchFixture, TheQualityPresetThinsWhatIsGathered) {
         EXPECT_NEAR(batcher.sprites()[0].size * batcher.sprites()[0].size * static_cast<float>(c.sprites), 0.01f * 100,
                     1e-3f);
     }
+}
+
+// Trees and rocks cast their shadows too: found once (a frame late when the ground is not in yet)
+// and shown within the preset's shadow distance. A renderer with no faces is a shadow only.
+TEST_F(BatchFixture, StaticPropsAndAFacelessBodyCastShadows) {
+    for (float x : {10.0f, 60.0f, 200.0f}) Add("Tree", {x, 0, 0}, true)->blobShadow = true;
+    Add("Tree", {20, 0, 5}, true);  // casts none
+    auto body = std::make_shared<Mesh>();
+    body->boundsMin = {-0.35f, 0, -0.25f};
+    body->boundsMax = {0.35f, 1.8f, 0.25f};
+    GameObject* player = GameObject::Create("Player");
+    auto* shade = player->AddComponent<MeshRenderer>();
+    shade->mesh = body;
+    shade->blobShadow = true;
+    bool groundIn = false;
+    batcher.SetGroundProbe([&groundIn](Vector3 from, Vector3& p, Vector3& n) {
+        p = {from.x, 0, from.z};
+        n = Vector3::up();
+        return groundIn;
+    });
+    QualityPreset q;
+    q.shadows = true;
+    q.shadowDistance = 90;
+    batcher.SetQuality(q);
+    batcher.Collect({});
+    EXPECT_TRUE(batcher.shadows().empty());
+    groundIn = true;
+    batcher.Collect({});
+    ASSERT_EQ(batcher.shadows().size(), 3u);  // the body and the two trees within 90 m
+    std::vector<float> xs;
+    for (const auto& s : batcher.shadows()) xs.push_back(s.center.x);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<float>{0, 10, 60}));
+    EXPECT_TRUE(batcher.groups().empty()) << "the faceless body is drawn";
+    const uint64_t generation = batcher.staticGeneration();
+    batcher.Collect({130, 0, 0});  // walking on: the far tree's comes, the near ones' go
+    EXPECT_EQ(batcher.staticGeneration(), generation);
+    xs.clear();
+    for (const auto& s : batcher.shadows()) xs.push_back(s.center.x);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<float>{60, 200}));
+    q.shadows = false;
+    batcher.SetQuality(q);
+    batcher.Collect({});
+    EXPECT_TRUE(batcher.shadows().empty());
 }
 
 TEST_F(BatchFixture, TheFarMeshDistanceMovesTheSwapToFarMeshes) {

@@ -7,11 +7,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/visual/Visual.h"
 #include "render/gles/SceneBatcher.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-TEST(TextureOffset, FollowsTheMaterialIntoItsBatchEachFrameWithoutRebuildingIt) {
+class TextureOffset : public test::EngineTest {};
+
+TEST_F(TextureOffset, FollowsTheMaterialIntoItsBatchEachFrameWithoutRebuildingIt) {
     SceneManager::CreateScene("t");
     auto add = [](const char* material, Vector3 at) {
         GameObject* g = GameObject::Create(material);
@@ -38,7 +41,6 @@ TEST(TextureOffset, FollowsTheMaterialIntoItsBatchEachFrameWithoutRebuildingIt) 
         }
     }
     EXPECT_EQ(batcher.staticGeneration(), built);
-    Runtime::Reset();
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/TouchButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -11,14 +15,16 @@
 #include "engine/ui/Text.h"
 #include "render/gles/Font.h"
 #include "render/gles/UiDrawList.h"
+#include "tests/support/EngineTest.h"
 
 namespace rw {
 namespace {
 
-struct UiFixture : ::testing::Test {
+struct UiFixture : test::EngineTest {
     GameObject* canvas = nullptr;
     UiDrawList list;
     void SetUp() override {
+        EngineTest::SetUp();
         SceneManager::CreateScene("ui");
         canvas = GameObject::Create("Canvas");
         canvas->AddComponent<RectTransform>();
@@ -26,7 +32,7 @@ struct UiFixture : ::testing::Test {
     }
     void TearDown() override {
         EventSystem::Reset();
-        Runtime::Reset();
+        EngineTest::TearDown();
     }
     // A control pinned to the lower-right of the 1920x1080 reference canvas.
     RectTransform* Control(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {
@@ -72,6 +78,56 @@ TEST_F(UiFixture, DrawOrderFollowsTheHierarchyAndSkipsHiddenAndClipped) {
     std::vector<std::string> names;
     for (const auto& i : list.items()) names.push_back(i.object->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Inside"}));
+}
+
+// An on-screen control shows a pictogram of what it does over its word, inside its round button;
+// one without a pictogram shows the word alone.
+TEST_F(UiFixture, TouchControlsCarryAPictogram) {
+    auto* rt = RectTransform::CreateElement("Control", canvas);
+    rt->SetSize({200, 200});
+    rt->gameObject()->AddComponent<Image>();
+    auto* touch = rt->gameObject()->AddComponent<TouchButton>();
+    touch->buttonName = "Brake";  // a pedal: its word says it
+    list.Build(nullptr, {1920, 1080});
+    const size_t plain = list.vertices().size();
+    std::vector<size_t> counts;
+    for (const char* control : {"Fire", "Reload", "Jump", "Zoom", "Throw Grenade", "Select Next Weapon", "Sprint"}) {
+        touch->buttonName = control;
+        list.Build(nullptr, {1920, 1080});
+        EXPECT_GT(list.vertices().size(), plain) << control;
+        const Vector2 centre{960, 540};
+        for (size_t i = plain; i < list.vertices().size(); ++i) {
+            const auto& v = list.vertices()[i];
+            EXPECT_LT(Vector2::Distance({v.x, v.y}, centre), 100.0f) << control;
+            EXPECT_GT(v.y, centre.y - 5) << control << ": the word goes under it";
+        }
+        counts.push_back(list.vertices().size());
+    }
+    for (size_t a = 0; a < counts.size(); ++a)
+        for (size_t b = a + 1; b < counts.size(); ++b) EXPECT_NE(counts[a], counts[b]) << a << " and " << b;
+}
+
+// Each menu icon is its own picture, drawn inside its square and filling most of it.
+TEST_F(UiFixture, MenuIconsAreDrawnInsideTheirSquare) {
+    auto* rt = RectTransform::CreateElement("Icon", canvas);
+    rt->SetSize({60, 60});
+    auto* img = rt->gameObject()->AddComponent<Image>();
+    std::vector<size_t> counts;
+    for (const char* sprite : {"icon_shop", "icon_daily", "icon_trophies", "icon_settings"}) {
+        img->sprite = sprite;
+        list.Build(nullptr, {1920, 1080});
+        ASSERT_FALSE(list.vertices().empty()) << sprite;
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const auto& v : list.vertices())
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        const float side = 60;  // the reference canvas drawn at its own size
+        EXPECT_LE(x1 - x0, side + 1) << sprite;
+        EXPECT_LE(y1 - y0, side + 1) << sprite;
+        EXPECT_GT(x1 - x0, side * 0.5f) << sprite;
+        counts.push_back(list.vertices().size());
+    }
+    for (size_t a = 0; a < counts.size(); ++a)
+        for (size_t b = a + 1; b < counts.size(); ++b) EXPECT_NE(counts[a], counts[b]) << a << " and " << b;
 }
 
 TEST_F(UiFixture, FilledImagesDrawOnlyTheirFraction) {

@@ -39,6 +39,8 @@
 #include "kits/ads/AdNetwork.h"
 #include "kits/ads/BannerGeometry.h"
 #include "render/gles/AdOverlay.h"
+#include "content/art/AdCreativeArt.h"
+#include "content/menu/HouseAdRoute.h"
 #include "render/gles/Screenshot.h"
 
 namespace rw {
@@ -252,11 +254,14 @@ void WindowRun::Wire() {
     // A key pressed for a rebind is the player's answer, not a move of the focus.
     UiFocus::suspended = [] { return SettingsPanel::capturing(); };
     // While an ad covers the game it takes every press; only its close button does anything.
+    // A press on one of the game's own creatives follows it, in the menu.
     window_.input().takesPress = [this](Vector2 p) {
         auto network = ads::AdNetwork::Shared();
         ads::FullScreenLayer layer = network->layer();
-        if (!layer.visible) return false;
         const Vector2 screen{static_cast<float>(window_.pixelWidth()), static_cast<float>(window_.pixelHeight())};
+        const std::optional<int> creative = AdOverlay::CreativeAt(layer, AdOverlay::CurrentBanners(), screen, p);
+        const bool followed = creative && HouseAdRoute::Follow(AdCreativeArt::At(*creative).leads);
+        if (!layer.visible) return followed;
         if (AdOverlay::HitsClose(layer, screen, p)) network->PressClose();
         return true;
     };

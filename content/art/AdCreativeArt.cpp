@@ -4,10 +4,10 @@ namespace rw {
 
 const std::vector<AdCreativeArt::Creative>& AdCreativeArt::All() {
     static const std::vector<Creative> all = {
-        {"adicon_deer", "A Deer Hunting evening", "Play"},
-        {"adicon_weapon", "Weapon of the week", "Shop"},
-        {"adicon_camp", "Your daily reward", "Collect"},
-        {"adicon_duck", "Ducks over the lake", "Play"},
+        {"adicon_deer", "A Deer Hunting evening", "Play", Leads::DeerLevels},
+        {"adicon_weapon", "Weapon of the week", "Shop", Leads::WeaponShop},
+        {"adicon_camp", "Your daily reward", "Collect", Leads::DailyReward},
+        {"adicon_duck", "Ducks over the lake", "Play", Leads::DuckLevels},
     };
     return all;
 }

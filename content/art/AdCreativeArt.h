@@ -9,10 +9,13 @@ namespace rw {
 
 class AdCreativeArt {
 public:
+    // Where a creative's button takes the player: what it shows.
+    enum class Leads { DeerLevels, WeaponShop, DailyReward, DuckLevels };
     struct Creative {
         std::string sprite;
         std::string line;
         std::string button;
+        Leads leads = Leads::DuckLevels;
     };
     // Every creative, in the order banners go through them.
     static const std::vector<Creative>& All();

@@ -50,7 +50,7 @@ std::shared_ptr<Mesh> PersonArt::Person(std::string_view who, std::string_view p
         // Arms: swinging with the stride, on the wheel when driving, the right one gesturing as
         // they talk, both up in the jump.
         float shoulder = sit ? -40 : 25 * w * f, elbow = 0, outward = 0;
-        if (pose == "drive") shoulder = -55, elbow = -30;
+        if (pose == "drive") shoulder = -40, elbow = -40;
         if (talk && side > 0) shoulder = -35 - 12 * std::sin(2 * kPi * phase), elbow = -55;
         if (listen) shoulder = -20, elbow = -70, outward = -12 * f;  // arms folded
         if (jump) shoulder = -150 * hop - 10, outward = 15 * f * hop;

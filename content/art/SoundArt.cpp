@@ -36,7 +36,7 @@ AudioClipPtr Make(std::string name, Synth& s, Bus bus, float drive = 0) {
             for (float& v : b) v = std::tanh(drive * v / peak);
     }
     Mix::Apply(b, s.rate(), bus);
-    return AudioClip::Create(std::move(name), 1, s.rate(), std::move(b));
+    return AudioClip::Create(std::move(name), 1, s.rate(), std::move(b), AudioClip::Storage::Pcm16);
 }
 
 AudioClipPtr Shot(const std::string& name, float body, float crack, float tail) {

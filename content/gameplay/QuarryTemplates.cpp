@@ -16,6 +16,7 @@
 #include "engine/visual/ParticleSystem.h"
 #include "game/field/AddDestroyEvent.h"
 #include "game/field/FlockVoice.h"
+#include "game/field/Antlers.h"
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/field/DuckHealthDamge.h"
 #include "game/field/FieldHooks.h"
@@ -94,6 +95,8 @@ GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     auto* health = d->AddComponent<DuckHealthDamge>();
     health->kind = DuckHealthDamge::Kind::Deer;
     health->DeadSound = SoundArt::Get("Deer");
+    // The buck's mesh carries four points a side: the beam's tip and three tines.
+    if (buck) d->AddComponent<Antlers>()->points = 8;
     d->AddComponent<Hit_Body>()->hitSounds = {SoundArt::Get("BodyHit")};
     QuietSource(d, 20, 400);
     QuietSource(GameObject::Create("Hooves", d), 4, 60);

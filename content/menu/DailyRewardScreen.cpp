@@ -5,7 +5,6 @@
 #include "content/menu/MenuBuild.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/ui/Ui.h"
-#include "game/economy/Currencies.h"
 #include "game/economy/DailyRewardUI.h"
 #include "game/economy/DailyRewards.h"
 #include "game/economy/DailyRewardsInterface.h"
@@ -66,9 +65,10 @@ void BuildDailyReward(const MenuBuild& b, GameObject* canvas) {
     // Through the menu's reward operations: the sound, the balance and every label showing it.
     DailyRewardsInterface::payPrize = [](const DailyPrize& prize) {
         MainMenuController* m = MainMenuController::Instance.get();
-        if (prize.coins > 0) m ? m->rewarCoins(prize.coins) : Currencies::Add(Currency::Coins, prize.coins);
-        if (prize.diamonds > 0)
-            m ? m->rewarDiamonds(prize.diamonds) : Currencies::Add(Currency::Diamonds, prize.diamonds);
+        if (!m) return false;
+        if (prize.coins > 0) m->rewarCoins(prize.coins);
+        if (prize.diamonds > 0) m->rewarDiamonds(prize.diamonds);
+        return true;
     };
 
     GameObject* panel = nullptr;

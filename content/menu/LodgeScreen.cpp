@@ -28,10 +28,12 @@ struct MountPlan {
     const char* figure;
     const char* pose;
     std::shared_ptr<Mesh> (*board)();
-    Vector3 boardAt;    // in the hall
-    Vector3 animalAt;   // in the hall
-    float turn, scale;  // the animal's turn about Y (degrees) and size
-    Vector3 eye, look;  // the camera's stand for it, in the hall
+    Vector3 boardAt;                    // in the hall
+    Vector3 animalAt;                   // in the hall
+    float turn, scale;                  // the animal's turn about Y (degrees) and size
+    Vector3 eye, look;                  // the camera's stand for it, in the hall
+    const char* plainTitle = nullptr;   // for a trophy without antler points
+    const char* plainFigure = nullptr;  // its figure
 };
 
 const MountPlan kMounts[] = {
@@ -58,7 +60,9 @@ const MountPlan kMounts[] = {
      90,
      1.15f,
      {1.0f, 1.6f, 2.9f},
-     {0, 1.25f, 8.3f}},
+     {0, 1.25f, 8.3f},
+     "Doe",
+     "Doe"},
     {"Bird",
      "Pigeon",
      "Take a bird in Birds Hunting: your longest shot perches here.",
@@ -97,8 +101,18 @@ GameObject* Hall(TrophyLodge* lodge) {
         animal->transform().SetLocalRotation(Quaternion::Euler({0, p.turn, 0}));
         animal->transform().SetLocalScale({p.scale, p.scale, p.scale});
         animal->gameObject()->SetActive(false);
-        lodge->Mounts.push_back(
-            {p.species, p.title, p.howToEarn, animal->gameObject(), kLodgeAt + p.eye, kLodgeAt + p.look});
+        TrophyLodge::Mount m{p.species,        p.title,          p.howToEarn, animal->gameObject(),
+                             kLodgeAt + p.eye, kLodgeAt + p.look};
+        if (p.plainTitle) {
+            MeshRenderer* plain = Model(std::string("Trophy") + p.plainFigure, mount, FigureArt::Get(p.plainFigure),
+                                        p.animalAt, false);
+            plain->pose = p.pose;
+            plain->transform().SetLocalRotation(Quaternion::Euler({0, p.turn, 0}));
+            plain->gameObject()->SetActive(false);  // a doe at its own size, as in the field
+            m.plainTrophy = plain->gameObject();
+            m.plainTitle = p.plainTitle;
+        }
+        lodge->Mounts.push_back(std::move(m));
     }
     GameObject* eye = GameObject::Create("LodgeCamera", hall);
     auto* cam = eye->AddComponent<Camera>();
@@ -135,22 +149,26 @@ Text* Cell(const std::string& name, GameObject* parent, const std::string& text,
 }
 
 void Plaque(TrophyLodge* lodge, GameObject* panel) {
-    GameObject* card = W::Picture("Plaque", panel, {0.5f, 0}, {0, 180}, {1000, 300}, kWood)->gameObject();
+    GameObject* card = W::Picture("Plaque", panel, {0.5f, 0}, {0, 195}, {1000, 350}, kWood)->gameObject();
     lodge->Title = W::Label("PlaqueTitle", card, "", {0.5f, 1}, {0, -40}, {700, 60}, 44);
     lodge->Title->color = W::kAccent;
     lodge->Count = W::Label("MountCount", card, "", {1, 1}, {-80, -40}, {120, 50}, 30);
 
     GameObject* earned = W::Element("PlaqueEarned", card, kCentre, {0, 0}, {0, 0});
     const float left = -470, value = left + 215, right = 60;
-    Cell("DistanceCaption", earned, "Longest shot", {left, 45}, 210, 28, kCaption);
-    lodge->Distance = Cell("PlaqueDistance", earned, "", {value, 45}, 300, 30);
-    Cell("ZoneCaption", earned, "Struck", {left, 0}, 210, 28, kCaption);
-    lodge->Zone = Cell("PlaqueZone", earned, "", {value, 0}, 300, 28);
-    lodge->Mode = Cell("PlaqueMode", earned, "", {right, 45}, 410, 28);
-    lodge->Level = Cell("PlaqueLevel", earned, "", {right, 0}, 410, 28);
-    Cell("WeaponCaption", earned, "Weapon", {left, -45}, 210, 28, kCaption);
-    lodge->Weapon = Cell("PlaqueWeapon", earned, "", {value, -45}, 725, 28);
-    lodge->When = Cell("PlaqueWhen", earned, "", {value, -90}, 725, 26);
+    Cell("DistanceCaption", earned, "Longest shot", {left, 65}, 210, 28, kCaption);
+    lodge->Distance = Cell("PlaqueDistance", earned, "", {value, 65}, 300, 30);
+    Cell("ZoneCaption", earned, "Struck", {left, 20}, 210, 28, kCaption);
+    lodge->Zone = Cell("PlaqueZone", earned, "", {value, 20}, 300, 28);
+    lodge->Mode = Cell("PlaqueMode", earned, "", {right, 65}, 410, 28);
+    lodge->Level = Cell("PlaqueLevel", earned, "", {right, 20}, 410, 28);
+    GameObject* points = W::Element("PointsRow", earned, kCentre, {0, 0}, {0, 0});
+    Cell("PointsCaption", points, "Antler points", {left, -25}, 210, 28, kCaption);
+    lodge->Points = Cell("PlaquePoints", points, "", {value, -25}, 300, 30);
+    lodge->PointsRow = points;
+    Cell("WeaponCaption", earned, "Weapon", {left, -70}, 210, 28, kCaption);
+    lodge->Weapon = Cell("PlaqueWeapon", earned, "", {value, -70}, 725, 28);
+    lodge->When = Cell("PlaqueWhen", earned, "", {value, -115}, 725, 26);
     lodge->Earned = earned;
 
     GameObject* empty = W::Element("PlaqueEmpty", card, kCentre, {0, 0}, {0, 0});

@@ -127,8 +127,11 @@ void Build(const MenuData& data, Scene& scene) {
     GameObject* overlay = W::Canvas("OverlayCanvas", nullptr, 20);
     BuildMenuOverlays(b, overlay);
     BuildCurrencyPanels(b, overlay);
-    BuildJournal(b, overlay);
-    BuildLodge(b, overlay);
+    // Over the menu's screens and under the overlays: a question or a notice that pops up while the
+    // journal or the lodge is open comes over it.
+    GameObject* records = W::Canvas("RecordsCanvas", nullptr, 10);
+    BuildJournal(b, records);
+    BuildLodge(b, records);
     GameObject* canvas = W::Canvas("MenuCanvas", nullptr, 0);
     b.lodge->MenuCanvas = canvas;
     BuildMenuScreens(b, canvas);

@@ -75,8 +75,8 @@ GameObject* seated(const std::string& name, GameObject* vehicle, Vector3 at, con
     g->transform().SetLocalPosition(at);
     auto* mesh = g->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get(figure);
-    mesh->pose = "sit";
-    g->SetActive(false);  // in use only
+    mesh->pose = "drive";  // seated, hands forward on the wheel or the bars
+    g->SetActive(false);   // in use only
     return g;
 }
 

@@ -102,9 +102,7 @@ void DailyRewardsInterface::OnClaimClick() {
 void DailyRewardsInterface::OnClaimPrize(int day) {
     if (day >= 1 && static_cast<size_t>(day) <= prizes.size()) {
         const DailyPrize& prize = prizes[static_cast<size_t>(day) - 1];
-        if (payPrize) {
-            payPrize(prize);
-        } else {
+        if (!payPrize || !payPrize(prize)) {
             if (prize.coins > 0) Currencies::Add(Currency::Coins, prize.coins);
             if (prize.diamonds > 0) Currencies::Add(Currency::Diamonds, prize.diamonds);
         }

@@ -38,9 +38,9 @@ public:
     // What each day pays (data/economy.json), day 1 first.
     std::vector<DailyPrize> prizes;
 
-    // Installed by the menu: pays through its reward operation (sound and labels). Unset, the prize
-    // goes straight to the stored balances.
-    static inline std::function<void(const DailyPrize&)> payPrize;
+    // Installed by the menu: pays through its reward operation (sound and labels), true when it did.
+    // Unset, or false (no menu), the prize goes straight to the stored balances.
+    static inline std::function<bool(const DailyPrize&)> payPrize;
 
     void Start() override;
     void OnDestroy() override;

@@ -17,6 +17,7 @@
 #include "kits/fps/FpsWeapon.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/field/Antlers.h"
 #include "game/progress/HuntLog.h"
 #include "kits/fps/PlayerWeapons.h"
 
@@ -129,6 +130,8 @@ void FieldHooks::OnWeaponHit(const RaycastHit& hit, FpsWeapon& weapon) {
         tally.record.distance = hit.distance;
         tally.record.species = Species(*struck);
         tally.record.zone = quarry ? Zone(hit, *struck) : HitZone::None;
+        const Antlers* antlers = struck->GetComponent<Antlers>();
+        tally.record.points = antlers ? antlers->points : 0;
     }
     if (tally.nearest <= 0 || hit.distance < tally.nearest) tally.nearest = hit.distance;
     (target ? tally.target : tally.other) = true;

@@ -30,9 +30,11 @@ void TrophyLodge::Open() {
     if (Prefs::IsInstalled() && HuntJournal::Open(Prefs::Store())) trophies_ = HuntJournal::Trophies(Prefs::Store());
     int first = -1;
     for (size_t i = 0; i < Mounts.size(); ++i) {
-        const bool earned = TrophyOn(static_cast<int>(i)) != nullptr;
-        SetActive(Mounts[i].trophy, earned);
-        if (earned && first < 0) first = static_cast<int>(i);
+        const Trophy* t = TrophyOn(static_cast<int>(i));
+        const bool plain = t && t->points == 0 && Mounts[i].plainTrophy;
+        SetActive(Mounts[i].trophy, t && !plain);
+        SetActive(Mounts[i].plainTrophy, plain);
+        if (t && first < 0) first = static_cast<int>(i);
     }
     if (!open_) {
         savedSky_ = RenderSettings::skybox;
@@ -82,9 +84,11 @@ void TrophyLodge::ShowMount(int i) {
     if (n == 0) return;
     current_ = ((i % n) + n) % n;
     const Mount& m = Mounts[current_];
-    Set(Title, m.title);
-    Set(Count, std::to_string(current_ + 1) + " / " + std::to_string(n));
     const Trophy* t = TrophyOn(current_);
+    Set(Title, t && t->points == 0 && !m.plainTitle.empty() ? m.plainTitle : m.title);
+    Set(Count, std::to_string(current_ + 1) + " / " + std::to_string(n));
+    SetActive(PointsRow, t && t->points > 0);
+    if (t && t->points > 0) Set(Points, std::to_string(t->points));
     SetActive(Earned, t != nullptr);
     SetActive(Empty, t == nullptr);
     if (!t) {

@@ -30,6 +30,10 @@ public:
         std::string howToEarn;      // the empty mount's plaque, a source text
         Handle<GameObject> trophy;  // the animal, on only once earned
         Vector3 eye, lookAt;        // where the camera stands for it and what it looks at (world)
+        // For a trophy without antler points (a doe on the buck's plinth): its figure and heading;
+        // null and empty where the species has no such kind.
+        Handle<GameObject> plainTrophy = {};
+        std::string plainTitle = {};
     };
     std::vector<Mount> Mounts;
     Handle<GameObject> Hall;           // the hall with its camera, off while the lodge is closed
@@ -44,6 +48,8 @@ public:
     Handle<Text> Title, Count;         // "Buck"; "1 / 3"
     Handle<GameObject> Earned, Empty;  // the plaque's faces
     Handle<Text> Distance, Weapon, Zone, Mode, Level, When, HowToEarn;
+    Handle<GameObject> PointsRow;  // on for a trophy with antler points
+    Handle<Text> Points;
 
     // Reads the trophies and opens at the first mount that holds one (else the first).
     void Open();

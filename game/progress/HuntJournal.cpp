@@ -34,7 +34,7 @@ constexpr Table kTables[] = {
      "PRIMARY KEY(mode, level)"},
     {"journal_trophies",
      "species TEXT PRIMARY KEY, distance REAL NOT NULL, weapon TEXT NOT NULL, zone INTEGER NOT NULL, "
-     "mode INTEGER NOT NULL, level INTEGER NOT NULL, at INTEGER NOT NULL"},
+     "mode INTEGER NOT NULL, level INTEGER NOT NULL, at INTEGER NOT NULL, points INTEGER NOT NULL DEFAULT 0"},
 };
 
 // Each table's columns as the reads use them: a table that cannot answer this is not ours any more.
@@ -43,15 +43,17 @@ constexpr const char* kProbes[] = {
     "SELECT hunt, n, weapon, distance, hit, species, zone, taken FROM journal_shots LIMIT 0",
     "SELECT mode, species, taken, shots, hits, longest FROM journal_totals LIMIT 0",
     "SELECT mode, level, best_seconds, stars FROM journal_levels LIMIT 0",
-    "SELECT species, distance, weapon, zone, mode, level, at FROM journal_trophies LIMIT 0",
+    "SELECT species, distance, weapon, zone, mode, level, at, points FROM journal_trophies LIMIT 0",
 };
 
-// A shot that took an animal becomes its species' trophy when it is the longest so far.
+// A shot that took an animal becomes its species' trophy when the animal carried more points, or as
+// many and the shot was longer.
 constexpr const char* kTrophyUpsert =
-    "INSERT INTO journal_trophies(species, distance, weapon, zone, mode, level, at) "
-    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(species) DO UPDATE SET distance = excluded.distance, "
-    "weapon = excluded.weapon, zone = excluded.zone, mode = excluded.mode, level = excluded.level, at = excluded.at "
-    "WHERE excluded.distance > journal_trophies.distance";
+    "INSERT INTO journal_trophies(species, distance, weapon, zone, mode, level, at, points) "
+    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT(species) DO UPDATE SET distance = excluded.distance, "
+    "weapon = excluded.weapon, zone = excluded.zone, mode = excluded.mode, level = excluded.level, at = excluded.at, "
+    "points = excluded.points WHERE excluded.points > journal_trophies.points OR "
+    "(excluded.points = journal_trophies.points AND excluded.distance > journal_trophies.distance)";
 
 bool TrophySpecies(const ShotRecord& s) { return s.hit && s.taken > 0 && !s.species.empty() && s.species != "Bottle"; }
 
@@ -131,7 +133,8 @@ bool RowsSound(sqlite3* db, const char* name) {
     else if (t == "journal_trophies")
         sql =
             "SELECT 1 FROM journal_trophies WHERE typeof(distance) NOT IN ('real', 'integer') OR "
-            "typeof(zone) != 'integer' OR typeof(at) != 'integer' OR distance < 0 LIMIT 1";
+            "typeof(zone) != 'integer' OR typeof(at) != 'integer' OR typeof(points) != 'integer' OR distance < 0 OR "
+            "points < 0 LIMIT 1";
     else
         return true;
     Stmt st(db, sql.c_str());
@@ -156,6 +159,10 @@ bool Create(sqlite3* db, const Table& t) {
 
 bool Shape(sqlite3* db) {
     bool fine = true;
+    // Trophies kept before the antler points were: they keep their rows, with no points.
+    if (Exists(db, "journal_trophies") && !Stmt(db, "SELECT points FROM journal_trophies LIMIT 0").ok() &&
+        Stmt(db, "SELECT species, distance FROM journal_trophies LIMIT 0").ok())
+        fine = Exec(db, "ALTER TABLE journal_trophies ADD COLUMN points INTEGER NOT NULL DEFAULT 0");
     for (size_t i = 0; i < std::size(kTables); ++i) {
         const Table& t = kTables[i];
         if (!Exists(db, t.name)) {
@@ -298,6 +305,7 @@ HuntOutcome HuntJournal::Record(PrefsStore& store, const HuntRecord& hunt, float
                          .Int(5, hunt.mode)
                          .Int(6, hunt.level)
                          .Int(7, hunt.at)
+                         .Int(8, s.points)
                          .Done();
                 sqlite3_reset(trophy.get());
             }
@@ -373,10 +381,11 @@ std::vector<HuntSummary> HuntJournal::Recent(PrefsStore& store, int count) {
 std::vector<Trophy> HuntJournal::Trophies(PrefsStore& store) {
     std::vector<Trophy> out;
     Stmt st(store.connection(),
-            "SELECT species, distance, weapon, zone, mode, level, at FROM journal_trophies ORDER BY species");
+            "SELECT species, distance, weapon, zone, mode, level, at, points FROM journal_trophies ORDER BY species");
     while (st.Row())
         out.push_back({st.ColText(0), static_cast<float>(st.ColReal(1)), st.ColText(2), ZoneOf(st.ColInt(3)),
-                       static_cast<int>(st.ColInt(4)), static_cast<int>(st.ColInt(5)), st.ColInt(6)});
+                       static_cast<int>(st.ColInt(4)), static_cast<int>(st.ColInt(5)), st.ColInt(6),
+                       static_cast<int>(st.ColInt(7))});
     return out;
 }
 

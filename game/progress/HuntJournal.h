@@ -31,7 +31,8 @@ struct ShotRecord {
     bool hit = false;     // it struck the quarry or a bottle
     std::string species;  // what it struck: "Deer", "Duck", a bird's name, "Bottle"; "" for a miss
     HitZone zone = HitZone::None;
-    int taken = 0;  // animals that died of it (a shotgun's pellets may drop two)
+    int taken = 0;   // animals that died of it (a shotgun's pellets may drop two)
+    int points = 0;  // the struck buck's antler points; 0 for a doe, a bird or a miss (kept with a trophy only)
 };
 
 struct HuntRecord {
@@ -69,8 +70,9 @@ struct HuntSummary {
     int shots = 0, hits = 0, taken = 0, stars = 0;  // counts, >= 0; stars 0..3
 };
 
-// The best of a species the player has taken: the longest shot that dropped one (the earlier of two
-// equal ones). Kept apart from the hunts, so the bound on them never loses a trophy.
+// The best of a species the player has taken: the one with the most antler points (a buck over a
+// doe), then the longest shot that dropped one (the earlier of two equal ones). Kept apart from the
+// hunts, so the bound on them never loses a trophy.
 struct Trophy {
     std::string species;  // as the shots name it: "Deer", "Duck", "Bird", ...
     float distance = 0;   // metres
@@ -78,6 +80,7 @@ struct Trophy {
     HitZone zone = HitZone::None;
     int mode = 0, level = 0;  // GameMode 0..3; 0-based level
     int64_t at = 0;           // when its hunt ended, seconds since 1970 (UTC)
+    int points = 0;           // a buck's antler points, >= 0
 };
 
 // What a written hunt changed in the level's records.

@@ -34,6 +34,7 @@ AdOverlay::LayerLayout AdOverlay::Layout(Vector2 screen) {
     const float close = 10 * u, margin = 3 * u;
     l.close = {screen.x - margin - close, screen.y - margin - close, close, close};
     l.countdown = {screen.x - margin - 36 * u, screen.y - margin - 8 * u, 36 * u, 8 * u};
+    l.button = {l.card.center().x - 18 * u, l.card.y + 3 * u, 36 * u, 10 * u};
     return l;
 }
 
@@ -92,13 +93,18 @@ void RectangleCreative(UiDrawList& list, UiRect r, const AdCreativeArt::Creative
 }
 
 // The creative a full-screen ad shows, by its format.
-const AdCreativeArt::Creative& LayerCreative(ads::AdFormat format) {
+int LayerCreativeIndex(ads::AdFormat format) {
     switch (format) {
-        case ads::AdFormat::AppOpen: return AdCreativeArt::At(2);
-        case ads::AdFormat::Rewarded: return AdCreativeArt::At(1);
-        default: return AdCreativeArt::At(0);
+        case ads::AdFormat::AppOpen: return 2;
+        case ads::AdFormat::Rewarded: return 1;
+        default: return 0;
     }
 }
+const AdCreativeArt::Creative& LayerCreative(ads::AdFormat format) {
+    return AdCreativeArt::At(LayerCreativeIndex(format));
+}
+
+bool Inside(UiRect r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
 
 }  // namespace
 
@@ -115,6 +121,18 @@ void AdOverlay::AppendBanners(UiDrawList& list, Vector2 screen, const std::vecto
         else
             BannerCreative(list, r, AdCreativeArt::At(b.creative));
     }
+}
+
+std::optional<int> AdOverlay::CreativeAt(const ads::FullScreenLayer& layer, const std::vector<Banner>& banners,
+                                         Vector2 screen, Vector2 pointer) {
+    const Vector2 p{pointer.x, screen.y - pointer.y};
+    if (layer.visible) {
+        if (PlaysVideo(layer) || !Inside(Layout(screen).button, p)) return std::nullopt;
+        return LayerCreativeIndex(layer.format);
+    }
+    for (const Banner& b : banners)
+        if (Inside(BannerRect(b.size, b.position, screen), p)) return b.creative;
+    return std::nullopt;
 }
 
 bool AdOverlay::PlaysVideo(const ads::FullScreenLayer& layer) {
@@ -188,7 +206,7 @@ void AdOverlay::AppendLayer(UiDrawList& list, Vector2 screen, const ads::FullScr
     const std::string line = Text::Translate(c.line);
     const UiRect lineRect{l.card.x + pad, picture.y - pad - 9 * u, l.card.width - 2 * pad, 9 * u};
     list.AddLabel("AdLine", lineRect, line, list.FitHeight(line, 6.5f * u, lineRect.width), kCream);
-    const UiRect button{l.card.center().x - 18 * u, l.card.y + pad, 36 * u, 10 * u};
+    const UiRect button = l.button;
     list.AddRect("AdButton", button, kButtonGreen, 3 * u);
     const std::string caption = Text::Translate(c.button);
     list.AddLabel("AdButtonLabel", button, caption, list.FitHeight(caption, 5 * u, button.width * 0.86f), kCream);

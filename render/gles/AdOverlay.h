@@ -3,6 +3,7 @@
 // banners, at their real size, and on the ad network's full-screen layer, with its countdown and
 // then its close button. Sizes come in dp, scaled by the screen's density (BannerGeometry). Rectangles are screen pixels, origin lower-left,
 // as UiDrawList draws; pointer positions are pixels from the top-left, as windows report them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
         int creative = 0;   // which of AdCreativeArt's creatives it shows
     };
     struct LayerLayout {
-        UiRect screen, card, title, format, countdown, close;
+        UiRect screen, card, title, format, countdown, close, button;
     };
 
     // Pixels per dp on a screen of `screen` pixels (> 0).
@@ -38,6 +39,11 @@ public:
     // its close button once it shows. False when no layer is up.
     static bool TakesKey(bool pressesClose);
     static bool HitsClose(const ads::FullScreenLayer& layer, Vector2 screen, Vector2 pointer);
+    // The creative (an AdCreativeArt index) whose button `pointer` (top-left pixels) presses: the
+    // card's button while a card is up, else a banner, all of which is its button. None over a
+    // video, elsewhere, or on a banner hidden under a full-screen ad.
+    static std::optional<int> CreativeAt(const ads::FullScreenLayer& layer, const std::vector<Banner>& banners,
+                                         Vector2 screen, Vector2 pointer);
 
     // Draws the banners, then the layer (when visible) over everything.
     static void Append(UiDrawList& list, Vector2 screen, const ads::FullScreenLayer& layer,

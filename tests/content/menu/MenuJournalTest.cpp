@@ -147,6 +147,7 @@ TEST_F(MenuJournal, TheKeysAndPadReadTheWholeJournal) {
     ASSERT_NE(s, nullptr);
     ScrollRect* list = s->HuntList.get();
     ASSERT_NE(list, nullptr);
+    Canvas::ForceUpdateCanvases();                     // as a drawn frame lays them out
     EXPECT_FLOAT_EQ(list->normalizedPosition().y, 1);  // the newest at the top
 
     // It opens on the mode last chosen.

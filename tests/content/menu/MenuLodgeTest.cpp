@@ -21,7 +21,7 @@ protected:
         Prefs::SetInt("LanguageSelected", 1);
         HuntRecord deer, duck;
         deer.mode = GameMode::DeerHunting, deer.level = 1, deer.completed = true, deer.at = 1'800'000'000;
-        deer.shots = {{"Scout Sniper", 133.4f, true, "Deer", HitZone::HeartLungs, 1}};
+        deer.shots = {{"Scout Sniper", 133.4f, true, "Deer", HitZone::HeartLungs, 1, 8}};
         duck.mode = GameMode::DuckHunting, duck.level = 2, duck.completed = true, duck.at = 1'800'003'600;
         duck.shots = {{"Reed Pump Shotgun", 36.2f, true, "Duck", HitZone::Wing, 1},
                       {"Reed Pump Shotgun", 41, true, "Duck", HitZone::Body, 0}};
@@ -94,6 +94,7 @@ TEST_F(MenuLodge, TheMountsHoldTheTrophiesWithTheirNumbersAndTheEmptyOneSaysHowT
             EXPECT_EQ(Label(lodge->Mode), m.mode);
             EXPECT_EQ(Label(lodge->Level), m.level);
             EXPECT_FALSE(Label(lodge->When).empty());
+            EXPECT_EQ(On(lodge->PointsRow), i == 1);  // the buck's antlers
         } else {
             EXPECT_EQ(Label(lodge->HowToEarn), "Take a bird in Birds Hunting: your longest shot perches here.");
         }
@@ -113,6 +114,40 @@ TEST_F(MenuLodge, TheMountsHoldTheTrophiesWithTheirNumbersAndTheEmptyOneSaysHowT
     EXPECT_EQ(RenderSettings::skybox, daylight);
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_NE(Camera::main()->gameObject(), lodge->Eye.get());
+}
+
+// A doe on the buck's plinth: it shows as a doe, with no antler points on its plaque.
+TEST_F(MenuLodge, ADoeStandsOnTheDeersPlinthUntilABuckTakesItsPlace) {
+    Start([] {
+        Prefs::SetInt("LanguageSelected", 1);
+        HuntRecord doe;
+        doe.mode = GameMode::DeerHunting, doe.completed = true;
+        doe.shots = {{"Scout Sniper", 150, true, "Deer", HitZone::Body, 1, 0}};
+        HuntJournal::Record(Prefs::Store(), doe, 0);
+    });
+    Click("Lodge_BtnClick");
+    TrophyLodge* lodge = Lodge();
+    ASSERT_NE(lodge, nullptr);
+    ASSERT_EQ(lodge->current(), 1);  // the deer's is the only trophy
+    const TrophyLodge::Mount& deer = lodge->Mounts[1];
+    ASSERT_TRUE(deer.plainTrophy);
+    EXPECT_TRUE(deer.plainTrophy->activeSelf());
+    EXPECT_FALSE(deer.trophy->activeSelf());
+    EXPECT_EQ(Label(lodge->Title), "Doe");
+    EXPECT_FALSE(On(lodge->PointsRow));
+    Click("LodgeBack_BtnClick");
+
+    HuntRecord buck;
+    buck.mode = GameMode::DeerHunting, buck.completed = true;
+    buck.shots = {{"Scout Sniper", 60, true, "Deer", HitZone::Neck, 1, 8}};
+    HuntJournal::Record(Prefs::Store(), buck, 0);
+    Click("Lodge_BtnClick");
+    EXPECT_TRUE(deer.trophy->activeSelf());
+    EXPECT_FALSE(deer.plainTrophy->activeSelf());
+    EXPECT_EQ(Label(lodge->Title), "Buck");
+    EXPECT_TRUE(On(lodge->PointsRow));
+    EXPECT_EQ(Label(lodge->Points), "8");
+    EXPECT_EQ(Label(lodge->Distance), "60 m");
 }
 
 // The camera glides from mount to mount rather than jumping, and settles on each.

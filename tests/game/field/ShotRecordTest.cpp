@@ -1,5 +1,8 @@
 // The journal's shot records of a hunt played through the weapon and the level controller.
+#include <algorithm>
+
 #include "engine/prefs/Prefs.h"
+#include "game/field/Antlers.h"
 #include "game/field/HitZones.h"
 #include "game/progress/HuntJournal.h"
 #include "game/progress/HuntLog.h"
@@ -40,8 +43,8 @@ TEST_F(ShotRecords, EveryShotOfAHuntIsKeptWithItsDistanceAndWhereItStruck) {
     const Vector3 eye{0, 1.6f, -10};
     for (Vector3 at : {Vector3{0, 1.6f, 10}, Vector3{4, 1.6f, 10}})
         Bird(at)->GetComponent<DuckHealthDamge>()->MaxHealth = 50;
-    FacingDeer({-4, 0, 20});
-    Runtime::Frame();  // their health starts
+    FacingDeer({-4, 0, 20})->AddComponent<Antlers>()->points = 8;  // a buck
+    Runtime::Frame();                                              // their health starts
 
     struct Fired {
         const char* what;
@@ -72,6 +75,7 @@ TEST_F(ShotRecords, EveryShotOfAHuntIsKeptWithItsDistanceAndWhereItStruck) {
         EXPECT_EQ(s.species, fired[i].species);
         EXPECT_EQ(s.zone, fired[i].zone);
         EXPECT_EQ(s.taken, fired[i].taken);
+        EXPECT_EQ(s.points, s.species == "Deer" ? 8 : 0);  // the buck's antlers, nothing else's
         if (fired[i].distance > 0 || !fired[i].hit) {
             EXPECT_NEAR(s.distance, fired[i].distance, 0.1f);
         }
@@ -91,6 +95,13 @@ TEST_F(ShotRecords, EveryShotOfAHuntIsKeptWithItsDistanceAndWhereItStruck) {
     EXPECT_EQ(recent[0].shots, 6);
     EXPECT_EQ(recent[0].hits, 4);
     EXPECT_EQ(recent[0].taken, 3);
+    // The buck that fell to the chest shot is the deer's trophy, with its points.
+    const auto trophies = HuntJournal::Trophies(Prefs::Store());
+    const auto deer = std::find_if(trophies.begin(), trophies.end(),
+                                   [](const Trophy& t) { return t.species == "Deer"; });
+    ASSERT_NE(deer, trophies.end());
+    EXPECT_EQ(deer->points, 8);
+    EXPECT_EQ(deer->zone, HitZone::HeartLungs);
     const auto stored = HuntJournal::Shots(Prefs::Store(), recent[0].id);
     ASSERT_EQ(stored.size(), under.shots.size());
     for (size_t i = 0; i < stored.size(); ++i) {

@@ -290,6 +290,69 @@ TEST_F(HuntJournalTest, EachSpeciesKeepsItsLongestKillAsItsTrophy) {
     EXPECT_FLOAT_EQ(HuntJournal::Trophies(*store)[0].distance, 112.5f);
 }
 
+// The deer's trophy is the buck with the most points first, the longest shot among equals: a doe
+// taken farther off never takes a buck's place.
+TEST_F(HuntJournalTest, TheDeerTrophyIsTheBuckWithTheMostPointsThenTheLongestShot) {
+    auto store = PrefsStore::OpenInMemory();
+    struct Case {
+        const char* what;
+        float distance;
+        int points;
+        float trophyDistance;
+        int trophyPoints;
+    };
+    const Case cases[] = {
+        {"a doe first", 60, 0, 60, 0},
+        {"a nearer buck beats it", 40, 8, 40, 8},
+        {"a farther doe does not", 150, 0, 40, 8},
+        {"a farther buck as good does", 90, 8, 90, 8},
+        {"a nearer buck of fewer points does not", 30, 6, 90, 8},
+        {"one of more points does, however near", 20, 10, 20, 10},
+    };
+    for (const Case& c : cases) {
+        HuntRecord h;
+        h.mode = GameMode::DeerHunting;
+        h.completed = true;
+        ShotRecord shot = Hit("Sniper", c.distance, "Deer", HitZone::Body, true);
+        shot.points = c.points;
+        h.shots = {shot};
+        ASSERT_TRUE(HuntJournal::Record(*store, h, 0).written) << c.what;
+        const auto trophies = HuntJournal::Trophies(*store);
+        ASSERT_EQ(trophies.size(), 1u) << c.what;
+        EXPECT_FLOAT_EQ(trophies[0].distance, c.trophyDistance) << c.what;
+        EXPECT_EQ(trophies[0].points, c.trophyPoints) << c.what;
+    }
+}
+
+// Trophies kept before the antler points were keep their rows, with no points, and take a buck.
+TEST_F(HuntJournalTest, TrophiesKeptWithoutPointsStayAndABuckStillBeatsThem) {
+    {
+        auto store = PrefsStore::Open(path);
+        ASSERT_TRUE(HuntJournal::Record(*store, DeerHunt(), 0).written);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE journal_trophies DROP COLUMN points", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    auto store = PrefsStore::Open(path);
+    ASSERT_TRUE(HuntJournal::Open(*store));
+    auto trophies = HuntJournal::Trophies(*store);
+    ASSERT_EQ(trophies.size(), 1u);
+    EXPECT_FLOAT_EQ(trophies[0].distance, 98.25f);
+    EXPECT_EQ(trophies[0].points, 0);
+    HuntRecord buck = DeerHunt();
+    buck.shots = {Hit("Sniper", 50, "Deer", HitZone::Neck, true)};
+    buck.shots[0].points = 8;
+    ASSERT_TRUE(HuntJournal::Record(*store, buck, 0).written);
+    trophies = HuntJournal::Trophies(*store);
+    ASSERT_EQ(trophies.size(), 1u);
+    EXPECT_EQ(trophies[0].points, 8);
+    EXPECT_EQ(trophies[0].zone, HitZone::Neck);
+}
+
 // A journal from before the trophies were kept gets them from the hunts it still holds.
 TEST_F(HuntJournalTest, AJournalWithoutTrophiesTakesThemFromItsKeptHunts) {
     {

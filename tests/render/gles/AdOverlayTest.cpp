@@ -142,6 +142,28 @@ TEST(AdOverlay, ARewardedAdIsAVideoOfTheSceneWithItsCountdownThenItsClose) {
     EXPECT_NEAR(played(drawn(true, 0)), 1, 1e-4f);
 }
 
+TEST(AdOverlay, APressOnABannerOrOnTheCardsButtonIsOnItsCreative) {
+    const std::vector<AdOverlay::Banner> banners = {
+        {{728, 90}, ads::AdPosition::Top, "banner", 2},
+        {ads::AdSize::MediumRectangle(), ads::AdPosition::BottomLeft, "rectangle", 3}};
+    const UiRect button = AdOverlay::Layout(kScreen).button;
+    const Vector2 onButton{button.center().x, kScreen.y - button.center().y};  // top-left pixels
+    ads::FullScreenLayer none;
+    ads::FullScreenLayer card = Layer(false);
+    ads::FullScreenLayer video = Layer(true);
+    video.format = ads::AdFormat::Rewarded;
+    struct Case {
+        const ads::FullScreenLayer* layer;
+        Vector2 at;
+        std::optional<int> creative;
+    };
+    for (Case c : {Case{&none, {640, 40}, 2}, Case{&none, {100, 600}, 3}, Case{&none, {640, 360}, std::nullopt},
+                   Case{&none, {640, 200}, std::nullopt}, Case{&card, onButton, 0},
+                   Case{&card, {640, 40}, std::nullopt},  // the banner lies under the card
+                   Case{&card, {640, 200}, std::nullopt}, Case{&video, onButton, std::nullopt}})
+        EXPECT_EQ(AdOverlay::CreativeAt(*c.layer, banners, kScreen, c.at), c.creative) << c.at.x << "," << c.at.y;
+}
+
 TEST(AdOverlay, TheVideosCameraRisesGlidesAndPansAcrossTheView) {
     const Vector3 eye{2, 1.7f, -40};
     const Quaternion look = Quaternion::AngleAxis(30, Vector3::up());

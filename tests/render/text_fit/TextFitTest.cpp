@@ -135,7 +135,7 @@ std::vector<std::pair<std::string, std::string>> TypedTexts() {
         for (const Json& m : menu["modes"].items()) out.emplace_back("JournalMode", m["name"].asString());
     }
     // The trophy lodge's plaque, its longest lines.
-    for (const char* title : {"Mallard", "Buck", "Pigeon"}) out.emplace_back("PlaqueTitle", title);
+    for (const char* title : {"Mallard", "Buck", "Doe", "Pigeon"}) out.emplace_back("PlaqueTitle", title);
     for (const char* how : {"Take a duck in Duck Hunting: your longest shot hangs here.",
                             "Take a deer in Deer Hunting: your longest shot stands here.",
                             "Take a bird in Birds Hunting: your longest shot perches here."})

@@ -1,0 +1,1 @@
+#include "game/field/Antlers.h"

@@ -185,7 +185,7 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     gr->mesh = terrain->BuildMesh();
     gr->material.name = "Terrain";
     gr->isStatic = true;
-    auto collision = terrain->BuildCollisionMesh();
+    auto collision = Terrain::CollisionMeshOf(*gr->mesh);
     ground->AddComponent<MeshCollider>()->SetMesh(collision);
 
     if (!d.roads.empty()) {

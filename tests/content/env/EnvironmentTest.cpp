@@ -90,6 +90,37 @@ TEST_F(EnvFixture, TheWalkableGroundFromTheDataIsTheBuiltScenesOwn) {
     }
 }
 
+// A restart builds the same ground again: the second build shares the first one's meshes and bake
+// input; other ground, or the same with a change, is built anew.
+TEST_F(EnvFixture, TheSameGroundBuiltAgainIsSharedAndAChangeBuildsAnew) {
+    const auto drawn = [] {
+        GameObject* terrain = GameObject::Find("Terrain");
+        return terrain ? terrain->GetComponent<MeshRenderer>()->mesh : nullptr;
+    };
+    Load("DuckEnv");
+    const auto first = drawn();
+    const auto firstWalkable = EnvironmentInfo::Find()->navGeometry;
+    const Vector3 firstWater = GameObject::Find("Water")->transform().position();
+    const size_t firstTrees = GameObject::Find("Trees")->children().size();
+    ASSERT_TRUE(first && firstWalkable);
+    Runtime::Reset();
+    Load("DuckEnv");
+    EXPECT_EQ(drawn(), first);
+    EXPECT_EQ(EnvironmentInfo::Find()->navGeometry, firstWalkable);
+    EXPECT_EQ(GameObject::Find("Water")->transform().position(), firstWater);
+    EXPECT_EQ(GameObject::Find("Trees")->children().size(), firstTrees);
+    Runtime::Reset();
+    Load("BirdEnv");
+    EXPECT_NE(drawn(), first);
+    Runtime::Reset();
+    EnvironmentData changed = EnvironmentScenes::DataOf("DuckEnv");
+    changed.scatter.front().count += 1;
+    SceneManager::CreateScene("Changed");
+    EnvironmentScenes::Build(changed);
+    EXPECT_NE(drawn(), first);
+    EXPECT_NE(*EnvironmentInfo::Find()->navGeometry, *firstWalkable);
+}
+
 TEST_F(EnvFixture, ShotsFindGroundOnLandAndWaterOverTheLake) {
     Load("DuckEnv");
     const auto& d = EnvironmentScenes::DataOf("DuckEnv");

@@ -1,9 +1,12 @@
 // The headless simulation speed over every level (the tutorial's and the hunting modes') played by `autoplay`: simulated seconds
 // (fixed frame steps) per wall second, over the levels' play alone and with each level's start-up
-// (boot, scene and environment build) counted in.
+// (boot, scene and environment build) counted in. Each level's own figures go to the error stream,
+// start-up included, so the slow ones show.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -31,10 +34,12 @@ void BM_AllLevels(benchmark::State& state) {
     };
     const double cpuFrom = cpuSeconds();
     int levels = 0, won = 0;
+    double slowestCpu = 0, slowestWall = 0;  // per level, start-up included
     for (auto _ : state) {
         for (int mode = 0; mode < LevelTables::kModes; ++mode)
             for (int level = 0; level < static_cast<int>(tables.levels(mode).size()); ++level) {
                 const auto start = Clock::now();
+                const double cpuStart = cpuSeconds();
                 BootOptions o = run.Options();
                 o.mode = mode;
                 o.level = level;
@@ -55,6 +60,14 @@ void BM_AllLevels(benchmark::State& state) {
                 playing += std::chrono::duration<double>(end - play).count();
                 total += std::chrono::duration<double>(end - start).count();
                 ++levels;
+                const double levelCpu = cpuSeconds() - cpuStart;
+                const double levelWall = std::chrono::duration<double>(end - start).count();
+                const double xCpu = levelCpu > 0 ? r.seconds / levelCpu : 0;
+                const double xWall = levelWall > 0 ? r.seconds / levelWall : 0;
+                slowestCpu = levels == 1 ? xCpu : std::min(slowestCpu, xCpu);
+                slowestWall = levels == 1 ? xWall : std::min(slowestWall, xWall);
+                std::fprintf(stderr, "level %d/%d: %.1f s simulated, %.0fx by the wall clock, %.0fx by CPU\n", mode,
+                             level, r.seconds, xWall, xCpu);
                 won += r.outcome == AutoPlayResult::Outcome::Completed;
             }
     }
@@ -62,6 +75,8 @@ void BM_AllLevels(benchmark::State& state) {
     state.counters["levels"] = levels;
     state.counters["x_cpu_with_startup"] = cpu > 0 ? simulated / cpu : 0;
     state.counters["won"] = won;
+    state.counters["slowest_x_cpu"] = slowestCpu;
+    state.counters["slowest_x_realtime"] = slowestWall;
     state.counters["simulated_s"] = simulated;
     state.counters["x_realtime_play"] = playing > 0 ? simulated / playing : 0;
     state.counters["x_realtime_with_startup"] = total > 0 ? simulated / total : 0;

@@ -289,7 +289,7 @@ AudioClipPtr Synthesise(const std::string& name, std::string_view place, std::st
     }
     // Interleaved frames: twice the rate keeps the mix table's window at 50 ms.
     Mix::Apply(stereo, 2 * AmbienceArt::kRate, Mix::Bus::Ambience);
-    return AudioClip::Create(name, 2, AmbienceArt::kRate, std::move(stereo));
+    return AudioClip::Create(name, 2, AmbienceArt::kRate, std::move(stereo), AudioClip::Storage::Pcm16);
 }
 
 std::string Capitalised(std::string_view s) {

@@ -172,7 +172,7 @@ AudioClipPtr ReloadArt::Build(std::string_view name) {
         for (float v : b) peak = std::max(peak, std::fabs(v));
         for (float& v : b) v = std::tanh(kDrive * v / peak);
         Mix::Apply(b, kRate, Mix::Bus::World);
-        return AudioClip::Create(std::string(name), 1, kRate, std::move(b));
+        return AudioClip::Create(std::string(name), 1, kRate, std::move(b), AudioClip::Storage::Pcm16);
     }
     return nullptr;
 }

@@ -76,7 +76,7 @@ const std::vector<ArtStudio::Stage>& ArtStudio::Stages() {
     static const std::vector<Stage> stages = {
         {"ArtStudioDucks",
          "DuckEnv",
-         -3,
+         -5.5f,
          {0, 0.7f, -4.2f},
          {0, 0.3f, 0},
          45,
@@ -117,7 +117,7 @@ const std::vector<ArtStudio::Stage>& ArtStudio::Stages() {
          40,
          {F{"Dog", "idle", 0.01f, {-2.4f, 0, 0}}, F{"Dog", "run", 0.1f, {-0.8f, 0, 0}},
           F{"Dog", "carry", 0.01f, {0.8f, 0, 0}}, F{"Duck", "dead", 0.01f, {1.4f, 0.5f, 0}, 180},
-          F{"Dog", "sit", 0.01f, {2.4f, 0, -1.2f}}, F{"Dog", "swim", 0.2f, {2.6f, -0.45f, 2.6f}, 90, true}}},
+          F{"Dog", "sit", 0.01f, {2.4f, 0, -1.2f}}, F{"Dog", "swim", 0.2f, {-1.6f, -0.45f, 9.0f}, 90, true}}},
         {"ArtStudioVehicles",
          "DuckEnv",
          1,

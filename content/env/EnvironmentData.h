@@ -67,6 +67,7 @@ struct EnvironmentData {
         float minWater = 0;  // signed distance to the water's edge (negative: in the water), metres
         float maxWater = 1e9f;
         float minScale = 0.8f, maxScale = 1.2f;
+        bool operator==(const Scatter&) const = default;
     };
     std::vector<Scatter> scatter;
 

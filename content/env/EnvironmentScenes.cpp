@@ -113,14 +113,26 @@ std::shared_ptr<NavGeometry> Walkable(const TriangleMesh& ground, const std::vec
     return nav;
 }
 
-void Scatter(const EnvironmentData& d, const std::vector<Placement>& placements, GameObject* root) {
-    using Detail = PropArt::Detail;
+// The variants of each scattered kind, near and far.
+struct PropSet {
     std::vector<PropMeshes> trees, reeds, rocks;
+};
+
+PropSet Props(const EnvironmentData& d) {
+    using Detail = PropArt::Detail;
+    PropSet p;
     for (uint32_t v = 0; v < kVariants; ++v) {
-        trees.push_back({PropArt::Tree(d.seed * 31u + v), PropArt::Tree(d.seed * 31u + v, Detail::Far)});
-        reeds.push_back({PropArt::Reeds(d.seed * 17u + v), PropArt::Reeds(d.seed * 17u + v, Detail::Far)});
-        rocks.push_back({PropArt::Rock(d.seed * 13u + v, 1.0f), PropArt::Rock(d.seed * 13u + v, 1.0f, Detail::Far)});
+        p.trees.push_back({PropArt::Tree(d.seed * 31u + v), PropArt::Tree(d.seed * 31u + v, Detail::Far)});
+        p.reeds.push_back({PropArt::Reeds(d.seed * 17u + v), PropArt::Reeds(d.seed * 17u + v, Detail::Far)});
+        p.rocks.push_back({PropArt::Rock(d.seed * 13u + v, 1.0f), PropArt::Rock(d.seed * 13u + v, 1.0f, Detail::Far)});
     }
+    return p;
+}
+
+void Scatter(const PropSet& props, const std::vector<Placement>& placements, GameObject* root) {
+    const auto& trees = props.trees;
+    const auto& reeds = props.reeds;
+    const auto& rocks = props.rocks;
     GameObject* groups[3] = {GameObject::Create("Trees", root), GameObject::Create("Reeds", root),
                              GameObject::Create("Rocks", root)};
     for (const Placement& p : placements) {
@@ -140,6 +152,56 @@ void Scatter(const EnvironmentData& d, const std::vector<Placement>& placements,
             c->SetCenter({0, 0.25f, 0});
         }
     }
+}
+// What Build makes from the data alone, immutable once made. The ground built last is kept: a
+// level's restart, the next level of a mode and the menu's landscape of the same environment build
+// the same ground again, and the scene that shows it holds it anyway.
+struct Ground {
+    uint32_t seed = 0;
+    EnvironmentData::Terrain terrain;
+    EnvironmentData::Water water;
+    std::vector<EnvironmentData::Road> roads;
+    std::vector<EnvironmentData::Scatter> scatter;
+
+    std::shared_ptr<const Terrain> shape;
+    std::shared_ptr<Mesh> drawn, road, surface;  // road: null without roads
+    Vector3 surfaceCentre, surfaceSize;          // the water's object stands at the centre
+    std::shared_ptr<TriangleMesh> collision;
+    std::vector<Placement> placements;
+    std::shared_ptr<const NavGeometry> walkable;
+    PropSet props;
+
+    bool Fits(const EnvironmentData& d) const {
+        return seed == d.seed && terrain == d.terrain && water == d.water && roads == d.roads && scatter == d.scatter;
+    }
+};
+
+std::shared_ptr<const Ground> GroundFor(const EnvironmentData& d) {
+    static std::shared_ptr<const Ground> last;
+    if (last && last->Fits(d)) return last;
+    auto g = std::make_shared<Ground>();
+    g->seed = d.seed;
+    g->terrain = d.terrain;
+    g->water = d.water;
+    g->roads = d.roads;
+    g->scatter = d.scatter;
+    g->shape = std::make_shared<const Terrain>(d);
+    g->drawn = g->shape->BuildMesh();
+    if (!d.roads.empty()) g->road = g->shape->BuildRoadMesh();
+    g->surface = g->shape->BuildWaterMesh();
+    if (!g->surface->vertices.empty()) {
+        const Vector3 lo = g->surface->boundsMin, hi = g->surface->boundsMax;
+        g->surfaceCentre = {(lo.x + hi.x) * 0.5f, d.water.level, (lo.z + hi.z) * 0.5f};
+        g->surfaceSize = {hi.x - lo.x, 0.1f, hi.z - lo.z};
+        for (auto& v : g->surface->vertices) v.position -= g->surfaceCentre;
+        g->surface->RecalculateBounds();
+    }
+    g->collision = Terrain::CollisionMeshOf(*g->drawn);
+    g->placements = Placements(d, *g->shape);
+    g->walkable = Walkable(*g->collision, g->placements);
+    g->props = Props(d);
+    last = g;
+    return last;
 }
 }  // namespace
 
@@ -172,26 +234,24 @@ std::shared_ptr<NavGeometry> EnvironmentScenes::WalkableGround(const Environment
 }
 
 void EnvironmentScenes::Build(const EnvironmentData& d) {
-    auto terrain = std::make_shared<const Terrain>(d);
-    const std::vector<Placement> placements = Placements(d, *terrain);
+    const std::shared_ptr<const Ground> made = GroundFor(d);
 
     GameObject* root = GameObject::Create("Environment");
     auto* info = root->AddComponent<EnvironmentInfo>();
-    info->terrain = terrain;
+    info->terrain = made->shape;
 
     GameObject* ground = GameObject::Create("Terrain", root);
     ground->SetTag("Ground");
     auto* gr = ground->AddComponent<MeshRenderer>();
-    gr->mesh = terrain->BuildMesh();
+    gr->mesh = made->drawn;
     gr->material.name = "Terrain";
     gr->isStatic = true;
-    auto collision = terrain->BuildCollisionMesh();
-    ground->AddComponent<MeshCollider>()->SetMesh(collision);
+    ground->AddComponent<MeshCollider>()->SetMesh(made->collision);
 
-    if (!d.roads.empty()) {
+    if (made->road) {
         GameObject* road = GameObject::Create("Road", root);
         auto* rr = road->AddComponent<MeshRenderer>();
-        rr->mesh = terrain->BuildRoadMesh();
+        rr->mesh = made->road;
         rr->material.name = "Terrain";
         rr->isStatic = true;
     }
@@ -199,26 +259,21 @@ void EnvironmentScenes::Build(const EnvironmentData& d) {
     GameObject* water = GameObject::Create("Water", root);
     water->SetTag("Water");
     water->SetLayer(kWaterLayer);
-    auto surface = terrain->BuildWaterMesh();
-    if (!surface->vertices.empty()) {
+    if (!made->surface->vertices.empty()) {
         // A thin slab at the surface: shots that reach the water strike it; the bed lies below.
-        Vector3 lo = surface->boundsMin, hi = surface->boundsMax;
-        Vector3 centre{(lo.x + hi.x) * 0.5f, d.water.level, (lo.z + hi.z) * 0.5f};
-        water->transform().SetPosition(centre);
-        for (auto& v : surface->vertices) v.position -= centre;
-        surface->RecalculateBounds();
+        water->transform().SetPosition(made->surfaceCentre);
         auto* box = water->AddComponent<BoxCollider>();
-        box->SetSize({hi.x - lo.x, 0.1f, hi.z - lo.z});
+        box->SetSize(made->surfaceSize);
         box->SetCenter({0, -0.05f, 0});
     }
     auto* wr = water->AddComponent<MeshRenderer>();
-    wr->mesh = surface;
+    wr->mesh = made->surface;
     wr->material.name = "Water";
     wr->material.water = true;
     wr->isStatic = true;
 
-    Scatter(d, placements, root);
-    info->navGeometry = Walkable(*collision, placements);
+    Scatter(made->props, made->placements, root);
+    info->navGeometry = made->walkable;
 
     // A level's sky is named for its time of day; the bed follows it.
     const auto& times = AmbienceArt::Times();

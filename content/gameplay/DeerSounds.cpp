@@ -1,15 +1,23 @@
 #include "content/gameplay/DeerSounds.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/field/DeerCustomAi_Script.h"
 
 namespace rw {
 
+namespace {
+float BleatWait() { return DeerSounds::kBleatEvery * Random::Range(0.6f, 1.4f); }
+}  // namespace
+
 void DeerSounds::Start() {
     if (Transform* child = transform().Find("Hooves")) hooves_ = child->gameObject()->GetComponent<AudioSource>();
     last_ = transform().position();
     if (const auto* ai = gameObject()->GetComponent<DeerCustomAi_Script>()) heading_ = ai->Destination;
+    bleatAt_ = Time::time() + BleatWait();
 }
 
 void DeerSounds::Update() {
@@ -22,6 +30,14 @@ void DeerSounds::Update() {
         if (auto* voice = gameObject()->GetComponent<AudioSource>()) voice->PlayOneShot(Snort);
     }
     heading_ = ai->Destination;
+    // A scared deer keeps quiet until it sets off for the water again.
+    if (ai->Destination == ai->Initial_Pos && ai->Destination != ai->Init_Destination)
+        bleatAt_ = std::max(bleatAt_, Time::time() + BleatWait());
+    if (Bleat && Time::time() >= bleatAt_) {
+        ++bleats_;
+        if (auto* voice = gameObject()->GetComponent<AudioSource>()) voice->PlayOneShot(Bleat);
+        bleatAt_ = Time::time() + BleatWait();
+    }
 
     const Vector3 at = transform().position();
     Vector3 moved = at - last_;

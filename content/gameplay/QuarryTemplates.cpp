@@ -103,6 +103,7 @@ GameObject* QuarryTemplates::Deer(int kind, const DeerPace& pace) {
     auto* sounds = d->AddComponent<DeerSounds>();
     sounds->Step = SoundArt::Get("DeerStep");
     sounds->Snort = SoundArt::Get("DeerSnort");
+    if (!buck) sounds->Bleat = SoundArt::Get("DeerBleat");
     // Bold enough to pick a deer out on the far shore without the scope, which brings it close.
     d->AddComponent<Outline>()->width = 4;
     GameObject* model = GameObject::Create("Model", d);

@@ -16,30 +16,33 @@ constexpr float kFracScale = 1.0f / 4294967296.0f;
 inline float Frac(uint64_t pos) { return std::bit_cast<float>((static_cast<uint32_t>(pos) >> 9) | 0x3f800000u) - 1.0f; }
 
 // Same-rate, pitch-1 reading: no interpolation, a straight add the compiler can vectorise.
-void AddDirect(float* __restrict out, const float* __restrict s, int channels, int64_t index, int count, StereoGain g) {
+template <typename T>
+void AddDirect(float* __restrict out, const T* __restrict s, int channels, int64_t index, int count, StereoGain g) {
     if (channels == 1) {
-        const float* src = s + index;
+        const T* src = s + index;
         for (int i = 0; i < count; ++i) {
-            out[2 * i] += src[i] * g.left;
-            out[2 * i + 1] += src[i] * g.right;
+            const float v = static_cast<float>(src[i]);
+            out[2 * i] += v * g.left;
+            out[2 * i + 1] += v * g.right;
         }
     } else {
-        const float* src = s + 2 * index;
+        const T* src = s + 2 * index;
         for (int i = 0; i < count; ++i) {
-            out[2 * i] += src[2 * i] * g.left;
-            out[2 * i + 1] += src[2 * i + 1] * g.right;
+            out[2 * i] += static_cast<float>(src[2 * i]) * g.left;
+            out[2 * i + 1] += static_cast<float>(src[2 * i + 1]) * g.right;
         }
     }
 }
 
 // Linear interpolation between frame idx and idx + 1; the caller guarantees idx + 1 is inside.
-uint64_t AddResampled(float* __restrict out, const float* __restrict s, int channels, uint64_t pos, uint64_t step,
+template <typename T>
+uint64_t AddResampled(float* __restrict out, const T* __restrict s, int channels, uint64_t pos, uint64_t step,
                       int count, StereoGain g) {
     if (channels == 1) {
         for (int i = 0; i < count; ++i, pos += step) {
             const uint64_t idx = pos >> 32;
             const float f = Frac(pos);
-            const float a = s[idx], b = s[idx + 1];
+            const float a = static_cast<float>(s[idx]), b = static_cast<float>(s[idx + 1]);
             const float v = a + (b - a) * f;
             out[2 * i] += v * g.left;
             out[2 * i + 1] += v * g.right;
@@ -48,9 +51,11 @@ uint64_t AddResampled(float* __restrict out, const float* __restrict s, int chan
         for (int i = 0; i < count; ++i, pos += step) {
             const uint64_t idx = pos >> 32;
             const float f = Frac(pos);
-            const float* a = s + 2 * idx;
-            out[2 * i] += (a[0] + (a[2] - a[0]) * f) * g.left;
-            out[2 * i + 1] += (a[1] + (a[3] - a[1]) * f) * g.right;
+            const T* a = s + 2 * idx;
+            const float l0 = static_cast<float>(a[0]), r0 = static_cast<float>(a[1]);
+            const float l1 = static_cast<float>(a[2]), r1 = static_cast<float>(a[3]);
+            out[2 * i] += (l0 + (l1 - l0) * f) * g.left;
+            out[2 * i + 1] += (r0 + (r1 - r0) * f) * g.right;
         }
     }
     return pos;
@@ -64,11 +69,16 @@ uint64_t AudioVoice::StepFor(float pitch, int mixRate) const {
 }
 
 bool AudioVoice::Mix(float* out, int frames, StereoGain gain, uint64_t step) {
-    const int64_t n = clip->frames();
-    if (n == 0) return false;
+    if (clip->frames() == 0) return false;
     if (step == 0) return true;  // pitch 0 holds the voice where it is, silent
+    if (clip->sixteenBit()) return mixFrom(clip->pcm().data(), out, frames, gain * clip->scale(), step);
+    return mixFrom(clip->floats().data(), out, frames, gain, step);
+}
+
+template <typename T>
+bool AudioVoice::mixFrom(const T* s, float* out, int frames, StereoGain gain, uint64_t step) {
+    const int64_t n = clip->frames();
     const uint64_t end = static_cast<uint64_t>(n) << 32;
-    const float* s = clip->samples().data();
     const int ch = clip->channels();
     int done = 0;
     while (done < frames) {
@@ -100,8 +110,8 @@ bool AudioVoice::Mix(float* out, int frames, StereoGain gain, uint64_t step) {
         const float f = static_cast<float>(position & kFracMask) * kFracScale;
         for (int c = 0; c < 2; ++c) {
             const int cc = ch == 1 ? 0 : c;
-            const float a = s[idx * ch + cc];
-            const float b = loop ? s[cc] : a;
+            const float a = static_cast<float>(s[idx * ch + cc]);
+            const float b = loop ? static_cast<float>(s[cc]) : a;
             o[c] += (a + (b - a) * f) * (c == 0 ? gain.left : gain.right);
         }
         position += step;

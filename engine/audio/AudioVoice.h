@@ -28,6 +28,10 @@ struct AudioVoice {
     bool Mix(float* out, int frames, StereoGain gain, uint64_t step);
     // Advances as Mix would, without producing sound (a silent source keeps its place).
     bool Skip(int frames, uint64_t step);
+
+private:
+    template <typename T>  // float, or int16_t for a 16-bit clip (its scale folded into the gain)
+    bool mixFrom(const T* samples, float* out, int frames, StereoGain gain, uint64_t step);
 };
 
 }  // namespace rw

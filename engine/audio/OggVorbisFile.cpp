@@ -61,7 +61,9 @@ AudioClipPtr OggVorbisFile::Decode(const std::string& bytes, const std::string& 
         if (samples.size() > maxValues) return refuse(source, "longer than " + std::to_string(int(kMaxSeconds)) + " s");
     }
     if (samples.empty()) return refuse(source, "holds no sound (damaged?)");
-    return AudioClip::Create(clipName, info.channels, static_cast<int>(info.sample_rate), std::move(samples));
+    // Vorbis carries no more than 16 bits of its source.
+    return AudioClip::Create(clipName, info.channels, static_cast<int>(info.sample_rate), std::move(samples),
+                             AudioClip::Storage::Pcm16);
 }
 
 }  // namespace rw

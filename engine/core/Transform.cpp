@@ -67,6 +67,7 @@ void Transform::refresh() const {
         worldScale_ = localScale_;
     }
     stale_ = false;
+    ++poseVersion_;
 }
 
 Vector3 Transform::position() const {

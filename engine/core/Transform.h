@@ -42,6 +42,12 @@ public:
         SetRotation(q);
     }
     Vector3 lossyScale() const;
+    // Changes whenever the world pose or scale may have changed: equal readings mean the pose read
+    // in between is still the same.
+    uint64_t poseVersion() const {
+        refresh();
+        return poseVersion_;
+    }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -80,6 +86,7 @@ private:
     mutable Quaternion worldRotation_;
     mutable Vector3 worldScale_;
     mutable bool stale_ = true;
+    mutable uint64_t poseVersion_ = 0;
 };
 
 }  // namespace rw

@@ -100,6 +100,8 @@ void Collider::attach(PhysicsWorld& world) {
     syncedRotation_ = d.rotation;
     syncedScale_ = t.lossyScale();
     syncedLayer_ = d.layer;
+    syncedVersion_ = t.poseVersion();
+    pulledVersion_ = 0;
 }
 
 void Collider::detach() {
@@ -114,17 +116,21 @@ void Collider::sync(PhysicsWorld& world) {
         return;
     }
     const Transform& t = transform();
-    Vector3 scale = t.lossyScale();
-    if (!(scale == syncedScale_)) {
-        syncedScale_ = scale;
-        world.SetShape(body_, worldShape(scale));
-    }
-    Vector3 p = t.position();
-    Quaternion r = t.rotation();
-    if (!(p == syncedPosition_) || !(r == syncedRotation_)) {
-        world.SetPose(body_, p, r);
-        syncedPosition_ = p;
-        syncedRotation_ = r;
+    // Most colliders stand still: their transform has not changed since the last push.
+    if (const uint64_t version = t.poseVersion(); version != syncedVersion_) {
+        syncedVersion_ = version;
+        Vector3 scale = t.lossyScale();
+        if (!(scale == syncedScale_)) {
+            syncedScale_ = scale;
+            world.SetShape(body_, worldShape(scale));
+        }
+        Vector3 p = t.position();
+        Quaternion r = t.rotation();
+        if (!(p == syncedPosition_) || !(r == syncedRotation_)) {
+            world.SetPose(body_, p, r);
+            syncedPosition_ = p;
+            syncedRotation_ = r;
+        }
     }
     int layer = gameObject()->layer();
     if (layer != syncedLayer_) {

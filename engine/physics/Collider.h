@@ -64,6 +64,11 @@ private:
     Vector3 syncedPosition_, syncedScale_;
     Quaternion syncedRotation_;
     int syncedLayer_ = 0;
+    // The transform's pose version when last pushed or pulled, and when last pulled with the pose
+    // then read back from a dynamic body.
+    uint64_t syncedVersion_ = 0, pulledVersion_ = 0;
+    Vector3 pulledPosition_;
+    Quaternion pulledRotation_;
 };
 
 }  // namespace rw

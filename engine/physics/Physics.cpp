@@ -74,17 +74,22 @@ void Physics::Simulate(PhysicsWorld& world, float seconds) {
     for (Collider* c : Registry()) c->sync(world);
     world.Step(seconds);
     for (Collider* c : Registry()) {
-        if (c->motion_ != PhysicsWorld::Motion::Dynamic || c->worldEpoch_ != world.epoch() ||
-            !world.Contains(c->body_))
+        if (c->motion_ != PhysicsWorld::Motion::Dynamic || c->worldEpoch_ != world.epoch() || !world.Contains(c->body_))
             continue;
         Vector3 p;
         Quaternion r;
         world.GetPose(c->body_, p, r);
         Transform& t = c->transform();
+        // A resting body, its transform untouched since the last pull: writing the same pose again
+        // would only mark everything under it for recomputation.
+        if (p == c->pulledPosition_ && r == c->pulledRotation_ && t.poseVersion() == c->pulledVersion_) continue;
         t.SetPositionAndRotation(p, r);
         // Compare against what the transform holds, so the next sync sees no teleport.
         c->syncedPosition_ = t.position();
         c->syncedRotation_ = t.rotation();
+        c->syncedVersion_ = c->pulledVersion_ = t.poseVersion();
+        c->pulledPosition_ = p;
+        c->pulledRotation_ = r;
     }
     // Handlers may switch objects off or add colliders; each message re-checks both sides.
     for (const PhysicsWorld::PairEvent& e : world.TakeEvents()) Dispatch(world, e);

@@ -186,10 +186,7 @@ void InputControl::Flute(bool Val) {
     StopAllRoutines();
     grenadeHold = true;
     if (GameManager* gm = GameManager::Instance.get()) {
-        if (!gm->landCalOnce) {
-            gm->LandAll();
-            gm->landCalOnce = true;
-        }
+        gm->LandAllOncePerPress();
         // Every press is heard: on the caller's source, which the pause panel pauses and the
         // level's end stops.
         if (AudioSource* caller = gm->CallingSource.get(); caller && caller->clip) {

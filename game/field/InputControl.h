@@ -17,11 +17,10 @@ class InputControl : public FpsInput {
 
 public:
     // Bird caller on (true) or off after a 3-second tail (false); a new press within the tail keeps
-    // it on. A press calls the level controller's LandAll (once per press: a key holds the caller's
-    // control too, which the level controller watches), sounds the level's caller clip, which every
-    // live bird answers, and tells the HUD (FluitBtnPress); the first tail's end shows the HUD's first
-    // HelpingText. Without a level controller or a HUD those parts are skipped. A press while the
-    // level takes no input (paused, a result panel up) does nothing.
+    // it on. A press lands the birds (the level controller's LandAllOncePerPress), sounds the level's
+    // caller clip, which every live bird answers, and tells the HUD (FluitBtnPress); the first tail's
+    // end shows the HUD's first HelpingText. Without a level controller or a HUD those parts are
+    // skipped. A press while the level takes no input (paused, a result panel up) does nothing.
     void Flute(bool Val);
 
     // Zoom by press (on until the next press) instead of by hold; a player setting.

@@ -435,6 +435,12 @@ Routine GameManager::lookCameraShot() {
     EnemyKilled();
 }
 
+void GameManager::LandAllOncePerPress() {
+    if (landCalOnce) return;
+    LandAll();
+    landCalOnce = true;
+}
+
 void GameManager::LandAll() {
     if (!_landingSpotController) return;
     Log::Trace(_landingSpotController->gameObject()->name());
@@ -446,7 +452,7 @@ void GameManager::Update() {
     if (down && !landCalOnce) {
         // A press behind the pause or a result panel is spent on nothing.
         const UI_MangerGamePlay* ui = hud();
-        if (!ui || ui->ControlsGate() == UI_MangerGamePlay::Gate::Open) LandAll();
+        if (!ui || ui->ControlsGate() == UI_MangerGamePlay::Gate::Open) LandAllOncePerPress();
         landCalOnce = true;
     } else if (!down && landCalOnce) {
         landCalOnce = false;

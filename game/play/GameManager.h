@@ -136,6 +136,9 @@ public:
     void ScareAll();
     void scareDeer();
     void LandAll();
+    // LandAll once per press of the caller: a key holds the caller's control as the button calls the
+    // caller, and either may come first. Sets landCalOnce; the control's release clears it.
+    void LandAllOncePerPress();
     void setWeapon(int slot);
     void EnterInCar();
     void ExitCar();

@@ -162,6 +162,21 @@ void UiDrawList::image(const Image& img, UiRect r, float scale, const UiRect* cl
         }
         return;
     }
+    const float rim = std::max(1.5f, 2.5f * scale);
+    if (img.sprite == "panel" && img.gameObject()->GetComponent<Button>() && r.height > 6 * rim &&
+        (img.type != Image::Type::Filled || img.fillAmount() >= 1)) {
+        // A button reads as a thing to press, a tab of dyed leather: a darker rim round its face and
+        // a catch of light along its top edge.
+        quad(r, Color{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}, radius, clip);
+        const UiRect face{r.x + rim, r.y + rim, r.width - 2 * rim, r.height - 2 * rim};
+        quad(face, c, std::max(0.0f, radius - rim), clip);
+        const float inset = std::max(radius, rim * 2);
+        quad({face.x + inset, face.yMax() - 2 * rim, face.width - 2 * inset, rim},
+             Color{std::min(1.0f, c.r * 1.25f + 0.05f), std::min(1.0f, c.g * 1.25f + 0.05f),
+                   std::min(1.0f, c.b * 1.25f + 0.05f), c.a * 0.8f},
+             0, clip);
+        return;
+    }
     if (img.type != Image::Type::Filled || img.fillAmount() >= 1) {
         quad(r, c, radius, clip);
         return;

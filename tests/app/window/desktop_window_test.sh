@@ -106,9 +106,14 @@ expect_box() {
   kill -0 "$run" 2>/dev/null || fail "the game did not wait for the player to read the box"
   local bw bh bx by
   read -r bw bh bx by < <(echo "$box" | grep -oE '[0-9]+x[0-9]+\+[0-9]+\+[0-9]+' | head -n1 | tr 'x+' '  ')
-  xdotool mousemove $((bx + bw / 2)) $((by + bh - 25)) click 1  # its one button, centred at the foot
-  local status=0
-  for _ in $(seq 100); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+  # Its one button, centred at the foot; a loaded machine may map the box before it draws the button,
+  # so a click that found nothing is given again.
+  local status=0 tries
+  for tries in $(seq 10); do
+    xdotool mousemove $((bx + bw / 2)) $((by + bh - 25)) click 1
+    for _ in $(seq 30); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$run" 2>/dev/null || break
+  done
   kill -0 "$run" 2>/dev/null && fail "the game went on after the box was closed"
   wait "$run" || status=$?
   run=0

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<float> Channel(const AudioClip& c, int channel) {
     std::vector<float> out;
-    for (size_t i = static_cast<size_t>(channel); i < c.samples().size(); i += 2) out.push_back(c.samples()[i]);
+    const std::vector<float> samples = c.samples();
+    for (size_t i = static_cast<size_t>(channel); i < samples.size(); i += 2) out.push_back(samples[i]);
     return out;
 }
 

@@ -70,9 +70,9 @@ TEST(SoundArt, ClipsSitAtTheirRowOfTheMixTable) {
         {Mix::Bus::Weapons, {"Shot0", "Shot3", "Shot6", "Shot9", "ShotShotgun", "ShotRifle", "ShotSniper"}},
         {Mix::Bus::Voices, {"NiceShot", "GreatShot", "Missed", "TryAgain"}},
         {Mix::Bus::Music, {"MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"}},
-        {Mix::Bus::World, {"Quack",     "Deer",    "Dog",      "Splash",  "Wings",   "Landing", "DeerStep",
-                           "DeerSnort", "Paddle",  "DogShake", "Reload0", "Reload1", "Reload2", "Reload3",
-                           "Reload4",   "Reload5", "Reload6",  "Reload7", "Reload8", "Reload9"}},
+        {Mix::Bus::World, {"Quack",   "Deer",     "Dog",     "Splash",  "Wings",     "Landing", "DeerStep", "DeerSnort",
+                           "Paddle",  "DogShake", "Reload0", "Reload1", "Reload2",   "Reload3", "Reload4",  "Reload5",
+                           "Reload6", "Reload7",  "Reload8", "Reload9", "DeerBleat", "DogPant", "DogWhine"}},
         {Mix::Bus::Interface, {"Click", "Reward", "Complete", "Failed"}},
     };
     for (const Row& row : rows)

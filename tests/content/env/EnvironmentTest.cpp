@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -88,6 +89,37 @@ TEST_F(EnvFixture, TheWalkableGroundFromTheDataIsTheBuiltScenesOwn) {
         EXPECT_GT(static_cast<int>(ahead->solids().size()), 50) << name;
         Runtime::Reset();
     }
+}
+
+// A restart builds the same ground again: the second build shares the first one's meshes and bake
+// input; other ground, or the same with a change, is built anew.
+TEST_F(EnvFixture, TheSameGroundBuiltAgainIsSharedAndAChangeBuildsAnew) {
+    const auto drawn = [] {
+        GameObject* terrain = GameObject::Find("Terrain");
+        return terrain ? terrain->GetComponent<MeshRenderer>()->mesh : nullptr;
+    };
+    Load("DuckEnv");
+    const auto first = drawn();
+    const auto firstWalkable = EnvironmentInfo::Find()->navGeometry;
+    const Vector3 firstWater = GameObject::Find("Water")->transform().position();
+    const size_t firstTrees = GameObject::Find("Trees")->children().size();
+    ASSERT_TRUE(first && firstWalkable);
+    Runtime::Reset();
+    Load("DuckEnv");
+    EXPECT_EQ(drawn(), first);
+    EXPECT_EQ(EnvironmentInfo::Find()->navGeometry, firstWalkable);
+    EXPECT_EQ(GameObject::Find("Water")->transform().position(), firstWater);
+    EXPECT_EQ(GameObject::Find("Trees")->children().size(), firstTrees);
+    Runtime::Reset();
+    Load("BirdEnv");
+    EXPECT_NE(drawn(), first);
+    Runtime::Reset();
+    EnvironmentData changed = EnvironmentScenes::DataOf("DuckEnv");
+    changed.scatter.front().count += 1;
+    SceneManager::CreateScene("Changed");
+    EnvironmentScenes::Build(changed);
+    EXPECT_NE(drawn(), first);
+    EXPECT_NE(*EnvironmentInfo::Find()->navGeometry, *firstWalkable);
 }
 
 TEST_F(EnvFixture, ShotsFindGroundOnLandAndWaterOverTheLake) {
@@ -271,7 +303,7 @@ TEST_F(EnvFixture, EachEnvironmentLoopsItsBedAndALevelsSkyChangesItsHour) {
 }
 
 TEST(EnvironmentData, TheSkyCarriesItsCloudCover) {
-    const std::string path = ::testing::TempDir() + "env_clouds.json";
+    const std::string path = ::testing::TempDir() + "env_clouds-" + std::to_string(::getpid()) + ".json";
     auto write = [&](const char* clouds) {
         std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": {\"shape\": \"lake\"},\n"
                             << " \"sky\": {\"clouds\": " << clouds << "}\n}\n";
@@ -291,7 +323,7 @@ TEST(EnvironmentData, TheSkyCarriesItsCloudCover) {
 }
 
 TEST(EnvironmentData, BadAmbienceIsNamedWithFileAndLine) {
-    const std::string path = ::testing::TempDir() + "env_bad_bed.json";
+    const std::string path = ::testing::TempDir() + "env_bad_bed-" + std::to_string(::getpid()) + ".json";
     for (const char* bad : {R"({"place": "moon"})", R"({"place": "lake", "time": "midnight"})"}) {
         std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": {\"shape\": \"lake\"},\n"
                             << " \"ambience\": " << bad << "\n}\n";
@@ -318,7 +350,7 @@ TEST(EnvironmentData, BadFieldsAreNamedWithFileAndLine) {
                           {R"({"level": 0, "shape": "river", "path": [[0, 0]]})", "water.path"},
                           {R"({"level": 1e308, "shape": "lake"})", "water.level"},
                           {R"({"level": 0, "shape": "lake", "center": [1e999, 0]})", "water.center"}};
-    const std::string path = ::testing::TempDir() + "env_bad.json";
+    const std::string path = ::testing::TempDir() + "env_bad-" + std::to_string(::getpid()) + ".json";
     for (const Case& c : cases) {
         std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": " << c.water << "\n}\n";
         try {

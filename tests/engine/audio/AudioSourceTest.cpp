@@ -249,6 +249,55 @@ TEST_F(AudioSourceTest, StereoClipKeepsItsChannels) {
     EXPECT_FLOAT_EQ(c[101], -0.5f);
 }
 
+// A 16-bit clip takes half the memory and plays as its float twin does, within one step of its own
+// peak, through the direct and the resampling paths, mono and stereo, quiet and louder than full scale.
+TEST_F(AudioSourceTest, ASixteenBitClipPlaysAsItsFloatTwinWithinAStep) {
+    struct Case {
+        const char* name;
+        int channels;
+        float peak;
+        float pitch;
+    };
+    for (Case c : {Case{"mono", 1, 0.8f, 1}, Case{"quiet", 1, 0.01f, 1}, Case{"loud", 1, 2.5f, 0.7f},
+                   Case{"stereo", 2, 0.9f, 1.5f}, Case{"stereo direct", 2, 0.6f, 1}}) {
+        std::vector<float> wave;
+        for (int i = 0; i < 4800; ++i)
+            for (int ch = 0; ch < c.channels; ++ch)
+                wave.push_back(c.peak * std::sin(0.013f * static_cast<float>(i) * static_cast<float>(ch + 1)));
+        auto exact = AudioClip::Create(c.name, c.channels, 48000, wave);
+        auto half = AudioClip::Create(c.name, c.channels, 48000, wave, AudioClip::Storage::Pcm16);
+        ASSERT_TRUE(exact && half) << c.name;
+        EXPECT_TRUE(half->sixteenBit()) << c.name;
+        EXPECT_EQ(half->frames(), exact->frames()) << c.name;
+        EXPECT_EQ(half->bytes() * 2, exact->bytes()) << c.name;
+        const float step = c.peak / 32767.0f;
+        const std::vector<float> back = half->samples();
+        float worst = 0;
+        for (size_t i = 0; i < wave.size(); ++i) worst = std::max(worst, std::fabs(back[i] - wave[i]));
+        EXPECT_LE(worst, step * 0.51f) << c.name;
+        std::vector<float> heard[2];
+        for (int k = 0; k < 2; ++k) {  // each on a mixer of its own: the same start, the limiter at rest
+            AudioMixer own{48000};
+            SilentAudioDevice out{own};
+            out.StartCapture();
+            AudioSource source(own);
+            source.clip = k == 0 ? exact : half;
+            source.pitch = c.pitch;
+            source.Play();
+            for (int f = 0; f < 3; ++f) out.Advance(kFrame);
+            heard[k] = out.captured();
+        }
+        ASSERT_EQ(heard[0].size(), heard[1].size()) << c.name;
+        float differs = 0, loudest = 0;
+        for (size_t i = 0; i < heard[0].size(); ++i) {
+            differs = std::max(differs, std::fabs(heard[0][i] - heard[1][i]));
+            loudest = std::max(loudest, std::fabs(heard[0][i]));
+        }
+        EXPECT_GT(loudest, c.peak * 0.3f) << c.name << ": the test heard nothing";
+        EXPECT_LE(differs, step) << c.name;
+    }
+}
+
 TEST_F(AudioSourceTest, ShotClipIsAudibleAndTheSumIsLimitedNotClipped) {
     AudioSource source(mixer);
     auto shot = ShotClip("shot");

@@ -88,12 +88,13 @@ TEST(SoundArt, TheWingWhistleLoopsWithoutAClickInFiveBeats) {
     EXPECT_LT(std::fabs(b.front()) + std::fabs(b.back()), 0.01f);
     const size_t beat = b.size() / 5;
     for (size_t k = 0; k < 5; ++k) {
-        float peak = 0, edge = 0;  // the loudest sample of the beat's middle third, and of its ends
+        double middle = 0, ends = 0;  // energy of the beat's middle third, and of its outer sixths
         for (size_t in = 0; in < beat; ++in) {
-            float& part = in > beat / 3 && in < 2 * beat / 3 ? peak : edge;
-            part = std::max(part, std::fabs(b[k * beat + in]));
+            const double v = b[k * beat + in];
+            if (in > beat / 3 && in < 2 * beat / 3) middle += v * v;
+            if (in < beat / 6 || in > 5 * beat / 6) ends += v * v;
         }
-        EXPECT_GT(peak, 2 * edge) << "beat " << k;
+        EXPECT_GT(middle, 10 * ends) << "beat " << k;
     }
 }
 

@@ -1,6 +1,7 @@
 // Frame cost of a Duck Hunting level as the level controller plays it: the controller, the HUD and
 // the level object built from data, with 60 birds in three flocks over the landing spots.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -47,7 +48,8 @@ void BM_DuckLevelFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Prefs::OpenInMemory();
     analytics::AnalyticsSettings settings;
-    settings.folder = "/tmp/rw-bench-play";
+    settings.folder =
+        (std::filesystem::temp_directory_path() / ("rw-bench-play-" + std::to_string(::getpid()))).string();
     analytics::ProgressionAnalytics::Configure(settings);
     BuildDuckLevel(static_cast<int>(state.range(0)));
     Runtime::Frame();

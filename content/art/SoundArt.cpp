@@ -293,6 +293,20 @@ AudioClipPtr Build(std::string_view name) {
         }
         return Make(n, s, Bus::World, 2.5f);
     }
+    if (name == "WingWhistle") {
+        // A duck in steady flight, as a one-second loop: the whistle of the flight feathers over a
+        // soft rush of air, swelling with each of five even beats and silent between them, so the
+        // loop joins cleanly and a flock's whistles sum without a spike.
+        Synth s(kFxRate, 1.0f, 70);
+        s.Noise(0, 1.0f, 0.8f, 5200, 100, 2000);
+        s.Noise(0, 1.0f, 0.4f, 1200, 100, 250);
+        std::vector<float>& b = s.samples();
+        for (size_t i = 0; i < b.size(); ++i) {
+            const float beat = std::sin(5 * kPi * static_cast<float>(i) / static_cast<float>(b.size()));
+            b[i] *= beat * beat;
+        }
+        return Make(n, s, Bus::World);
+    }
     if (name == "Landing") {
         // A duck comes down on the water: wings cupped to brake, then feet and breast skid in.
         Synth s(kFxRate, 1.0f, 62);
@@ -336,6 +350,35 @@ AudioClipPtr Build(std::string_view name) {
             const float t = 0.09f * static_cast<float>(k);
             s.Noise(t, 0.08f, 1.0f - 0.07f * static_cast<float>(k), 5500, 0.04f, 900);
         }
+        return Make(n, s, Bus::World);
+    }
+    if (name == "DeerBleat") {
+        // A doe calling her fawn: a short nasal bleat that rises and breaks, twice.
+        Synth s(kFxRate, 1.0f, 67);
+        for (float t : {0.0f, 0.5f}) {
+            s.Tone(t, 0.12f, 520, 760, 0.6f, Env::Swell, 0.9f);
+            s.Tone(t + 0.1f, 0.22f, 760, 480, 0.7f, Env::Swell, 0.9f);
+            s.Noise(t, 0.3f, 0.1f, 2500, 0.2f, 600);
+        }
+        return Make(n, s, Bus::World);
+    }
+    if (name == "DogPant") {
+        // A dog blown from a run: quick breaths, the out-breath the louder, a little voice in each.
+        Synth s(kFxRate, 1.6f, 68);
+        for (int k = 0; k < 6; ++k) {
+            const float t = 0.26f * static_cast<float>(k);
+            s.Noise(t, 0.1f, 1.0f, 2800, 0.06f, 500);
+            s.Tone(t, 0.08f, 330, 290, 0.08f, Env::Swell, 0.8f);
+            s.Noise(t + 0.13f, 0.09f, 0.5f, 2200, 0.05f, 400);
+        }
+        return Make(n, s, Bus::World);
+    }
+    if (name == "DogWhine") {
+        // Left waiting: a thin whine through the nose, up and falling away.
+        Synth s(kFxRate, 1.0f, 69);
+        s.Tone(0, 0.3f, 820, 1250, 0.6f, Env::Swell, 0.4f);
+        s.Tone(0.26f, 0.55f, 1250, 760, 0.6f, Env::Swell, 0.4f);
+        s.Noise(0, 0.8f, 0.06f, 3000, 0.5f, 900);
         return Make(n, s, Bus::World);
     }
     if (name == "Glass") {
@@ -446,7 +489,7 @@ const std::vector<std::string>& SoundArt::Names() {
         "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake", "EngineCar", "EngineJetSki",
         "EngineBoat",  "CheckPoint", "Wings",       "Landing",   "DeerStep",  "DeerSnort",   "Paddle",   "DogShake",
         "Reload0",     "Reload1",    "Reload2",     "Reload3",   "Reload4",   "Reload5",     "Reload6",  "Reload7",
-        "Reload8",     "Reload9"};
+        "Reload8",     "Reload9",    "DeerBleat",   "DogPant",   "DogWhine",    "WingWhistle"};
     // clang-format on
     return names;
 }

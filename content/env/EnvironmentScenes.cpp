@@ -196,7 +196,7 @@ std::shared_ptr<const Ground> GroundFor(const EnvironmentData& d) {
         for (auto& v : g->surface->vertices) v.position -= g->surfaceCentre;
         g->surface->RecalculateBounds();
     }
-    g->collision = g->shape->BuildCollisionMesh();
+    g->collision = Terrain::CollisionMeshOf(*g->drawn);
     g->placements = Placements(d, *g->shape);
     g->walkable = Walkable(*g->collision, g->placements);
     g->props = Props(d);

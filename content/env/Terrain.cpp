@@ -344,12 +344,13 @@ std::shared_ptr<Mesh> Terrain::BuildRoadMesh() const {
     return mesh;
 }
 
-std::shared_ptr<TriangleMesh> Terrain::BuildCollisionMesh() const {
+std::shared_ptr<TriangleMesh> Terrain::BuildCollisionMesh() const { return CollisionMeshOf(*BuildMesh()); }
+
+std::shared_ptr<TriangleMesh> Terrain::CollisionMeshOf(const Mesh& drawn) {
     auto tm = std::make_shared<TriangleMesh>();
-    auto drawn = BuildMesh();
-    tm->vertices.reserve(drawn->vertices.size());
-    for (const auto& v : drawn->vertices) tm->vertices.push_back(v.position);
-    tm->indices = drawn->indices;
+    tm->vertices.reserve(drawn.vertices.size());
+    for (const auto& v : drawn.vertices) tm->vertices.push_back(v.position);
+    tm->indices = drawn.indices;
     return tm;
 }
 

@@ -44,6 +44,8 @@ public:
     std::shared_ptr<Mesh> BuildRoadMesh() const;
     // The ground for the physics world and the navigation bake.
     std::shared_ptr<TriangleMesh> BuildCollisionMesh() const;
+    // The same from the drawn ground already built, which it follows triangle for triangle.
+    static std::shared_ptr<TriangleMesh> CollisionMeshOf(const Mesh& drawn);
 
     // Whether the 2 x 2 block of cells at block (bi, bj) is drawn coarse; false outside the grid.
     bool CoarseBlock(int bi, int bj) const;

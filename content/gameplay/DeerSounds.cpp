@@ -1,15 +1,28 @@
 #include "content/gameplay/DeerSounds.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "game/field/DeerCustomAi_Script.h"
 
 namespace rw {
 
+namespace {
+// The bleats' own draws, apart from the game's random stream, so sound leaves play as it was.
+float BleatWait(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return DeerSounds::kBleatEvery * (0.6f + 0.8f * static_cast<float>(state >> 8) / static_cast<float>(1 << 24));
+}
+uint32_t nextSeed = 1;
+}  // namespace
+
 void DeerSounds::Start() {
     if (Transform* child = transform().Find("Hooves")) hooves_ = child->gameObject()->GetComponent<AudioSource>();
     last_ = transform().position();
     if (const auto* ai = gameObject()->GetComponent<DeerCustomAi_Script>()) heading_ = ai->Destination;
+    draws_ = nextSeed++ * 2654435761u;
+    bleatAt_ = Time::time() + BleatWait(draws_);
 }
 
 void DeerSounds::Update() {
@@ -22,6 +35,14 @@ void DeerSounds::Update() {
         if (auto* voice = gameObject()->GetComponent<AudioSource>()) voice->PlayOneShot(Snort);
     }
     heading_ = ai->Destination;
+    // A scared deer keeps quiet until it sets off for the water again.
+    if (ai->Destination == ai->Initial_Pos && ai->Destination != ai->Init_Destination)
+        bleatAt_ = std::max(bleatAt_, Time::time() + BleatWait(draws_));
+    if (Bleat && Time::time() >= bleatAt_) {
+        ++bleats_;
+        if (auto* voice = gameObject()->GetComponent<AudioSource>()) voice->PlayOneShot(Bleat);
+        bleatAt_ = Time::time() + BleatWait(draws_);
+    }
 
     const Vector3 at = transform().position();
     Vector3 moved = at - last_;

@@ -27,6 +27,27 @@ void DogSounds::Update() {
         play(Paddle, 0.6f);
         strokeAt_ = now + kStrokeEvery;
     }
+
+    const bool out = dog->state() != Dog_State::Waiting;
+    if (out && !out_) outSince_ = now;
+    if (!out && out_) {
+        if (now - outSince_ >= kPantAfter) pantUntil_ = now + kPantFor, pantAt_ = now;
+        whineAt_ = now + kWhineEvery;
+    }
+    out_ = out;
+    if (out || swimming) return;
+    if (now < pantUntil_) {
+        if (now >= pantAt_ && Pant) {
+            play(Pant, 0.5f);
+            ++pants_;
+            pantAt_ = now + Pant->length();
+        }
+        whineAt_ = pantUntil_ + kWhineEvery;
+    } else if (now >= whineAt_) {
+        play(Whine, 0.4f);
+        ++whines_;
+        whineAt_ = now + kWhineEvery;
+    }
 }
 
 }  // namespace rw

@@ -150,10 +150,12 @@ GameObject* Retriever() {
     voice->playOnAwake = false;
     voice->PlaceInWorld(5, 150);
     d->AddComponent<RetrieverCue>()->Bark = SoundArt::Get("Dog");
-    auto* wet = d->AddComponent<DogSounds>();
-    wet->Splash = SoundArt::Get("Splash");
-    wet->Paddle = SoundArt::Get("Paddle");
-    wet->Shake = SoundArt::Get("DogShake");
+    auto* sounds = d->AddComponent<DogSounds>();
+    sounds->Splash = SoundArt::Get("Splash");
+    sounds->Paddle = SoundArt::Get("Paddle");
+    sounds->Shake = SoundArt::Get("DogShake");
+    sounds->Pant = SoundArt::Get("DogPant");
+    sounds->Whine = SoundArt::Get("DogWhine");
     auto* mesh = GameObject::Create("Model", d)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get("Dog");
     mesh->pose = "run";

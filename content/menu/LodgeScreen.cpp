@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/MeshRenderer.h"
+#include "game/frontend/MountSwipe.h"
 #include "game/frontend/TrophyLodge.h"
 
 namespace rw {
@@ -188,6 +189,7 @@ void BuildLodge(MenuBuild& b, GameObject* canvas) {
     for (const MenuData::Mode& m : b.data.modes) lodge->ModeNames.push_back(m.name);
     lodge->Hall = Hall(lodge);
     Handle<TrophyLodge> h(lodge);
+    panel->AddComponent<MountSwipe>()->lodge = h;
     // Below the banner's strip, as the menu's header; the mounts show between it and the plaque.
     Text* title = W::Label("LodgeTitle", panel, "TROPHY LODGE", {0, 1}, {300 + 380, -305}, {760, 90}, 48);
     title->alignment = Text::Alignment::MiddleLeft;

@@ -26,8 +26,10 @@ void EndDeferActivation() { World::get().endDefer(); }
 // ---- lifecycle -------------------------------------------------------------------------------
 
 void World::registerComponent(Component* c) {
+    static_assert(kAllHooksEmpty == (Component::kNoUpdate | Component::kNoLateUpdate | Component::kNoFixedUpdate));
     c->registryIndex_ = static_cast<int>(registry_.size());
     registry_.push_back(c);
+    emptyHooks_.push_back(c->emptyHooks_);
 }
 
 void World::activate(Component* c) {
@@ -95,6 +97,7 @@ void World::finishComponent(Component* c) {
     cancelScheduled(c, nullptr);
     if (c->registryIndex_ >= 0) {
         registry_[c->registryIndex_] = nullptr;
+        emptyHooks_[c->registryIndex_] = kAllHooksEmpty;
         c->registryIndex_ = -1;
         registryDirty_ = true;
     }
@@ -291,12 +294,16 @@ void World::runStarts() {
     }
 }
 
-#define RW_FOR_EACH_LIVE(call, empty)                                                  \
-    for (size_t i = 0; i < registry_.size(); ++i) {                                    \
-        Component* c = registry_[i];                                                   \
-        if (c && !(c->emptyHooks_ & Component::empty) && c->started_ && c->enabled_ && \
-            c->gameObject_->activeInHierarchy_)                                        \
-            c->call();                                                                 \
+// Most components leave most hooks out: the flags beside the registry skip them without touching
+// the component.
+#define RW_FOR_EACH_LIVE(call, empty)                                                                           \
+    for (size_t i = 0; i < registry_.size(); ++i) {                                                             \
+        if (emptyHooks_[i] & Component::empty) continue;                                                        \
+        Component* c = registry_[i];                                                                            \
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) {                                 \
+            c->call();                                                                                          \
+            if (i < registry_.size() && registry_[i] == c) emptyHooks_[i] |= c->emptyHooks_ & Component::empty; \
+        }                                                                                                       \
     }
 
 void World::runFixedUpdate() { RW_FOR_EACH_LIVE(FixedUpdate, kNoFixedUpdate) }
@@ -307,7 +314,11 @@ void World::runLateUpdate() { RW_FOR_EACH_LIVE(LateUpdate, kNoLateUpdate) }
 void World::compact() {
     if (!registryDirty_) return;
     registry_.erase(std::remove(registry_.begin(), registry_.end(), nullptr), registry_.end());
-    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = static_cast<int>(i);
+    emptyHooks_.resize(registry_.size());
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        registry_[i]->registryIndex_ = static_cast<int>(i);
+        emptyHooks_[i] = registry_[i]->emptyHooks_;
+    }
     registryDirty_ = false;
 }
 
@@ -439,6 +450,7 @@ void World::reset() {
     startList_.clear();
     pendingActivate_.clear();
     registry_.clear();
+    emptyHooks_.clear();
     registryDirty_ = false;
     deferDepth_ = 0;
     buildTarget_ = nullptr;

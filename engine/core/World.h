@@ -108,6 +108,10 @@ public:
 
 private:
     std::vector<Component*> registry_;
+    // Beside each registry entry, which per-frame hooks its component has been seen to leave out
+    // (every one for a removed entry).
+    std::vector<uint8_t> emptyHooks_;
+    static constexpr uint8_t kAllHooksEmpty = 7;
     std::vector<Component*> startList_;
     std::vector<Component*> pendingActivate_;
     int deferDepth_ = 0;

@@ -338,7 +338,8 @@ TEST_P(FirstStartLanguage, ComesFromTheLocaleUnlessAlreadyChosen) {
     } else {
         const std::string script = std::string("setpref SelectedLang int ") + c.stored + "\n";
         // A second start on the same profile: the choice made the first time stays.
-        auto prefs = std::filesystem::temp_directory_path() / "reedwater-boot-locale.db";
+        auto prefs = std::filesystem::temp_directory_path() /
+                     ("reedwater-boot-locale-" + std::to_string(::getpid()) + ".db");
         std::filesystem::remove(prefs);
         std::istringstream first(script), second("pref SelectedLang\n");
         std::ostringstream out1, out2, err;

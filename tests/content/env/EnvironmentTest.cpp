@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -302,7 +303,7 @@ TEST_F(EnvFixture, EachEnvironmentLoopsItsBedAndALevelsSkyChangesItsHour) {
 }
 
 TEST(EnvironmentData, TheSkyCarriesItsCloudCover) {
-    const std::string path = ::testing::TempDir() + "env_clouds.json";
+    const std::string path = ::testing::TempDir() + "env_clouds-" + std::to_string(::getpid()) + ".json";
     auto write = [&](const char* clouds) {
         std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": {\"shape\": \"lake\"},\n"
                             << " \"sky\": {\"clouds\": " << clouds << "}\n}\n";
@@ -322,7 +323,7 @@ TEST(EnvironmentData, TheSkyCarriesItsCloudCover) {
 }
 
 TEST(EnvironmentData, BadAmbienceIsNamedWithFileAndLine) {
-    const std::string path = ::testing::TempDir() + "env_bad_bed.json";
+    const std::string path = ::testing::TempDir() + "env_bad_bed-" + std::to_string(::getpid()) + ".json";
     for (const char* bad : {R"({"place": "moon"})", R"({"place": "lake", "time": "midnight"})"}) {
         std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": {\"shape\": \"lake\"},\n"
                             << " \"ambience\": " << bad << "\n}\n";
@@ -349,7 +350,7 @@ TEST(EnvironmentData, BadFieldsAreNamedWithFileAndLine) {
                           {R"({"level": 0, "shape": "river", "path": [[0, 0]]})", "water.path"},
                           {R"({"level": 1e308, "shape": "lake"})", "water.level"},
                           {R"({"level": 0, "shape": "lake", "center": [1e999, 0]})", "water.center"}};
-    const std::string path = ::testing::TempDir() + "env_bad.json";
+    const std::string path = ::testing::TempDir() + "env_bad-" + std::to_string(::getpid()) + ".json";
     for (const Case& c : cases) {
         std::ofstream(path) << "{\"name\": \"X\",\n \"terrain\": {},\n \"water\": " << c.water << "\n}\n";
         try {

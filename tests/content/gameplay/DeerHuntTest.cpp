@@ -180,6 +180,35 @@ TEST_F(DeerHunt, DeerStepAsTheyGoAndSnortOnceWhenAShotScaresThem) {
     for (auto* d : deer) EXPECT_EQ(d->gameObject()->GetComponent<DeerSounds>()->alarms(), 1);
 }
 
+// Left alone, a doe calls now and then from where she is and a buck keeps quiet; a scared deer is
+// silent while it flees.
+TEST_F(DeerHunt, DoesBleatNowAndThenButNotWhileTheyFlee) {
+    StartDeerLevel();
+    Run("click ObjectiveOk");
+    std::vector<DeerCustomAi_Script*> deer = LiveDeer();
+    const float spell = 2 * 1.4f * DeerSounds::kBleatEvery + 1;
+    Seconds(spell);
+    int does = 0, bleats = 0;
+    for (auto* d : deer) {
+        auto* sounds = d->gameObject()->GetComponent<DeerSounds>();
+        ASSERT_NE(sounds, nullptr);
+        if (!sounds->Bleat) {
+            EXPECT_EQ(sounds->bleats(), 0);
+            continue;
+        }
+        ++does;
+        EXPECT_GE(sounds->bleats(), 2) << "in " << spell << " s";
+        EXPECT_LE(sounds->bleats(), static_cast<int>(spell / (0.6f * DeerSounds::kBleatEvery)) + 1);
+        bleats += sounds->bleats();
+    }
+    ASSERT_GT(does, 0) << "no doe in the level";
+    EXPECT_EQ(Played("DeerBleat"), bleats);
+    const Vector3 sky = gm->Player->transform().position() + Vector3{0, 80, 20};
+    AimAndFire([sky] { return sky; });
+    Seconds(0.6f * DeerSounds::kBleatEvery - 1);
+    EXPECT_EQ(Played("DeerBleat"), bleats) << "a fleeing doe called";
+}
+
 TEST_F(DeerHunt, DeerFleeAtAShotAndComeBackToDrinkAfterTheirDelay) {
     StartDeerLevel();
     Run("click ObjectiveOk");

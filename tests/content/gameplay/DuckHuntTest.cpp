@@ -358,6 +358,42 @@ TEST_F(DuckHunt, TheDogSplashesInPaddlesAndShakesItselfDryAfterASwim) {
     EXPECT_GT(longExits, 0);
 }
 
+// Waiting for a shot the dog whines now and then; back from a fetch it pants, and whines again only
+// once it has its breath.
+TEST_F(DuckHunt, TheDogWhinesWhileItWaitsAndPantsAfterARun) {
+    StartDuckLevel();
+    Tap(hud->BeepButton.get());
+    auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();
+    auto* sounds = gm->Dog->GetComponent<DogSounds>();
+    ASSERT_NE(sounds, nullptr);
+    Seconds(2 * DogSounds::kWhineEvery + 1);
+    ASSERT_EQ(dog->state(), Dog_State::Waiting) << "the dog went out with nothing shot";
+    EXPECT_EQ(sounds->whines(), 2);
+    EXPECT_EQ(Played("DogWhine"), 2);
+    EXPECT_EQ(sounds->pants(), 0);
+
+    ShootABird();
+    ASSERT_GE(Until([&] { return dog->state() != Dog_State::Waiting; }, 5), 0) << "the dog was not sent";
+    float outFor = 0;
+    ASSERT_GE(Until(
+                  [&] {
+                      outFor += 1.0f / 60;
+                      return dog->state() == Dog_State::Waiting;
+                  },
+                  60),
+              0)
+        << "the dog never came back";
+    ASSERT_GE(outFor, DogSounds::kPantAfter);
+    const int whines = sounds->whines();
+    Seconds(DogSounds::kPantFor);
+    EXPECT_GE(sounds->pants(), 2);
+    EXPECT_EQ(Played("DogPant"), sounds->pants());
+    Seconds(DogSounds::kWhineEvery - 1);
+    EXPECT_EQ(sounds->whines(), whines) << "the dog whined before it had its breath";
+    Seconds(2);
+    EXPECT_EQ(sounds->whines(), whines + 1);
+}
+
 TEST_F(DuckHunt, WalkingIntoTheLakeFailsTheLevelOnceAndWritesNothing) {
     StartDuckLevel();
     Run("axis \"Joystick Move Y\" 1");

@@ -1,5 +1,6 @@
 // The landscape behind the menu, built from its data as the game builds it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -111,7 +112,7 @@ TEST(LandscapeData, ABadFileIsNamedWithItsLineAndField) {
         {"{\n  \"environment\": \"DuckEnv\",\n  \"deer\": [{\"start\": [1, 2, 3], \"drink\": [0, 0]}]\n}\n", "start"},
         {"{\n  \"environment\": \"DuckEnv\",\n  \"flock\": {\"birds\": 900}\n}\n", "birds"},
     };
-    const std::string path = ::testing::TempDir() + "landscape-bad.json";
+    const std::string path = ::testing::TempDir() + "landscape-bad-" + std::to_string(::getpid()) + ".json";
     for (const Case& c : cases) {
         std::ofstream(path) << c.text;
         try {

@@ -4,6 +4,9 @@
 #include "MenuTest.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFocus.h"
 #include "engine/visual/Camera.h"
 #include "engine/visual/RenderSettings.h"
@@ -174,6 +177,52 @@ TEST_F(MenuLodge, TheCameraGlidesBetweenTheMounts) {
     const Vector3 ahead = eye.forward();
     const Vector3 toMount = (lodge->Mounts[1].lookAt - lodge->Mounts[1].eye).normalized();
     EXPECT_GT(Vector3::Dot(ahead, toMount), 0.999f);
+}
+
+// A finger drawn across the hall steps between the mounts; a short or an upward drag does not, and a
+// swipe that starts on an arrow steps once, without pressing it as well; a tap still presses it.
+TEST_F(MenuLodge, AFingerSwipedAcrossTheHallStepsBetweenTheMounts) {
+    Start(TwoTrophies);
+    Click("Lodge_BtnClick");
+    TrophyLodge* lodge = Lodge();
+    ASSERT_NE(lodge, nullptr);
+    Canvas::ForceUpdateCanvases();
+    // Points as fractions of the screen from its top-left; the arrow's centre where it is drawn.
+    const Vector2 screen = Canvas::screenSize();
+    auto at = [screen](float x, float y) { return Vector2{x * screen.x, y * screen.y}; };
+    GameObject* next = GameObject::Find("LodgeNext_BtnClick");
+    ASSERT_NE(next, nullptr);
+    const UiRect r = next->GetComponent<RectTransform>()->canvasRect();
+    const Vector2 arrow = next->GetComponentInParent<Canvas>()->CanvasToScreen((r.min() + r.max()) * 0.5f);
+    ASSERT_TRUE(EventSystem::Raycast(arrow));
+    ASSERT_EQ(EventSystem::Raycast(arrow).object, next) << "something covers the next arrow";
+    struct Swipe {
+        const char* what;
+        Vector2 from, to;
+        int step;  // mounts moved on
+    };
+    const Swipe swipes[] = {
+        {"leftward: the next mount", at(0.7f, 0.35f), at(0.4f, 0.37f), 1},
+        {"rightward: the previous one", at(0.4f, 0.35f), at(0.7f, 0.33f), -1},
+        {"too short", at(0.5f, 0.35f), at(0.47f, 0.35f), 0},
+        {"more up than across", at(0.5f, 0.6f), at(0.42f, 0.2f), 0},
+        {"from the next arrow, leftward", arrow, arrow - Vector2{0.3f * screen.x, 0}, 1},
+        {"a tap on the next arrow", arrow, arrow, 1},
+    };
+    for (const Swipe& s : swipes) {
+        SCOPED_TRACE(s.what);
+        const int before = lodge->current();
+        EventSystem::PointerDown(1, s.from);
+        Runtime::Frame();
+        for (int i = 1; i <= 4; ++i) {
+            EventSystem::PointerMove(1, Vector2::Lerp(s.from, s.to, static_cast<float>(i) / 4));
+            Runtime::Frame();
+        }
+        EventSystem::PointerUp(1, s.to);
+        Runtime::Frame();
+        EXPECT_EQ(lodge->current(), (before + s.step + 3) % 3);
+        EXPECT_TRUE(lodge->isOpen());
+    }
 }
 
 TEST_F(MenuLodge, TheKeysAndPadStepBetweenTheMountsAndLeave) {

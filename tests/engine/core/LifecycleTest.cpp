@@ -133,6 +133,35 @@ TEST_F(CoreTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(GameObject::Find("g"), g);
 }
 
+// Leaves every per-frame hook out, so the frame loop learns to pass it by.
+class Inert : public Component {
+    RW_COMPONENT(Inert)
+};
+
+// The frame loop remembers which components leave a hook out; once some are destroyed and the rest
+// move up, each one still gets exactly its own hooks, in the order the components came.
+TEST_F(CoreTest, UpdatesFollowTheirComponentsAfterOthersAreDestroyed) {
+    std::vector<Inert*> inert;
+    for (const char* id : {"a", "b", "c"}) {
+        inert.push_back(GameObject::Create("inert")->AddComponent<Inert>());
+        auto* r = GameObject::Create(id)->AddComponent<Recorder>();
+        r->id = id;
+        r->log = &log;
+    }
+    Runtime::Frame();
+    log.clear();
+    GameObject::Destroy(inert[0]->gameObject());
+    GameObject::Destroy(GameObject::Find("b"));
+    Runtime::Frame();
+    log.clear();
+    auto* d = GameObject::Create("d")->AddComponent<Recorder>();
+    d->id = "d";
+    d->log = &log;
+    Runtime::Frame();
+    Runtime::Frame();
+    EXPECT_EQ(log, (Log{"d.Start", "a.Update", "c.Update", "d.Update", "a.Update", "c.Update", "d.Update"}));
+}
+
 // Lookups are remembered per object; each change to its components must show in the next one.
 TEST_F(CoreTest, ComponentLookupsFollowAddsDestroysAndCopies) {
     GameObject* g = GameObject::Create("g");

@@ -1,6 +1,7 @@
 #include "engine/visual/QualitySettings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,7 +25,8 @@ std::string ReadAll(const std::string& path) {
 }
 
 struct QualityFixture : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "rw-quality-test";
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("rw-quality-test-" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::create_directories(folder);
         QualitySettings::Load(ShippedFile());

@@ -189,6 +189,14 @@ bool RunScript(benchmark::State& state, const std::string& script, std::vector<s
         state.SkipWithError(("the script did not run through: " + err.str()).c_str());
         return false;
     }
+    // A script's `active` checks say it does what its name says (the car ride is in the car); a
+    // false one means it measured something else.
+    std::istringstream lines(replies);
+    for (std::string line; std::getline(lines, line);)
+        if (line == "ok false") {
+            state.SkipWithError(("a check in " + script + " read false: it did not play what it measures").c_str());
+            return false;
+        }
     return true;
 }
 

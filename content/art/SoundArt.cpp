@@ -293,6 +293,20 @@ AudioClipPtr Build(std::string_view name) {
         }
         return Make(n, s, Bus::World, 2.5f);
     }
+    if (name == "WingWhistle") {
+        // A duck in steady flight, as a one-second loop: the whistle of the flight feathers over a
+        // soft rush of air, swelling with each of five even beats and silent between them, so the
+        // loop joins cleanly and a flock's whistles sum without a spike.
+        Synth s(kFxRate, 1.0f, 70);
+        s.Noise(0, 1.0f, 0.8f, 5200, 100, 2000);
+        s.Noise(0, 1.0f, 0.4f, 1200, 100, 250);
+        std::vector<float>& b = s.samples();
+        for (size_t i = 0; i < b.size(); ++i) {
+            const float beat = std::sin(5 * kPi * static_cast<float>(i) / static_cast<float>(b.size()));
+            b[i] *= beat * beat;
+        }
+        return Make(n, s, Bus::World);
+    }
     if (name == "Landing") {
         // A duck comes down on the water: wings cupped to brake, then feet and breast skid in.
         Synth s(kFxRate, 1.0f, 62);
@@ -475,7 +489,7 @@ const std::vector<std::string>& SoundArt::Names() {
         "MusicJungle", "MusicCar",  "MusicJetSki", "MusicLake", "EngineCar", "EngineJetSki",
         "EngineBoat",  "CheckPoint", "Wings",       "Landing",   "DeerStep",  "DeerSnort",   "Paddle",   "DogShake",
         "Reload0",     "Reload1",    "Reload2",     "Reload3",   "Reload4",   "Reload5",     "Reload6",  "Reload7",
-        "Reload8",     "Reload9",    "DeerBleat",   "DogPant",   "DogWhine"};
+        "Reload8",     "Reload9",    "DeerBleat",   "DogPant",   "DogWhine",    "WingWhistle"};
     // clang-format on
     return names;
 }

@@ -2,7 +2,8 @@
 // content/art, the sounds: every clip the game plays, synthesised by code on first use and cached.
 // Names: the class shots "ShotShotgun", "ShotRifle", "ShotSniper"; each catalogue weapon's own
 // "Shot0" to "Shot9"; "DryFire" (an empty chamber), "Reload", "Scope"; "Quack", "BirdCall",
-// "BirdCaller", "Deer", "Dog", "Splash", "Glass", "BodyHit"; a bird's "Wings" and "Landing" on water,
+// "BirdCaller", "Deer", "Dog", "Splash", "Glass", "BodyHit"; a bird's "Wings", "Landing" on water and
+// the looping "WingWhistle" of its steady flight,
 // the deer's "DeerStep", alarm "DeerSnort" and a doe's "DeerBleat", the dog's "Paddle", "DogShake",
 // "DogPant" and "DogWhine"; each weapon's own
 // reload "Reload0" to "Reload9" (ReloadArt); "Click", the praise and miss calls

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "content/autoplay/AutoPilot.h"
 #include "engine/core/GameObject.h"
@@ -55,22 +56,31 @@ Vector3 Eye() {
     return view ? view->transform().position() : Vector3{};
 }
 
+// Every live T in the loaded scenes, in scene order. A search over the whole scene is dear at
+// every frame: one serves each pick of that frame.
+template <typename T>
+std::vector<T*> Candidates() {
+    std::vector<T*> out;
+    for (Scene* s : SceneManager::loadedScenes())
+        for (GameObject* root : s->rootObjects())
+            for (T* c : root->GetComponentsInChildren<T>())
+                if (!c->gameObject()->isTemplate() && !c->gameObject()->isDestroyQueued()) out.push_back(c);
+    return out;
+}
+
 template <typename T, typename Keep>
-T* Nearest(Keep keep) {
+T* Nearest(const std::vector<T*>& candidates, Keep keep) {
     const Vector3 eye = Eye();
     T* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
-    for (Scene* s : SceneManager::loadedScenes())
-        for (GameObject* root : s->rootObjects())
-            for (T* c : root->GetComponentsInChildren<T>()) {
-                GameObject* g = c->gameObject();
-                if (g->isTemplate() || g->isDestroyQueued() || !keep(*c)) continue;
-                const float d = Vector3::Distance(c->transform().position(), eye);
-                if (d < bestDistance) {
-                    best = c;
-                    bestDistance = d;
-                }
-            }
+    for (T* c : candidates) {
+        if (!keep(*c)) continue;
+        const float d = Vector3::Distance(c->transform().position(), eye);
+        if (d < bestDistance) {
+            best = c;
+            bestDistance = d;
+        }
+    }
     return best;
 }
 
@@ -104,7 +114,7 @@ bool Zoomed(AutoPilot& p, GameObject& target) {
 }
 
 bool HuntBottles(AutoPilot& p) {
-    Breakable* bottle = Nearest<Breakable>([&](const Breakable& b) {
+    Breakable* bottle = Nearest(Candidates<Breakable>(), [&](const Breakable& b) {
         return !b.isBroken() && b.gameObject()->activeInHierarchy() && !GivenUp(p, *b.gameObject());
     });
     if (!bottle) return false;
@@ -146,14 +156,15 @@ bool HuntDeer(AutoPilot& p, GameManager& gm) {
 bool LiveBird(const DuckHealthDamge& h) { return !h.IsDead() && h.Current_Health > 0; }
 
 bool HuntBirds(AutoPilot& p, UI_MangerGamePlay& hud) {
-    DuckHealthDamge* bird = Nearest<DuckHealthDamge>([&](const DuckHealthDamge& h) {
+    const std::vector<DuckHealthDamge*> birds = Candidates<DuckHealthDamge>();
+    DuckHealthDamge* bird = Nearest(birds, [&](const DuckHealthDamge& h) {
         auto* m = h.gameObject()->GetComponent<FlockMember>();
         return LiveBird(h) && m && m->state() == FlockMember::State::Landed && !GivenUp(p, *h.gameObject());
     });
     const bool caller = Shown(hud.BeepButton);
     if (!bird && !caller) {
         const Vector3 eye = Eye();
-        bird = Nearest<DuckHealthDamge>([&](const DuckHealthDamge& h) {
+        bird = Nearest(birds, [&](const DuckHealthDamge& h) {
             return LiveBird(h) && Vector3::Distance(h.transform().position(), eye) < kFlyingRange &&
                    !GivenUp(p, *h.gameObject());
         });

@@ -3,21 +3,26 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/field/DeerCustomAi_Script.h"
 
 namespace rw {
 
 namespace {
-float BleatWait() { return DeerSounds::kBleatEvery * Random::Range(0.6f, 1.4f); }
+// The bleats' own draws, apart from the game's random stream, so sound leaves play as it was.
+float BleatWait(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return DeerSounds::kBleatEvery * (0.6f + 0.8f * static_cast<float>(state >> 8) / static_cast<float>(1 << 24));
+}
+uint32_t nextSeed = 1;
 }  // namespace
 
 void DeerSounds::Start() {
     if (Transform* child = transform().Find("Hooves")) hooves_ = child->gameObject()->GetComponent<AudioSource>();
     last_ = transform().position();
     if (const auto* ai = gameObject()->GetComponent<DeerCustomAi_Script>()) heading_ = ai->Destination;
-    bleatAt_ = Time::time() + BleatWait();
+    draws_ = nextSeed++ * 2654435761u;
+    bleatAt_ = Time::time() + BleatWait(draws_);
 }
 
 void DeerSounds::Update() {
@@ -32,11 +37,11 @@ void DeerSounds::Update() {
     heading_ = ai->Destination;
     // A scared deer keeps quiet until it sets off for the water again.
     if (ai->Destination == ai->Initial_Pos && ai->Destination != ai->Init_Destination)
-        bleatAt_ = std::max(bleatAt_, Time::time() + BleatWait());
+        bleatAt_ = std::max(bleatAt_, Time::time() + BleatWait(draws_));
     if (Bleat && Time::time() >= bleatAt_) {
         ++bleats_;
         if (auto* voice = gameObject()->GetComponent<AudioSource>()) voice->PlayOneShot(Bleat);
-        bleatAt_ = Time::time() + BleatWait();
+        bleatAt_ = Time::time() + BleatWait(draws_);
     }
 
     const Vector3 at = transform().position();

@@ -4,6 +4,8 @@
 // and the alarm, a snort and a stamp on the deer's own source, far-reaching, the moment it is
 // scared off its way to the water; a doe's bleat (when it has one) now and then, a kBleatEvery apart on
 // average, from the same source, never from the flight a scare sends it on. Silent once dead.
+#include <cstdint>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -38,6 +40,7 @@ private:
     float travelled_ = 0;
     Vector3 heading_;
     float bleatAt_ = 0;
+    uint32_t draws_ = 1;
     int steps_ = 0, alarms_ = 0, bleats_ = 0;
 };
 

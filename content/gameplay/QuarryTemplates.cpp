@@ -64,6 +64,11 @@ GameObject* QuarryTemplates::Bird(const std::string& name) {
     auto* flight = b->AddComponent<FlightSounds>();
     flight->Wings = SoundArt::Get("Wings");
     flight->Landing = SoundArt::Get("Landing");
+    if (name == "Duck") {
+        // Soft, and heard past a pass: a flock going over can be turned toward, under its calls.
+        flight->Whistle = SoundArt::Get("WingWhistle");
+        QuietSource(GameObject::Create("Whistle", b), 8, 40)->volume = 0.35f;
+    }
     GameObject* model = GameObject::Create("Model", b);
     model->AddComponent<Animation>()->clips = {{"falling", 1, WrapMode::Loop},
                                                {"FallingToHitTheFloor", 0.6f, WrapMode::Once}};

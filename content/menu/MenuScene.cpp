@@ -18,6 +18,7 @@
 #include "game/field/DeerCustomAi_Script.h"
 #include "game/frontend/Loading.h"
 #include "content/menu/LoadingCard.h"
+#include "content/menu/MenuVideoScene.h"
 #include "game/frontend/PlayerProfile_Name.h"
 #include "game/frontend/SelectLanguageHandler.h"
 #include "game/frontend/SelectionCameraRotation.h"
@@ -141,6 +142,7 @@ void Build(const MenuData& data, Scene& scene) {
     if (auto* ws = menu->WeaponSelection->GetComponent<rw::WeaponSelection>()) Showcase(ws);
     BuildWeaponPanels(b, overlay);
 
+    root->AddComponent<MenuVideoScene>()->menu = b.handle;
     auto* hookup = root->AddComponent<MenuLandscapeHookup>();
     hookup->sceneName = MenuScene::kLandscape;
     hookup->menu = b.handle;

@@ -102,8 +102,9 @@ float RoadKeeper::Steer(float player) const {
 void RoadKeeper::FixedUpdate() {
     CarController* c = car.get();
     const auto* body = gameObject()->GetComponent<Rigidbody>();
-    // Only while driven: a car parked (kinematic) at the end of its drive stays where it stopped.
-    if (!c || road.size() < 2 || !body || body->isKinematic()) return;
+    // Only while driven: a car parked (kinematic at the end of its drive, or with its engine off
+    // before it) stays where it stands.
+    if (!c || !c->engineRunning() || road.size() < 2 || !body || body->isKinematic()) return;
     const Place p = place();
     const bool off = std::fabs(p.offset) > roadWidth * 0.5f + kOffTheRoad;
     const bool stuck = c->throttleInput >= kStuckThrottle && std::fabs(c->speed()) < kStuckSpeed;

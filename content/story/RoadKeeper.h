@@ -1,5 +1,5 @@
 #pragma once
-// On the tutorial's car, while it is driven (its body not kinematic): keeps the ride on its road.
+// On the tutorial's car, while it is driven (its engine on, its body not kinematic): keeps the ride on its road.
 // Steering that would turn the car far off the road's line is eased off, the last stretch before
 // the road's edge steers the car back softly, and a car that has left the road all the same, or
 // stands stuck with the gas held, is set back on the road's centre line facing along it. The road is

@@ -192,6 +192,7 @@ void car(GameManager& gm, UI_MangerGamePlay& hud, const TutorialRide& ride, Tuto
         (i < 2 ? wheels->front : wheels->rear).push_back(w);
     }
     out.carController->maxSpeed = ride.car.maxSpeed;
+    out.carController->StopEngine();  // parked: getting in starts it
     g->AddComponent<PlayerTrigger_Script>();
     auto* vehicle = g->AddComponent<EnterExitVehical>();
     vehicle->PlayerPos = marker("CarExitPlayer", ride.exitPlayer, out);

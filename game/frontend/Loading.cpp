@@ -30,6 +30,7 @@ void Loading::LoadScene(const std::string& name) {
     waited_ = 0;
     waiting_ = true;
     arriving_ = false;
+    settling_ = 0;  // left before the level's screen went: this way out holds it
     shown_ = -1;
     if (onDestination) onDestination(name, false);
     show(0);
@@ -54,6 +55,7 @@ void Loading::Arrive(const std::string& scene, std::shared_ptr<AsyncOperation> e
     destination_ = scene;
     environment_ = std::move(environment);
     arriving_ = true;
+    settling_ = 0;
     waiting_ = false;
     gameObject()->SetActive(true);
     // Straight from the screen before: its bar and its tip go on. A start right into a level begins here.
@@ -69,7 +71,7 @@ void Loading::Arrived() {
     arriving_ = false;
     environment_.reset();
     show(1);
-    gameObject()->SetActive(false);
+    settling_ = kSettleFrames;
 }
 
 float Loading::Share(Stage stage, float done, bool toLevel) {
@@ -108,6 +110,10 @@ void Loading::show(float share) {
 }
 
 void Loading::Update() {
+    if (settling_ > 0) {
+        if (--settling_ == 0) gameObject()->SetActive(false);
+        return;
+    }
     if (waiting_) {
         waited_ += Time::deltaTime();
         if (stepsDone_ < static_cast<int>(steps_.size())) steps_[static_cast<size_t>(stepsDone_++)]();

@@ -48,8 +48,11 @@ public:
     // screen before left it. `environment` is the environment's load (null: none yet); a second call
     // while arriving only hands over the load.
     void Arrive(const std::string& scene, std::shared_ptr<AsyncOperation> environment);
-    // The level is set up: full bar, and the screen goes so that the next frame shows the level.
+    // The level is set up: full bar, and the screen goes once what the set-up switched on has taken
+    // its place (the player, the view: kSettleFrames frames on), so the first frame it leaves shows the
+    // level as it plays.
     void Arrived();
+    static constexpr int kSettleFrames = 2;
 
     // ---- the shares of the bar --------------------------------------------------------------------
     enum class Stage { Waiting, Switching, Environment, Ready };
@@ -79,6 +82,7 @@ private:
     float waited_ = 0;
     bool waiting_ = false;
     bool arriving_ = false;
+    int settling_ = 0;  // frames left before the screen goes
     float shown_ = 0;
     // Where the screen of the scene before left the bar, for the screen that carries on after it.
     static inline float carried_ = 0;

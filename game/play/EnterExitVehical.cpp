@@ -4,6 +4,7 @@
 #include "game/play/GameManager.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "kits/fps/FpsPlayer.h"
+#include "kits/vehicles/CarController.h"
 
 namespace rw {
 
@@ -20,6 +21,7 @@ void EnterExitVehical::enter(bool jetski) {
     }
     if (gm) SetActive(jetski ? gm->JetskiCamera : gm->CarCamera, true);
     CarObjectsAction(true);
+    if (auto* car = gameObject()->GetComponent<CarController>()) car->StartEngine();
 }
 
 void EnterExitVehical::EnterVehical() { enter(false); }
@@ -57,6 +59,7 @@ void EnterExitVehical::ExitVehical() {
         SetActive(ui->RccCanvas, false);
         SetActive(ui->jetSkiCanvas, false);
     }
+    if (auto* car = gameObject()->GetComponent<CarController>()) car->StopEngine();
     if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->SetIsKinematic(true);
 }
 

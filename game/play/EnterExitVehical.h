@@ -2,7 +2,8 @@
 // On each vehicle (car, jet ski, boat): the game's steps around driving. Entering hides the player
 // rig and the companions and swaps the on-foot controls and camera for the vehicle's; leaving puts
 // the player, the father and the dog at this vehicle's markers and freezes the vehicle where it
-// stopped (its Rigidbody turns kinematic). Driving itself is the vehicle kit's.
+// stopped (its Rigidbody turns kinematic). A car's engine runs only from getting in to getting out,
+// so nothing but the driver's seat moves it. Driving itself is the vehicle kit's.
 //
 // Markers are scene objects whose world pose is used (metres, degrees). The level controller's
 // EnterInCar, ExitCar, EnterJetSki and ExitJetSki call the one on `GameManager::Jeep` / `JetSki`.

@@ -76,6 +76,10 @@ struct FullScreenLayer {
     double secondsLeft = 0;    // countdown shown in a corner, >= 0
     double showSeconds = 0;    // the countdown's whole length, >= 0
     bool closeButton = false;  // the close button is up (the countdown has ended)
+    // A rewarded format plays a video of the game's own scene; the others show a card.
+    bool playsVideo() const {
+        return visible && (format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial);
+    }
 };
 
 // The published test units the network accepts in test mode.

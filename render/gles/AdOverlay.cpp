@@ -135,10 +135,7 @@ std::optional<int> AdOverlay::CreativeAt(const ads::FullScreenLayer& layer, cons
     return std::nullopt;
 }
 
-bool AdOverlay::PlaysVideo(const ads::FullScreenLayer& layer) {
-    return layer.visible &&
-           (layer.format == ads::AdFormat::Rewarded || layer.format == ads::AdFormat::RewardedInterstitial);
-}
+bool AdOverlay::PlaysVideo(const ads::FullScreenLayer& layer) { return layer.playsVideo(); }
 
 AdOverlay::Shot AdOverlay::VideoCamera(Vector3 eye, Quaternion rotation, double elapsed, double length) {
     const float t = length > 0 ? std::clamp(static_cast<float>(elapsed / length), 0.0f, 1.0f) : 0.0f;

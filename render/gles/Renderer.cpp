@@ -204,11 +204,15 @@ bool Renderer::Init(const std::string& fontPath) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, g.shadowInstances);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    constexpr GLsizei kShadowStride = 11 * sizeof(float);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kShadowStride, nullptr);
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kShadowStride, reinterpret_cast<void*>(4 * sizeof(float)));
     glVertexAttribDivisor(2, 1);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, kShadowStride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glVertexAttribDivisor(3, 1);
 
     glGenVertexArrays(1, &g.spriteVao);
     glGenBuffers(1, &g.spriteVbo);
@@ -546,9 +550,11 @@ void Renderer::drawShadows(const Frame& f) {
     if (batcher_.shadows().empty()) return;
     Gpu& g = *gpu_;
     std::vector<float> data;
-    for (const auto& s : batcher_.shadows())
-        data.insert(data.end(),
-                    {s.center.x, s.center.y, s.center.z, s.radius, s.normal.x, s.normal.y, s.normal.z, s.alpha});
+    for (const auto& s : batcher_.shadows()) {
+        const Vector3 stretch = s.StretchFrom(f.sky.sunDirection);
+        data.insert(data.end(), {s.center.x, s.center.y, s.center.z, s.radius, s.normal.x, s.normal.y, s.normal.z,
+                                 s.alpha, stretch.x, stretch.y, stretch.z});
+    }
     g.shadow.Use();
     glUniformMatrix4fv(g.shadow.Uniform("uViewProj"), 1, GL_FALSE, f.vp.m);
     glBindVertexArray(g.shadowVao);

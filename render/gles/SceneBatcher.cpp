@@ -140,6 +140,18 @@ void SceneBatcher::showStaticShadows(Vector3 eye) {
     }
 }
 
+Vector3 SceneBatcher::Shadow::StretchFrom(Vector3 sunDirection) const {
+    // A short stretch only: the disc stands for a low blob of a body, not its full cast.
+    constexpr float kPerCot = 0.5f, kMost = 1.5f;
+    const Vector3 light = sunDirection.normalized();
+    const Vector3 n = normal.normalized();
+    Vector3 away = light - n * Vector3::Dot(light, n);
+    const float along = away.magnitude(), down = -Vector3::Dot(light, n);
+    if (along < 1e-4f) return {};
+    const float reach = down > 1e-3f ? std::min(kMost, kPerCot * along / down) : kMost;
+    return away * (reach * radius / along);
+}
+
 bool SceneBatcher::shadowOf(const Mesh& mesh, const GameObject& g, Shadow& out) const {
     if (!probe_) return false;
     const Vector3 at = g.transform().position();

@@ -63,6 +63,10 @@ public:
         Vector3 center, normal;
         float radius = 0.5f;  // metres
         float alpha = 0.4f;   // [0, 1]
+
+        // How far the disc reaches on past its radius away from a sun whose light travels along
+        // `sunDirection`: in the disc's plane, longer the lower the sun, none from straight above.
+        Vector3 StretchFrom(Vector3 sunDirection) const;
     };
     struct OutlineDraw {
         std::shared_ptr<const Mesh> mesh;

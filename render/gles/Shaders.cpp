@@ -213,13 +213,17 @@ const char* const Shaders::kShadowVertex = RW_GLSL(
     layout(location = 0) in vec2 aCorner;
     layout(location = 1) in vec4 iCenter;  // xyz, radius
     layout(location = 2) in vec4 iNormal;  // xyz, alpha
+    layout(location = 3) in vec3 iStretch;  // the reach past the radius away from the sun
     uniform mat4 uViewProj;
     out vec2 vUv; out float vAlpha;
     void main() {
         vec3 n = normalize(iNormal.xyz);
-        vec3 t = normalize(cross(n, abs(n.x) < 0.9 ? vec3(1, 0, 0) : vec3(0, 0, 1)));
+        float reach = length(iStretch);
+        vec3 t = reach > 1e-4 ? iStretch / reach : normalize(cross(n, abs(n.x) < 0.9 ? vec3(1, 0, 0) : vec3(0, 0, 1)));
         vec3 b = cross(n, t);
-        vec3 w = iCenter.xyz + n * 0.04 + (t * aCorner.x + b * aCorner.y) * iCenter.w;
+        // The near edge stays under the caster; the far edge moves on by the reach.
+        vec3 w = iCenter.xyz + n * 0.04 + iStretch * 0.5 + t * aCorner.x * (iCenter.w + 0.5 * reach) +
+                 b * aCorner.y * iCenter.w;
         vUv = aCorner; vAlpha = iNormal.w;
         gl_Position = uViewProj * vec4(w, 1.0);
     });

@@ -70,13 +70,32 @@ TEST(SoundArt, ClipsSitAtTheirRowOfTheMixTable) {
         {Mix::Bus::Weapons, {"Shot0", "Shot3", "Shot6", "Shot9", "ShotShotgun", "ShotRifle", "ShotSniper"}},
         {Mix::Bus::Voices, {"NiceShot", "GreatShot", "Missed", "TryAgain"}},
         {Mix::Bus::Music, {"MusicJungle", "MusicCar", "MusicJetSki", "MusicLake"}},
-        {Mix::Bus::World, {"Quack",   "Deer",     "Dog",     "Splash",  "Wings",     "Landing", "DeerStep", "DeerSnort",
-                           "Paddle",  "DogShake", "Reload0", "Reload1", "Reload2",   "Reload3", "Reload4",  "Reload5",
-                           "Reload6", "Reload7",  "Reload8", "Reload9", "DeerBleat", "DogPant", "DogWhine"}},
+        {Mix::Bus::World,
+         {"Quack",   "Deer",     "Dog",     "Splash",  "Wings",     "Landing", "DeerStep", "DeerSnort",
+          "Paddle",  "DogShake", "Reload0", "Reload1", "Reload2",   "Reload3", "Reload4",  "Reload5",
+          "Reload6", "Reload7",  "Reload8", "Reload9", "DeerBleat", "DogPant", "DogWhine", "WingWhistle"}},
         {Mix::Bus::Interface, {"Click", "Reward", "Complete", "Failed"}},
     };
     for (const Row& row : rows)
         for (const char* name : row.names) EXPECT_NEAR(LoudnessOf(name), Mix::LevelDb(row.bus), 0.5f) << name;
+}
+
+// The flight whistle loops under a flying duck: it ends where it begins, and swells five times.
+TEST(SoundArt, TheWingWhistleLoopsWithoutAClickInFiveBeats) {
+    AudioClipPtr c = SoundArt::Get("WingWhistle");
+    const std::vector<float>& b = c->samples();
+    EXPECT_NEAR(c->length(), 1.0f, 0.01f);
+    EXPECT_LT(std::fabs(b.front()) + std::fabs(b.back()), 0.01f);
+    const size_t beat = b.size() / 5;
+    for (size_t k = 0; k < 5; ++k) {
+        double middle = 0, ends = 0;  // energy of the beat's middle third, and of its outer sixths
+        for (size_t in = 0; in < beat; ++in) {
+            const double v = b[k * beat + in];
+            if (in > beat / 3 && in < 2 * beat / 3) middle += v * v;
+            if (in < beat / 6 || in > 5 * beat / 6) ends += v * v;
+        }
+        EXPECT_GT(middle, 10 * ends) << "beat " << k;
+    }
 }
 
 TEST(SoundArt, EveryShotStandsOverTheCallsAndTheMusic) {

@@ -175,6 +175,7 @@ TEST_F(LevelSound, DucksSplashDownOnTheLakeAndBeatTheirWingsAsTheyGetUp) {
     for (GameObject* b : LiveBirds()) {
         auto* m = b->GetComponent<FlockMember>();
         if (m && m->state() == FlockMember::State::Landed) {
+            EXPECT_FALSE(b->GetComponent<FlightSounds>()->whistling()) << "a duck on the water whistles";
             ++landed;
             onWater += FlightSounds::OnWater(b->transform().position());
         }
@@ -189,6 +190,48 @@ TEST_F(LevelSound, DucksSplashDownOnTheLakeAndBeatTheirWingsAsTheyGetUp) {
     const int splashes = Played("Landing");
     Seconds(2);
     EXPECT_EQ(Played("Landing"), splashes) << "a duck in the air makes no splash";
+}
+
+// A duck flying on is heard by its wings' whistle past the reach of a pass, fainter the further it
+// is, and well under its own call from where it is.
+TEST_F(LevelSound, ADuckInFlightWhistlesPastAPassAndUnderItsCall) {
+    Start(1, 0, 1, [] { Prefs::SetFloat(PrefKey::MusicValue, 0); });
+    Run("click ObjectiveOk");
+    QuietAmbience();
+    std::vector<GameObject*> birds = LiveBirds();
+    ASSERT_FALSE(birds.empty());
+    GameObject* duck = birds.front();
+    for (GameObject* other : birds)
+        if (other != duck)
+            for (AudioSource* s : other->GetComponentsInChildren<AudioSource>()) s->mute = true;
+    auto* flight = duck->GetComponent<FlockMember>();
+    ASSERT_EQ(flight->state(), FlockMember::State::Flying);
+    flight->SetEnabled(false);
+    Seconds(0.6f);
+    ASSERT_TRUE(duck->GetComponent<FlightSounds>()->whistling());
+    const Transform& eye = Camera::main()->transform();
+    device_.AttachToFrames();
+    device_.StartCapture(12);
+    auto heardAt = [&](float metres) {
+        duck->transform().SetPosition(eye.position() + eye.forward() * metres + Vector3{0, 2, 0});
+        const double from = Heard();
+        Seconds(2);
+        return device_.Rms(from + 0.2, Heard());
+    };
+    const float pastAPass = 1.5f * FlightSounds::kPassWithin, far = 25;
+    const float near = heardAt(pastAPass), away = heardAt(far);
+    EXPECT_GT(near, 1e-3f) << "no whistle at " << pastAPass << " m";
+    EXPECT_GT(away, 0.0f) << "no whistle at " << far << " m";
+    EXPECT_LT(away, near * 0.6f);
+    duck->transform().SetPosition(eye.position() + eye.forward() * pastAPass + Vector3{0, 2, 0});
+    Seconds(0.2f);
+    const double from = Heard();
+    duck->GetComponent<FlockVoice>()->Answer();
+    Seconds(1.5f);
+    float call = 0;
+    for (double t = from; t + 0.05 <= Heard(); t += 0.025) call = std::max(call, device_.Rms(t, t + 0.05));
+    EXPECT_GT(call, 2 * near) << "the whistle masks the call";
+    device_.DetachFromFrames();
 }
 
 // A duck held still to one side of the player answers the caller; the music and the bed are off, so

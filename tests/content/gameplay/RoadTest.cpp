@@ -5,6 +5,7 @@
 #include "content/env/EnvironmentInfo.h"
 #include "content/story/RoadKeeper.h"
 #include "game/play/CarDoor.h"
+#include "kits/vehicles/CarController.h"
 
 namespace rw::test {
 namespace {
@@ -96,6 +97,45 @@ TEST_F(Road, ACarOffTheRoadIsSetBackOnItFacingAlongIt) {
     const RoadKeeper::Place now = RoadKeeper::Locate(keeper->road,
                                                      {car->transform().position().x, car->transform().position().z});
     EXPECT_GT(Vector2::Dot(Vector2{f.x, f.z}.normalized(), now.direction), 0.95f);
+}
+
+// Whatever reaches the car's pedals, it moves only with the player behind the wheel: parked, its
+// engine is off, with the player on foot up in the open tub behind the cab.
+TEST_F(Road, TheCarMovesOnlyWithThePlayerDrivingIt) {
+    Start(0, 5, 1);
+    Run("click ObjectiveOk");
+    car = gm->Jeep.get();
+    ASSERT_TRUE(car);
+    auto* controller = car->GetComponent<CarController>();
+    ASSERT_TRUE(controller);
+    const Vector3 start = car->transform().position();
+    auto moved = [&] { return Vector3::Distance(car->transform().position(), start); };
+    gm->Player->GetComponent<FpsPlayer>()->Teleport(start + Vector3::up() * 1.5f - car->transform().forward() * 1.4f);
+    Runtime::Frames(30);
+    EXPECT_FALSE(controller->engineRunning());
+    for (const char* pedal : {"Accelerate", "Forward"}) {
+        SCOPED_TRACE(pedal);
+        Input::Press(pedal);
+        controller->throttleInput = 1;  // as a control left holding it would
+        Runtime::Frames(120);
+        Input::Release(pedal);
+        EXPECT_FALSE(Active(hud->RccCanvas));
+        EXPECT_LT(moved(), 0.2f);
+    }
+    controller->throttleInput = 0;
+    TearDown();
+    SetUp();
+    GetIn();
+    if (HasFatalFailure()) return;
+    controller = car->GetComponent<CarController>();
+    EXPECT_TRUE(controller->engineRunning());
+    const Vector3 seat = car->transform().position();
+    Input::Press("Accelerate");
+    Runtime::Frames(120);
+    Input::Release("Accelerate");
+    EXPECT_GT(Vector3::Distance(car->transform().position(), seat), 3);
+    gm->ExitCar();
+    EXPECT_FALSE(controller->engineRunning()) << "a car left behind keeps still";
 }
 
 }  // namespace

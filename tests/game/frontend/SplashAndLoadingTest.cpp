@@ -304,6 +304,7 @@ TEST_F(LoadingTest, TheScreenOfTheNextSceneCarriesTheBarOnUntilItsSceneIsReady) 
     EXPECT_LE(left, Loading::Share(Loading::Stage::Switching, 1, true));
     // The next scene's own screen, as the gameplay scene builds it.
     GameObject* next = GameObject::Create("nextLoading");
+    GameObject::DontDestroyOnLoad(next);  // it outlives the scene the load replaces, as the next scene's would
     next->SetActive(false);
     auto* arriving = next->AddComponent<Loading>();
     arriving->LoadingText = GameObject::Create("NextText", next)->AddComponent<Text>();
@@ -314,10 +315,31 @@ TEST_F(LoadingTest, TheScreenOfTheNextSceneCarriesTheBarOnUntilItsSceneIsReady) 
     EXPECT_TRUE(next->activeSelf());
     EXPECT_TRUE(continued);
     EXPECT_GE(arriving->shown(), left - 1e-5f);
+    Runtime::Frame();  // the environment loads on
     arriving->Arrived();
+    // It stands while what the set-up switched on takes its place, then goes.
+    for (int f = 1; f < Loading::kSettleFrames; ++f) {
+        Runtime::Frame();
+        EXPECT_TRUE(next->activeSelf()) << f;
+    }
+    Runtime::Frame();
     EXPECT_FALSE(next->activeSelf());
     EXPECT_EQ(arriving->shown(), 1);
     EXPECT_EQ(arriving->LoadingText->text, "100%");
+}
+
+TEST_F(LoadingTest, AWayOutTakenWhileTheLevelsScreenGoesKeepsTheScreenUp) {
+    SceneManager::Register("MainMenu", [](Scene&) { GameObject::Create("MenuMarker"); });
+    screen->SetActive(true);
+    loader->Arrive("GamePlay", nullptr);
+    Runtime::Frame();
+    loader->Arrived();
+    // Home pressed in the very frame the level shows.
+    loader->LoadScene("MainMenu");
+    Runtime::Frames(Loading::kSettleFrames + 2);
+    EXPECT_TRUE(screen->activeSelf());
+    Runtime::Frames(60 * 5 + 10);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
 }  // namespace

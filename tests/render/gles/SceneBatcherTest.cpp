@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,37 @@ struct BatchFixture : test::EngineTest {
         return r;
     }
 };
+
+// A blob shadow reaches on away from the sun, a little under a high sun and most under a low one,
+// and always along the ground it lies on.
+TEST(BlobShadow, StretchesAwayFromTheSunByItsElevation) {
+    struct Case {
+        const char* name;
+        float elevationDegrees;  // of the sun, which lies toward -x
+        Vector3 normal;
+        float reach;  // in radii
+    };
+    const float kHalfUp = 0.70710678f;
+    const Case cases[] = {{"overhead", 90, {0, 1, 0}, 0},
+                          {"afternoon", 45, {0, 1, 0}, 0.5f},
+                          {"evening", 20, {0, 1, 0}, 0.5f / std::tan(20 * 3.14159265f / 180)},
+                          {"setting", 3, {0, 1, 0}, 1.5f},
+                          {"below the horizon", -5, {0, 1, 0}, 1.5f},
+                          {"on a slope facing the sun", 45, {-kHalfUp, kHalfUp, 0}, 0}};
+    for (const Case& c : cases) {
+        const float e = c.elevationDegrees * 3.14159265f / 180;
+        const Vector3 light{std::cos(e), -std::sin(e), 0};  // travelling away from the sun
+        SceneBatcher::Shadow shadow;
+        shadow.normal = c.normal;
+        shadow.radius = 0.8f;
+        const Vector3 s = shadow.StretchFrom(light);
+        EXPECT_NEAR(s.magnitude(), c.reach * shadow.radius, 1e-3f) << c.name;
+        EXPECT_NEAR(Vector3::Dot(s, c.normal), 0, 1e-4f) << c.name << ": off the ground";
+        if (c.reach > 0) {
+            EXPECT_GT(s.x, 0) << c.name << ": not away from the sun";
+        }
+    }
+}
 
 TEST_F(BatchFixture, StaticMeshesMergePerMaterialAndChunk) {
     struct Case {

@@ -46,8 +46,7 @@ void PrefsCheckpointer::Run() {
     bool failing = false;
     while (!stop_.load()) {
         if (wake_.try_acquire_for(kInterval))
-            while (wake_.try_acquire()) {
-            }
+            while (wake_.try_acquire()) {}
         if (stop_.load()) break;
         if (pending_.exchange(0, std::memory_order_relaxed) == 0) continue;
         int walFrames = 0, copied = 0;

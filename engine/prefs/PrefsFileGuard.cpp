@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -201,6 +202,19 @@ std::string PrefsFileGuard::Foreign(const fs::path& path) {
     sqlite3_close_v2(db);
     if (count == 0) return "";
     return "it is another program's database (it holds " + others + (count > 3 ? ", ..." : "") + ")";
+}
+
+std::string PrefsFileGuard::WhyUnwritable(const fs::path& path) {
+    std::error_code ec;
+    const fs::path wal = fs::path(path.string() + "-wal");
+    if (fs::is_directory(path, ec)) return "it is a folder";
+    if (fs::is_directory(wal, ec)) return "its WAL path " + wal.string() + " is a folder";
+    if (access(path.c_str(), W_OK) != 0 && errno != ENOENT)
+        return std::string("the file cannot be written: ") + std::strerror(errno);
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (access(dir.c_str(), W_OK) != 0)
+        return "its folder " + dir.string() + " cannot be written: " + std::strerror(errno);
+    return "";
 }
 
 }  // namespace rw

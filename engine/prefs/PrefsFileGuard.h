@@ -37,6 +37,10 @@ public:
     // of ours that SQLite cannot read is not called foreign here: that is damage, found later.
     static std::string Foreign(const std::filesystem::path& path);
 
+    // The reason the system gives for not letting us write at `path`, for the log and the player; ""
+    // when permissions and file types do not explain it.
+    static std::string WhyUnwritable(const std::filesystem::path& path);
+
     // SQLite's URI for `path` with `query` ("mode=ro"), '?', '#' and '%' in the path escaped.
     static std::string Uri(const std::filesystem::path& path, const char* query);
 

@@ -1,10 +1,8 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -14,11 +12,12 @@
 #include <limits>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBackup.h"
 #include "engine/prefs/PrefsCheckpointer.h"
 #include "engine/prefs/PrefsFileGuard.h"
+#include "engine/prefs/PrefsWalBound.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +56,7 @@ constexpr int kInt = 0, kFloat = 1, kString = 2;
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
     " WITHOUT ROWID";
-constexpr int kBusyMs = 2000;  // another instance of the game mid-write
+constexpr int kBusyMs = PrefsWalBound::kBusyMs;
 
 enum class Health { Good, Damaged, Unwritable };
 
@@ -95,25 +94,6 @@ Attempt Fail(Attempt& a, int rc, const char* what) {
     return std::move(a);
 }
 
-// First column of the first row of `sql` as text ("" when no row); *rc gets SQLite's status.
-std::string QueryText(sqlite3* db, const char* sql, int* rc) {
-    sqlite3_stmt* st = nullptr;
-    *rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    std::string out;
-    if (*rc == SQLITE_OK) {
-        *rc = sqlite3_step(st);
-        if (*rc == SQLITE_ROW) {
-            auto* t = sqlite3_column_text(st, 0);
-            if (t) out.assign(reinterpret_cast<const char*>(t), sqlite3_column_bytes(st, 0));
-            *rc = SQLITE_OK;
-        } else if (*rc == SQLITE_DONE) {
-            *rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(st);
-    return out;
-}
-
 bool Prepare(sqlite3* db, PrefsStatements& s) {
     return sqlite3_prepare_v3(db, "SELECT kind, value FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &s.get,
                               nullptr) == SQLITE_OK &&
@@ -138,51 +118,6 @@ Attempt Finish(Attempt a) {
     return a;
 }
 
-// The reason the system gives for not letting us write at `path`, for the log and the player; ""
-// when permissions and file types do not explain it.
-std::string WhyUnwritable(const fs::path& path) {
-    std::error_code ec;
-    const fs::path wal = fs::path(path.string() + "-wal");
-    if (fs::is_directory(path, ec)) return "it is a folder";
-    if (fs::is_directory(wal, ec)) return "its WAL path " + wal.string() + " is a folder";
-    if (access(path.c_str(), W_OK) != 0 && errno != ENOENT)
-        return std::string("the file cannot be written: ") + std::strerror(errno);
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (access(dir.c_str(), W_OK) != 0)
-        return "its folder " + dir.string() + " cannot be written: " + std::strerror(errno);
-    return "";
-}
-
-// The WAL's bound. A passive background checkpoint only lets the WAL start over from its beginning
-// when it has copied every frame, which a writer that keeps writing never allows: the WAL then grows
-// without end. Past this many frames (2 MB at 4 KB pages) the writer checkpoints itself after
-// its commit, where nothing can append meanwhile, so the next commit starts the WAL over and cuts
-// the file back to kWalBytes. Only a burst pays for it; ordinary play stays under it.
-constexpr int kWalFrames = 500;
-constexpr int kWalBytes = 1 << 20;
-
-// The WAL's size when a wait for the background checkpoint last ran out (another instance of the
-// game reading): the writer does not wait again before the WAL doubles. One store per thread.
-thread_local int gGaveUpAt = 0;
-
-int BoundWal(void*, sqlite3* db, const char* name, int frames) {
-    if (frames < kWalFrames) return SQLITE_OK;
-    if (frames < std::max(2 * kWalFrames, 2 * gGaveUpAt)) {
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        return SQLITE_OK;
-    }
-    // Twice past it, a pass was missed: the background one held the checkpoint, which refuses a
-    // second checkpointer without waiting. Wait for it (milliseconds), then start the WAL over.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMs);
-    int rc = SQLITE_BUSY;
-    while (rc == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
-        rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-        if (rc == SQLITE_BUSY) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    gGaveUpAt = rc == SQLITE_BUSY ? frames : 0;
-    return SQLITE_OK;
-}
-
 Attempt TryOpen(const fs::path& path, bool alone) {
     Attempt a;
     int rc = sqlite3_open_v2(path.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -191,13 +126,13 @@ Attempt TryOpen(const fs::path& path, bool alone) {
     sqlite3_busy_timeout(a.db, kBusyMs);
     if (sqlite3_db_readonly(a.db, "main") == 1) {
         Close(a.db);
-        const std::string why = WhyUnwritable(path);
+        const std::string why = PrefsFileGuard::WhyUnwritable(path);
         return {Health::Unwritable, "open: " + (why.empty() ? "the file cannot be written" : why), nullptr, nullptr};
     }
-    std::string mode = QueryText(a.db, "PRAGMA journal_mode=WAL", &rc);
+    std::string mode = PrefsBackup::QueryText(a.db, "PRAGMA journal_mode=WAL", &rc);
     if (rc != SQLITE_OK) {
         Attempt failed = Fail(a, rc, "journal mode");
-        const std::string why = failed.health == Health::Unwritable ? WhyUnwritable(path) : "";
+        const std::string why = failed.health == Health::Unwritable ? PrefsFileGuard::WhyUnwritable(path) : "";
         if (!why.empty()) failed.reason += " (" + why + ")";
         return failed;
     }
@@ -207,12 +142,12 @@ Attempt TryOpen(const fs::path& path, bool alone) {
     }
     rc = sqlite3_exec(a.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(a.db, ("PRAGMA journal_size_limit=" + std::to_string(kWalBytes)).c_str(), nullptr, nullptr,
-                          nullptr);
+        rc = sqlite3_exec(a.db, ("PRAGMA journal_size_limit=" + std::to_string(PrefsWalBound::kWalBytes)).c_str(),
+                          nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_wal_autocheckpoint(a.db, 0);
     if (rc != SQLITE_OK) return Fail(a, rc, "settings");
-    sqlite3_wal_hook(a.db, BoundWal, nullptr);
-    std::string check = QueryText(a.db, "PRAGMA integrity_check(1)", &rc);
+    sqlite3_wal_hook(a.db, PrefsWalBound::Hook, nullptr);
+    std::string check = PrefsBackup::QueryText(a.db, "PRAGMA integrity_check(1)", &rc);
     if (rc != SQLITE_OK) return Fail(a, rc, "integrity check");
     if (check != "ok") {
         Close(a.db);
@@ -226,112 +161,6 @@ Attempt TryOpen(const fs::path& path, bool alone) {
     // never reach a checkpoint cannot pile their WALs up. Only with no other instance reading it.
     if (alone) sqlite3_wal_checkpoint_v2(a.db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return Finish(std::move(a));
-}
-
-fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
-    fs::path out = p;
-    out += suffix;
-    return out;
-}
-
-// Moves the damaged file (and its WAL, which belongs with it) to the first free FILE.damaged[.N].
-bool MoveAside(const fs::path& path, fs::path* aside, std::string* why) {
-    std::error_code ec;
-    *aside = WithSuffix(path, ".damaged");
-    for (int n = 1; fs::exists(*aside, ec) || fs::exists(WithSuffix(*aside, "-wal"), ec); ++n)
-        *aside = WithSuffix(path, ".damaged." + std::to_string(n));
-    fs::rename(path, *aside, ec);
-    if (ec) {
-        *why = "cannot move it aside: " + ec.message();
-        return false;
-    }
-    if (fs::exists(WithSuffix(path, "-wal"), ec)) fs::rename(WithSuffix(path, "-wal"), WithSuffix(*aside, "-wal"), ec);
-    fs::remove(WithSuffix(path, "-shm"), ec);  // derived from the WAL; rebuilt on open
-    return true;
-}
-
-// Whether `bak` is a sound settings file of ours.
-bool SoundBackup(const fs::path& bak) {
-    std::error_code ec;
-    if (!fs::is_regular_file(bak, ec)) return false;
-    sqlite3* src = nullptr;
-    int rc = sqlite3_open_v2(bak.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    const std::string check = rc == SQLITE_OK ? QueryText(src, "PRAGMA integrity_check(1)", &rc) : "";
-    const bool sound = rc == SQLITE_OK && check == "ok" &&
-                       sqlite3_exec(src, "SELECT key, kind, value FROM prefs LIMIT 1", nullptr, nullptr, nullptr) ==
-                           SQLITE_OK;
-    Close(src);
-    return sound;
-}
-
-// Copies the sound backup `bak` into a new file at `path`. False with `why` when there is none.
-bool RestoreFromBackup(const fs::path& bak, const fs::path& path, std::string* why) {
-    std::error_code ec;
-    if (!fs::exists(bak, ec)) {
-        *why = "there is no backup";
-        return false;
-    }
-    if (!SoundBackup(bak)) {
-        *why = "the backup " + bak.string() + " is damaged too";
-        return false;
-    }
-    sqlite3* src = nullptr;
-    int rc = sqlite3_open_v2(bak.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3* dst = nullptr;
-    rc = sqlite3_open_v2(path.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
-        if (b) {
-            sqlite3_backup_step(b, -1);
-            rc = sqlite3_backup_finish(b);
-        } else {
-            rc = sqlite3_errcode(dst);
-        }
-    }
-    if (rc != SQLITE_OK) *why = std::string("copying the backup failed: ") + sqlite3_errstr(rc);
-    Close(src);
-    Close(dst);
-    return rc == SQLITE_OK;
-}
-
-// Snapshot of a sound store to FILE.bak, through a temporary file so that a crash during the copy
-// leaves the previous backup whole. The backup is a plain rollback-journal file: one file, no WAL.
-// The sound backup it replaces becomes FILE.bak.1, the older generation.
-bool WriteBackup(sqlite3* db, const fs::path& bak, std::string* why) {
-    // Named for this process: starts at the same moment each write their own copy, and the renames
-    // leave one of those whole copies as the backup.
-    static std::atomic<int> serial{0};
-    fs::path tmp = WithSuffix(bak, ".tmp." + std::to_string(getpid()) + "." + std::to_string(serial++));
-    std::error_code ec;
-    fs::remove(tmp, ec);
-    fs::remove(WithSuffix(tmp, "-journal"), ec);
-    sqlite3* dst = nullptr;
-    int rc = sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
-    // No syncs: a level's end must not wait on the disk (they cost ~10 ms there). A kill keeps the
-    // written copy; a power cut may spoil the newest generation, and the restore then takes the
-    // older one, which is what two generations are for.
-    if (rc == SQLITE_OK) rc = sqlite3_exec(dst, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* b = sqlite3_backup_init(dst, "main", db, "main");
-        if (b) {
-            sqlite3_backup_step(b, -1);
-            rc = sqlite3_backup_finish(b);
-        } else {
-            rc = sqlite3_errcode(dst);
-        }
-    }
-    if (rc == SQLITE_OK) rc = sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) *why = dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc);
-    Close(dst);
-    if (rc == SQLITE_OK) {
-        if (SoundBackup(bak)) fs::rename(bak, WithSuffix(bak, ".1"), ec);
-        ec.clear();  // an older generation that cannot move is only overwritten by the next one
-        fs::rename(tmp, bak, ec);
-        if (ec) *why = ec.message();
-    }
-    if (rc != SQLITE_OK || ec) fs::remove(tmp, ec);
-    return rc == SQLITE_OK && !ec;
 }
 
 // Everything `src` holds, copied into a new in-memory store; no connection when that fails.
@@ -363,7 +192,7 @@ Attempt ReadIntoMemory(const fs::path& path) {
         sqlite3* src = nullptr;
         int rc = sqlite3_open_v2(PrefsFileGuard::Uri(path, query).c_str(), &src,
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-        std::string check = rc == SQLITE_OK ? QueryText(src, "PRAGMA integrity_check(1)", &rc) : "";
+        std::string check = rc == SQLITE_OK ? PrefsBackup::QueryText(src, "PRAGMA integrity_check(1)", &rc) : "";
         if (rc == SQLITE_OK && check == "ok")
             rc = sqlite3_exec(src, "SELECT key, kind, value FROM prefs", nullptr, nullptr, nullptr);
         Attempt m;
@@ -442,11 +271,12 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
     auto guard = std::make_unique<PrefsFileGuard>(path);
     if (std::string wal = guard->CheckWal(); !wal.empty()) Log::Warning("prefs: " + path.string() + ": " + wal);
 
-    const fs::path bak = WithSuffix(path, ".bak");
+    const fs::path bak = PrefsBackup::WithSuffix(path, ".bak");
     Attempt a;
     // An empty file is what SQLite takes for a new database; next to a backup it is a truncation.
     if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec &&
-        (fs::exists(bak, ec) || fs::exists(WithSuffix(bak, ".1"), ec)) && !fs::exists(WithSuffix(path, "-wal"), ec))
+        (fs::exists(bak, ec) || fs::exists(PrefsBackup::WithSuffix(bak, ".1"), ec)) &&
+        !fs::exists(PrefsBackup::WithSuffix(path, "-wal"), ec))
         a = {Health::Damaged, "the file is empty", nullptr, nullptr};
     else
         a = TryOpen(path, guard->alone());
@@ -456,14 +286,14 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
     if (a.health == Health::Damaged) {
         fs::path aside;
         std::string why;
-        if (!MoveAside(path, &aside, &why)) return notSaving(a.reason + "; " + why, false);
+        if (!PrefsBackup::MoveAside(path, &aside, &why)) return notSaving(a.reason + "; " + why, false);
         // The newer generation first; the older one when the newer is missing or damaged too.
         fs::path from = bak;
-        bool restored = RestoreFromBackup(bak, path, &why);
+        bool restored = PrefsBackup::Restore(bak, path, &why);
         if (!restored) {
             std::string older;
-            from = WithSuffix(bak, ".1");
-            restored = RestoreFromBackup(from, path, &older);
+            from = PrefsBackup::WithSuffix(bak, ".1");
+            restored = PrefsBackup::Restore(from, path, &older);
             if (!restored && fs::exists(from, ec)) why += "; " + older;
         }
         if (restored) {
@@ -479,13 +309,13 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const fs::path& path) {
             (restored ? " and restored the settings from " + from.string() : " and started fresh, because " + why));
     } else if (a.health == Health::Unwritable) {
         // SQLite's own words ("unable to open database file") do not say what stood in the way.
-        const std::string why = a.reason.find(" (") == std::string::npos ? WhyUnwritable(path) : "";
+        const std::string why = a.reason.find(" (") == std::string::npos ? PrefsFileGuard::WhyUnwritable(path) : "";
         if (!why.empty() && a.reason.find(why) == std::string::npos) a.reason += " (" + why + ")";
         return notSaving(a.reason, fs::is_regular_file(path, ec));
     }
 
     std::string why;
-    if (!WriteBackup(a.db, bak, &why)) Log::Warning("prefs: cannot write backup " + bak.string() + ": " + why);
+    if (!PrefsBackup::Write(a.db, bak, &why)) Log::Warning("prefs: cannot write backup " + bak.string() + ": " + why);
     auto store = std::unique_ptr<PrefsStore>(new PrefsStore(a.db, std::move(a.stmts), path, source));
     store->backupTaken_ = taken;
     store->checkpointer_ = std::make_unique<PrefsCheckpointer>(path);
@@ -516,9 +346,9 @@ PrefsStore::~PrefsStore() {
 
 bool PrefsStore::BackUp() {
     if (path_.empty() || !saving() || depth_ > 0) return false;
-    const fs::path bak = WithSuffix(path_, ".bak");
+    const fs::path bak = PrefsBackup::WithSuffix(path_, ".bak");
     std::string why;
-    if (WriteBackup(db_, bak, &why)) return true;
+    if (PrefsBackup::Write(db_, bak, &why)) return true;
     Log::Warning("prefs: cannot write backup " + bak.string() + ": " + why);
     return false;
 }
@@ -595,7 +425,7 @@ bool PrefsStore::SwitchToMemory(std::string_view why) {
     db_ = m.db;
     stmts_ = std::move(m.stmts);
     problem_ = "writing failed: " + std::string(why);
-    if (const std::string more = WhyUnwritable(path_); !more.empty()) problem_ += " (" + more + ")";
+    if (const std::string more = PrefsFileGuard::WhyUnwritable(path_); !more.empty()) problem_ += " (" + more + ")";
     Log::Error("prefs: cannot keep settings at " + path_.string() + " (" + problem_ +
                "); they are kept in memory for the rest of this run");
     path_.clear();

@@ -158,7 +158,7 @@ GameObject* Retriever() {
     sounds->Whine = SoundArt::Get("DogWhine");
     auto* mesh = GameObject::Create("Model", d)->AddComponent<MeshRenderer>();
     mesh->mesh = FigureArt::Get("Dog");
-    mesh->pose = "run";
+    mesh->pose = "idle";  // with nothing else to go on it stands; moving, its walker poses it
     mesh->blobShadow = true;
     return d;
 }

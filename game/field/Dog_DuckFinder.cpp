@@ -98,9 +98,9 @@ void Dog_DuckFinder::Update() {
     if (state_ == Dog_State::Fetching) fetch();
     else if (state_ == Dog_State::Bringing)
         bring();
+    // Before the animators step, so the figure swims from the frame the dog is in deep water.
+    float_();
 }
-
-void Dog_DuckFinder::LateUpdate() { float_(); }
 
 // ---- fetching ---------------------------------------------------------------------------------------
 

@@ -50,7 +50,6 @@ public:
     void Awake() override;
     void Start() override { FindNearestDuck(); }
     void Update() override;
-    void LateUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;

@@ -63,7 +63,13 @@ printf 'seconds 3\nquit\n' >"$scratch/look.txt"
 
 # A window the player moved and resized, with no window manager to move it again.
 start "$scratch/wait.txt"
-xprop -id "$win" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
+# The icon may come a moment after the window shows on a loaded machine.
+icon=0
+for _ in $(seq 50); do
+  if xprop -id "$win" _NET_WM_ICON 2>/dev/null | grep -q "Icon (64 x 64)"; then icon=1; break; fi
+  sleep 0.1
+done
+[ "$icon" = 1 ] || fail "the window has no 64 x 64 icon"
 sleep 1
 xdotool windowmove "$win" 120 70
 xdotool windowsize "$win" 1000 560

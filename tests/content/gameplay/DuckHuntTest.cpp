@@ -2,6 +2,9 @@
 // the reward, the caller, the scares, misses, the dog and the failure zone.
 #include "GamePlayTest.h"
 
+#include <map>
+#include <set>
+
 #include "content/gameplay/DogSounds.h"
 #include "content/gameplay/FlightSounds.h"
 #include "content/gameplay/GamePlayScene.h"
@@ -13,6 +16,7 @@
 #include "game/progress/PrefKey.h"
 #include "kits/flock/FlockMember.h"
 #include "kits/flock/LandingSpotController.h"
+#include "render/gles/FigurePoser.h"
 
 namespace rw::test {
 namespace {
@@ -311,6 +315,64 @@ TEST_F(DogAtWork, BirdsStillOutWhenTheSceneStartsAreBroughtToTheHuntersFigureDur
 
 // Sent for a duck down on the lake the dog splashes in, is heard paddling while it swims, and shakes
 // the water off when it comes out.
+// The dog's figure follows what it does: it paddles in the water, runs when it goes fast on land and
+// stands (or sits) when it stands still, as beside the hunter once it has laid a bird down.
+TEST_F(DuckHunt, TheDogsPoseFollowsWhatItDoes) {
+    StartDuckLevel();
+    Tap(hud->BeepButton.get());
+    GameObject* target = nullptr;
+    ASSERT_GE(Until(
+                  [&] {
+                      for (GameObject* b : LiveBirds()) {
+                          auto* m = b->GetComponent<FlockMember>();
+                          if (m && m->state() == FlockMember::State::Landed &&
+                              FlightSounds::OnWater(b->transform().position()))
+                              target = b;
+                      }
+                      return target != nullptr;
+                  },
+                  20),
+              0)
+        << "no duck came down on the water";
+    auto* health = target->GetComponent<DuckHealthDamge>();
+    for (int shot = 0; shot < 6 && !health->IsDead(); ++shot)
+        AimAndFire([target] { return target->transform().position(); });
+    ASSERT_TRUE(health->IsDead());
+    auto* dog = gm->Dog->GetComponent<Dog_DuckFinder>();
+    GameObject* model = gm->Dog->transform().Find("Model")->gameObject();
+    const MeshRenderer* figure = model->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(figure);
+    auto pose = [&] { return std::string(FigurePoser::Of(*figure, *model).name); };
+    std::map<std::string, std::set<std::string>> seen;  // what the dog did: the poses it was drawn in
+    Vector3 last = gm->Dog->transform().position();
+    const float took = Until(
+        [&] {
+            const Vector3 now = gm->Dog->transform().position();
+            const float speed = Vector2::Distance({now.x, now.z}, {last.x, last.z}) * 60;
+            last = now;
+            const char* doing = dog->swimming()                  ? "swimming"
+                                : speed > FigurePoser::kRunSpeed ? "running"
+                                : speed < 0.01f                  ? "still"
+                                                                 : "";
+            if (*doing) seen[doing].insert(pose());
+            return dog->delivered() == 1;
+        },
+        60);
+    ASSERT_GE(took, 0) << "the bird was never brought in";
+    Runtime::Frames(120);  // laid down: waiting beside the hunter
+    seen["waiting"].insert(pose());
+    const std::set<std::string> standing{"idle", "sit"};
+    const struct {
+        const char* doing;
+        std::set<std::string> allowed;
+    } cases[] = {{"swimming", {"swim"}}, {"running", {"run", "carry"}}, {"still", standing}, {"waiting", standing}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.doing);
+        EXPECT_FALSE(seen[c.doing].empty()) << "the dog was never seen doing it";
+        for (const std::string& p : seen[c.doing]) EXPECT_TRUE(c.allowed.count(p)) << "drawn in \"" << p << "\"";
+    }
+}
+
 TEST_F(DuckHunt, TheDogSplashesInPaddlesAndShakesItselfDryAfterASwim) {
     StartDuckLevel();
     Tap(hud->BeepButton.get());

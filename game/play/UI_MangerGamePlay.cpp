@@ -63,6 +63,7 @@ void UI_MangerGamePlay::Start() {
 void UI_MangerGamePlay::Update() {
     clearTheScope(on(SniperScope_Duck) || on(sniperScope_deer));
     if (scoped_) scopeLayout.Apply();
+    stepBannerAside();
     // A key pressed for a rebind is the player's answer, not a pause.
     if (!Input::GetButtonDown("Pause") || SettingsPanel::capturing()) return;
     if (on(PausePanel)) {
@@ -73,7 +74,18 @@ void UI_MangerGamePlay::Update() {
     if (on(GeneralCanvas) && !on(CompletePanel) && !on(FailedPanel) && !on(loading)) Pause();
 }
 
-void UI_MangerGamePlay::OnDisable() { StopAllRoutines(); }
+void UI_MangerGamePlay::OnDisable() {
+    StopAllRoutines();
+    if (AdsManagerCustom* ads = AdsManagerCustom::instance.get()) ads->bannerStepsAside = false;
+}
+
+void UI_MangerGamePlay::stepBannerAside() const {
+    AdsManagerCustom* ads = AdsManagerCustom::instance.get();
+    if (!ads) return;
+    // Nothing is drawn over the lens, the slow-motion shot or the kill camera's view.
+    const GameManager* gm = GameManager::Instance.get();
+    ads->bannerStepsAside = scoped_ || (gm && (on(gm->timeline) || on(gm->EffectBullet) || on(gm->LookCamera)));
+}
 
 void UI_MangerGamePlay::clearTheScope(bool scoped) {
     if (scoped == scoped_) return;

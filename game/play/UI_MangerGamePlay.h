@@ -140,6 +140,7 @@ private:
     void leaveTo(std::string_view scene);
     static void showInterstitial();
     void clearTheScope(bool scoped);
+    void stepBannerAside() const;
     RoutineId objectiveClose_ = 0;
     bool scoped_ = false;
     std::vector<Handle<GameObject>> steppedAside_;  // controls hidden while the scope is up

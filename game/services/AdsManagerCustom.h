@@ -46,6 +46,9 @@ public:
     std::function<void()> successCallBack;
     int32_t appOpenAdCounter = 0;
     bool isMRectActive = false;  // set and cleared by the rectangle placements
+    // While set the top banner is left out of the drawing (the player looks through a scope or the
+    // kill camera); it stays loaded and shown to the network, so its counting and reloads go on.
+    bool bannerStepsAside = false;
 
     static inline Handle<AdsManagerCustom> instance;
 

@@ -236,7 +236,7 @@ std::vector<AdOverlay::Banner> AdOverlay::CurrentBanners() {
         lastBanner = ads->bannerView.get();
         ++creative;
     }
-    if (ads->bannerView && ads->bannerView->isOnScreen())
+    if (ads->bannerView && ads->bannerView->isOnScreen() && !ads->bannerStepsAside)
         out.push_back({ads->bannerView->size(), ads->bannerView->position(), "banner", creative});
     if (ads->Rect_Banner && ads->Rect_Banner->isOnScreen())
         out.push_back({ads->Rect_Banner->size(), ads->Rect_Banner->position(), "rectangle", creative + 1});

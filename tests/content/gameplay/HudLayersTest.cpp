@@ -10,6 +10,8 @@
 #include "game/play/Crosshair.h"
 #include "game/play/ScopeLayout.h"
 #include "game/progress/PrefKey.h"
+#include "game/services/AdsManagerCustom.h"
+#include "render/gles/AdOverlay.h"
 
 namespace rw::test {
 namespace {
@@ -277,6 +279,41 @@ TEST_F(HudLayers, UnderTheScopeTheTopRowFireZoomAndTheSliderLieClearOfTheLensOnE
         TearDown();
         SetUp();
     }
+}
+
+bool BannerDrawn() {
+    for (const AdOverlay::Banner& b : AdOverlay::CurrentBanners())
+        if (b.label == "banner") return true;
+    return false;
+}
+
+TEST_F(HudLayers, TheTopBannerStepsOutOfTheScopeAndTheKillViewAndComesBackAfter) {
+    constexpr int kSniper = 9;
+    Start(3, 0, kSniper, [] { Prefs::SetInt(PrefKey::WithIndex(PrefKey::WeaponsUnLock, kSniper - 1), 1); });
+    if (Active(Child(*hud->ObjectiveBar, "ObjectiveOk"))) Run("click ObjectiveOk");
+    ASSERT_GE(Until([] { return BannerDrawn(); }, 10), 0) << "no banner came up";
+    const auto* shown = AdsManagerCustom::instance->bannerView.get();
+    Input::Press("Zoom");
+    ASSERT_GE(Until([&] { return Active(hud->sniperScope_deer); }, 2), 0);
+    Runtime::Frames(1);
+    EXPECT_FALSE(BannerDrawn()) << "the banner is drawn over the lens";
+    Input::Release("Zoom");
+    ASSERT_GE(Until([&] { return !Active(hud->sniperScope_deer); }, 2), 0);
+    Runtime::Frames(1);
+    EXPECT_TRUE(BannerDrawn());
+    for (const Handle<GameObject>* view : {&gm->timeline, &gm->EffectBullet, &gm->LookCamera}) {
+        ASSERT_TRUE(*view);
+        SCOPED_TRACE((*view)->name());
+        (*view)->SetActive(true);
+        Runtime::Frames(1);
+        EXPECT_FALSE(BannerDrawn());
+        (*view)->SetActive(false);
+        Runtime::Frames(1);
+        EXPECT_TRUE(BannerDrawn());
+    }
+    // Only the drawing steps aside: the same banner stayed loaded and shown, nothing was reloaded.
+    EXPECT_EQ(AdsManagerCustom::instance->bannerView.get(), shown);
+    EXPECT_TRUE(shown->isOnScreen());
 }
 
 TEST_F(HudLayers, TheCallersHelpLineNamesTheFlockOfTheMode) {

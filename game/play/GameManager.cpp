@@ -1,7 +1,6 @@
 #include "game/play/GameManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 
 #include "engine/audio/AudioSource.h"
@@ -19,22 +18,19 @@
 #include "game/play/CutSceneScript.h"
 #include "game/play/DeerHuntingLevelScript.h"
 #include "game/play/EnterExitVehical.h"
+#include "game/play/LevelEvents.h"
+#include "game/play/LevelRecord.h"
 #include "game/play/UI_MangerGamePlay.h"
 #include "game/progress/Balance.h"
 #include "game/progress/GameMode.h"
 #include "engine/audio/AudioListener.h"
 #include "game/progress/GameSettings.h"
-#include "game/play/ShotPlacement.h"
 #include "game/progress/HuntJournal.h"
 #include "game/progress/HuntLog.h"
-#include "game/progress/ModeLevels.h"
-#include "game/progress/StoredValue.h"
 #include "game/progress/PrefKey.h"
 #include "kits/fps/PlayerWeapons.h"
 #include "game/progress/Rewards.h"
 #include "game/services/AdsManagerCustom.h"
-#include "kits/analytics/EventAnalytics.h"
-#include "kits/analytics/ProgressionAnalytics.h"
 #include "kits/flock/FlockController.h"
 #include "kits/flock/LandingSpot.h"
 #include "kits/flock/LandingSpotController.h"
@@ -54,16 +50,6 @@ void placeAt(const Handle<GameObject>& object, const Handle<GameObject>& marker,
     if (!object || !marker) return;
     object->transform().SetPosition(marker->transform().position());
     if (withRotation) object->transform().SetRotation(marker->transform().rotation());
-}
-
-void addToAchievement(Achievements a, int amount) {
-    std::string key = PrefKey::WithName(PrefKey::Achievement, a);
-    Prefs::SetInt(key, SaturatingAdd(Prefs::GetInt(key, 0), amount));
-}
-
-// A damaged settings file then costs the player at most the level being played.
-void backUpProgress() {
-    if (Prefs::IsInstalled()) Prefs::Store().BackUp();
 }
 
 DeerHuntingLevelScript* deerLevel(const LevelData& level) {
@@ -180,25 +166,13 @@ const std::vector<LevelData>* GameManager::LevelTable(int mode) const {
     }
 }
 
-std::string GameManager::LevelStartEventName(int mode, int level) {
-    static const char* const kPrefix[] = {"Tutorial_mode_Selected_Level_", "Duck_Hunting_mode_Selected_Level_",
-                                          "Birds_Hunting_mode_Selected_Level_", "Deer_Hunting_mode_Selected_Level_"};
-    if (mode < 0 || mode >= GameMode::Count) return "";
-    return kPrefix[mode] + std::to_string(level);
-}
+std::string GameManager::LevelStartEventName(int mode, int level) { return LevelEvents::StartName(mode, level); }
 
 std::string GameManager::LevelEndEventName(int mode, int level, bool completedLevel) {
-    static const char* const kPrefix[] = {"Tutorial_mode_level_", "Duck_Hunting_mode_level_",
-                                          "Birds_Hunting_mode_level_", "Deer_Hunting_mode_level_"};
-    if (mode < 0 || mode >= GameMode::Count) return "";
-    return kPrefix[mode] + std::to_string(level) + (completedLevel ? "_Completed" : "_failed");
+    return LevelEvents::EndName(mode, level, completedLevel);
 }
 
-void GameManager::SendLevelEvent(const std::string& name) {
-    if (name.empty()) return;
-    analytics::ProgressionAnalytics::NewProgressionEvent(analytics::ProgressionStatus::Start, name);
-    analytics::EventAnalytics::LogEvent(name);
-}
+void GameManager::SendLevelEvent(const std::string& name) { LevelEvents::Send(name); }
 
 void GameManager::playMusic(const AudioClipPtr& clip) {
     if (!BgMusicAudioSource) return;
@@ -328,7 +302,7 @@ void GameManager::EnemyKilled() {
     }
 
     EnemiesKilledCounter = SaturatingAdd(EnemiesKilledCounter, 1);
-    if (auto a = KillAchievement(Sel::SelectedMode)) addToAchievement(*a, 1);
+    if (auto a = KillAchievement(Sel::SelectedMode)) LevelRecord::AddToAchievement(*a, 1);
     showScore();
 
     if (EnemiesKilledCounter >= CurrentLevel.Target && !completed) {
@@ -598,27 +572,11 @@ Routine GameManager::LevelComplete(float delay) {
         ui->ShowCleanShot(lastHunt.cleanShot);
         ui->ShowShotPlacement(lastDeerZone);
     }
-    backUpProgress();
+    LevelRecord::BackUp();
 }
 
 void GameManager::RecordProgress() {
-    const int mode = Sel::SelectedMode;
-    if (mode < 0 || mode >= GameMode::Count) return;
-    const std::string key = ModeLevels::Key(mode);
-    const int levels = LevelCount(mode);
-    if (levels == 0) return;
-    const int unlocked = StoredValue::Int(key, 0, 0, levels - 1);
-    // The first win of the newest level counts, the mode's last one too (its progress stays put), so
-    // an achievement of every level of a mode is reached by winning them.
-    if (const auto wins = LevelWinsAchievement(mode); wins && Sel::SelectedLevel == unlocked) {
-        const std::string counter = PrefKey::WithName(PrefKey::Achievement, *wins);
-        Prefs::SetInt(counter, LevelsWonAfter(Prefs::GetInt(counter, 0), Sel::SelectedLevel));
-    }
-    const std::optional<int> after = LevelsCompletedAfter(mode, Sel::SelectedLevel, unlocked, levels);
-    if (!after) return;
-    Prefs::SetInt(key, *after);
-    if (mode == GameMode::Tutorial && *after == levels - 1)
-        Prefs::SetInt(PrefKey::WithName(PrefKey::Achievement, Achievements::CompleteAllLevelsOfHuntingTrainingMode), 1);
+    LevelRecord::RecordWin(Sel::SelectedMode, Sel::SelectedLevel, LevelCount(Sel::SelectedMode));
 }
 
 Routine GameManager::LevelFailed(float delay) {
@@ -626,18 +584,11 @@ Routine GameManager::LevelFailed(float delay) {
     if (failed || LevelCompleted) co_return;
     endLevel(false, LevelFailedaudio, &UI_MangerGamePlay::FailedPanel);
     lastHunt = recordHunt(false);
-    backUpProgress();  // the kills counted toward achievements
+    LevelRecord::BackUp();  // the kills counted toward achievements
 }
 
 HuntOutcome GameManager::recordHunt(bool completed) {
-    lastDeerZone = HitZone::None;
-    if (!HuntLog::active()) return {};
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const HuntRecord hunt = HuntLog::Finish(completed, Time::time(),
-                                            std::chrono::duration_cast<std::chrono::seconds>(now).count());
-    lastDeerZone = ShotPlacement::HuntDeerZone(hunt.shots);
-    if (!Prefs::IsInstalled()) return {};
-    return HuntJournal::Record(Prefs::Store(), hunt, CurrentLevel.parSeconds);
+    return LevelRecord::RecordHunt(completed, CurrentLevel.parSeconds, &lastDeerZone);
 }
 
 }  // namespace rw

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "app/driver/DriverText.h"
+#include "engine/platform/ProcessMemory.h"
 
 namespace rw {
 
@@ -20,18 +20,11 @@ double FrameTimes::Percentile(std::vector<double> values, double p) {
     return values[static_cast<size_t>(std::max(rank, 1.0)) - 1];
 }
 
-double FrameTimes::ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
 std::string FrameTimes::TakeSummary() {
     const double max = ms_.empty() ? 0 : *std::max_element(ms_.begin(), ms_.end());
     std::string s = "frames=" + std::to_string(ms_.size()) + " median_ms=" + Figure(Percentile(ms_, 0.5)) +
                     " p99_ms=" + Figure(Percentile(ms_, 0.99)) + " max_ms=" + Figure(max) +
-                    " rss_MB=" + Figure(ResidentMegabytes());
+                    " rss_MB=" + Figure(ProcessMemory::ResidentMegabytes());
     ms_.clear();
     return s;
 }

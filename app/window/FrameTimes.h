@@ -17,8 +17,6 @@ public:
 
     // p in [0, 1], nearest rank; 0 for no values.
     static double Percentile(std::vector<double> values, double p);
-    // This process's resident memory from /proc, 0 where that cannot be read.
-    static double ResidentMegabytes();
 
 private:
     std::vector<double> ms_;

@@ -3,9 +3,6 @@
 // and the resident memory with the landscape in; and one menu frame with the shop open.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -16,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/prefs/Prefs.h"
 #include "game/frontend/MainMenuController.h"
 
@@ -36,15 +34,6 @@ bool Boot() {
 }
 
 void Stop() { Run().Stop(); }
-
-double ResidentMegabytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // Loads `scene` single and steps frames until `ready` names a scene that is in (an additive one the
 // first brings in, or itself). Argument 0: cold, the kept walkable meshes forgotten before each
@@ -77,7 +66,7 @@ void LoadUntil(benchmark::State& state, const std::string& scene, const std::str
     }
     Runtime::Frames(60);  // settled: the flock spawned, the deer on their way
     state.counters["frames"] = frames;
-    state.counters["rss_MB"] = ResidentMegabytes();
+    state.counters["rss_MB"] = ProcessMemory::ResidentMegabytes();
     Stop();
 }
 

@@ -4,14 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/driver/HeadlessDriver.h"
+#include "engine/platform/ProcessMemory.h"
 #include "tests/support/boot/ScratchBoot.h"
 
 namespace rw {
@@ -20,15 +19,6 @@ namespace {
 // Bytes the allocator has handed out and not had back: what the game holds, without the pages a
 // fragmented heap keeps resident.
 double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
-
-double ResidentMegabytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // The game started at the menu in a scratch folder, the consent form answered and the scoped rifle
 // owned, with a driver to play it through.
@@ -91,9 +81,9 @@ void BM_MenuLevelHomeCycles(benchmark::State& state) {
             ok = ok && (paused ? step("click PauseBtn") && step("click Home") : step("load MainMenu")) &&
                  step("seconds 3");
             failed += !ok;
-            if (cycle == 1) first = ResidentMegabytes();
-            if (cycle == 100) at100 = ResidentMegabytes(), heap100 = HeapMegabytes();
-            if (cycle == kCycles) at400 = ResidentMegabytes(), heap400 = HeapMegabytes();
+            if (cycle == 1) first = ProcessMemory::ResidentMegabytes();
+            if (cycle == 100) at100 = ProcessMemory::ResidentMegabytes(), heap100 = HeapMegabytes();
+            if (cycle == kCycles) at400 = ProcessMemory::ResidentMegabytes(), heap400 = HeapMegabytes();
         }
     }
     run.Stop();

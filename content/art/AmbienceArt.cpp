@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "content/art/Mix.h"
+#include "engine/core/Dice.h"
 #include "engine/core/Math.h"
 
 namespace rw {
@@ -14,18 +15,6 @@ constexpr float kTwoPi = 2 * kPi;
 constexpr int kLoop = static_cast<int>(AmbienceArt::kLength * AmbienceArt::kRate);
 constexpr int kFold = static_cast<int>(AmbienceArt::kCrossfade * AmbienceArt::kRate);
 constexpr float kDt = 1.0f / AmbienceArt::kRate;
-
-struct Dice {
-    uint32_t s;
-    float next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return static_cast<float>(s & 0xffffff) / static_cast<float>(0x1000000);
-    }
-    float range(float lo, float hi) { return lo + (hi - lo) * next(); }
-    float white() { return range(-1, 1); }
-};
 
 float Coef(float hz) { return 1.0f - std::exp(-kTwoPi * hz * kDt); }
 

@@ -12,6 +12,7 @@
 #include "content/art/SoundArt.h"
 #include "content/env/EnvironmentInfo.h"
 #include "content/env/Terrain.h"
+#include "engine/core/Dice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -29,19 +30,6 @@ std::map<std::string, EnvironmentData>& registry() {
     static std::map<std::string, EnvironmentData> r;
     return r;
 }
-
-// Scatter has its own generator so that props land in the same places on every run and machine,
-// whatever the game's random stream is doing.
-struct Dice {
-    uint32_t s;
-    float next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return static_cast<float>(s & 0xffffff) / static_cast<float>(0x1000000);
-    }
-    float range(float lo, float hi) { return lo + (hi - lo) * next(); }
-};
 
 constexpr int kVariants = 6;
 

@@ -21,7 +21,8 @@ for tool in Xvfb xdotool xprop xwininfo openbox; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (tools/packages-test.txt)"
 done
 
-Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$scratch/display" 2>"$scratch/xvfb.log" &
+# -noreset: the server would reset as its last client goes, and a start in that moment finds no display.
+Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset >"$scratch/display" 2>"$scratch/xvfb.log" &
 server=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 display=$(head -n1 "$scratch/display")
